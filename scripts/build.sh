@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# build.sh [normal|sanitize] - configures and builds into build/<kind>.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+kind="${1:-normal}"
+jobs="${VM_JOBS:-$(nproc)}"
+case "$kind" in
+  normal)   opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=ON) ;;
+  sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON -DVM_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1) ;;
+  *) echo "unknown build kind: $kind" >&2; exit 2 ;;
+esac
+cmake -S "$root" -B "$root/build/$kind" -G Ninja "${opts[@]}" >/dev/null
+cmake --build "$root/build/$kind" -j "$jobs"

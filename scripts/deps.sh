@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project needs, skipping those already
+# installed. Run as root on Debian 12. Nothing is fetched from anywhere else.
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build pkg-config
+  zlib1g-dev libminizip-dev libpng-dev libjpeg-dev libtinyxml-dev librapidxml-dev
+  libsimpleini-dev libssl-dev libsdl2-dev libfreetype-dev libfontconfig-dev
+  fonts-wqy-zenhei
+  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+  zip unzip
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

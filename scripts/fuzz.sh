@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# fuzz.sh [target [seconds]] - builds the libFuzzer targets with clang into
+# build/fuzz; with a target name, runs it for the given time (default 120 s).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON -DVM_TESTS=ON -DVM_BENCH=OFF >/dev/null
+cmake --build "$root/build/fuzz" -j "${VM_JOBS:-$(nproc)}"
+if [[ $# -ge 1 ]]; then
+  exe="$(find "$root/build/fuzz" -type f -name "$1" -perm -u+x | head -n1)"
+  mkdir -p "$root/build/fuzz/corpus/$1"
+  "$exe" -max_total_time="${2:-120}" "$root/build/fuzz/corpus/$1"
+fi
