@@ -1,7 +1,8 @@
 # vm_add_library(NAME DIRS dir... LIBS lib...)
 # A static library from every .cpp below the given folders (relative to the
-# repository root). Sources under a back-end folder are included as well; a
-# folder without sources gives an interface library so dependants still link.
+# repository root), except those under a "dso" folder. Sources under a
+# back-end folder are included as well; a folder without sources gives an
+# interface library so dependants still link.
 function(vm_add_library name)
   cmake_parse_arguments(A "" "" "DIRS;LIBS" ${ARGN})
   set(srcs)
@@ -9,6 +10,9 @@ function(vm_add_library name)
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.c)
     list(APPEND srcs ${s})
   endforeach()
+  # Folders named "dso" hold shared libraries of our own that the program
+  # loads at run time; each has its own CMakeLists.txt (added below).
+  list(FILTER srcs EXCLUDE REGEX "/dso/")
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
