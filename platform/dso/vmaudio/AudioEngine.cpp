@@ -248,8 +248,12 @@ int AudioEngine::SampleGetInfo(VmAudioHandle handle, VmAudioSampleInfo* info) {
 }
 
 AudioEngine::Slot* AudioEngine::ChooseSlot(Sample& sample, bool onlyNew) {
+  // An unused slot first, then one whose playback has stopped.
   for (Slot& slot : sample.slots) {
-    if (slot.channel == 0 || slot.voice.state == VoiceState::Stopped) return &slot;
+    if (slot.channel == 0) return &slot;
+  }
+  for (Slot& slot : sample.slots) {
+    if (slot.voice.state == VoiceState::Stopped) return &slot;
   }
   if (onlyNew) return nullptr;
   Slot* chosen = nullptr;
