@@ -3,9 +3,3 @@
 
 // Stub: graphics handle pools.
 int InitGraphics() { return 1; }
-
-// Stub: sound module.
-int InitSound(const char*, int) { return 1; }
-
-// Stub: sound module.
-int UnloadSound() { return 1; }

@@ -57,9 +57,9 @@ struct SoundSource {
 
 void LogEffectFailure(const void* source, uint32_t size) {
   if (size != 0) {
-    WriteLog(0, "Can't load effect. memory size = %u.", size);
+    WriteLog(kLogToFile, "Can't load effect. memory size = %u.", size);
   } else {
-    WriteLog(0, "Can't load effect. filename = %s.", static_cast<const char*>(source));
+    WriteLog(kLogToFile, "Can't load effect. filename = %s.", static_cast<const char*>(source));
   }
 }
 
@@ -80,7 +80,7 @@ SoundHandle DecodeEffect(const SoundSource& src, const void* source, uint32_t si
   auto* buffer = static_cast<unsigned char*>(
       fn.SampleCreate(bytes, info.freq, info.chans, kMaxPlaybacks, info.flags | kVmAudioOverVolume));
   if (!buffer) {
-    WriteLog(0, "Can't create sound effect: Not enough memory.");
+    WriteLog(kLogToFile, "Can't create sound effect: Not enough memory.");
     fn.StreamFree(stream);
     return 0;
   }
@@ -109,21 +109,21 @@ int InitSound(const char* library, int sampleRate) {
   const std::string name = (library && *library) ? library : kDefaultSoundLibrary;
   platform::LibraryHandle handle = platform::LoadLibrary(name, GetBaseDir());
   if (!handle) {
-    WriteLog(0, "Can't load sound module %s.", name.c_str());
+    WriteLog(kLogToFile, "Can't load sound module %s.", name.c_str());
     return 0;
   }
   SoundLibraryTable fn;
   auto version = reinterpret_cast<VmAudioGetVersionFn>(
       platform::FindLibraryFunction(handle, "VmAudio_GetVersion"));
   if (!version || (version() >> 16) != 0x0203 || !fn.Bind(handle)) {
-    WriteLog(0, "Incorrect sound module %s version.", name.c_str());
+    WriteLog(kLogToFile, "Incorrect sound module %s version.", name.c_str());
     platform::FreeLibrary(handle);
     return 0;
   }
   const uint32_t rate = sampleRate > 0 ? static_cast<uint32_t>(sampleRate) : 44100u;
   s.noSound = false;
   if (!fn.Init(kVmAudioDefaultDevice, rate, 0, nullptr, nullptr)) {
-    WriteLog(0, "Sound system init failed, using no sound.");
+    WriteLog(kLogToFile, "Sound system init failed, using no sound.");
     fn.Init(kVmAudioNoSoundDevice, rate, 0, nullptr, nullptr);
     s.noSound = true;
   }
@@ -206,9 +206,9 @@ SoundHandle LoadStream(const void* source, uint32_t size) {
   SoundHandle stream = s.fn.StreamCreateFile(1, src.data, 0, src.size, 0);
   if (!stream) {
     if (size != 0) {
-      WriteLog(0, "Can't load stream. memory size = %u", size);
+      WriteLog(kLogToFile, "Can't load stream. memory size = %u", size);
     } else {
-      WriteLog(0, "Can't load stream. filename = %s", static_cast<const char*>(source));
+      WriteLog(kLogToFile, "Can't load stream. filename = %s", static_cast<const char*>(source));
     }
     src.Free();
     return 0;

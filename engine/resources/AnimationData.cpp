@@ -41,12 +41,12 @@ AnimationFrame* AnimationData::InsertFrame(int position) {
   } else if (position >= 1 && position < length) {
     at = static_cast<size_t>(position);
   } else {
-    WriteLog(0, "Animate => 创建动画单元帧失败, 无效单元帧索引.");
+    WriteLog(kLogToFile, "Animate => 创建动画单元帧失败, 无效单元帧索引.");
     return nullptr;
   }
   auto frame = std::unique_ptr<AnimationFrame>(new (std::nothrow) AnimationFrame());
   if (!frame) {
-    WriteLog(0, "Animate => 创建动画单元帧失败, 内存分配失败.");
+    WriteLog(kLogToFile, "Animate => 创建动画单元帧失败, 内存分配失败.");
     return nullptr;
   }
   AnimationFrame* raw = frame.get();
@@ -56,7 +56,7 @@ AnimationFrame* AnimationData::InsertFrame(int position) {
 
 int AnimationData::DeleteFrame(int index) {
   if (index < 0 || index >= GetFrameListLength()) {
-    WriteLog(0, "Animate => 删除动画单元帧失败, 无效单元帧索引.");
+    WriteLog(kLogToFile, "Animate => 删除动画单元帧失败, 无效单元帧索引.");
     return 0;
   }
   frames_.erase(frames_.begin() + index);
