@@ -40,14 +40,15 @@ void MessageQueue::PostQuit(int exitCode) {
   if (source) source->Wake();
 }
 
-bool MessageQueue::TakeLocked(Message* out, WindowHandle window, bool remove) {
+bool MessageQueue::TakeLocked(Message* out, WindowHandle window, bool remove, const uint32_t* exceptMessage) {
   for (auto it = messages_.begin(); it != messages_.end(); ++it) {
     if (window && it->window != window) continue;
+    if (exceptMessage && it->message == *exceptMessage) continue;
     *out = *it;
     if (remove) messages_.erase(it);
     return true;
   }
-  if (!window && quitPosted_) {
+  if (!window && !exceptMessage && quitPosted_) {
     *out = Message{nullptr, WM_QUIT, static_cast<uintptr_t>(quitCode_), 0, NowTicks()};
     if (remove) quitPosted_ = false;
     return true;
@@ -69,6 +70,13 @@ bool MessageQueue::Peek(Message* out, WindowHandle window, bool remove) {
   PumpSource();
   std::lock_guard<std::mutex> guard(lock_);
   return TakeLocked(out, window, remove);
+}
+
+bool MessageQueue::TakeExcept(Message* out, WindowHandle window, uint32_t exceptMessage) {
+  if (!out || !window) return false;
+  PumpSource();
+  std::lock_guard<std::mutex> guard(lock_);
+  return TakeLocked(out, window, true, &exceptMessage);
 }
 
 bool MessageQueue::WaitMessage(uint32_t timeoutMs) {

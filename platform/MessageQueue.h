@@ -57,6 +57,9 @@ class MessageQueue {
   // when remove is set. Answers false when none is waiting. WM_QUIT is seen
   // only when nothing else is waiting and only for the "any" filter.
   bool Peek(Message* out, WindowHandle window, bool remove);
+  // Takes the first message for the window that is not the given message
+  // (a long task posting its own progress lets other messages through).
+  bool TakeExcept(Message* out, WindowHandle window, uint32_t exceptMessage);
   // Waits for the next message: 1 for a message, 0 for WM_QUIT, -1 for a
   // null output.
   int GetMessage(Message* out);
@@ -77,7 +80,7 @@ class MessageQueue {
   void Reset();
 
  private:
-  bool TakeLocked(Message* out, WindowHandle window, bool remove);
+  bool TakeLocked(Message* out, WindowHandle window, bool remove, const uint32_t* exceptMessage = nullptr);
   void PumpSource();
 
   mutable std::mutex lock_;
