@@ -11,7 +11,7 @@
 struct PlayerFrame {
   int32_t blendMode = 0;  // BlendMode 1..4, anything else: the surface's mode
   int32_t delay = 0;      // ticks to stay on the frame, less one
-  TextureRegion region{};
+  TextureRegion region{0, 0, 0, 0, 0, 0};
   int32_t offsetX = 0;
   int32_t offsetY = 0;
   SoundHandle effect = 0;  // played when the frame is shown
