@@ -21,7 +21,16 @@ bool ResInfo::IsLoaded(int type) const {
 
 ResourceManager::ResourceManager() : textures_(&GraphicsTextureLoader()) {}
 
-ResourceManager::~ResourceManager() { ReleaseAll(); }
+ResourceManager::~ResourceManager() {
+  // At process exit the texture pool and the sound module may already be
+  // gone: their objects are left to their own shut-down, only memory of
+  // our own is freed here.
+  for (int type : {kResTexture, kResEffect, kResStream}) {
+    for (auto& [name, info] : maps_[type]) info->handle = 0;
+  }
+  for (auto& [name, info] : pendingTextures_) info->handle = 0;
+  ReleaseAll();
+}
 
 ResourceManager& GetResourceManager() {
   static ResourceManager manager;

@@ -51,6 +51,19 @@ TEST_F(MessageQueueTest, PeekFiltersByWindowAndKeepsOrder) {
   EXPECT_EQ(m.message, WM_USER + 3);
 }
 
+TEST_F(MessageQueueTest, TakeExceptSkipsOneMessageIdAndTheQuit) {
+  queue.PostQuit(1);
+  queue.Post(a, WM_USER + 100, 0, 0);
+  queue.Post(b, WM_USER + 7, 0, 0);
+  Message m;
+  EXPECT_FALSE(queue.TakeExcept(&m, a, WM_USER + 100));
+  queue.Post(a, WM_USER + 7, 0, 0);
+  ASSERT_TRUE(queue.TakeExcept(&m, a, WM_USER + 100));
+  EXPECT_EQ(m.window, a);
+  EXPECT_EQ(m.message, WM_USER + 7);
+  EXPECT_EQ(queue.PendingCount(), 2u);
+}
+
 TEST_F(MessageQueueTest, QuitComesAfterPostedMessagesWithItsCode) {
   queue.PostQuit(7);
   queue.Post(a, WM_USER, 0, 0);
