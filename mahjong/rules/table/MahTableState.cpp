@@ -1,3 +1,4 @@
+#include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
 
 #include "mahjong/rules/table/TableText.h"

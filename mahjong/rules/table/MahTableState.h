@@ -17,11 +17,12 @@
 #include <string>
 
 #include "mahjong/rules/table/MahTableData.h"
+#include "ui/controls/ObjectBase.h"
 
-class MahTableState {
+class MahTableState : public ObjectBase {
  public:
   MahTableState();
-  virtual ~MahTableState();
+  ~MahTableState() override;
   MahTableState(const MahTableState&) = delete;
   MahTableState& operator=(const MahTableState&) = delete;
 

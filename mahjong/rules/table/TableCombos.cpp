@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
 #include "mahjong/rules/table/TableText.h"
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
 
 bool MahTableState::BringTileToWallFront(MahTile tile) {

@@ -1,3 +1,4 @@
+#include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
 
 void MahTableState::ClearMelds(int16_t seat) {

@@ -1,3 +1,4 @@
+#include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
 
 // Revealed ready-hand tiles (validated); every change raises the changed flag.

@@ -1,6 +1,6 @@
 #include "mahjong/rules/table/TableText.h"
 
-#include "mahjong/rules/table/TableTypes.h"
+#include "mahjong/rules/TileText.h"
 #include "ui/controls/StrUtil.h"
 
 namespace table_text {
@@ -41,13 +41,16 @@ bool ReadTileList(const std::string& text, TileList& out) {
 }
 
 std::string TileNumbersText(const TileList& tiles, const char* separator) {
-  Pieces pieces;
-  pieces.reserve(tiles.size());
-  for (MahTile t : tiles) pieces.push_back(std::to_string(t));
-  return Join(pieces, separator);
+  std::string out;
+  JoinNumbers(tiles, separator, out);
+  return out;
 }
 
-std::string TileListText(const TileList& tiles) { return TileNumbersText(tiles, "'"); }
+std::string TileListText(const TileList& tiles) {
+  std::string out;
+  FormatTileList(tiles, out);
+  return out;
+}
 
 TileList FaceDownTiles(size_t n) { return TileList(n, kFaceDownTile); }
 

@@ -7,11 +7,10 @@
 #include <map>
 #include <vector>
 
+#include "mahjong/rules/Decomposition.h"
+#include "mahjong/rules/MahMeld.h"
 #include "mahjong/rules/MahTile.h"
 
-// One decomposition scheme the table accepts (1 pair and sets, 2 seven
-// pairs, ... 8 thirteen orphans).
-using WinPatternId = uint16_t;
 using WinPatternList = std::vector<WinPatternId>;
 
 // A list of tile combinations (each a chow, pung or kong).
@@ -47,6 +46,3 @@ using ActionMask = uint32_t;
 
 using SeatList = std::vector<int16_t>;
 using KeyedTileLists = std::map<int16_t, TileList>;
-
-// The face-down tile that stands for a tile the client does not see.
-constexpr MahTile kFaceDownTile = 0x72;
