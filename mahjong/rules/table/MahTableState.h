@@ -546,6 +546,12 @@ class MahTableState : public ObjectBase {
   SeatRecord* FindSeat(int16_t seat);
   const SeatRecord* FindSeat(int16_t seat) const;
   SeatRecord& InsertSeat(int16_t seat);
+  // A seat's field by lookup: the default value without a record.
+  template <typename T>
+  T SeatField(int16_t seat, T SeatRecord::*field) const {
+    const SeatRecord* r = FindSeat(seat);
+    return r ? r->*field : T{};
+  }
 
   // The same operation on one of the seat's tile lists.
   TileList* ValidSeatList(int16_t seat, TileList SeatRecord::*list);

@@ -10,8 +10,7 @@ void MahTableState::AddExposedKongsCounted(int16_t seat, uint8_t v) {
   count = static_cast<uint8_t>(count + v);
 }
 uint8_t MahTableState::GetExposedKongsCounted(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->exposedKongsCounted : 0;
+  return SeatField(seat, &SeatRecord::exposedKongsCounted);
 }
 
 void MahTableState::SetConcealedKongsCounted(int16_t seat, uint8_t v) { InsertSeat(seat).concealedKongsCounted = v; }
@@ -20,8 +19,7 @@ void MahTableState::AddConcealedKongsCounted(int16_t seat, uint8_t v) {
   count = static_cast<uint8_t>(count + v);
 }
 uint8_t MahTableState::GetConcealedKongsCounted(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->concealedKongsCounted : 0;
+  return SeatField(seat, &SeatRecord::concealedKongsCounted);
 }
 
 void MahTableState::SetAddedKongsCounted(int16_t seat, uint8_t v) { InsertSeat(seat).addedKongsCounted = v; }
@@ -30,8 +28,7 @@ void MahTableState::AddAddedKongsCounted(int16_t seat, uint8_t v) {
   count = static_cast<uint8_t>(count + v);
 }
 uint8_t MahTableState::GetAddedKongsCounted(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->addedKongsCounted : 0;
+  return SeatField(seat, &SeatRecord::addedKongsCounted);
 }
 
 void MahTableState::SetType8MeldsCounted(int16_t seat, uint8_t v) { InsertSeat(seat).type8MeldsCounted = v; }
@@ -40,8 +37,7 @@ void MahTableState::AddType8MeldsCounted(int16_t seat, uint8_t v) {
   count = static_cast<uint8_t>(count + v);
 }
 uint8_t MahTableState::GetType8MeldsCounted(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->type8MeldsCounted : 0;
+  return SeatField(seat, &SeatRecord::type8MeldsCounted);
 }
 
 // Claimed-from and claimed-by seat lists: writes make the record.

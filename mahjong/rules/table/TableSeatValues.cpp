@@ -4,14 +4,12 @@
 
 void MahTableState::SetSeatValue1(int16_t seat, uint8_t v) { InsertSeat(seat).seatValue1 = v; }
 uint8_t MahTableState::GetSeatValue1(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->seatValue1 : 0;
+  return SeatField(seat, &SeatRecord::seatValue1);
 }
 
 void MahTableState::SetSeatValue4(int16_t seat, uint16_t v) { InsertSeat(seat).seatValue4 = v; }
 uint16_t MahTableState::GetSeatValue4(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->seatValue4 : 0;
+  return SeatField(seat, &SeatRecord::seatValue4);
 }
 
 void MahTableState::ClearSeatFlag1All() {
@@ -21,20 +19,17 @@ void MahTableState::ClearSeatFlag1All() {
 
 void MahTableState::SetSeatFlag1(int16_t seat, uint8_t v) { InsertSeat(seat).seatFlag1 = v; }
 uint8_t MahTableState::GetSeatFlag1(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->seatFlag1 : 0;
+  return SeatField(seat, &SeatRecord::seatFlag1);
 }
 
 void MahTableState::SetReadyDeclared(int16_t seat, uint8_t v) { InsertSeat(seat).readyDeclared = v; }
 uint8_t MahTableState::GetReadyDeclared(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->readyDeclared : 0;
+  return SeatField(seat, &SeatRecord::readyDeclared);
 }
 
 void MahTableState::SetReadyHand(int16_t seat, uint8_t v) { InsertSeat(seat).readyHand = v; }
 uint8_t MahTableState::GetReadyHand(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->readyHand : 0;
+  return SeatField(seat, &SeatRecord::readyHand);
 }
 
 void MahTableState::ClearWaitingTiles(int16_t seat) {
@@ -55,26 +50,22 @@ bool MahTableState::GetWaitingTiles(int16_t seat, TileList& out) const {
 
 void MahTableState::SetSeatValue2(int16_t seat, uint8_t v) { InsertSeat(seat).seatValue2 = v; }
 uint8_t MahTableState::GetSeatValue2(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->seatValue2 : 0;
+  return SeatField(seat, &SeatRecord::seatValue2);
 }
 
 void MahTableState::SetSeatStatus(int16_t seat, uint8_t v) { InsertSeat(seat).status = v; }
 uint8_t MahTableState::GetSeatStatus(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->status : 0;
+  return SeatField(seat, &SeatRecord::status);
 }
 
 void MahTableState::SetSeatCounter(int16_t seat, uint16_t v) { InsertSeat(seat).counter = v; }
 uint16_t MahTableState::GetSeatCounter(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->counter : 0;
+  return SeatField(seat, &SeatRecord::counter);
 }
 
 void MahTableState::SetFinishOrder(int16_t seat, uint8_t v) { InsertSeat(seat).finishOrder = v; }
 uint8_t MahTableState::GetFinishOrder(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->finishOrder : 0;
+  return SeatField(seat, &SeatRecord::finishOrder);
 }
 
 uint16_t MahTableState::CountSeatsWithStatus() const {
@@ -106,14 +97,12 @@ bool MahTableState::GetWinFans(int16_t seat, FanCountList& out) const {
 
 void MahTableState::SetWinFanTotal(int16_t seat, uint32_t v) { InsertSeat(seat).winFanTotal = v; }
 uint32_t MahTableState::GetWinFanTotal(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->winFanTotal : 0;
+  return SeatField(seat, &SeatRecord::winFanTotal);
 }
 
 void MahTableState::SetSeatValue5(int16_t seat, int32_t v) { InsertSeat(seat).seatValue5 = v; }
 int32_t MahTableState::GetSeatValue5(int16_t seat) const {
-  const SeatRecord* r = FindSeat(seat);
-  return r ? r->seatValue5 : 0;
+  return SeatField(seat, &SeatRecord::seatValue5);
 }
 
 void MahTableState::AddSeatValue5(int16_t seat, int32_t v) {
