@@ -35,4 +35,4 @@ std::string TileNumbersText(const TileList& tiles, const char* separator);
 // n face-down tiles.
 TileList FaceDownTiles(size_t n);
 
-}  // namespace table_text
+} // namespace table_text
