@@ -21,20 +21,12 @@ std::string Join(const Pieces& pieces, const char* separator)
 
 int32_t ToInt(const std::string& text) { return StrUtil::ToInt(text); }
 
-bool AllTileCodesValid(const TileList& tiles)
-{
-    for (MahTile t : tiles)
-        if (t >= 0x80)
-            return false;
-    return true;
-}
-
 bool ReadTileNumbers(const std::string& text, const char* separator, TileList& out)
 {
     TileList tiles;
     for (const std::string& piece : Split(text, separator)) {
         int32_t code = ToInt(piece);
-        if (code < 0 || code >= 0x80)
+        if (code < 0 || code >= kTileCodeCount)
             return false;
         tiles.push_back(static_cast<MahTile>(code));
     }

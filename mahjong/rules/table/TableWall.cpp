@@ -15,7 +15,7 @@ SkipList ReadSkipList(const std::string& text)
         if (numbers.size() != 2)
             continue;
         uint8_t tile = static_cast<uint8_t>(table_text::ToInt16(numbers[1]));
-        if (tile >= 0x80)
+        if (tile >= kTileCodeCount)
             continue;
         entries.push_back({table_text::ToInt16(numbers[0]), tile});
     }
