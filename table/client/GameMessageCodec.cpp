@@ -7,10 +7,24 @@
 #include "table/client/InputStream.h"
 #include "table/client/OutputStream.h"
 
-static_assert(std::endian::native == std::endian::little,
-              "records hold the wire's little-endian integers as they stand");
+// The streams read and write integers in machine order, which is the wire's.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
+
+template <class T>
+void Store(const WireInt<T>& v, uint8_t* at)
+{
+    std::memcpy(at, v.bytes, sizeof v.bytes);
+}
+
+template <class W>
+W Load(const uint8_t* at)
+{
+    W v;
+    std::memcpy(v.bytes, at, sizeof v.bytes);
+    return v;
+}
 
 // A field the walker refuses for a reason of its own (not a stream error).
 struct WireRefusal {
@@ -50,16 +64,8 @@ public:
                 if (at > 0 && out[-1] != 0)
                     *out = in_.ReadByte();
                 break;
-            case WireField::U16: {
-                const uint16_t v = in_.ReadU16();
-                std::memcpy(out, &v, sizeof v);
-                break;
-            }
-            case WireField::U32: {
-                const uint32_t v = in_.ReadU32();
-                std::memcpy(out, &v, sizeof v);
-                break;
-            }
+            case WireField::U16: Store(WireU16(in_.ReadU16()), out); break;
+            case WireField::U32: Store(WireU32(in_.ReadU32()), out); break;
             case WireField::List:
             case WireField::SeatList:
                 *out = static_cast<uint8_t>(in_.ReadBoundedString(out + 1, f.bound));
@@ -123,18 +129,8 @@ public:
                 if (at > 0 && in[-1] != 0)
                     out_.WriteU8(*in);
                 break;
-            case WireField::U16: {
-                uint16_t v;
-                std::memcpy(&v, in, sizeof v);
-                out_.WriteU16(v);
-                break;
-            }
-            case WireField::U32: {
-                uint32_t v;
-                std::memcpy(&v, in, sizeof v);
-                out_.WriteU32(v);
-                break;
-            }
+            case WireField::U16: out_.WriteU16(Load<WireU16>(in)); break;
+            case WireField::U32: out_.WriteU32(Load<WireU32>(in)); break;
             case WireField::List:
             case WireField::SeatList:
                 WriteText(in + 1, terminatedLists_ ? TerminatedLength(in + 1, f.bound) : *in, f.bound);

@@ -8,8 +8,9 @@
 
 // The fixed-size records of the table game messages. A received body is
 // decoded field by field into a zeroed record (GameMessageCodec); a record
-// handed to an encoder is written out field by field. Layouts are packed and
-// sized exactly; handlers compare the size they are given with these.
+// handed to an encoder is written out field by field. Every field is made of
+// bytes, so a record has no padding and its size is exact; handlers compare
+// the size they are given with these.
 //
 // Seats: a field named `seat` (or a seat list) is checked by the decoder to
 // be below the player count. Fields named `...SeatRaw` may legitimately hold
@@ -38,7 +39,31 @@ struct ByteList {
     }
 };
 
-#pragma pack(push, 1)
+// An integer field of a record as it lies on the wire: little-endian bytes
+// at any address. Records hold these instead of packed integers, so a field
+// can be read, compared or bound to a reference without a misaligned access.
+template <class T>
+struct WireInt {
+    uint8_t bytes[sizeof(T)];
+
+    WireInt() = default;
+    constexpr WireInt(T v) { *this = v; }
+    constexpr WireInt& operator=(T v)
+    {
+        for (size_t i = 0; i < sizeof(T); ++i)
+            bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+        return *this;
+    }
+    constexpr operator T() const
+    {
+        T v = 0;
+        for (size_t i = 0; i < sizeof(T); ++i)
+            v = static_cast<T>(v | static_cast<T>(bytes[i]) << (8 * i));
+        return v;
+    }
+};
+using WireU16 = WireInt<uint16_t>;
+using WireU32 = WireInt<uint32_t>;
 
 // One meld: type (MeldType), the seat its claimed tile came from, its tiles
 // (list A) and the claimed tile or tiles (list B).
@@ -68,7 +93,7 @@ struct GameTrustRecord {
 
 struct GameOfferActionsRecord {
     uint8_t seat;
-    uint32_t actions;   // ActionMask
+    WireU32 actions;   // ActionMask
 };
 
 struct GameMakeHandStageRecord {
@@ -158,14 +183,14 @@ struct GameSeatMeldRecord {
 };
 
 struct GameRoundInfoRecord {
-    uint32_t value1;
-    uint32_t value2;
-    uint32_t value3;
+    WireU32 value1;
+    WireU32 value2;
+    WireU32 value3;
     uint8_t value4;
     uint8_t roundWind;   // 'A'-'D'
     uint8_t dealerSeatRaw;
-    uint32_t baseScore;
-    uint32_t value5;
+    WireU32 baseScore;
+    WireU32 value5;
 };
 
 struct GameTableStatusRecord {
@@ -191,7 +216,7 @@ struct GameSeatTilesRecord {
 };
 
 struct GameFanEntry {
-    uint16_t fanId;
+    WireU16 fanId;
     uint8_t count;
 };
 
@@ -219,11 +244,11 @@ struct GameMakeHandSetHandRecord {
 
 struct GamePiaoRecord {
     uint8_t seat;
-    uint32_t value;
+    WireU32 value;
 };
 
 struct GameReadySeatsRecord {
-    uint16_t seat;
+    WireU16 seat;
     uint8_t ready[4];   // 1 at the own seat, 0 elsewhere
 
     static std::optional<GameReadySeatsRecord> ForSeat(int seat)
@@ -236,8 +261,6 @@ struct GameReadySeatsRecord {
         return r;
     }
 };
-
-#pragma pack(pop)
 
 static_assert(sizeof(GameMeldRecord) == 48);
 static_assert(sizeof(GameOfferActionsRecord) == 5);
