@@ -95,42 +95,35 @@ TEST(PacketCipherTest, EqualBodiesGiveEqualCiphertexts)
 
 TEST(PacketCipherTest, KeyLifecycle)
 {
-    const PacketCipherSettings settings = TestSettings();
-    PacketCipher cipher(settings);
-    const auto iv = cipher.Iv();
+    PacketCipher cipher(TestSettings());
+    const std::vector<uint8_t> body(33, 0x11);
+    auto seal = [&] {
+        std::vector<uint8_t> b = body;
+        EXPECT_TRUE(cipher.Encrypt(b.data(), b.data(), b.size(), cipher.Iv().data(), 0));
+        return b;
+    };
     EXPECT_EQ(cipher.KeyLength(), 32);
-
-    std::vector<uint8_t> body(33, 0x11), underDefault = body;
-    cipher.Encrypt(underDefault.data(), underDefault.data(), body.size(), iv.data(), 0);
+    const std::vector<uint8_t> underDefault = seal();
 
     // A 20-byte key is refused and the default key stays in force.
     const std::vector<uint8_t> odd(20, 0x77);
     EXPECT_EQ(cipher.SetKey(odd.data(), 20), 0);
     EXPECT_EQ(cipher.KeyLength(), 32);
-    std::vector<uint8_t> again = body;
-    cipher.Encrypt(again.data(), again.data(), body.size(), iv.data(), 0);
-    EXPECT_EQ(again, underDefault);
+    EXPECT_EQ(seal(), underDefault);
 
     // A 24-byte key switches to AES-192 ...
     const std::vector<uint8_t> key24(24, 0x42);
     EXPECT_EQ(cipher.SetKey(key24.data(), 24), 1);
     EXPECT_EQ(cipher.KeyLength(), 24);
-    std::vector<uint8_t> underConnection = body;
-    cipher.Encrypt(underConnection.data(), underConnection.data(), body.size(), iv.data(), 0);
-    EXPECT_NE(underConnection, underDefault);
+    EXPECT_NE(seal(), underDefault);
 
-    // ... until the default key is put back.
+    // ... until the default key is put back, by ResetKey or Reset.
     EXPECT_TRUE(cipher.ResetKey());
     EXPECT_EQ(cipher.KeyLength(), 32);
-    again = body;
-    cipher.Encrypt(again.data(), again.data(), body.size(), iv.data(), 0);
-    EXPECT_EQ(again, underDefault);
-
+    EXPECT_EQ(seal(), underDefault);
     cipher.SetKey(key24.data(), 24);
     cipher.Reset();
-    again = body;
-    cipher.Encrypt(again.data(), again.data(), body.size(), iv.data(), 0);
-    EXPECT_EQ(again, underDefault);
+    EXPECT_EQ(seal(), underDefault);
 }
 
 TEST(PacketCipherTest, StartPositionUsesTheRestOfTheFirstBlock)

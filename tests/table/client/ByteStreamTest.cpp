@@ -10,26 +10,28 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-template <class F>
-int BiosCode(F&& f)
+// The code of the exception E that f throws, 0 when it throws none.
+template <class E, class F>
+int CodeOf(F&& f)
 {
     try {
         f();
-    } catch (const biosexception& e) {
+    } catch (const E& e) {
         return e.code;
     }
     return 0;
 }
 
 template <class F>
+int BiosCode(F&& f)
+{
+    return CodeOf<biosexception>(f);
+}
+
+template <class F>
 int AgproCode(F&& f)
 {
-    try {
-        f();
-    } catch (const agproexception& e) {
-        return e.code;
-    }
-    return 0;
+    return CodeOf<agproexception>(f);
 }
 
 TEST(ByteStreamTest, StringPrefixFormsAtTheirBoundaries)
