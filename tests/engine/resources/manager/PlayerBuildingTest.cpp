@@ -44,8 +44,12 @@ TEST_F(PlayerBuildingTest, RunsOfFramesAndTheirLimits) {
     log.Clear();
     EXPECT_EQ(rm.BuildPlayerFrames(&p, "five", c.first, c.count), c.answer);
     EXPECT_EQ(p.FrameCount(), c.frames);
-    if (c.answer) EXPECT_EQ(p.GetWidth(0), c.firstWidth);
-    if (c.line) EXPECT_TRUE(log.Has(c.line));
+    if (c.answer) {
+      EXPECT_EQ(p.GetWidth(0), c.firstWidth);
+    }
+    if (c.line) {
+      EXPECT_TRUE(log.Has(c.line));
+    }
   }
 }
 

@@ -1,42 +1,8 @@
-#include <functional>
-#include <vector>
-
-#include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
+#include "tests/engine/resources/manager/ProgressWindow.h"
 #include "tests/engine/resources/manager/ResourceFixture.h"
 
 namespace {
-
-constexpr uint32_t kProgress = 1124;
-
-// A window that records what is dispatched to it; a hook may run on one
-// message id (to act from inside the preload).
-struct ProgressWindow : platform::MessageHandler {
-  int anchor = 0;
-  platform::WindowHandle handle = reinterpret_cast<platform::WindowHandle>(&anchor);
-  std::vector<std::pair<uintptr_t, intptr_t>> progress;
-  std::vector<uint32_t> others;
-  std::function<void()> onOther;
-
-  ProgressWindow() { platform::GetMessageQueue().RegisterWindow(handle, this); }
-  ~ProgressWindow() override { platform::GetMessageQueue().UnregisterWindow(handle); }
-  intptr_t HandleMessage(const platform::Message& m) override {
-    if (m.message == kProgress) {
-      progress.emplace_back(m.wparam, m.lparam);
-    } else {
-      others.push_back(m.message);
-      if (onOther) onOther();
-    }
-    return 0;
-  }
-  // Dispatches everything still queued for the window.
-  void Drain() {
-    platform::Message m;
-    while (platform::PeekMessage(&m, handle, true)) platform::DispatchMessage(m);
-  }
-};
-
-using Progress = std::vector<std::pair<uintptr_t, intptr_t>>;
 
 class PreloadTest : public ResourceFixture {
  protected:

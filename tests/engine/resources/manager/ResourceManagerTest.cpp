@@ -15,7 +15,9 @@ TEST(ResourceName, FullNamesAndRefusals) {
   for (const Case& c : cases) {
     std::string full;
     EXPECT_EQ(MakeFullName(c.name, &full), c.full != nullptr) << c.name;
-    if (c.full) EXPECT_EQ(full, c.full);
+    if (c.full) {
+      EXPECT_EQ(full, c.full);
+    }
   }
   std::string full;
   EXPECT_TRUE(MakeFullName(std::string(251, 'n').c_str(), &full));  // "_GLOBAL." + 251 = 259
