@@ -7,15 +7,6 @@
 
 namespace {
 
-MahMeld Group(const TileList& tiles, std::uint8_t type, const TileList& faces = {})
-{
-    MahMeld group;
-    group.tiles = tiles;
-    group.faces = faces.empty() ? tiles : faces;
-    group.type = type;
-    return group;
-}
-
 class FanCalcGroupsTest : public ::testing::Test {
 protected:
     FanCalcGroupsTest() : table(false) {}

@@ -36,17 +36,9 @@ public:
     }
 };
 
-MahMeld Pair(MahTile tile)
-{
-    MahMeld pair;
-    pair.tiles = pair.faces = {tile, tile};
-    pair.type = MeldPair;
-    return pair;
-}
-
 DecompositionCandidate Candidate(WinPatternId pattern, MahTile pairTile)
 {
-    return {pattern, {Pair(pairTile)}};
+    return {pattern, {Group({pairTile, pairTile}, MeldPair)}};
 }
 
 class FanCalcSearchTest : public ::testing::Test {
@@ -85,7 +77,7 @@ TEST_F(FanCalcSearchTest, NoCandidateMeansNothingToValue)
     CandidateList out = {Candidate(1, 0x11)};
     EXPECT_FALSE(calc.CollectDecompositions(0, out));
     EXPECT_TRUE(out.empty());
-    MeldList groups = {Pair(0x11)};
+    MeldList groups = {Group({0x11, 0x11}, MeldPair)};
     FanCountList fans = {{1014, 1}};
     EXPECT_FALSE(calc.BestDecomposition(0, groups, fans));
     EXPECT_TRUE(groups.empty());

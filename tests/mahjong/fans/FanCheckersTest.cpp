@@ -6,15 +6,6 @@
 
 namespace {
 
-MahMeld Group(const TileList& tiles, std::uint8_t type, const TileList& faces = {})
-{
-    MahMeld group;
-    group.tiles = tiles;
-    group.faces = faces.empty() ? tiles : faces;
-    group.type = type;
-    return group;
-}
-
 class FanCheckersTest : public ::testing::Test {
 protected:
     FanCheckersTest() : table(false) {}

@@ -10,6 +10,16 @@
 #include "mahjong/fans/MahFanCalc.h"
 #include "mahjong/rules/table/MahTableState.h"
 
+// A group of a decomposition; its faces are its tiles unless given.
+inline MahMeld Group(const TileList& tiles, std::uint8_t type, const TileList& faces = {})
+{
+    MahMeld group;
+    group.tiles = tiles;
+    group.faces = faces.empty() ? tiles : faces;
+    group.type = type;
+    return group;
+}
+
 // A table set up as the game sets it up: tiles of kinds 1 to 5, win
 // patterns 1 and 2, suit chows and pungs of every tile, and (unless asked
 // otherwise) the game's fan registration. The rule engine may be replaced by
