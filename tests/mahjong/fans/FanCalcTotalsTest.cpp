@@ -5,8 +5,7 @@
 #include <climits>
 #include <map>
 
-#include "mahjong/fans/FanFactoryAccess.h"
-#include "mahjong/fans/MahFanCalc.h"
+#include "tests/mahjong/fans/GameTable.h"
 
 namespace {
 
@@ -24,9 +23,6 @@ public:
 
 class FanCalcTotalsTest : public ::testing::Test {
 protected:
-    void SetUp() override { AcquireFanFactory(); }
-    void TearDown() override { ReleaseFanFactory(); }
-
     FanCountList Evaluate(std::int32_t& total)
     {
         FanCountList fans;
@@ -34,6 +30,7 @@ protected:
         return fans;
     }
 
+    FanFactoryHold factory;
     ScriptedCalc calc;
 };
 

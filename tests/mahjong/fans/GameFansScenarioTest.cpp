@@ -16,6 +16,11 @@ struct Scenario {
     std::int32_t total;
 };
 
+void PrintTo(const Scenario& s, std::ostream* out)
+{
+    *out << s.name;
+}
+
 // Won on a discard by seat 1, or self-drawn by seat 0.
 #define ON_DISCARD(tile) "2;0," tile ",0,0,0,1,1"
 #define SELF_DRAWN(phases, tile) phases ";0,0," tile ",0,0,0,0"

@@ -10,6 +10,15 @@
 #include "mahjong/fans/MahFanCalc.h"
 #include "mahjong/rules/table/MahTableState.h"
 
+// Holds the shared fan factory for as long as it lives; declare it before
+// the calculators that borrow from it.
+struct FanFactoryHold {
+    FanFactoryHold() { AcquireFanFactory(); }
+    FanFactoryHold(const FanFactoryHold&) = delete;
+    FanFactoryHold& operator=(const FanFactoryHold&) = delete;
+    ~FanFactoryHold() { ReleaseFanFactory(); }
+};
+
 // A group of a decomposition; its faces are its tiles unless given.
 inline MahMeld Group(const TileList& tiles, std::uint8_t type, const TileList& faces = {})
 {
