@@ -22,10 +22,9 @@ int32_t ToInt(const std::string& text);
 inline int16_t ToInt16(const std::string& text) { return static_cast<int16_t>(ToInt(text)); }
 inline uint8_t ToByte(const std::string& text) { return static_cast<uint8_t>(ToInt(text)); }
 
-// Every code lies below 0x80, the range every per-code table of the rules holds.
-bool AllTileCodesValid(const TileList& tiles);
-
-// A "'"-separated tile list; false (out unchanged) when a code is out of range.
+// A "'"-separated tile list; false (out unchanged) when a code lies outside
+// 0..0x7F, the range every per-code table of the rules holds. Codes are
+// checked before they are cut to bytes, so 300 is refused rather than read as 44.
 bool ReadTileList(const std::string& text, TileList& out);
 // A tile list with a one-character separator of our choice, checked likewise.
 bool ReadTileNumbers(const std::string& text, const char* separator, TileList& out);
@@ -35,4 +34,4 @@ std::string TileNumbersText(const TileList& tiles, const char* separator);
 // n face-down tiles.
 TileList FaceDownTiles(size_t n);
 
-}  // namespace table_text
+} // namespace table_text

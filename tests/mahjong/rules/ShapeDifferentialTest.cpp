@@ -13,16 +13,6 @@
 
 namespace {
 
-std::string Describe(const TileCountArray& counts, int wilds)
-{
-    std::string text;
-    for (int code = 0; code < kTileCodeCount; ++code) {
-        for (int i = 0; i < counts[code]; ++i)
-            text += std::to_string(code) + " ";
-    }
-    return text + "+ " + std::to_string(wilds) + " wild";
-}
-
 class ShapeDifferential : public StandardEngine {
 protected:
     // Compares both standard tests with the reference; false on a mismatch.

@@ -10,7 +10,7 @@ using Shapes = StandardEngine;
 // Hands in the rules' letters: suited tiles as their hex code, honours as
 // letters A-D and Q-S.
 struct ShapeCase {
-    std::vector<MahTile> tiles;
+    TileList tiles;
     int wilds;
     bool plain;        // IsWinShape
     bool honourSets;   // IsWinShapeWithHonourSets
@@ -51,15 +51,10 @@ TEST_F(Shapes, WinShapesOfBothFamilies)
         {{'A', 'A', 'A', 'A', 'B'}, 0, false, false},
     };
     for (const ShapeCase& c : cases) {
-        TileCountArray counts{};
-        std::string text;
-        for (MahTile t : c.tiles) {
-            ++counts[t];
-            text += std::to_string(t) + " ";
-        }
-        EXPECT_EQ(engine->IsWinShape(counts, c.wilds), c.plain) << text << "+" << c.wilds;
+        const TileCountArray counts = Counts(c.tiles);
+        EXPECT_EQ(engine->IsWinShape(counts, c.wilds), c.plain) << Describe(counts, c.wilds);
         EXPECT_EQ(engine->IsWinShapeWithHonourSets(counts, c.wilds), c.honourSets)
-            << text << "+" << c.wilds;
+            << Describe(counts, c.wilds);
     }
 }
 
@@ -93,7 +88,7 @@ TEST_F(Shapes, AllSets)
 TEST_F(Shapes, HonourSetFamilyIsPinned)
 {
     struct Pinned {
-        std::vector<MahTile> tiles;
+        TileList tiles;
         int wilds;
         bool win;
         bool allSets;
@@ -119,15 +114,10 @@ TEST_F(Shapes, HonourSetFamilyIsPinned)
         {{'A', 'B', 'C', 0x15, 0x15, 0x17}, 2, true, false},
     };
     for (const Pinned& c : cases) {
-        TileCountArray counts{};
-        std::string text;
-        for (MahTile t : c.tiles) {
-            ++counts[t];
-            text += std::to_string(t) + " ";
-        }
-        EXPECT_EQ(engine->IsWinShapeWithHonourSets(counts, c.wilds), c.win) << text << "+" << c.wilds;
+        const TileCountArray counts = Counts(c.tiles);
+        EXPECT_EQ(engine->IsWinShapeWithHonourSets(counts, c.wilds), c.win) << Describe(counts, c.wilds);
         EXPECT_EQ(engine->IsAllSetsWithHonourSets(counts, c.wilds), c.allSets)
-            << text << "+" << c.wilds;
+            << Describe(counts, c.wilds);
     }
 }
 

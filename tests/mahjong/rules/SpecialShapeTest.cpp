@@ -11,14 +11,6 @@ TileList Orphans()
     return TileList(kOrphanTiles.begin(), kOrphanTiles.end());
 }
 
-TileCountArray CountsOf(const TileList& tiles)
-{
-    TileCountArray counts{};
-    for (MahTile t : tiles)
-        ++counts[t];
-    return counts;
-}
-
 TileList With(TileList tiles, const TileList& more)
 {
     tiles.insert(tiles.end(), more.begin(), more.end());
@@ -45,7 +37,7 @@ TEST_F(SpecialShapes, SevenPairs)
         {{0x11, 0x11, 0x12}, 0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(engine->IsSevenPairs(CountsOf(c.tiles), c.wilds), c.expected);
+        EXPECT_EQ(engine->IsSevenPairs(Counts(c.tiles), c.wilds), c.expected);
 }
 
 TEST_F(SpecialShapes, ThirteenOrphans)
@@ -65,7 +57,7 @@ TEST_F(SpecialShapes, ThirteenOrphans)
         {{0x11, 0x11, 0x19, 0x19, 0x21, 0x21, 0x29, 0x29, 0x31, 0x31, 0x39, 0x39, 'A', 'A'}, 0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(engine->IsThirteenOrphans(CountsOf(c.tiles), c.wilds), c.expected);
+        EXPECT_EQ(engine->IsThirteenOrphans(Counts(c.tiles), c.wilds), c.expected);
 }
 
 TEST_F(SpecialShapes, KnittedAndSeparateHands)
@@ -92,7 +84,7 @@ TEST_F(SpecialShapes, KnittedAndSeparateHands)
         {{0x11, 0x11}, false, false, false, false, false},
     };
     for (const Case& c : cases) {
-        const TileCountArray counts = CountsOf(c.tiles);
+        const TileCountArray counts = Counts(c.tiles);
         SCOPED_TRACE(testing::PrintToString(c.tiles));
         EXPECT_EQ(engine->IsKnittedDistinct(counts), c.distinct);
         EXPECT_EQ(engine->IsGreaterHonoursKnitted(counts), c.greater);
