@@ -1,0 +1,85 @@
+#pragma once
+// The engine's log: WriteLog formats a printf-style message, writes it as a
+// time-stamped line ("[%Y/%m/%d %H:%M:%S] text\r\n") to the log file beside
+// the executable and answers the formatted text. Log files are named
+// "<base>~<n>.log"; a run starts at the first unused counter, so earlier
+// runs' files are kept, and a new file is started after a fixed number of
+// flushes (3500).
+
+#include <cstdint>
+#include <string>
+
+#include "platform/File.h"
+#include "platform/Threads.h"
+
+// WriteLog modes.
+constexpr int kLogToFile = 0;
+constexpr int kLogToFileAndDebugger = 1;
+constexpr int kLogFormatOnly = 2;
+
+// Formats and logs (see the modes). The answered text belongs to the
+// calling thread and stays valid until its next WriteLog; formatting is safe
+// from any thread. A format failure answers the empty text.
+const char* WriteLog(int mode, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// Formats, logs, then shows the text in a warning box owned by the window
+// (caption "Warning" when null or empty); answers the text after the box
+// is closed. The text stays valid until the thread's next AlertBox.
+const char* AlertBox(void* owner, const char* caption, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+class LogFile {
+ public:
+  static constexpr uint32_t kDefaultFlushLimit = 3500;
+  static constexpr size_t kHalfSize = 1u << 20;  // lines are buffered in 1 MB
+  static constexpr size_t kStampSize = 24;       // "[YYYY/MM/DD hh:mm:ss] " + "\r\n"
+
+  LogFile();
+  ~LogFile();
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+
+  // Sets up the names and opens the first file in the module's folder (the
+  // executable's when null; the user state folder when that is not
+  // writable). A null or empty base name is the module's file name without
+  // extension. Naming: 0 "<base>~<n>.log"; 3 "[date_time]<base>~<n>.log";
+  // any other "[date]<base>~<n>.log". Answers 1 or 0.
+  int Open(void* module, const char* baseName, int naming, int flushEachLine, int console);
+  // The same in a given folder.
+  int OpenIn(const std::string& folder, const char* baseName, int naming, int flushEachLine, int console);
+
+  void Write(const char* text);
+  void Flush();
+  int NewFile();
+  void Close();
+
+  void SetFlushLimit(uint32_t limit) { flushLimit_ = limit ? limit : kDefaultFlushLimit; }
+  std::string CurrentPath() const;
+  std::string Folder() const { return folder_; }
+
+ private:
+  std::string NextName();
+  // Writes text out as one flush (rotating first when the file is full).
+  void FlushText(const std::string& text);
+  bool CreateFile(const std::string& path, bool mustBeNew);
+
+  mutable platform::RecursiveLock lock_;
+  platform::NativeFile file_;
+  int naming_ = 0;
+  uint32_t counter_ = 0;         // next counter to try
+  uint32_t flushesInFile_ = 0;
+  uint32_t flushLimit_ = kDefaultFlushLimit;
+  std::string folder_;           // ends with "/"
+  std::string baseName_;
+  std::string currentPath_;
+  std::string timeText_ = "Initializing";
+  std::string pending_;          // buffered lines, at most one half
+  bool flushEachLine_ = false;
+  bool console_ = false;
+};
+
+// The log that WriteLog and AlertBox write to (null: format only). The
+// engine installs its log at start-up and removes it at shut-down; the
+// caller keeps ownership.
+void InstallEngineLog(LogFile* log);
+LogFile* GetEngineLog();

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+#include "mahjong/rules/MahRuleEngine.h"
+
+// The claim maps of the implementation.
+enum ClaimMap : int {
+    ChowMap = 0,
+    PungMap = 1,
+    ExposedKongMap = 2,
+    ConcealedKongMap = 3,
+    AddedKongMap = 4,
+    ClaimMapCount = 5,
+};
+
+// Tile to the combinations that hold it; under one key no two combinations
+// hold the same tiles.
+using ComboMap = std::map<MahTile, ComboList>;
+
+// The object behind every MahRuleEngine: the tile set as six category
+// lists, the five claim maps, the player count and the wild-win count. It
+// calls the wild-tile test, the counting, the splitting, the pair listing and
+// the whole-hand shape tests through its owner, so that a subclass of the
+// engine changes what the implementation answers.
+class MahRuleEngineImpl {
+public:
+    static constexpr int kCategoryCount = 6;
+
+    explicit MahRuleEngineImpl(MahRuleEngine* owner);
+    virtual ~MahRuleEngineImpl();
+    MahRuleEngineImpl(const MahRuleEngineImpl&) = delete;
+    MahRuleEngineImpl& operator=(const MahRuleEngineImpl&) = delete;
+
+    // Decompositions by win pattern.
+    virtual bool SplitWildTiles(const TileList& tiles, const WildContext& context,
+                                TileList& others, TileList& wilds) const;
+    virtual bool ListPairs(const TileList& tiles, const WildContext& context,
+                           MeldList& out) const;
+    virtual bool FindSetsWithTile(MahTile tile, const TileList& others, const TileList& wilds,
+                                  MeldList& out) const;
+    virtual bool ListKnittedRows(const TileList& tiles, const WildContext& context,
+                                 MeldList& out) const;
+    virtual bool BuildCandidateTrees(WinPatternId pattern, const TileList& hand,
+                                     const WildContext& context,
+                                     std::vector<CandidateTree>& trees) const;
+    virtual bool DecomposeByPattern(WinPatternId pattern, const TileList& hand,
+                                    const WildContext& context, CandidateList& out) const;
+    virtual bool FlattenTrees(const std::vector<CandidateTree>& trees, CandidateList& out) const;
+    virtual bool FlattenTree(const CandidateTree& tree, CandidateList& out) const;
+    virtual bool FlattenNode(const MeldNode& node, WinPatternId pattern, const MeldList& path,
+                             CandidateList& out) const;
+    virtual bool DecomposeStandard(const TileList& hand, const WildContext& context,
+                                   std::vector<MeldNode>& roots) const;
+    virtual bool ExtendWithPairs(const TileList& others, const TileList& wilds,
+                                 MeldNode& parent) const;
+    virtual bool DecomposeSevenPairs(const TileList& hand, const WildContext& context,
+                                     std::vector<MeldNode>& roots) const;
+    virtual bool DecomposeLoneTileAndPairs(const TileList& hand, const WildContext& context,
+                                           std::vector<MeldNode>& roots) const;
+    virtual bool DecomposeAllSeparate(const TileList& hand, const WildContext& context,
+                                      std::vector<MeldNode>& roots) const;
+    virtual bool DecomposeKnittedWithHonours(const TileList& hand, const WildContext& context,
+                                             std::vector<MeldNode>& roots) const;
+    virtual bool DecomposeKnittedStraight(const TileList& hand, const WildContext& context,
+                                          std::vector<MeldNode>& roots) const;
+    virtual bool DecomposeWildHand(const TileList& hand, const WildContext& context,
+                                   std::vector<MeldNode>& roots) const;
+    virtual bool DecomposeThirteenOrphans(const TileList& hand, const WildContext& context,
+                                          std::vector<MeldNode>& roots) const;
+    virtual bool ExtendWithSets(const TileList& others, const TileList& wilds,
+                                MeldNode& parent) const;
+
+    // Tile set queries.
+    virtual std::uint8_t GetTileCategory(MahTile tile) const;
+    virtual bool IsCategoryTile(int category, MahTile tile) const;
+    virtual bool IsFirstTileOfCategory(MahTile tile) const;
+    virtual bool IsLastTileOfCategory(MahTile tile) const;
+    virtual MahTile FirstTileOfCategory(int category) const;
+    virtual MahTile LastTileOfCategory(int category) const;
+    virtual std::int32_t GetFlowerTileCount() const;
+    virtual bool FilterCategoryTiles(int category, const TileList& tiles, TileList& out) const;
+    virtual bool FilterSuitedTiles(const TileList& tiles, TileList& out) const;
+    virtual bool FilterHonourTiles(const TileList& tiles, TileList& out) const;
+    virtual bool GetCategoryTiles(int category, TileList& out) const;
+    virtual bool GetSuitedTiles(TileList& out) const;
+    virtual bool GetHonourTiles(TileList& out) const;
+    virtual bool GetAllTiles(TileList& out) const;
+
+    // Tile set building.
+    virtual bool AddTiles(int category, MahTile tile, int copies);
+    virtual bool AddTileRange(int category, MahTile first, MahTile last, int copies);
+    virtual bool AddStandardKindTiles(int category);
+    virtual bool RemoveTileCopies(MahTile tile, int copies);
+
+    // Claim maps.
+    virtual bool ClearComboMap(ClaimMap map);
+    virtual bool AddComboList(ClaimMap map, const ComboList& combos);
+    virtual bool AddCombo(ClaimMap map, const TileList& combo);
+    virtual bool RemoveCombo(ClaimMap map, const TileList& combo);
+    virtual bool MapAddCombo(ClaimMap map, MahTile key, const TileList& combo);
+    virtual bool MapRemoveCombo(ClaimMap map, MahTile key, const TileList& combo);
+
+    // Claim tests and options.
+    virtual bool CanChowWith(const TileList& hand, MahTile tile) const;
+    virtual bool CanPungWith(const TileList& hand, MahTile tile) const;
+    virtual bool CanExposedKongWith(const TileList& hand, MahTile tile) const;
+    virtual bool CanConcealedKong(const TileList& hand, MahTile drawn) const;
+    virtual bool CanAddedKong(const MeldList& melds, const TileList& hand) const;
+    virtual bool ListChowMelds(const TileList& hand, MahTile tile, std::uint8_t seat,
+                               MeldList& out) const;
+    virtual bool ListPungMelds(const TileList& hand, MahTile tile, std::uint8_t seat,
+                               MeldList& out) const;
+    virtual bool ListExposedKongMelds(const TileList& hand, MahTile tile, std::uint8_t seat,
+                                      MeldList& out) const;
+    virtual bool ListConcealedKongMelds(const TileList& hand, std::uint8_t seat,
+                                        MeldList& out) const;
+    virtual bool ListAddedKongMelds(const MeldList& melds, const TileList& hand,
+                                    MeldList& out) const;
+    virtual bool ChooseDiscard(const TileList& hand, MahTile& out) const;
+    virtual bool ExtractChows(const TileList& tiles, ComboList& parts, TileList& rest) const;
+    virtual bool ExtractPungs(const TileList& tiles, ComboList& parts, TileList& rest) const;
+    virtual bool ExtractPartialChows(const TileList& tiles, ComboList& parts,
+                                     TileList& rest) const;
+    virtual bool ExtractPartialPungs(const TileList& tiles, ComboList& parts,
+                                     TileList& rest) const;
+
+    // Fields the engine reads and writes.
+    std::uint8_t GetWildWinCount() const { return m_wildWinCount; }
+    void SetWildWinCount(std::uint8_t count) { m_wildWinCount = count; }
+    std::uint16_t GetPlayerCount() const { return m_playerCount; }
+    void SetPlayerCount(std::uint16_t count) { m_playerCount = count; }
+    MahRuleEngine* GetOwner() const { return m_owner; }
+    const ComboMap& GetComboMap(ClaimMap map) const { return m_maps[map]; }
+
+private:
+    const TileList* CategoryList(int category) const;
+    // Rebuilds the per-code category lookup after the tile set changed.
+    void IndexCategories();
+
+    std::uint8_t m_wildWinCount = 3;
+    std::array<TileList, kCategoryCount> m_categories;
+    std::array<ComboMap, ClaimMapCount> m_maps;
+    std::uint16_t m_playerCount = 4;
+    MahRuleEngine* m_owner = nullptr;
+    // Per code: bit k-1 set when category list k holds the code, and the
+    // first such category (0 for none).
+    std::array<std::uint8_t, 256> m_categoryBits{};
+    std::array<std::uint8_t, 256> m_firstCategory{};
+};

@@ -1,0 +1,159 @@
+#include "engine/LogFile.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/DebugOutput.h"
+#include "platform/MessageBox.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using testing_support::TempDir;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
+const std::regex kStamped(R"(\[\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\] (.*))");
+
+class LogFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(log_.OpenIn(dir_.Path(), "game", 0, 1, 0), 1);
+    InstallEngineLog(&log_);
+  }
+  void TearDown() override {
+    InstallEngineLog(nullptr);
+    log_.Close();
+  }
+  std::string File(int n) const { return TempDir::Read(dir_ / ("game~" + std::to_string(n) + ".log")); }
+
+  TempDir dir_;
+  LogFile log_;
+};
+
+TEST_F(LogFileTest, WritesStampedLinesAndAnswersTheText) {
+  EXPECT_STREQ(WriteLog(kLogFormatOnly, "%d-%s", 7, "x"), "7-x");
+  EXPECT_EQ(File(0), "");
+
+  std::string debugger;
+  auto previous = platform::SetDebugOutputSink([&](std::string_view t) { debugger += std::string(t) + "|"; });
+  EXPECT_STREQ(WriteLog(kLogToFileAndDebugger, "%d-%s", 7, "x"), "7-x");
+  platform::SetDebugOutputSink(std::move(previous));
+  EXPECT_EQ(debugger, "LOG: |7-x|\r\n|");
+
+  WriteLog(kLogToFile, "%s", "");  // an empty text still makes a line
+  auto lines = Lines(File(0));
+  ASSERT_EQ(lines.size(), 2u);
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(lines[0], m, kStamped)) << lines[0];
+  EXPECT_EQ(m[1], "7-x");
+  ASSERT_TRUE(std::regex_match(lines[1], m, kStamped)) << lines[1];
+  EXPECT_EQ(m[1], "");
+}
+
+TEST_F(LogFileTest, StartsANewFileAfterTheFlushLimit) {
+  log_.SetFlushLimit(3);
+  for (int i = 1; i <= 8; ++i) WriteLog(kLogToFile, "line %d", i);
+  // File 0 takes 3 flushes; the 4th starts file 1, which takes it and 3 more.
+  std::string first = File(0);
+  auto firstLines = Lines(first);
+  ASSERT_EQ(firstLines.size(), 4u);
+  EXPECT_EQ(firstLines[3], "日志文件已满, 创建新文件 game~1.log!");
+  auto second = Lines(File(1));
+  ASSERT_EQ(second.size(), 6u);
+  EXPECT_EQ(second[0], "创建新文件 game~1.log, 上一日志文件已满!");
+  EXPECT_NE(second[1].find("line 4"), std::string::npos);
+  EXPECT_NE(second[4].find("line 7"), std::string::npos);
+  EXPECT_EQ(second[5], "日志文件已满, 创建新文件 game~2.log!");
+  auto third = Lines(File(2));
+  ASSERT_EQ(third.size(), 2u);
+  EXPECT_NE(third[1].find("line 8"), std::string::npos);
+}
+
+TEST_F(LogFileTest, ASecondRunKeepsTheFirstRunsFiles) {
+  WriteLog(kLogToFile, "first run");
+  log_.Close();
+  LogFile second;
+  ASSERT_EQ(second.OpenIn(dir_.Path(), "game", 0, 1, 0), 1);
+  EXPECT_EQ(second.CurrentPath(), dir_ / "game~1.log");
+  second.Write("second run");
+  second.Close();
+  EXPECT_NE(File(0).find("first run"), std::string::npos);
+  EXPECT_NE(File(1).find("second run"), std::string::npos);
+}
+
+TEST_F(LogFileTest, ALineLongerThanTheBufferIsWrittenWhole) {
+  std::string huge(LogFile::kHalfSize + 100, 'z');
+  WriteLog(kLogToFile, "before");
+  log_.Write(huge.c_str());
+  WriteLog(kLogToFile, "after");
+  auto lines = Lines(File(0));
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].size(), huge.size() + 22);
+  EXPECT_NE(lines[2].find("after"), std::string::npos);
+}
+
+TEST_F(LogFileTest, BufferedLinesWaitForTheFlush) {
+  ASSERT_EQ(log_.OpenIn(dir_.Path(), "buffered", 0, 0, 0), 1);
+  log_.Write("held");
+  EXPECT_EQ(TempDir::Read(dir_ / "buffered~0.log"), "");
+  log_.Flush();
+  EXPECT_NE(TempDir::Read(dir_ / "buffered~0.log").find("] held\r\n"), std::string::npos);
+}
+
+TEST_F(LogFileTest, FormatsAndWritesSafelyFromEightThreads) {
+  constexpr int kThreads = 8, kLines = 300;
+  std::vector<std::thread> threads;
+  std::atomic<int> wrongAnswers{0};
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([t, &wrongAnswers] {
+      for (int i = 0; i < kLines; ++i) {
+        std::string expected = "thread " + std::to_string(t) + " line " + std::to_string(i) + " " +
+                               std::string(static_cast<size_t>(i % 50), 'a' + t);
+        const char* text = WriteLog(kLogToFile, "thread %d line %d %s", t, i, expected.c_str() + expected.rfind(' ') + 1);
+        if (expected != text) ++wrongAnswers;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(wrongAnswers.load(), 0);
+  auto lines = Lines(File(0));
+  ASSERT_EQ(lines.size(), static_cast<size_t>(kThreads * kLines));
+  std::vector<int> perThread(kThreads, 0);
+  for (const std::string& line : lines) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, kStamped)) << line;
+    int t = -1, i = -1;
+    ASSERT_EQ(std::sscanf(m[1].str().c_str(), "thread %d line %d", &t, &i), 2);
+    ASSERT_GE(t, 0);
+    ASSERT_LT(t, kThreads);
+    EXPECT_EQ(i, perThread[t]++);  // each thread's lines in its own order
+  }
+}
+
+TEST_F(LogFileTest, AlertBoxLogsAndShowsAWarningCaptionedWarningByDefault) {
+  platform::MessageBoxRequest seen;
+  auto previous = platform::SetMessageBoxObserver([&](const platform::MessageBoxRequest& r) {
+    seen = r;
+    return platform::kIdOk;
+  });
+  EXPECT_STREQ(AlertBox(nullptr, "", "bad %s", "thing"), "bad thing");
+  platform::SetMessageBoxObserver(std::move(previous));
+  EXPECT_EQ(seen.caption, "Warning");
+  EXPECT_EQ(seen.text, "bad thing");
+  EXPECT_EQ(seen.flags & 0xF0, platform::kMbIconWarning);
+  EXPECT_NE(File(0).find("] bad thing\r\n"), std::string::npos);
+}
+
+}  // namespace
