@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
+#include "platform/TextCodec.h"
 #include "platform/freetype/FreeTypeFace.h"
 
 namespace platform {
@@ -19,6 +21,23 @@ bool FontFace::RenderGlyph(uint32_t gbkCode, GlyphFormat format, GlyphImage& out
     return false;
   }
   return true;
+}
+
+char32_t GbkCodeToUnicode(uint32_t gbkCode) {
+  if (gbkCode == 0) return 0;
+  if (gbkCode < 0x80) return static_cast<char32_t>(gbkCode);
+  // A lone byte of 0x80 or more is not a character of its own.
+  if (gbkCode < 0x100 || gbkCode > 0xFFFF) return 0;
+  const char pair[2] = {static_cast<char>(gbkCode >> 8), static_cast<char>(gbkCode & 0xFF)};
+  const std::string utf8 = GbkToUtf8(std::string_view(pair, 2));
+  // The codec answers "?" for a code without a character.
+  const auto* u = reinterpret_cast<const unsigned char*>(utf8.data());
+  if (utf8.size() == 2 && (u[0] & 0xE0) == 0xC0) return static_cast<char32_t>((u[0] & 0x1F) << 6 | (u[1] & 0x3F));
+  if (utf8.size() == 3 && (u[0] & 0xF0) == 0xE0)
+    return static_cast<char32_t>((u[0] & 0x0F) << 12 | (u[1] & 0x3F) << 6 | (u[2] & 0x3F));
+  if (utf8.size() == 4 && (u[0] & 0xF8) == 0xF0)
+    return static_cast<char32_t>((u[0] & 0x07) << 18 | (u[1] & 0x3F) << 12 | (u[2] & 0x3F) << 6 | (u[3] & 0x3F));
+  return 0;
 }
 
 std::unique_ptr<FontFace> OpenFont(const FontRequest& request) {

@@ -3,7 +3,7 @@
 #include <new>
 
 int HandlePool::Init(uint32_t capacity) {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  platform::ScopedLock guard(lock_);
   if (slots_ || capacity < kMinCapacity || capacity > kMaxCapacity) return 0;
   std::unique_ptr<std::atomic<void*>[]> slots(new (std::nothrow) std::atomic<void*>[capacity]);
   if (!slots) return 0;
@@ -16,7 +16,7 @@ int HandlePool::Init(uint32_t capacity) {
 }
 
 int64_t HandlePool::Add(void* object) {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  platform::ScopedLock guard(lock_);
   const uint32_t capacity = capacity_.load(std::memory_order_relaxed);
   if (!object || capacity == 0 || count_ >= capacity - 1) return -1;
   for (;;) {
@@ -31,7 +31,7 @@ int64_t HandlePool::Add(void* object) {
 }
 
 int HandlePool::Remove(uint32_t handle) {
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  platform::ScopedLock guard(lock_);
   if (handle == 0 || handle >= capacity_.load(std::memory_order_relaxed)) return 0;
   if (!slots_[handle].load(std::memory_order_relaxed)) return 0;
   slots_[handle].store(nullptr, std::memory_order_release);

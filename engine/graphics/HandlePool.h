@@ -6,7 +6,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
+
+#include "platform/Threads.h"
 
 class HandlePool {
  public:
@@ -32,7 +33,7 @@ class HandlePool {
   uint32_t Count() const { return count_; }
 
  private:
-  std::recursive_mutex lock_;
+  platform::RecursiveLock lock_;
   std::unique_ptr<std::atomic<void*>[]> slots_;
   std::atomic<uint32_t> capacity_{0};
   uint32_t count_ = 0;

@@ -2,9 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/EngineStartup.h"
+#include "platform/FileSystem.h"
+
 ImageFile::ImageFile(const char* path) {
   if (!path || !*path) return;
-  target_ = path;
+  // Relative paths are resolved against the base folder; names on disk are UTF-8.
+  target_ = platform::ToDiskPath(ResolvePath(path));
   temp_ = target_ + ".part~";
   file_ = std::fopen(temp_.c_str(), "wb");
 }

@@ -66,7 +66,7 @@ Color32 XFont::SetBackColor(Color32 colour) {
 const Glyph* XFont::CacheGlyph(uint32_t code) {
   if (code >= 65535 || !face_) return nullptr;
   if (const Glyph* glyph = FindGlyph(code)) return glyph;
-  std::lock_guard<std::recursive_mutex> guard(lock_);
+  platform::ScopedLock guard(lock_);
   if (const Glyph* glyph = FindGlyph(code)) return glyph;
   std::unique_ptr<Glyph> glyph;
   try {

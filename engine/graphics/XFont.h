@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/FontTypes.h"
 #include "platform/FontService.h"
+#include "platform/Threads.h"
 
 struct Glyph {
   std::unique_ptr<Bitmap> bitmap;  // black-box size, pixels are alpha masks
@@ -79,7 +79,7 @@ class XFont {
   int32_t maxWidth_ = 0;
   Color32 textColour_ = 0xFF000000;
   Color32 backColour_ = 0;
-  std::recursive_mutex lock_;  // held while a glyph is created
+  platform::RecursiveLock lock_;  // held while a glyph is created
 };
 
 // Reads one character of GBK text: a lead byte (0x81..0xFE) followed by a

@@ -7,11 +7,10 @@
 #include <cstring>
 #include <string>
 
+#include "platform/TextCodec.h"
 #include "platform/freetype/FontLookup.h"
 
 namespace platform::freetype {
-
-std::string GbkNameToUtf8(const char* gbk);
 
 namespace {
 
@@ -95,7 +94,7 @@ class FreeTypeFace final : public FontFace {
 
 std::unique_ptr<FontFace> OpenFace(const FontRequest& request) {
   FontFile file;
-  const std::string name = GbkNameToUtf8(request.faceGbk);
+  const std::string name = request.faceGbk ? GbkToUtf8(request.faceGbk) : std::string();
   if (name.empty() || !FindFamily(name, file)) {
     if (!FindDefaultFamily(file)) return nullptr;
   }
