@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <strings.h>
 
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -11,8 +12,18 @@ namespace {
 
 constexpr const char* kDefaultFamily = "WenQuanYi Zen Hei Mono";
 
+bool InitFontconfig() {
+  // Once per process; its caches are released at exit.
+  static const bool ready = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);
+    return true;
+  }();
+  return ready;
+}
+
 bool QueryFontconfig(const std::string& family, FontFile& out) {
-  if (!FcInit()) return false;
+  if (!InitFontconfig()) return false;
   FcPattern* pattern = FcPatternCreate();
   if (!pattern) return false;
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
