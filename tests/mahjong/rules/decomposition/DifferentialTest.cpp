@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "ExhaustiveChecker.h"
@@ -71,6 +72,16 @@ private:
 
 constexpr std::uint32_t kSeed = 91214;
 
+// One trimmed engine per wild tile, built on first use.
+const MahRuleEngine& TrimmedEngineFor(MahTile wild)
+{
+    static std::map<MahTile, std::unique_ptr<MahRuleEngine>> engines;
+    std::unique_ptr<MahRuleEngine>& engine = engines[wild];
+    if (!engine)
+        engine = MakeTrimmedEngine(WildContext{{wild}, {}});
+    return *engine;
+}
+
 TEST(Differential, PairAndSetsFindsAReadingExactlyWhenTheHandWins)
 {
     HandSource source(kSeed);
@@ -79,20 +90,20 @@ TEST(Differential, PairAndSetsFindsAReadingExactlyWhenTheHandWins)
     for (int i = 0; i < 20000; ++i) {
         const MahTile w = source.SuitedTile();
         const WildContext context{{w}, {}};
-        const std::unique_ptr<MahRuleEngine> engine = MakeTrimmedEngine(context);
+        const MahRuleEngine& engine = TrimmedEngineFor(w);
         const std::size_t size = 2 + 3 * static_cast<std::size_t>(i % 5);
         TileList hand = source.Hand(w, size);
-        engine->SortHand(hand, context);
+        engine.SortHand(hand, context);
         TileCounts counts;
-        engine->CountHand(hand, context, counts);
+        engine.CountHand(hand, context, counts);
         const bool expected = ExhaustiveChecker::IsStandardWin(ExhaustiveChecker::Count(hand, context));
         CandidateList readings;
-        const bool found = engine->DecomposeByPattern(1, hand, context, readings);
+        const bool found = engine.DecomposeByPattern(1, hand, context, readings);
         SCOPED_TRACE(testing::Message() << "hand " << i << " wild " << int(w) << ": "
                                         << testing::PrintToString(hand));
         ASSERT_EQ(found, expected);
-        ASSERT_EQ(engine->HasDecomposition(1, hand, context), expected);
-        ASSERT_EQ(engine->IsWinShape(counts.counts, counts.wilds), expected);
+        ASSERT_EQ(engine.HasDecomposition(1, hand, context), expected);
+        ASSERT_EQ(engine.IsWinShape(counts.counts, counts.wilds), expected);
         wins += expected;
         // Every reading uses each tile of the hand once.
         for (const DecompositionCandidate& c : readings) {
@@ -116,13 +127,13 @@ TEST(Differential, WaitingTilesMatchAnIndependentSearch)
     for (int i = 0; i < 1500; ++i) {
         const MahTile w = source.SuitedTile();
         const WildContext context{{w}, {}};
-        const std::unique_ptr<MahRuleEngine> engine = MakeTrimmedEngine(context);
+        const MahRuleEngine& engine = TrimmedEngineFor(w);
         const TileList hand = source.Hand(w, 13);
         SCOPED_TRACE(testing::Message() << "hand " << i << " wild " << int(w) << ": "
                                         << testing::PrintToString(hand));
         const TileList expected = ExhaustiveChecker::WaitingTiles(hand, context);
-        ASSERT_EQ(WaitingTilesByReadings(*engine, hand, context, {1, 2}), expected);
-        ASSERT_EQ(WaitingTilesByTest(*engine, hand, context, {1, 2}), expected);
+        ASSERT_EQ(WaitingTilesByReadings(engine, hand, context, {1, 2}), expected);
+        ASSERT_EQ(WaitingTilesByTest(engine, hand, context, {1, 2}), expected);
         waitingHands += !expected.empty();
     }
     EXPECT_GT(waitingHands, 300);
