@@ -239,6 +239,11 @@ private:
     bool SuitsSeparate(const TileCountArray& counts, const ShapeRanges& ranges) const;
     bool KnittedSuits(const TileCountArray& counts, const ShapeRanges& ranges,
                       bool needEveryRank) const;
+    template <typename Visit>
+    bool WalkSingleSuitedTiles(const TileCountArray& counts, const ShapeRanges& ranges,
+                               Visit visit) const;
+    bool CheckWinShape(const TileCountArray& counts, int wilds, bool honourSets) const;
+    bool CheckAllSets(const TileCountArray& counts, int wilds, bool honourSets) const;
 
     MahRuleEngineImpl* m_impl = nullptr;
 };

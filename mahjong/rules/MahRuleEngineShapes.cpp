@@ -24,6 +24,18 @@ std::uint8_t PeelPungs(std::uint8_t count)
     return count;
 }
 
+// c[n] = the number of the first `length` positions holding exactly n tiles.
+std::array<int, 5> CountPositions(const GroupBuffer& group, int length)
+{
+    std::array<int, 5> c{};
+    for (int p = 0; p < std::min(length, kGroupLength); ++p) {
+        const std::uint8_t n = PeelPungs(group[static_cast<std::size_t>(p)]);
+        if (n >= 1)
+            ++c[n];
+    }
+    return c;
+}
+
 int GroupSum(const GroupBuffer& group)
 {
     int sum = 0;
@@ -76,7 +88,7 @@ std::int32_t MahRuleEngine::CountTiles(const TileCountArray& counts) const
     return total;
 }
 
-bool MahRuleEngine::IsWinShape(const TileCountArray& counts, int wilds) const
+bool MahRuleEngine::CheckWinShape(const TileCountArray& counts, int wilds, bool honourSets) const
 {
     if (wilds < 0)
         return false;
@@ -84,32 +96,37 @@ bool MahRuleEngine::IsWinShape(const TileCountArray& counts, int wilds) const
     if (total < 2 || total % 3 != 2)
         return false;
     TileCountArray copy = counts;
-    return wilds == 0 ? IsStandardWinNoWilds(copy, false) : IsStandardWinWithWilds(copy, wilds);
+    if (wilds == 0)
+        return honourSets ? IsHonourSetWinNoWilds(copy, false) : IsStandardWinNoWilds(copy, false);
+    return honourSets ? IsHonourSetWinWithWilds(copy, wilds) : IsStandardWinWithWilds(copy, wilds);
+}
+
+bool MahRuleEngine::CheckAllSets(const TileCountArray& counts, int wilds, bool honourSets) const
+{
+    if (wilds < 0 || (CountTiles(counts) + wilds) % 3 != 0)
+        return false;
+    // The pair flag starts set: no group may form a pair.
+    return WildGroupSearch(counts, wilds, 1, honourSets);
+}
+
+bool MahRuleEngine::IsWinShape(const TileCountArray& counts, int wilds) const
+{
+    return CheckWinShape(counts, wilds, false);
 }
 
 bool MahRuleEngine::IsWinShapeWithHonourSets(const TileCountArray& counts, int wilds) const
 {
-    if (wilds < 0)
-        return false;
-    const int total = CountTiles(counts) + wilds;
-    if (total < 2 || total % 3 != 2)
-        return false;
-    TileCountArray copy = counts;
-    return wilds == 0 ? IsHonourSetWinNoWilds(copy, false) : IsHonourSetWinWithWilds(copy, wilds);
+    return CheckWinShape(counts, wilds, true);
 }
 
 bool MahRuleEngine::IsAllSets(const TileCountArray& counts, int wilds) const
 {
-    if (wilds < 0 || (CountTiles(counts) + wilds) % 3 != 0)
-        return false;
-    return WildGroupSearch(counts, wilds, 1, false);
+    return CheckAllSets(counts, wilds, false);
 }
 
 bool MahRuleEngine::IsAllSetsWithHonourSets(const TileCountArray& counts, int wilds) const
 {
-    if (wilds < 0 || (CountTiles(counts) + wilds) % 3 != 0)
-        return false;
-    return WildGroupSearch(counts, wilds, 1, true);
+    return CheckAllSets(counts, wilds, true);
 }
 
 bool MahRuleEngine::IsStandardWinNoWilds(TileCountArray& counts, bool pairUsed) const
@@ -264,12 +281,7 @@ int MahRuleEngine::HonourGroupCost(const GroupBuffer& group, int length, int& bu
 {
     if (budget < 0)
         return 0;
-    int c[5] = {};
-    for (int p = 0; p < std::min(length, kGroupLength); ++p) {
-        const std::uint8_t n = PeelPungs(group[static_cast<std::size_t>(p)]);
-        if (n >= 1)
-            ++c[n];
-    }
+    const auto c = CountPositions(group, length);
     const int c1 = c[1], c2 = c[2], c3 = c[3], c4 = c[4];
     if (c1 + c2 + c3 + c4 == 0)
         return 1;
@@ -305,12 +317,7 @@ int MahRuleEngine::HonourSetGroupCost(const GroupBuffer& group, int length, int&
 {
     if (budget < 0)
         return 0;
-    int c[5] = {};
-    for (int p = 0; p < std::min(length, kGroupLength); ++p) {
-        const std::uint8_t n = PeelPungs(group[static_cast<std::size_t>(p)]);
-        if (n >= 1)
-            ++c[n];
-    }
+    const auto c = CountPositions(group, length);
     const int r1 = c[1] % 3, r2 = c[2] % 3, r3 = c[3] % 3, r4 = c[4] % 3;
     const int h = r1 + 2 * r2 + 3 * r3 + 4 * r4;
     if (h == 0)

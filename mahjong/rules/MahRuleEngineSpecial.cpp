@@ -86,29 +86,43 @@ bool MahRuleEngine::AllHonoursOnce(const TileCountArray& counts, const ShapeRang
     return true;
 }
 
-bool MahRuleEngine::KnittedSuits(const TileCountArray& counts, const ShapeRanges& ranges,
-                                 bool needEveryRank) const
+// Walks the suited tiles present, suit by suit in ascending code order; each
+// must be single with a rank of 1 to 9, and visit(suit, rank) may refuse it.
+template <typename Visit>
+bool MahRuleEngine::WalkSingleSuitedTiles(const TileCountArray& counts, const ShapeRanges& ranges,
+                                          Visit visit) const
 {
-    std::array<bool, 10> used{};
     for (int k = 0; k < 3; ++k) {
-        int suitRank = -1;
         for (int code = ranges[static_cast<std::size_t>(k)].first;
              code <= ranges[static_cast<std::size_t>(k)].last; ++code) {
             const std::uint8_t n = CountAt(counts, code);
             if (n == 0)
                 continue;
             const int rank = GetTileRank(static_cast<MahTile>(code));
-            if (n > 1 || rank == 0 || rank > 9 || used[static_cast<std::size_t>(rank)])
+            if (n > 1 || rank == 0 || rank > 9 || !visit(k, rank))
                 return false;
-            if (suitRank >= 0 && suitRank % 3 != rank % 3)
-                return false;
-            suitRank = rank;
-            used[static_cast<std::size_t>(rank)] = true;
         }
     }
-    if (needEveryRank)
-        return std::all_of(used.begin() + 1, used.end(), [](bool b) { return b; });
     return true;
+}
+
+bool MahRuleEngine::KnittedSuits(const TileCountArray& counts, const ShapeRanges& ranges,
+                                 bool needEveryRank) const
+{
+    // One flag per rank, shared by the suits; one rank class (mod 3) per suit.
+    std::array<bool, 10> used{};
+    std::array<int, 3> suitClass = {-1, -1, -1};
+    const bool knitted = WalkSingleSuitedTiles(counts, ranges, [&](int suit, int rank) {
+        int& cls = suitClass[static_cast<std::size_t>(suit)];
+        if (used[static_cast<std::size_t>(rank)] || (cls >= 0 && cls != rank % 3))
+            return false;
+        cls = rank % 3;
+        used[static_cast<std::size_t>(rank)] = true;
+        return true;
+    });
+    if (knitted && needEveryRank)
+        return std::all_of(used.begin() + 1, used.end(), [](bool b) { return b; });
+    return knitted;
 }
 
 bool MahRuleEngine::IsGreaterHonoursKnitted(const TileCountArray& counts) const
@@ -127,27 +141,21 @@ bool MahRuleEngine::IsKnittedStraightHonours(const TileCountArray& counts) const
 
 bool MahRuleEngine::SuitsSeparate(const TileCountArray& counts, const ShapeRanges& ranges) const
 {
-    for (int k = 0; k < 3; ++k) {
-        int accepted[kTileCodeCount];
-        int size = 0;
-        for (int code = ranges[static_cast<std::size_t>(k)].first;
-             code <= ranges[static_cast<std::size_t>(k)].last; ++code) {
-            const std::uint8_t n = CountAt(counts, code);
-            if (n == 0)
-                continue;
-            const int rank = GetTileRank(static_cast<MahTile>(code));
-            if (n > 1 || rank == 0 || rank > 9)
-                return false;
-            for (int i = 0; i < size; ++i) {
-                if (std::abs(rank - accepted[i]) <= 2)
-                    return false;
-            }
-            accepted[size++] = rank;
-            if (size > 3)
+    // The ranks accepted so far in each suit; a new one must lie more than 2
+    // from all of them, and a suit holds at most 3.
+    std::array<std::array<int, 3>, 3> accepted{};
+    std::array<int, 3> size{};
+    return WalkSingleSuitedTiles(counts, ranges, [&](int suit, int rank) {
+        const auto s = static_cast<std::size_t>(suit);
+        if (size[s] >= 3)
+            return false;
+        for (int i = 0; i < size[s]; ++i) {
+            if (std::abs(rank - accepted[s][static_cast<std::size_t>(i)]) <= 2)
                 return false;
         }
-    }
-    return true;
+        accepted[s][static_cast<std::size_t>(size[s]++)] = rank;
+        return true;
+    });
 }
 
 bool MahRuleEngine::IsSevenHonoursSeparate(const TileCountArray& counts) const

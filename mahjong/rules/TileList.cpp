@@ -1,6 +1,7 @@
 #include "mahjong/rules/TileList.h"
 
 #include <algorithm>
+#include <iterator>
 
 std::int32_t CountTile(const TileList& list, MahTile tile)
 {
@@ -105,26 +106,28 @@ bool IntersectTiles(const TileList& a, const TileList& b, TileList& out)
     return true;
 }
 
-bool FilterTiles(const TileList& a, const TileList& b, TileList& out)
+namespace {
+
+// out = the elements of a that pass the test, in a's order.
+template <typename Keep>
+bool KeepTiles(const TileList& a, Keep keep, TileList& out)
 {
     TileList result;
-    for (MahTile t : a) {
-        if (HasTile(b, t))
-            result.push_back(t);
-    }
+    std::copy_if(a.begin(), a.end(), std::back_inserter(result), keep);
     out = std::move(result);
     return true;
 }
 
+} // namespace
+
+bool FilterTiles(const TileList& a, const TileList& b, TileList& out)
+{
+    return KeepTiles(a, [&b](MahTile t) { return HasTile(b, t); }, out);
+}
+
 bool CollectTile(const TileList& a, MahTile tile, TileList& out)
 {
-    TileList result;
-    for (MahTile t : a) {
-        if (t == tile)
-            result.push_back(t);
-    }
-    out = std::move(result);
-    return true;
+    return KeepTiles(a, [tile](MahTile t) { return t == tile; }, out);
 }
 
 bool DistinctTiles(const TileList& a, TileList& out)

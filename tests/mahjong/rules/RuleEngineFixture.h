@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "mahjong/rules/MahRuleEngine.h"
 
@@ -19,12 +20,23 @@ protected:
     }
 
     // Counts of the given tiles (no wild context).
-    static TileCountArray Counts(std::initializer_list<MahTile> tiles)
+    static TileCountArray Counts(const TileList& tiles)
     {
         TileCountArray counts{};
         for (MahTile t : tiles)
             ++counts[t];
         return counts;
+    }
+
+    // A counted hand as text for failure messages: codes in decimal.
+    static std::string Describe(const TileCountArray& counts, int wilds)
+    {
+        std::string text;
+        for (int code = 0; code < kTileCodeCount; ++code) {
+            for (int i = 0; i < counts[static_cast<std::size_t>(code)]; ++i)
+                text += std::to_string(code) + " ";
+        }
+        return text + "+ " + std::to_string(wilds) + " wild";
     }
 
     std::unique_ptr<MahRuleEngine> engine;

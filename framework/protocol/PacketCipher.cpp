@@ -1,0 +1,138 @@
+#include "framework/protocol/PacketCipher.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+namespace {
+
+const EVP_CIPHER* CfbCipherFor(uint16_t keyLength)
+{
+    switch (keyLength) {
+    case 16: return EVP_aes_128_cfb128();
+    case 24: return EVP_aes_192_cfb128();
+    case 32: return EVP_aes_256_cfb128();
+    default: return nullptr;
+    }
+}
+
+// Holds a copy of the key for one call and wipes it afterwards.
+struct KeyCopy {
+    std::array<uint8_t, PacketCipher::kMaxKeyLength> bytes{};
+    uint16_t length = 0;
+    ~KeyCopy() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+};
+
+} // namespace
+
+PacketCipher::PacketCipher(const PacketCipherSettings& settings)
+    : defaultKey_(settings.defaultKey), iv_(settings.iv)
+{
+    // The cipher draws no random numbers; the rest of the program uses the
+    // standard generator and relies on this seed.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    Reset();
+}
+
+PacketCipher::~PacketCipher()
+{
+    OPENSSL_cleanse(key_.data(), key_.size());
+    OPENSSL_cleanse(defaultKey_.data(), defaultKey_.size());
+}
+
+void PacketCipher::Reset()
+{
+    std::lock_guard guard(lock_);
+    OPENSSL_cleanse(key_.data(), key_.size());
+    InstallDefaultKey();
+}
+
+bool PacketCipher::ResetKey()
+{
+    std::lock_guard guard(lock_);
+    InstallDefaultKey();
+    return true;
+}
+
+int PacketCipher::SetKey(const uint8_t* key, uint16_t length)
+{
+    if (key == nullptr || CfbCipherFor(length) == nullptr) {
+        // The length alone is logged, never the bytes.
+        std::fprintf(stderr, "PacketCipher => connection key of %u bytes refused, the current key stays\n",
+                     static_cast<unsigned>(length));
+        return 0;
+    }
+    std::lock_guard guard(lock_);
+    OPENSSL_cleanse(key_.data(), key_.size());
+    std::copy(key, key + length, key_.begin());
+    keyLength_ = length;
+    return 1;
+}
+
+uint16_t PacketCipher::KeyLength() const
+{
+    std::lock_guard guard(lock_);
+    return keyLength_;
+}
+
+bool PacketCipher::Encrypt(const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv,
+                           int startPosition)
+{
+    return Run(true, input, output, length, iv, startPosition);
+}
+
+bool PacketCipher::Decrypt(const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv,
+                           int startPosition)
+{
+    return Run(false, input, output, length, iv, startPosition);
+}
+
+void PacketCipher::InstallDefaultKey()
+{
+    key_ = defaultKey_;
+    keyLength_ = kMaxKeyLength;
+}
+
+bool PacketCipher::Run(bool encrypt, const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv,
+                       int startPosition)
+{
+    if (iv == nullptr || startPosition < 0 || startPosition >= static_cast<int>(kIvLength))
+        return false;
+    if (length == 0)
+        return true;
+    if (input == nullptr || output == nullptr)
+        return false;
+
+    KeyCopy key;
+    {
+        std::lock_guard guard(lock_);
+        key.bytes = key_;
+        key.length = keyLength_;
+    }
+    // A fresh context per call: the key schedule is rebuilt from the current
+    // key and the IV is copied in, so calls share no state and may overlap.
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), CfbCipherFor(key.length), nullptr, key.bytes.data(), iv,
+                                  encrypt ? 1 : 0) != 1)
+        return false;
+    if (startPosition != 0 && EVP_CIPHER_CTX_set_num(ctx.get(), startPosition) != 1)
+        return false;
+
+    while (length > 0) {
+        const int chunk = length > INT_MAX ? INT_MAX : static_cast<int>(length);
+        int written = 0;
+        if (EVP_CipherUpdate(ctx.get(), output, &written, input, chunk) != 1 || written != chunk)
+            return false;
+        input += chunk;
+        output += chunk;
+        length -= static_cast<size_t>(chunk);
+    }
+    return true;
+}

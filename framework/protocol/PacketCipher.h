@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+
+#include "framework/protocol/PacketCipherSettings.h"
+
+// AES in 128-bit cipher-feedback mode over packet bodies. Every body is
+// enciphered on its own from the fixed IV: no state carries from one packet
+// to the next, equal bodies give equal ciphertexts, and the length is kept.
+// A connection starts under the default key; the server's connection key
+// (16, 24 or 32 bytes) replaces it until the next close or failed connect.
+//
+// Encrypt and Decrypt may run on different threads at once (sends from the
+// UI thread, replies from the link's thread); the key is read under a lock.
+class PacketCipher {
+public:
+    static constexpr size_t kMaxKeyLength = 32;
+    static constexpr size_t kIvLength = 16;
+
+    explicit PacketCipher(const PacketCipherSettings& settings);
+    ~PacketCipher();
+    PacketCipher(const PacketCipher&) = delete;
+    PacketCipher& operator=(const PacketCipher&) = delete;
+
+    // Clears the key area and puts back the default key.
+    void Reset();
+    // Puts back the default key; answers true.
+    bool ResetKey();
+    // Installs a connection key: 1 when `length` is 16, 24 or 32, else 0 with
+    // the current key kept (and a log line).
+    int SetKey(const uint8_t* key, uint16_t length);
+
+    // CFB-128 over `length` bytes; `input` and `output` may be the same
+    // buffer. `iv` (16 bytes) is copied, never changed; `startPosition` is the
+    // offset into the first keystream block (0 on the wire). Answers false
+    // only on bad arguments or a failure of the crypto library.
+    bool Encrypt(const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv, int startPosition);
+    bool Decrypt(const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv, int startPosition);
+
+    uint16_t KeyLength() const;
+    // The configured IV, which the protocol client passes with every call.
+    const std::array<uint8_t, kIvLength>& Iv() const { return iv_; }
+
+private:
+    bool Run(bool encrypt, const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv,
+             int startPosition);
+    void InstallDefaultKey();
+
+    mutable std::mutex lock_;
+    std::array<uint8_t, kMaxKeyLength> key_{};
+    uint16_t keyLength_ = 0;
+    std::array<uint8_t, kMaxKeyLength> defaultKey_{};
+    std::array<uint8_t, kIvLength> iv_{};
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Where the packet cipher's shared values come from. The default key and the
+// IV must match the server's; they are settings of the client, never
+// literals in code. Config.ini carries them as hex text:
+//
+//   [FRAMEWORK]
+//   CipherKey=<64 hex digits>   ; the 32-byte default key
+//   CipherIV=<32 hex digits>    ; the 16-byte IV
+//
+// The cipher is obfuscation: it gives the traffic no confidentiality against
+// anyone who has the client, and no integrity.
+
+inline constexpr const char* kCipherSettingsSection = "FRAMEWORK";
+inline constexpr const char* kCipherKeySetting = "CipherKey";
+inline constexpr const char* kCipherIvSetting = "CipherIV";
+
+struct PacketCipherSettings {
+    std::array<uint8_t, 32> defaultKey{};
+    std::array<uint8_t, 16> iv{};
+};
+
+// A read-only view of the client's settings (an ini file, or a table in a test).
+class SettingsSource {
+public:
+    virtual ~SettingsSource() = default;
+    // The value of `key` in `section`, or nothing when it is not set.
+    virtual std::optional<std::string> GetSetting(std::string_view section, std::string_view key) const = 0;
+};
+
+// Reads exactly out.size() bytes written as hex digits (either case, no
+// separators). Answers false, leaving `out` zeroed, on any other text.
+bool ParseHexBytes(std::string_view text, std::span<uint8_t> out);
+
+// Reads the key and the IV. On failure answers nothing and says in `error`
+// which setting is missing or malformed; the error never quotes the value.
+std::optional<PacketCipherSettings> LoadPacketCipherSettings(const SettingsSource& source, std::string& error);
