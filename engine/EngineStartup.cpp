@@ -4,9 +4,9 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/EngineStubs.h"
-#include "engine/SoundModule.h"
 #include "engine/LogFile.h"
+#include "engine/SoundModule.h"
+#include "engine/graphics/GraphicsApi.h"
 #include "engine/resources/FileAccess.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -65,7 +65,7 @@ int EngineStartup(uint32_t interfaceVersion, void* module, const EngineOptions* 
   }
   if (banner && *banner) WriteLog(kLogToFile, "%s", banner);
   if (!(opts.flags & kEngineNoVersionLine)) WriteLog(kLogToFile, "Version: %d.%d.%d(Build%d)", 3, 1, 0, 20110331);
-  if (!InitGraphics()) {
+  if (!StartGraphics()) {
     WriteLog(kLogToFile, "Can't init graph system.");
     return 0;
   }

@@ -11,10 +11,9 @@
 
 namespace platform {
 
-// Opaque window handle; null means "no window" (a thread message) and, as a
-// filter, "any window".
-struct WindowObject;
-using WindowHandle = WindowObject*;
+// Opaque window handle (the same alias as the present sink's); null means
+// "no window" (a thread message) and, as a filter, "any window".
+using WindowHandle = void*;
 
 struct Message {
   WindowHandle window = nullptr;

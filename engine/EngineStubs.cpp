@@ -1,5 +1,0 @@
-// Stand-ins for services that are not built yet; each answers success.
-#include "engine/EngineStubs.h"
-
-// Stub: graphics handle pools.
-int InitGraphics() { return 1; }
