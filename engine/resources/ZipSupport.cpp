@@ -103,12 +103,15 @@ bool NameIndex::Find(unzFile zip, const std::string& wanted, unz_file_info64* in
       NormalizeEntryName(raw, IsUtf8Name(*info)) == wanted) {
     return true;
   }
-  for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
+  if (complete_ && cached == positions_.end()) return false;
+  int r = unzGoToFirstFile(zip);
+  for (; r == UNZ_OK; r = unzGoToNextFile(zip)) {
     if (!current(info)) return false;
     std::string name = NormalizeEntryName(raw, IsUtf8Name(*info));
     positions_.emplace(name, unzGetOffset64(zip));
     if (name == wanted) return true;
   }
+  complete_ = r == UNZ_END_OF_LIST_OF_FILE;
   return false;
 }
 

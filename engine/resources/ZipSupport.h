@@ -38,11 +38,17 @@ bool SizeIsSane(uint64_t uncompressed, uint64_t archiveSize);
 class NameIndex {
  public:
   // Positions the reader at the entry and fills info (and the raw name).
+  // After one full scan of the directory, a name it does not hold is
+  // answered at once.
   bool Find(unzFile zip, const std::string& normalizedName, unz_file_info64* info);
-  void Clear() { positions_.clear(); }
+  void Clear() {
+    positions_.clear();
+    complete_ = false;
+  }
 
  private:
   std::unordered_map<std::string, ZPOS64_T> positions_;
+  bool complete_ = false;  // every entry's position is known
 };
 
 // A read-only block of memory as a minizip stream source.
