@@ -194,7 +194,7 @@ ActionResult MahLogicClient::SeatGate(std::int16_t seat) const
 
 std::uint8_t MahLogicClient::CurrentPhase() const
 {
-    return m_tableState ? m_tableState->GetPhase(0) : kPhaseNone;
+    return m_tableState ? m_tableState->GetPhase(0) : std::uint8_t{kPhaseNone};
 }
 
 void MahLogicClient::RecordPhase(std::int16_t seat, std::uint8_t phase)
