@@ -6,6 +6,7 @@
 
 #include "engine/EngineStubs.h"
 #include "engine/LogFile.h"
+#include "engine/graphics/GraphicsApi.h"
 #include "engine/resources/FileAccess.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -66,7 +67,7 @@ int EngineStartup(uint32_t interfaceVersion, void* module, const EngineOptions* 
   }
   if (banner && *banner) WriteLog(kLogToFile, "%s", banner);
   if (!(opts.flags & kEngineNoVersionLine)) WriteLog(kLogToFile, "Version: %d.%d.%d(Build%d)", 3, 1, 0, 20110331);
-  if (!InitGraphics()) {
+  if (!StartGraphics()) {
     WriteLog(kLogToFile, "Can't init graph system.");
     return 0;
   }

@@ -13,7 +13,11 @@ enum ClaimMap : int {
     ExposedKongMap = 2,
     ConcealedKongMap = 3,
     AddedKongMap = 4,
-    ClaimMapCount = 5,
+    // The sets of the decompositions: the chow and pung combinations before
+    // the claim maps were trimmed of wild tiles.
+    ChowSetMap = 5,
+    PungSetMap = 6,
+    ClaimMapCount = 7,
 };
 
 // Tile to the combinations that hold it; under one key no two combinations
@@ -43,35 +47,11 @@ public:
                                   MeldList& out) const;
     virtual bool ListKnittedRows(const TileList& tiles, const WildContext& context,
                                  MeldList& out) const;
-    virtual bool BuildCandidateTrees(WinPatternId pattern, const TileList& hand,
-                                     const WildContext& context,
-                                     std::vector<CandidateTree>& trees) const;
     virtual bool DecomposeByPattern(WinPatternId pattern, const TileList& hand,
                                     const WildContext& context, CandidateList& out) const;
-    virtual bool FlattenTrees(const std::vector<CandidateTree>& trees, CandidateList& out) const;
-    virtual bool FlattenTree(const CandidateTree& tree, CandidateList& out) const;
-    virtual bool FlattenNode(const MeldNode& node, WinPatternId pattern, const MeldList& path,
-                             CandidateList& out) const;
-    virtual bool DecomposeStandard(const TileList& hand, const WildContext& context,
-                                   std::vector<MeldNode>& roots) const;
-    virtual bool ExtendWithPairs(const TileList& others, const TileList& wilds,
-                                 MeldNode& parent) const;
-    virtual bool DecomposeSevenPairs(const TileList& hand, const WildContext& context,
-                                     std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeLoneTileAndPairs(const TileList& hand, const WildContext& context,
-                                           std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeAllSeparate(const TileList& hand, const WildContext& context,
-                                      std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeKnittedWithHonours(const TileList& hand, const WildContext& context,
-                                             std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeKnittedStraight(const TileList& hand, const WildContext& context,
-                                          std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeWildHand(const TileList& hand, const WildContext& context,
-                                   std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeThirteenOrphans(const TileList& hand, const WildContext& context,
-                                          std::vector<MeldNode>& roots) const;
-    virtual bool ExtendWithSets(const TileList& others, const TileList& wilds,
-                                MeldNode& parent) const;
+    // Whether DecomposeByPattern finds a reading, without building any.
+    virtual bool HasDecomposition(WinPatternId pattern, const TileList& hand,
+                                  const WildContext& context) const;
 
     // Tile set queries.
     virtual std::uint8_t GetTileCategory(MahTile tile) const;
