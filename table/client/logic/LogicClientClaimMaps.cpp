@@ -32,6 +32,11 @@ void MahLogicClient::RebuildClaimMaps()
     engine.AddConcealedKongCombos(kongs);
     engine.ClearExtraKongCombos();
     engine.AddExtraKongCombos(kongs);
+    // The decompositions read the full lists, which the wild-tile trimming
+    // of the claim maps does not touch.
+    engine.ClearSetCombos();
+    engine.AddChowSetCombos(chows);
+    engine.AddPungSetCombos(pungs);
 }
 
 void MahLogicClient::AdjustClaimMapsForWilds()

@@ -39,9 +39,8 @@ SearchInput ReadSearchInput(const MahTableState& s, const MahRuleEngine& engine,
 
 bool DecomposesUnderAny(const MahRuleEngine& engine, const SearchInput& in, const TileList& hand)
 {
-    CandidateList found;
     for (const WinPatternId id : in.patterns) {
-        if (engine.DecomposeByPattern(id, hand, in.wild, found) && !found.empty())
+        if (engine.HasDecomposition(id, hand, in.wild))
             return true;
     }
     return false;

@@ -162,7 +162,15 @@ void MahLogicClient::ResetSeats()
     m_tableState->SetEndKind(0);
     const std::int16_t count = static_cast<std::int16_t>(GetPlayerCount());
     for (std::int16_t seat = 0; seat < count; ++seat) {
+        // Status, finish order and win source belong to the round (see
+        // ResetRound); the seat's record of the hand is cleared around them.
+        const std::uint8_t status = m_tableState->GetSeatStatus(seat);
+        const std::uint8_t order = m_tableState->GetFinishOrder(seat);
+        const std::uint16_t source = m_tableState->GetSeatCounter(seat);
         m_tableState->ResetSeat(seat);
+        m_tableState->SetSeatStatus(seat, status);
+        m_tableState->SetFinishOrder(seat, order);
+        m_tableState->SetSeatCounter(seat, source);
         m_tableState->ClearSeatMapEntryA(seat);
         m_tableState->ClearSeatMapEntryB(seat);
     }
