@@ -43,8 +43,6 @@ public:
                                 TileList& others, TileList& wilds) const;
     virtual bool ListPairs(const TileList& tiles, const WildContext& context,
                            MeldList& out) const;
-    virtual bool FindSetsWithTile(MahTile tile, const TileList& others, const TileList& wilds,
-                                  MeldList& out) const;
     virtual bool ListKnittedRows(const TileList& tiles, const WildContext& context,
                                  MeldList& out) const;
     virtual bool DecomposeByPattern(WinPatternId pattern, const TileList& hand,
