@@ -3,6 +3,9 @@
 
 #include "table/client/logic/MahLogicClient.h"
 
+#include <algorithm>
+#include <array>
+
 #include "mahjong/rules/MahRuleEngine.h"
 #include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
@@ -18,7 +21,32 @@ struct SearchInput {
     WildContext wild;
     TileList candidates; // the distinct tiles of the tile set, ascending
     WinPatternList patterns;
+    // Without wild tiles, a standard hand or seven pairs holds each tile in
+    // a pair, a pung or a run of the table's chow list, so a candidate that
+    // matches no hand tile and shares no run with one cannot complete it.
+    bool skipLoneTiles = false;
+    ComboList chows;
 };
+
+bool IsSetsOrPairsPattern(WinPatternId id) { return id == 1 || id == 2; }
+
+// The candidates that could join a group with the hand's tiles.
+std::array<bool, kTileCodeCount> TilesTouching(const TileList& hand, const ComboList& chows)
+{
+    std::array<bool, kTileCodeCount> inHand{};
+    for (const MahTile t : hand)
+        inHand[t & 0x7F] = true;
+    std::array<bool, kTileCodeCount> touching = inHand;
+    for (const TileList& run : chows) {
+        for (const MahTile t : run) {
+            for (const MahTile other : run) {
+                if (other != t && inHand[other & 0x7F])
+                    touching[t & 0x7F] = true;
+            }
+        }
+    }
+    return touching;
+}
 
 SearchInput ReadSearchInput(const MahTableState& s, const MahRuleEngine& engine,
                             bool (*patternOk)(WinPatternId))
@@ -34,6 +62,10 @@ SearchInput ReadSearchInput(const MahTableState& s, const MahRuleEngine& engine,
         if (patternOk(id))
             in.patterns.push_back(id);
     }
+    in.skipLoneTiles = in.wild.wildTiles.empty() && in.wild.substituteTiles.empty() &&
+                       std::all_of(in.patterns.begin(), in.patterns.end(), IsSetsOrPairsPattern);
+    if (in.skipLoneTiles)
+        s.GetChowCombos(in.chows);
     return in;
 }
 
@@ -61,11 +93,16 @@ bool MahLogicClient::SearchReadyDiscards(std::int16_t seat, TileList& out, bool 
     engine.SortHand(hand, in.wild);
     TileList discards;
     DistinctTiles(hand, discards);
+    TileList rest;
     TileList trial;
     for (const MahTile d : discards) {
+        rest = hand;
+        RemoveTile(rest, d);
+        const auto touching = TilesTouching(rest, in.chows);
         for (const MahTile t : in.candidates) {
-            trial = hand;
-            RemoveTile(trial, d);
+            if (in.skipLoneTiles && !touching[t & 0x7F])
+                continue;
+            trial = rest;
             AppendTile(trial, t);
             if (DecomposesUnderAny(engine, in, trial)) {
                 out.push_back(d);
@@ -100,8 +137,11 @@ bool MahLogicClient::WaitingTiles(std::int16_t seat, TileList& out)
     TileList hand;
     GetTableState()->GetHand(seat, hand);
     engine.SortHand(hand, in.wild);
+    const auto touching = TilesTouching(hand, in.chows);
     TileList trial;
     for (const MahTile t : in.candidates) {
+        if (in.skipLoneTiles && !touching[t & 0x7F])
+            continue;
         trial = hand;
         AppendTile(trial, t);
         if (DecomposesUnderAny(engine, in, trial))
