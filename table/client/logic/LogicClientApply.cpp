@@ -13,64 +13,69 @@
 
 // ---- composite operations -------------------------------------------------
 
-ActionResult MahLogicClient::ReplaceFlower(std::int16_t seat, MahTile tile)
+ActionResult MahLogicClient::RunTileAction(std::int16_t seat, MahTile tile, TileStep take,
+                                           TileStep record)
 {
-    ActionResult r = TakeFlowerTile(seat, tile);
+    ActionResult r = (this->*take)(seat, tile);
     if (r == kActionOk)
-        r = ApplyFlowerReplacement(seat, tile);
+        r = (this->*record)(seat, tile);
     if (r == kActionOk)
         SortHand(seat);
     return r;
+}
+
+ActionResult MahLogicClient::RunMeldAction(std::int16_t seat, MahMeld meld, MeldStep take,
+                                           MeldStep record)
+{
+    const ActionResult r = (this->*take)(seat, meld);
+    return r != kActionOk ? r : (this->*record)(seat, std::move(meld));
+}
+
+ActionResult MahLogicClient::ReplaceFlower(std::int16_t seat, MahTile tile)
+{
+    return RunTileAction(seat, tile, &MahLogicClient::TakeFlowerTile,
+                         &MahLogicClient::ApplyFlowerReplacement);
 }
 
 ActionResult MahLogicClient::DrawTile(std::int16_t seat, MahTile tile)
 {
-    ActionResult r = ReceiveDrawnTile(seat, tile);
-    if (r == kActionOk)
-        r = ApplyDraw(seat, tile);
-    if (r == kActionOk)
-        SortHand(seat);
-    return r;
+    return RunTileAction(seat, tile, &MahLogicClient::ReceiveDrawnTile, &MahLogicClient::ApplyDraw);
 }
 
 ActionResult MahLogicClient::DiscardTile(std::int16_t seat, MahTile tile)
 {
-    ActionResult r = TakeDiscardTile(seat, tile);
-    if (r == kActionOk)
-        r = ApplyDiscard(seat, tile);
-    if (r == kActionOk)
-        SortHand(seat);
-    return r;
+    return RunTileAction(seat, tile, &MahLogicClient::TakeDiscardTile,
+                         &MahLogicClient::ApplyDiscard);
 }
 
 ActionResult MahLogicClient::ApplyChowMeld(std::int16_t seat, MahMeld meld)
 {
-    const ActionResult r = TakeChowTiles(seat, meld);
-    return r != kActionOk ? r : RecordChow(seat, std::move(meld));
+    return RunMeldAction(seat, std::move(meld), &MahLogicClient::TakeChowTiles,
+                         &MahLogicClient::RecordChow);
 }
 
 ActionResult MahLogicClient::ApplyPungMeld(std::int16_t seat, MahMeld meld)
 {
-    const ActionResult r = TakePungTiles(seat, meld);
-    return r != kActionOk ? r : RecordPung(seat, std::move(meld));
+    return RunMeldAction(seat, std::move(meld), &MahLogicClient::TakePungTiles,
+                         &MahLogicClient::RecordPung);
 }
 
 ActionResult MahLogicClient::ApplyExposedKongMeld(std::int16_t seat, MahMeld meld)
 {
-    const ActionResult r = TakeExposedKongTiles(seat, meld);
-    return r != kActionOk ? r : RecordExposedKong(seat, std::move(meld));
+    return RunMeldAction(seat, std::move(meld), &MahLogicClient::TakeExposedKongTiles,
+                         &MahLogicClient::RecordExposedKong);
 }
 
 ActionResult MahLogicClient::ApplyConcealedKongMeld(std::int16_t seat, MahMeld meld)
 {
-    const ActionResult r = TakeConcealedKongTiles(seat, meld);
-    return r != kActionOk ? r : RecordConcealedKong(seat, std::move(meld));
+    return RunMeldAction(seat, std::move(meld), &MahLogicClient::TakeConcealedKongTiles,
+                         &MahLogicClient::RecordConcealedKong);
 }
 
 ActionResult MahLogicClient::ApplyAddedKongMeld(std::int16_t seat, MahMeld meld)
 {
-    const ActionResult r = TakeAddedKongTile(seat, meld);
-    return r != kActionOk ? r : RecordAddedKong(seat, std::move(meld));
+    return RunMeldAction(seat, std::move(meld), &MahLogicClient::TakeAddedKongTile,
+                         &MahLogicClient::RecordAddedKong);
 }
 
 ActionResult MahLogicClient::ApplyPass(std::int16_t seat)
@@ -285,17 +290,9 @@ ActionResult MahLogicClient::ApplyDiscard(std::int16_t seat, MahTile tile)
         s.AddWildDiscard(seat, tile);
     else
         s.ClearWildDiscardRun(seat);
-    if (s.GetReadyDeclared(seat)) {
-        // The declared waiting hand takes effect with this discard.
-        s.SetReadyDeclared(seat, 0);
-        s.SetReadyHand(seat, 1);
-        TileList tiles;
-        s.GetHandWithDrawn(seat, tiles);
-        s.SetReadyHandTiles(seat, tiles);
-        TileList waiting;
-        WaitingTiles(seat, waiting);
-        s.SetWaitingTiles(seat, waiting);
-    }
+    // A declared waiting hand takes effect with the seat's next discard.
+    if (s.GetReadyDeclared(seat))
+        StartReadyHand(seat, true);
     return kActionOk;
 }
 

@@ -123,18 +123,23 @@ ActionResult MahLogicClient::ActivateReadyHand(std::int16_t seat, bool record)
 {
     if (const ActionResult gate = SeatGate(seat))
         return gate;
+    StartReadyHand(seat, record);
+    return kActionOk;
+}
+
+void MahLogicClient::StartReadyHand(std::int16_t seat, bool record)
+{
     MahTableState& s = *GetTableState();
     s.SetReadyDeclared(seat, 0);
     s.SetReadyHand(seat, 1);
-    if (record) {
-        TileList tiles;
-        s.GetHandWithDrawn(seat, tiles);
-        s.SetReadyHandTiles(seat, tiles);
-        TileList waiting;
-        WaitingTiles(seat, waiting);
-        s.SetWaitingTiles(seat, waiting);
-    }
-    return kActionOk;
+    if (!record)
+        return;
+    TileList tiles;
+    s.GetHandWithDrawn(seat, tiles);
+    s.SetReadyHandTiles(seat, tiles);
+    TileList waiting;
+    WaitingTiles(seat, waiting);
+    s.SetWaitingTiles(seat, waiting);
 }
 
 ActionResult MahLogicClient::SettleReadyHand(std::int16_t seat)

@@ -209,6 +209,15 @@ protected:
     ActionResult TakeTileIntoMeld(std::int16_t seat, const MahMeld& meld,
                                   bool (*fits)(const MahMeld& held, MahTile tile),
                                   std::uint8_t newType);
+    // The declared waiting hand takes effect; with `record` the seat's tiles
+    // become its locked ready-hand tiles and its waiting tiles are stored.
+    void StartReadyHand(std::int16_t seat, bool record);
+    // A composite operation: the take step, then the record step; the first
+    // refusal is the answer. Tile actions sort the hand when both succeed.
+    using TileStep = ActionResult (MahLogicClient::*)(std::int16_t, MahTile);
+    using MeldStep = ActionResult (MahLogicClient::*)(std::int16_t, MahMeld);
+    ActionResult RunTileAction(std::int16_t seat, MahTile tile, TileStep take, TileStep record);
+    ActionResult RunMeldAction(std::int16_t seat, MahMeld meld, MeldStep take, MeldStep record);
     // The count of a's melds of types 1, 2, 3 or 5 taken from b.
     int CountMeldsClaimedFrom(std::int16_t a, std::int16_t b) const;
     void StoreWin(std::int16_t seat, const MeldList& groups, const FanCountList& fans,

@@ -59,6 +59,17 @@ TileList NearWinningHand(std::mt19937& rng, MahTile wild, int wilds, int size)
     return hand;
 }
 
+// A random wild tile code, set on the table when the hand holds any.
+MahTile PickWild(std::mt19937& rng, int wilds, MahTableState& state, WildContext& context)
+{
+    const MahTile wild = ExhaustiveChecker::AllCodes()[rng() % 34];
+    context = WildContext{};
+    if (wilds > 0)
+        context.wildTiles = {wild};
+    state.SetWildContext(context);
+    return wild;
+}
+
 } // namespace
 
 TEST_F(GameTable, WaitingTilesAgreeWithTheExhaustiveChecker)
@@ -66,12 +77,9 @@ TEST_F(GameTable, WaitingTilesAgreeWithTheExhaustiveChecker)
     std::mt19937 rng(20261214);
     int waiting = 0;
     for (int round = 0; round < 300; ++round) {
-        const MahTile wild = ExhaustiveChecker::AllCodes()[rng() % 34];
         const int wilds = round % 5;
         WildContext context;
-        if (wilds > 0)
-            context.wildTiles = {wild};
-        S().SetWildContext(context);
+        const MahTile wild = PickWild(rng, wilds, S(), context);
         const TileList hand = NearWinningHand(rng, wild, wilds, 13);
         S().SetHand(0, hand);
         TileList found;
@@ -89,12 +97,9 @@ TEST_F(GameTable, ReadyHandSearchAgreesWithTheExhaustiveChecker)
 {
     std::mt19937 rng(7);
     for (int round = 0; round < 60; ++round) {
-        const MahTile wild = ExhaustiveChecker::AllCodes()[rng() % 34];
         const int wilds = round % 5;
         WildContext context;
-        if (wilds > 0)
-            context.wildTiles = {wild};
-        S().SetWildContext(context);
+        const MahTile wild = PickWild(rng, wilds, S(), context);
         TileList hand = NearWinningHand(rng, wild, wilds, 14);
         // One more random tile makes the fourteenth, drawn apart.
         const MahTile drawn = hand.back();
