@@ -1,14 +1,124 @@
 // The list of attached packs and the search through them.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/LogFile.h"
 #include "engine/resources/FileAccess.h"
+#include "engine/resources/ZipEntryCodec.h"
+#include "engine/resources/ZipSupport.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCodec.h"
 
-unsigned char* LoadFromPacks(const char* path, uint32_t* size, const char*) {
-  if (size) *size = 0;
-  if (!path || !*path) return nullptr;
-  WriteLog(kLogToFile, "Can't find '%s' from all packs.", PackEntryName(path).c_str());
+namespace {
+
+constexpr size_t kMaxPackText = 255;
+
+struct PackEntry {
+  std::string path;      // absolute, "\" separators, upper-cased: the key
+  std::string diskPath;  // absolute engine path, to open the file
+  std::string password;  // empty: none
+  unzFile archive = nullptr;  // null: opened for each search
+  uint64_t archiveSize = 0;
+  zipsupport::NameIndex names;
+
+  ~PackEntry() {
+    if (archive) unzClose(archive);
+  }
+};
+
+std::vector<std::unique_ptr<PackEntry>>& Packs() {
+  static std::vector<std::unique_ptr<PackEntry>> packs;
+  return packs;
+}
+
+std::string PackKey(const std::string& absolute) {
+  return PackEntryName(platform::GbkTruncate(absolute, kMaxPackText).c_str());
+}
+
+PackEntry* FindPack(const std::string& key) {
+  for (auto& pack : Packs())
+    if (pack->path == key) return pack.get();
   return nullptr;
 }
 
-int AttachPack(const char*, const char*, int) { return 0; }
-int DetachPack(const char*, int) { return 0; }
-int DetachAllPacks() { return 1; }
+}  // namespace
+
+unsigned char* LoadFromPacks(const char* path, uint32_t* size, const char* pack) {
+  if (size) *size = 0;
+  if (!path || !*path) return nullptr;
+  std::string wanted = PackEntryName(path);
+  std::string onlyPack = pack && *pack ? PackKey(AbsolutePath(pack)) : std::string();
+
+  for (auto& entry : Packs()) {
+    if (!onlyPack.empty() && entry->path != onlyPack) continue;
+    unzFile zip = entry->archive;
+    bool perSearch = zip == nullptr;
+    if (perSearch) zip = zipsupport::OpenDiskZip(entry->diskPath);
+    if (zip) {
+      unz_file_info64 info{};
+      if (entry->names.Find(zip, wanted, &info)) {
+        uint32_t length = 0;
+        bool openFailed = false;
+        const char* password = entry->password.empty() ? nullptr : entry->password.c_str();
+        unsigned char* data = zipsupport::ReadCurrentEntry(zip, info, password, entry->archiveSize, &length, &openFailed);
+        if (perSearch) unzClose(zip);
+        if (!data) WriteLog(kLogToFile, "Can't load '%s' from packs '%s'.", wanted.c_str(), entry->path.c_str());
+        if (size) *size = data ? length : 0;
+        return data;
+      }
+      if (perSearch) unzClose(zip);
+    }
+    if (!onlyPack.empty()) break;
+  }
+  if (!onlyPack.empty()) {
+    WriteLog(kLogToFile, "Can't find '%s' from packs '%s'.", wanted.c_str(), onlyPack.c_str());
+  } else {
+    WriteLog(kLogToFile, "Can't find '%s' from all packs.", wanted.c_str());
+  }
+  return nullptr;
+}
+
+int AttachPack(const char* packPath, const char* password, int openPerSearch) {
+  if (!packPath || !*packPath) return 0;
+  std::string absolute = AbsolutePath(packPath);
+  std::string key = PackKey(absolute);
+  if (FindPack(key)) return 0;
+  unzFile zip = zipsupport::OpenDiskZip(absolute);
+  if (!zip) return 0;
+  auto entry = std::make_unique<PackEntry>();
+  entry->path = key;
+  entry->diskPath = absolute;
+  entry->password = platform::GbkTruncate(password ? password : "", kMaxPackText);
+  entry->archiveSize = static_cast<uint64_t>(std::max<int64_t>(platform::FileSize(absolute), 0));
+  if (openPerSearch) {
+    unzClose(zip);
+  } else {
+    entry->archive = zip;
+  }
+  Packs().push_back(std::move(entry));
+  return 1;
+}
+
+int DetachPack(const char* packPath, int remove) {
+  if (!packPath || !*packPath) return 0;
+  std::string key = PackKey(AbsolutePath(packPath));
+  auto& packs = Packs();
+  for (auto it = packs.begin(); it != packs.end(); ++it) {
+    if ((*it)->path != key) continue;
+    if ((*it)->archive) {
+      unzClose((*it)->archive);
+      (*it)->archive = nullptr;
+    }
+    if (remove) packs.erase(it);
+    return 1;
+  }
+  return 0;
+}
+
+int DetachAllPacks() {
+  Packs().clear();
+  return 1;
+}

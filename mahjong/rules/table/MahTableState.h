@@ -459,7 +459,7 @@ public:
     virtual int32_t GetSeatValue5(int16_t seat) const;
     virtual void AddSeatValue5(int16_t seat, int32_t v);
 
-    // Offered actions (TableSeatValues.cpp); every seat must be valid.
+    // Offered actions (TableOfferedActions.cpp); every seat must be valid.
     virtual bool SetOfferedActions(int16_t seat, ActionMask mask);
     virtual bool GetOfferedActions(int16_t seat, ActionMask& out);
     virtual bool AddOfferedActions(int16_t seat, ActionMask bits);

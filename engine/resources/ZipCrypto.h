@@ -1,0 +1,22 @@
+#pragma once
+// The traditional PKWARE zip encryption ("ZipCrypto"): three 32-bit keys
+// driven by CRC-32 and a linear congruential step. It is obfuscation only:
+// known-plaintext attacks break it quickly.
+
+#include <cstddef>
+#include <cstdint>
+
+class ZipCrypto {
+ public:
+  static constexpr size_t kHeaderSize = 12;
+
+  explicit ZipCrypto(const char* password);
+  void Decrypt(unsigned char* data, size_t size);
+  void Encrypt(unsigned char* data, size_t size);
+
+ private:
+  unsigned char KeyByte() const;
+  void Update(unsigned char plain);
+
+  uint32_t keys_[3];
+};

@@ -1,0 +1,183 @@
+#include "engine/resources/ZipEntryCodec.h"
+
+#include <zlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/resources/ZipCrypto.h"
+#include "engine/resources/ZipSupport.h"
+
+namespace zipsupport {
+namespace {
+
+constexpr unsigned long kEncryptedFlag = 0x1;
+constexpr unsigned long kDataDescriptorFlag = 0x8;
+
+// The byte the decrypted header must end with: the high byte of the
+// checksum, or of the DOS time when the sizes follow the data.
+unsigned char CheckByte(const unz_file_info64& info) {
+  if (info.flag & kDataDescriptorFlag) return static_cast<unsigned char>((info.dosDate >> 8) & 0xFF);
+  return static_cast<unsigned char>((info.crc >> 24) & 0xFF);
+}
+
+// Reads exactly count raw bytes of the open entry.
+bool ReadRaw(unzFile zip, unsigned char* out, uint64_t count) {
+  uint64_t done = 0;
+  while (done < count) {
+    uint64_t piece = count - done;
+    if (piece > (1u << 30)) piece = 1u << 30;
+    int n = unzReadCurrentFile(zip, out + done, static_cast<unsigned>(piece));
+    if (n <= 0) return false;
+    done += static_cast<uint64_t>(n);
+  }
+  return true;
+}
+
+bool OpenRaw(unzFile zip) {
+  int method = 0, level = 0;
+  return unzOpenCurrentFile2(zip, &method, &level, 1) == UNZ_OK;
+}
+
+bool Inflate(const unsigned char* in, uint64_t inSize, unsigned char* out, uint64_t outSize) {
+  z_stream stream{};
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
+  stream.next_in = const_cast<Bytef*>(in);
+  stream.avail_in = static_cast<uInt>(inSize);
+  // One spare byte shows data beyond the claimed size.
+  unsigned char spare = 0;
+  stream.next_out = outSize ? out : &spare;
+  stream.avail_out = static_cast<uInt>(outSize ? outSize : 1);
+  int r = inflate(&stream, Z_FINISH);
+  bool ok = r == Z_STREAM_END && stream.total_out == outSize;
+  inflateEnd(&stream);
+  return ok;
+}
+
+}  // namespace
+
+bool PasswordFits(unzFile zip, const unz_file_info64& info, const char* password) {
+  if (!(info.flag & kEncryptedFlag)) return true;
+  if (!password || !*password || info.compressed_size < ZipCrypto::kHeaderSize) return false;
+  if (!OpenRaw(zip)) return false;
+  unsigned char header[ZipCrypto::kHeaderSize];
+  bool read = ReadRaw(zip, header, sizeof header);
+  unzCloseCurrentFile(zip);
+  if (!read) return false;
+  ZipCrypto crypto(password);
+  crypto.Decrypt(header, sizeof header);
+  return header[ZipCrypto::kHeaderSize - 1] == CheckByte(info);
+}
+
+unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const char* password,
+                                uint64_t archiveSize, uint32_t* size, bool* openFailed) {
+  *size = 0;
+  *openFailed = false;
+  const bool encrypted = (info.flag & kEncryptedFlag) != 0;
+  if (!SizeIsSane(info.uncompressed_size, archiveSize) || info.compressed_size > archiveSize ||
+      info.compressed_size > kMaxEntrySize + (1u << 20)) {
+    return nullptr;
+  }
+  if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) return nullptr;
+  if (encrypted && (!password || !*password)) {
+    *openFailed = true;
+    return nullptr;
+  }
+  if (!OpenRaw(zip)) {
+    *openFailed = true;
+    return nullptr;
+  }
+  std::vector<unsigned char> raw(info.compressed_size);
+  bool ok = ReadRaw(zip, raw.data(), raw.size());
+  unzCloseCurrentFile(zip);
+  if (!ok) return nullptr;
+
+  const unsigned char* body = raw.data();
+  uint64_t bodySize = raw.size();
+  if (encrypted) {
+    if (bodySize < ZipCrypto::kHeaderSize) return nullptr;
+    ZipCrypto crypto(password);
+    crypto.Decrypt(raw.data(), raw.size());
+    if (raw[ZipCrypto::kHeaderSize - 1] != CheckByte(info)) {
+      *openFailed = true;
+      return nullptr;
+    }
+    body += ZipCrypto::kHeaderSize;
+    bodySize -= ZipCrypto::kHeaderSize;
+  }
+
+  uint64_t length = info.uncompressed_size;
+  auto* out = static_cast<unsigned char*>(std::malloc(length + 1));
+  if (!out) return nullptr;
+  if (info.compression_method == 0) {
+    ok = bodySize == length;
+    if (ok && length) std::memcpy(out, body, length);
+  } else {
+    ok = Inflate(body, bodySize, out, length);
+  }
+  if (ok) ok = crc32(0L, out, static_cast<uInt>(length)) == info.crc;
+  if (!ok) {
+    std::free(out);
+    return nullptr;
+  }
+  out[length] = 0;
+  *size = static_cast<uint32_t>(length);
+  return out;
+}
+
+bool WriteEntry(zipFile zip, const char* name, const void* data, uint32_t length, const char* password,
+                const tm& localTime) {
+  const bool encrypt = password && *password;
+  uLong crc = crc32(0L, static_cast<const Bytef*>(data), length);
+
+  // Deflate the whole entry, leaving room for the encryption header.
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    return false;
+  std::vector<unsigned char> body(ZipCrypto::kHeaderSize + deflateBound(&stream, length));
+  stream.next_in = static_cast<Bytef*>(const_cast<void*>(data));
+  stream.avail_in = length;
+  stream.next_out = body.data() + ZipCrypto::kHeaderSize;
+  stream.avail_out = static_cast<uInt>(body.size() - ZipCrypto::kHeaderSize);
+  int r = deflate(&stream, Z_FINISH);
+  uLong packed = stream.total_out;
+  deflateEnd(&stream);
+  if (r != Z_STREAM_END) return false;
+  body.resize(ZipCrypto::kHeaderSize + packed);
+
+  unsigned char* start = body.data() + ZipCrypto::kHeaderSize;
+  size_t total = packed;
+  if (encrypt) {
+    // Ten random bytes, then the checksum's two high bytes for the check.
+    std::random_device random;
+    for (size_t i = 0; i < ZipCrypto::kHeaderSize - 2; ++i) body[i] = static_cast<unsigned char>(random());
+    body[10] = static_cast<unsigned char>((crc >> 16) & 0xFF);
+    body[11] = static_cast<unsigned char>((crc >> 24) & 0xFF);
+    ZipCrypto crypto(password);
+    crypto.Encrypt(body.data(), body.size());
+    start = body.data();
+    total = body.size();
+  }
+
+  zip_fileinfo info{};
+  info.tmz_date.tm_year = static_cast<uInt>(localTime.tm_year + 1900);
+  info.tmz_date.tm_mon = static_cast<uInt>(localTime.tm_mon);
+  info.tmz_date.tm_mday = static_cast<uInt>(localTime.tm_mday);
+  info.tmz_date.tm_hour = static_cast<uInt>(localTime.tm_hour);
+  info.tmz_date.tm_min = static_cast<uInt>(localTime.tm_min);
+  info.tmz_date.tm_sec = static_cast<uInt>(localTime.tm_sec);
+  // Raw mode: the bytes are written as given; the encrypted flag is set
+  // through the flag base since the library is not asked to encrypt.
+  if (zipOpenNewFileInZip4_64(zip, name, &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION,
+                              1, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY, nullptr, 0, 0,
+                              encrypt ? kEncryptedFlag : 0, 0) != ZIP_OK) {
+    return false;
+  }
+  bool ok = total == 0 || zipWriteInFileInZip(zip, start, static_cast<unsigned>(total)) == ZIP_OK;
+  if (zipCloseFileInZipRaw64(zip, length, crc) != ZIP_OK) ok = false;
+  return ok;
+}
+
+}  // namespace zipsupport

@@ -1,0 +1,32 @@
+#pragma once
+// Reading and writing one zip entry with the traditional encryption done by
+// the engine itself (the system's minizip is built without it): entries are
+// read and written raw through minizip, and decrypted, inflated and checked
+// here, or deflated and encrypted here.
+
+#include <unzip.h>
+#include <zip.h>
+
+#include <cstdint>
+#include <ctime>
+
+namespace zipsupport {
+
+// Whether the current entry opens with the password: an unencrypted entry
+// always does; an encrypted one needs a password whose decrypted header
+// ends in the entry's check byte.
+bool PasswordFits(unzFile zip, const unz_file_info64& info, const char* password);
+
+// Reads the current entry whole into a new zero-terminated malloc'd buffer.
+// Null when the password does not fit (openFailed set), the claimed size is
+// not sane for an archive of archiveSize bytes, the method is neither
+// stored nor deflated, or the data are short, damaged or fail the checksum.
+unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const char* password,
+                                uint64_t archiveSize, uint32_t* size, bool* openFailed);
+
+// Adds an entry: deflated (raw, default level), encrypted when a password
+// is given, dated with the given local time. Answers whether it was written.
+bool WriteEntry(zipFile zip, const char* name, const void* data, uint32_t length, const char* password,
+                const tm& localTime);
+
+}  // namespace zipsupport

@@ -1,0 +1,58 @@
+#pragma once
+// What the pack list and the archive object share over minizip: entry-name
+// normalisation, the name-to-directory-offset cache, size caps and the
+// memory I/O callbacks. Entry data are read and written by ZipEntryCodec.
+
+#include <unzip.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace zipsupport {
+
+// No entry larger than this is read into memory.
+constexpr uint64_t kMaxEntrySize = 256ull << 20;
+// Deflate cannot expand more than about 1032 : 1; a claimed size beyond that
+// against the whole archive's size is a lie.
+constexpr uint64_t kMaxExpansion = 1100;
+
+// The comparison form of an entry name: GBK (names flagged as UTF-8 are
+// converted), at most 259 bytes, "/" turned into "\", letters upper-cased.
+std::string NormalizeEntryName(std::string_view rawName, bool utf8);
+// The entry's name as GBK (converted when flagged as UTF-8).
+std::string EntryNameText(std::string_view rawName, bool utf8);
+inline bool IsUtf8Name(const unz_file_info64& info) { return (info.flag & 0x800) != 0; }
+
+// Whether an entry name may be written below a folder: not absolute (no
+// leading separator, no drive), no ".." segment, not empty.
+bool IsSafeEntryName(std::string_view gbkName);
+
+// Whether a claimed uncompressed size is acceptable for an archive of the
+// given size.
+bool SizeIsSane(uint64_t uncompressed, uint64_t archiveSize);
+
+// Finds entries by normalised name and caches every name it passes with its
+// directory offset, so later lookups go straight to their entry.
+class NameIndex {
+ public:
+  // Positions the reader at the entry and fills info (and the raw name).
+  bool Find(unzFile zip, const std::string& normalizedName, unz_file_info64* info);
+  void Clear() { positions_.clear(); }
+
+ private:
+  std::unordered_map<std::string, ZPOS64_T> positions_;
+};
+
+// A read-only block of memory as a minizip stream source.
+struct MemoryBlock {
+  const unsigned char* data = nullptr;
+  uint64_t size = 0;
+};
+zlib_filefunc64_def MemoryFileFunctions(MemoryBlock* block);
+
+// Opens a zip on disk by engine path (GBK, either separator, any case).
+unzFile OpenDiskZip(const std::string& gbkPath);
+
+}  // namespace zipsupport

@@ -1,0 +1,3 @@
+#include "mahjong/fans/GameFanCalc.h"
+
+GameFanCalc::~GameFanCalc() = default;

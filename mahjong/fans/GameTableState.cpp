@@ -1,0 +1,3 @@
+#include "mahjong/fans/GameTableState.h"
+
+GameTableState::~GameTableState() = default;

@@ -1,0 +1,174 @@
+#include "tools/packtool/PackCommands.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/EngineStartup.h"
+#include "engine/XmlParser.h"
+#include "engine/resources/ArchiveFile.h"
+#include "engine/resources/FileAccess.h"
+#include "engine/resources/ZipSupport.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCodec.h"
+
+namespace {
+
+// Prints GBK text to the terminal.
+void Say(const std::string& gbk) {
+  std::string text = platform::GbkToUtf8(gbk);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void Complain(const std::string& gbk) {
+  std::string text = platform::GbkToUtf8(gbk);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+// Every file below folder, as names relative to it with "/" separators.
+void CollectFiles(const std::string& folder, const std::string& prefix, std::vector<std::string>& out) {
+  for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder)) {
+    std::string relative = prefix.empty() ? entry.name : prefix + "/" + entry.name;
+    if (entry.isDirectory) {
+      CollectFiles(folder + "/" + entry.name, relative, out);
+    } else {
+      out.push_back(relative);
+    }
+  }
+}
+
+int Finish(ArchiveFile& archive, const std::string& pack, bool ok) {
+  if (!archive.Close(nullptr)) {
+    Complain("packtool: cannot finish " + pack + "\n");
+    return 1;
+  }
+  return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int BuildPackFromFolder(const std::string& pack, const std::string& folder, const std::string& password) {
+  std::string root = AbsolutePath(folder.c_str());
+  if (!platform::DirectoryExists(root)) {
+    Complain("packtool: no folder " + folder + "\n");
+    return 1;
+  }
+  std::vector<std::string> names;
+  CollectFiles(root, "", names);
+  ArchiveFile archive;
+  if (!archive.Open(pack.c_str(), password.c_str(), 1)) {
+    Complain("packtool: cannot create " + pack + "\n");
+    return 1;
+  }
+  bool ok = true;
+  for (const std::string& name : names) {
+    std::string path = root + "/" + name;
+    if (platform::FileSize(path) == 0) {
+      Complain("packtool: skipped empty file " + name + "\n");
+      continue;
+    }
+    if (!archive.AddFile(name.c_str(), path.c_str())) {
+      Complain("packtool: cannot add " + name + "\n");
+      ok = false;
+    }
+  }
+  return Finish(archive, pack, ok);
+}
+
+int BuildPackFromIndex(const std::string& pack, const std::string& index, const std::string& password) {
+  IXmlParser* xml = CreateXmlParser();
+  if (!xml || !xml->LoadFile(index.c_str(), 0)) {
+    Complain("packtool: cannot read index " + index + (xml ? std::string(": ") + xml->GetLastError() : "") + "\n");
+    if (xml) xml->Release();
+    return 1;
+  }
+  std::string full = AbsolutePath(index.c_str());
+  size_t slash = full.find_last_of('/');
+  std::string folder = full.substr(0, slash);
+  std::string indexName = full.substr(slash + 1);
+  ArchiveFile archive;
+  if (!archive.Open(pack.c_str(), password.c_str(), 1)) {
+    Complain("packtool: cannot create " + pack + "\n");
+    xml->Release();
+    return 1;
+  }
+  bool ok = archive.AddFile(indexName.c_str(), full.c_str()) != 0;
+  static const char* const kKinds[] = {"resource", "texture", "animate", "effect", "stream"};
+  for (XmlHandle resources = xml->FirstElement("resources", 1); resources;
+       resources = xml->NextSibling(resources, "resources", 1)) {
+    for (const char* kind : kKinds) {
+      for (XmlHandle item = xml->FirstChild(resources, kind, 1); item; item = xml->NextSibling(item, kind, 1)) {
+        const char* name = xml->GetAttribute(item, "filename", "", 1);
+        if (!*name) {
+          Complain(std::string("packtool: a ") + kind + " without a file name is skipped\n");
+          continue;
+        }
+        std::string path = JoinPath(name, folder);
+        if (!archive.AddFile(name, path.c_str())) {
+          Complain(std::string("packtool: cannot add ") + name + "\n");
+          ok = false;
+        }
+      }
+    }
+  }
+  xml->Release();
+  return Finish(archive, pack, ok);
+}
+
+int ListPack(const std::string& pack, const std::string& password) {
+  ArchiveFile archive;
+  if (!archive.Open(pack.c_str(), password.c_str(), 0)) {
+    Complain("packtool: cannot open " + pack + "\n");
+    return 1;
+  }
+  for (const ArchiveEntryInfo& entry : archive.ListEntries()) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%10llu %10llu %08x %s ", static_cast<unsigned long long>(entry.size),
+                  static_cast<unsigned long long>(entry.compressedSize), entry.crc,
+                  entry.encrypted ? "E" : "-");
+    Say(line + entry.name + "\n");
+  }
+  return 0;
+}
+
+int ExtractPack(const std::string& pack, const std::string& folder, const std::string& password) {
+  ArchiveFile archive;
+  if (!archive.Open(pack.c_str(), password.c_str(), 0)) {
+    Complain("packtool: cannot open " + pack + "\n");
+    return 1;
+  }
+  std::string root = AbsolutePath(folder.c_str());
+  if (!MakeDirectories(root.c_str())) {
+    Complain("packtool: cannot create " + folder + "\n");
+    return 1;
+  }
+  // Entries are written only into folders that exist: make those of every
+  // entry whose name is safe first. Unsafe names are refused by the archive.
+  size_t files = 0;
+  for (const ArchiveEntryInfo& entry : archive.ListEntries()) {
+    if (!zipsupport::IsSafeEntryName(entry.name)) {
+      Complain("packtool: refused entry name " + entry.name + "\n");
+      continue;
+    }
+    std::string target = JoinPath(entry.name, root);
+    if (entry.directory) continue;
+    ++files;
+    MakeDirectories(target.substr(0, target.find_last_of('/')).c_str());
+  }
+  int written = archive.ExtractAll(root.c_str(), nullptr);
+  Say("packtool: " + std::to_string(written) + " of " + std::to_string(files) + " files written\n");
+  return static_cast<size_t>(written) == files ? 0 : 1;
+}
+
+int TestPack(const std::string& pack, const std::string& password) {
+  ArchiveFile archive;
+  if (!archive.Open(pack.c_str(), password.c_str(), 0)) {
+    Complain("packtool: cannot open " + pack + "\n");
+    return 1;
+  }
+  std::vector<std::string> failures = archive.TestAll();
+  for (const std::string& name : failures) Complain("packtool: damaged or unreadable: " + name + "\n");
+  if (!failures.empty()) return 1;
+  Say("packtool: no errors in " + pack + "\n");
+  return 0;
+}
