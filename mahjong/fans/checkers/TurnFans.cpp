@@ -41,8 +41,8 @@ std::int16_t LastVisibleCopyWin::Check(std::int16_t seat, std::uint8_t)
     TileList visible;
     table.GetTableDiscards(visible);
     const int players = table.GetPlayerCount();
-    MeldList melds;
     for (std::int16_t other = 0; other < players; ++other) {
+        MeldList melds;
         table.GetMelds(other, melds);
         for (const MahMeld& meld : melds) {
             if (meld.type == MeldChow || meld.type == MeldPung)
