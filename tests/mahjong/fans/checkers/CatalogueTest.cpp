@@ -68,6 +68,9 @@ public:
     bool Deal(GameTable& table, bool wilds, DecompositionCandidate& out)
     {
         counts_.fill(0);
+        // A quarter of the hands keep to one suit, so that the one-suit
+        // fans and their composites apply now and then.
+        suit_ = Pick(0, 3) == 0 ? Pick(1, 3) : 0;
         MeldList melds;
         MeldList groups;
         const bool sevenPairs = Pick(0, 7) == 0;
@@ -154,7 +157,7 @@ private:
 
     MahTile RandomTile()
     {
-        const int kind = Pick(1, 5);
+        const int kind = suit_ != 0 ? suit_ : Pick(1, 5);
         const int rank = kind <= 3 ? Pick(1, 9) : kind == 4 ? Pick(1, 4) : Pick(1, 3);
         return static_cast<MahTile>(kind * 0x10 + rank);
     }
@@ -171,7 +174,7 @@ private:
     {
         for (int attempt = 0; attempt < 20; ++attempt) {
             if (Pick(0, 1) == 0) {
-                const auto first = static_cast<MahTile>(Pick(1, 3) * 0x10 + Pick(1, 7));
+                const auto first = static_cast<MahTile>((suit_ != 0 ? suit_ : Pick(1, 3)) * 0x10 + Pick(1, 7));
                 if (counts_[first] < 4 && counts_[first + 1] < 4 && counts_[first + 2] < 4) {
                     Take(first, 1), Take(first + 1, 1), Take(first + 2, 1);
                     return {first, static_cast<MahTile>(first + 1), static_cast<MahTile>(first + 2)};
@@ -186,6 +189,7 @@ private:
     }
 
     std::mt19937 random_;
+    int suit_ = 0;
     std::array<std::uint8_t, kTileCodeCount> counts_{};
 };
 
@@ -214,6 +218,7 @@ TEST(FanCatalogue, RandomDecompositionsRunCleanAndCompositesAgree)
     order.push_back(123);
 
     RandomHands hands(20261214);
+    std::array<int, kLastGenericFan + 1> applied{};
     int decompositions = 0;
     for (int deal = 0; decompositions < 10000 && deal < 100000; ++deal) {
         const bool wilds = deal % 2 == 1;
@@ -222,56 +227,59 @@ TEST(FanCatalogue, RandomDecompositionsRunCleanAndCompositesAgree)
         DecompositionCandidate candidate;
         if (!hands.Deal(table, wilds, candidate))
             continue;
-        {
-            ++decompositions;
-            calc.LoadDecomposition(0, candidate);
-            Answers a{};
-            for (const FanId id : order)
-                a[id] = checkers[id]->Check(0, 1);
-            const auto yes = [&](FanId id) { return a[id] > 0; };
-            const auto both = [&](FanId x, FanId y) { return yes(x) && yes(y); };
-            const std::uint8_t phase = table.State().GetPhase(0);
-            SCOPED_TRACE("deal " + std::to_string(deal));
+        ++decompositions;
+        calc.LoadDecomposition(0, candidate);
+        Answers a{};
+        for (const FanId id : order)
+            a[id] = checkers[id]->Check(0, 1);
+        for (FanId id = 1; id <= kLastGenericFan; ++id)
+            applied[id] += a[id] > 0 ? 1 : 0;
+        const auto yes = [&](FanId id) { return a[id] > 0; };
+        const auto both = [&](FanId x, FanId y) { return yes(x) && yes(y); };
+        const std::uint8_t phase = table.State().GetPhase(0);
+        SCOPED_TRACE("deal " + std::to_string(deal));
 
-            // Aliases.
-            EXPECT_EQ(a[56], a[57]);
-            EXPECT_EQ(a[89], 1);
-            EXPECT_EQ(a[118], 1);
-            EXPECT_EQ(a[108], a[124]);
-            EXPECT_EQ(a[110], a[131]);
-            EXPECT_EQ(a[75], a[133]);
-            // Composites.
-            const bool concealedDraw = both(102, 116);
-            EXPECT_EQ(yes(151), concealedDraw && yes(150));
-            EXPECT_EQ(yes(153), concealedDraw && yes(152));
-            EXPECT_EQ(yes(155), concealedDraw && yes(154));
-            EXPECT_EQ(yes(157), concealedDraw && yes(156));
-            EXPECT_EQ(yes(163), concealedDraw && yes(162));
-            EXPECT_EQ(yes(165), concealedDraw && yes(164));
-            EXPECT_EQ(yes(167), concealedDraw && yes(166));
-            EXPECT_EQ(yes(173), concealedDraw && yes(32));
-            EXPECT_EQ(yes(123), both(102, 23));
-            EXPECT_EQ(yes(148), !yes(115) && yes(146));
-            EXPECT_EQ(yes(149), !yes(115) && yes(147));
-            EXPECT_EQ(yes(60), both(39, 59));
-            EXPECT_EQ(yes(120), both(32, 34));
-            EXPECT_EQ(yes(174), yes(14) && phase == 2);
-            EXPECT_EQ(yes(175), yes(14) && phase == 3);
-            EXPECT_EQ(a[54], a[58] == 1 ? 1 : 0);
-            EXPECT_EQ(a[55], a[58] == 2 ? 1 : 0);
-            EXPECT_EQ(a[56], a[58] == 3 ? 1 : 0);
-            EXPECT_LE(a[166], a[164]);
-            EXPECT_LE(a[68], a[17]);
-            EXPECT_LE(a[176], a[177]);
-            EXPECT_LE(a[119], a[32]);
+        // Aliases.
+        EXPECT_EQ(a[56], a[57]);
+        EXPECT_EQ(a[89], 1);
+        EXPECT_EQ(a[118], 1);
+        EXPECT_EQ(a[108], a[124]);
+        EXPECT_EQ(a[110], a[131]);
+        EXPECT_EQ(a[75], a[133]);
+        // Composites.
+        const bool concealedDraw = both(102, 116);
+        EXPECT_EQ(yes(151), concealedDraw && yes(150));
+        EXPECT_EQ(yes(153), concealedDraw && yes(152));
+        EXPECT_EQ(yes(155), concealedDraw && yes(154));
+        EXPECT_EQ(yes(157), concealedDraw && yes(156));
+        EXPECT_EQ(yes(163), concealedDraw && yes(162));
+        EXPECT_EQ(yes(165), concealedDraw && yes(164));
+        EXPECT_EQ(yes(167), concealedDraw && yes(166));
+        EXPECT_EQ(yes(173), concealedDraw && yes(32));
+        EXPECT_EQ(yes(123), both(102, 23));
+        EXPECT_EQ(yes(148), !yes(115) && yes(146));
+        EXPECT_EQ(yes(149), !yes(115) && yes(147));
+        EXPECT_EQ(yes(60), both(39, 59));
+        EXPECT_EQ(yes(120), both(32, 34));
+        EXPECT_EQ(yes(174), yes(14) && phase == 2);
+        EXPECT_EQ(yes(175), yes(14) && phase == 3);
+        EXPECT_EQ(a[54], a[58] == 1 ? 1 : 0);
+        EXPECT_EQ(a[55], a[58] == 2 ? 1 : 0);
+        EXPECT_EQ(a[56], a[58] == 3 ? 1 : 0);
+        EXPECT_LE(a[166], a[164]);
+        EXPECT_LE(a[68], a[17]);
+        EXPECT_LE(a[176], a[177]);
+        EXPECT_LE(a[119], a[32]);
 
-            // Asked alone, the writing fans store their groups; nothing may
-            // go wrong with the groups they leave.
-            for (const FanId id : order)
-                checkers[id]->Check(0, 0);
-        }
+        // Asked alone, the writing fans store their groups; every check
+        // must cope with the groups they leave.
+        for (const FanId id : order)
+            checkers[id]->Check(0, 0);
     }
     EXPECT_GE(decompositions, 10000);
+    // The random hands reach the composites, not only their refusals.
+    for (const FanId id : {12, 23, 60, 102, 119, 120, 123, 173, 175})
+        EXPECT_GT(applied[id], 0) << "fan " << id << " never applied";
     for (MahFanChecker* checker : checkers) {
         if (checker)
             ReleaseFanChecker(checker);
