@@ -50,12 +50,6 @@ bool SplitHand::TakeFaceOrWild(MahTile face, MahTile& held)
     return false;
 }
 
-bool SplitHand::AllGroupTiles() const
-{
-    return std::all_of(tiles.begin(), tiles.begin() + tileCount,
-                       [](const HeldTile& t) { return IsGroupTile(t.face); });
-}
-
 int DistinctFaces(const SplitHand& hand, std::array<MahTile, kMaxSearchTiles>& out)
 {
     int count = 0;
@@ -79,6 +73,17 @@ void SearchGroup::Add(MahTile held, MahTile face)
     tiles[size] = held;
     faces[size] = face;
     ++size;
+}
+
+SearchGroup TakeWilds(SplitHand& hand, std::uint8_t type, int count)
+{
+    SearchGroup group;
+    group.type = type;
+    for (int k = 0; k < count && hand.wildBegin < hand.wildEnd; ++k) {
+        const MahTile wild = hand.wilds[static_cast<std::size_t>(hand.wildBegin++)];
+        group.Add(wild, wild);
+    }
+    return group;
 }
 
 MahMeld SearchGroup::ToMeld() const
@@ -116,10 +121,16 @@ void CandidateSink::Reading(const GroupPath& path)
 
 // --- covers -----------------------------------------------------------------------
 
-bool SetSearch::ExtendWithSets(const SplitHand& hand, GroupPath& path, ReadingSink& sink) const
+namespace {
+
+// Covers the hand by groups of `size` tiles, depth first: `expand` offers
+// the groups that may hold the first tile left, each with the hand after it.
+// Each complete cover goes to the sink; true when there was one.
+template <typename Expand>
+bool Cover(const SplitHand& hand, int size, GroupPath& path, ReadingSink& sink, const Expand& expand)
 {
     const int total = hand.Size();
-    if (total % 3 != 0)
+    if (total % size != 0)
         return false;
     if (total == 0) {
         sink.Reading(path);
@@ -128,63 +139,46 @@ bool SetSearch::ExtendWithSets(const SplitHand& hand, GroupPath& path, ReadingSi
     if (path.Full())
         return false;
     bool found = false;
-    if (hand.tileCount > 0) {
-        ForEachSetWithTile(hand.tiles[0].face, hand,
-                           [&](const SearchGroup& group, const SplitHand& rest) {
-                               path.Push(group);
-                               found = ExtendWithSets(rest, path, sink) || found;
-                               path.Pop();
-                               return !sink.Stopped();
-                           });
-        return found;
-    }
-    // Only wild tiles are left: three of them form a set.
-    SplitHand rest = hand;
-    SearchGroup group;
-    group.type = MeldWildSet;
-    for (int k = 0; k < 3; ++k) {
-        const MahTile wild = rest.wilds[static_cast<std::size_t>(rest.wildBegin++)];
-        group.Add(wild, wild);
-    }
-    path.Push(group);
-    found = ExtendWithSets(rest, path, sink);
-    path.Pop();
+    expand(hand, [&](const SearchGroup& group, const SplitHand& rest) {
+        path.Push(group);
+        found = Cover(rest, size, path, sink, expand) || found;
+        path.Pop();
+        return !sink.Stopped();
+    });
     return found;
+}
+
+} // namespace
+
+bool SetSearch::ExtendWithSets(const SplitHand& hand, GroupPath& path, ReadingSink& sink) const
+{
+    return Cover(hand, 3, path, sink, [this](const SplitHand& left, auto&& visit) {
+        if (left.tileCount > 0) {
+            ForEachSetWithTile(left.tiles[0].face, left, visit);
+            return;
+        }
+        // Only wild tiles are left: three of them form a set.
+        SplitHand rest = left;
+        const SearchGroup group = TakeWilds(rest, MeldWildSet, 3);
+        visit(group, rest);
+    });
 }
 
 bool SetSearch::ExtendWithPairs(const SplitHand& hand, GroupPath& path, ReadingSink& sink) const
 {
-    const int total = hand.Size();
-    if (total % 2 != 0)
-        return false;
-    if (total == 0) {
-        sink.Reading(path);
-        return true;
-    }
-    if (path.Full())
-        return false;
-    SplitHand rest = hand;
-    SearchGroup group;
-    if (rest.tileCount > 0) {
-        const MahTile face = rest.tiles[0].face;
-        group.type = MeldPair;
-        group.Add(rest.tiles[0].held, face);
-        rest.EraseTile(0);
-        MahTile held = 0;
-        if (!rest.TakeFaceOrWild(face, held))
-            return false;
-        group.Add(held, face);
-    } else {
-        group.type = MeldWildPair;
-        for (int k = 0; k < 2; ++k) {
-            const MahTile wild = rest.wilds[static_cast<std::size_t>(rest.wildBegin++)];
-            group.Add(wild, wild);
+    return Cover(hand, 2, path, sink, [](const SplitHand& left, auto&& visit) {
+        SplitHand rest = left;
+        SearchGroup group;
+        if (left.tileCount == 0) {
+            group = TakeWilds(rest, MeldWildPair, 2);
+        } else {
+            // The first tile with a second copy, else with a wild tile.
+            const MahTile face = left.tiles[0].face;
+            if (!TakeGroup(rest, MeldPair, std::array<MahTile, 2>{face, face}, group))
+                return;
         }
-    }
-    path.Push(group);
-    const bool found = ExtendWithPairs(rest, path, sink);
-    path.Pop();
-    return found;
+        visit(group, rest);
+    });
 }
 
 // --- covers on counts -------------------------------------------------------------

@@ -50,8 +50,6 @@ struct SplitHand {
     // Takes the first tile of the face, else the next free wild tile;
     // false (and nothing taken) when neither is left.
     bool TakeFaceOrWild(MahTile face, MahTile& held);
-    // Every tile a group may hold (wild tiles always may).
-    bool AllGroupTiles() const;
 };
 
 // A hand counted by face, for the tests that only ask whether a reading
@@ -77,12 +75,30 @@ struct SearchGroup {
     static SearchGroup FromMeld(const MahMeld& meld);
 };
 
+// Takes each face of a group from the hand's tiles, else the next free wild
+// tile, into a group of the type; false when the wild tiles run short.
+template <typename Faces>
+bool TakeGroup(SplitHand& hand, std::uint8_t type, const Faces& faces, SearchGroup& group)
+{
+    group = SearchGroup{};
+    group.type = type;
+    for (MahTile face : faces) {
+        MahTile held = 0;
+        if (!hand.TakeFaceOrWild(face, held))
+            return false;
+        group.Add(held, face);
+    }
+    return true;
+}
+
+// A group of the next free wild tiles, standing for themselves.
+SearchGroup TakeWilds(SplitHand& hand, std::uint8_t type, int count);
+
 // The groups from the root of a reading down to the node being tried.
 class GroupPath {
 public:
     void Push(const SearchGroup& group) { m_groups[static_cast<std::size_t>(m_depth++)] = group; }
     void Pop() { --m_depth; }
-    int Depth() const { return m_depth; }
     bool Full() const { return m_depth >= kMaxDepth; }
     MeldList ToMelds() const;
 
@@ -191,17 +207,7 @@ void SetSearch::ForEachSetWithTile(MahTile tile, const SplitHand& hand, Visit&& 
                 continue;
             SplitHand rest = hand;
             SearchGroup group;
-            group.type = types[m];
-            bool complete = true;
-            for (MahTile face : combo) {
-                MahTile held = 0;
-                if (!rest.TakeFaceOrWild(face, held)) {
-                    complete = false;
-                    break;
-                }
-                group.Add(held, face);
-            }
-            if (complete && !visit(group, rest))
+            if (TakeGroup(rest, types[m], combo, group) && !visit(group, rest))
                 return;
         }
     }
@@ -244,12 +250,7 @@ void ForEachPair(const SplitHand& hand, Visit&& visit)
     }
     if (hand.FreeWilds() >= 2) {
         SplitHand rest = hand;
-        SearchGroup group;
-        group.type = MeldWildPair;
-        for (int k = 0; k < 2; ++k) {
-            const MahTile wild = rest.wilds[static_cast<std::size_t>(rest.wildBegin++)];
-            group.Add(wild, wild);
-        }
+        const SearchGroup group = TakeWilds(rest, MeldWildPair, 2);
         visit(group, rest);
     }
 }
@@ -260,17 +261,7 @@ void ForEachKnittedRow(const SplitHand& hand, Visit&& visit)
     for (const auto& row : kKnittedRows) {
         SplitHand rest = hand;
         SearchGroup group;
-        group.type = MeldSpecial;
-        bool complete = true;
-        for (MahTile face : row) {
-            MahTile held = 0;
-            if (!rest.TakeFaceOrWild(face, held)) {
-                complete = false;
-                break;
-            }
-            group.Add(held, face);
-        }
-        if (complete && !visit(group, rest))
+        if (TakeGroup(rest, MeldSpecial, row, group) && !visit(group, rest))
             return;
     }
 }

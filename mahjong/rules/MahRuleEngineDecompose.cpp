@@ -58,27 +58,6 @@ bool MahRuleEngineImpl::ListPairs(const TileList& tiles, const WildContext& cont
     return true;
 }
 
-bool MahRuleEngineImpl::FindSetsWithTile(MahTile tile, const TileList& others,
-                                         const TileList& wilds, MeldList& out) const
-{
-    out.clear();
-    SplitHand split;
-    for (MahTile t : others) {
-        if (!split.AddTile(t, t))
-            return false;
-    }
-    for (MahTile w : wilds) {
-        if (!split.AddWild(w))
-            return false;
-    }
-    const SetSearch search(SetMapOf(*this, ChowSetMap, ChowMap), SetMapOf(*this, PungSetMap, PungMap));
-    search.ForEachSetWithTile(tile, split, [&](const SearchGroup& set, const SplitHand&) {
-        AppendGroup(set, out);
-        return true;
-    });
-    return !out.empty();
-}
-
 bool MahRuleEngineImpl::ListKnittedRows(const TileList& tiles, const WildContext& context,
                                         MeldList& out) const
 {

@@ -1,41 +1,43 @@
 #include "GameRules.h"
 
 #include "mahjong/rules/MahTile.h"
+#include "mahjong/rules/table/MahTableState.h"
 
 namespace {
 
-struct KindRange {
-    MahTile first;
-    MahTile last;
+// The game's combination lists as its table setup builds them: runs of the
+// three suits, pungs and kongs of every suited and honour tile.
+struct GameCombos {
+    ComboList chows;
+    ComboList pungs;
+    ComboList kongs;
+
+    GameCombos()
+    {
+        MahTableState table;
+        for (std::uint8_t kind = 1; kind <= 3; ++kind)
+            table.AddKindChowCombos(kind);
+        for (std::uint8_t kind = 1; kind <= 5; ++kind) {
+            table.AddKindPungCombos(kind);
+            table.AddKindKongCombos(kind);
+        }
+        table.GetChowCombos(chows);
+        table.GetPungCombos(pungs);
+        table.GetKongCombos(kongs);
+    }
 };
 
-constexpr KindRange kKinds[] = {{0x11, 0x19}, {0x21, 0x29}, {0x31, 0x39}, {0x41, 0x44}, {0x51, 0x53}};
-
-ComboList SameTileCombos(std::size_t copies)
+const GameCombos& Combos()
 {
-    ComboList combos;
-    for (const KindRange& kind : kKinds) {
-        for (int t = kind.first; t <= kind.last; ++t)
-            combos.push_back(TileList(copies, static_cast<MahTile>(t)));
-    }
+    static const GameCombos combos;
     return combos;
 }
 
 } // namespace
 
-ComboList GameChowCombos()
-{
-    ComboList combos;
-    for (int k = 0; k < 3; ++k) {
-        for (int t = kKinds[k].first; t + 2 <= kKinds[k].last; ++t)
-            combos.push_back({static_cast<MahTile>(t), static_cast<MahTile>(t + 1),
-                              static_cast<MahTile>(t + 2)});
-    }
-    return combos;
-}
-
-ComboList GamePungCombos() { return SameTileCombos(3); }
-ComboList GameKongCombos() { return SameTileCombos(4); }
+const ComboList& GameChowCombos() { return Combos().chows; }
+const ComboList& GamePungCombos() { return Combos().pungs; }
+const ComboList& GameKongCombos() { return Combos().kongs; }
 
 std::unique_ptr<MahRuleEngine> MakeGameEngine()
 {

@@ -10,9 +10,9 @@
 // tiles, trimmed of every combination that holds one; the set maps of the
 // decompositions filled from the untrimmed lists.
 
-ComboList GameChowCombos();
-ComboList GamePungCombos();
-ComboList GameKongCombos();
+const ComboList& GameChowCombos();
+const ComboList& GamePungCombos();
+const ComboList& GameKongCombos();
 
 // The five claim maps and the set maps, untrimmed.
 std::unique_ptr<MahRuleEngine> MakeGameEngine();
