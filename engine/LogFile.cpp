@@ -20,17 +20,23 @@ LogFile* g_engineLog = nullptr;
 constexpr int kMaxNameTries = 100000;  // names skipped because they exist
 constexpr int kMaxFailedCreations = 16;
 
-// Formats into a buffer of the calling thread. Answers null on a format
-// failure; the text is cut to the buffer's capacity when it cannot grow.
-const char* FormatInto(GrowBuffer& buffer, const char* format, va_list args) {
+// Formats into a buffer of the calling thread; the text is cut to the
+// buffer's capacity when it cannot grow. A format failure is reported on
+// the debugger output with failureLine and answers null.
+const char* FormatInto(GrowBuffer& buffer, const char* failureLine, const char* format, va_list args) {
   va_list measure;
   va_copy(measure, args);
-  int n = std::vsnprintf(nullptr, 0, format, measure);
+  int n = std::vsnprintf(nullptr, 0, format ? format : "", measure);
   va_end(measure);
-  if (n < 0) return nullptr;
-  char* text = buffer.Prepare(static_cast<size_t>(n) + 1);
-  if (std::vsnprintf(text, buffer.Capacity(), format, args) < 0) return nullptr;
-  return text;
+  char* text = n < 0 ? nullptr : buffer.Prepare(static_cast<size_t>(n) + 1);
+  if (text && std::vsnprintf(text, buffer.Capacity(), format ? format : "", args) >= 0) return text;
+  platform::DebugOutput(failureLine);
+  return nullptr;
+}
+
+void WriteToEngineLog(const char* text) {
+  platform::ScopedLock guard(g_installLock);
+  if (g_engineLog) g_engineLog->Write(text);
 }
 
 }  // namespace
@@ -47,19 +53,12 @@ LogFile* GetEngineLog() {
 
 const char* WriteLog(int mode, const char* format, ...) {
   thread_local GrowBuffer buffer;
-  if (!format) format = "";
   va_list args;
   va_start(args, format);
-  const char* text = FormatInto(buffer, format, args);
+  const char* text = FormatInto(buffer, "LOG: WriteLog() IO error.\r\n", format, args);
   va_end(args);
-  if (!text) {
-    platform::DebugOutput("LOG: WriteLog() IO error.\r\n");
-    return buffer.Data() ? buffer.Data() : "";
-  }
-  if (mode != kLogFormatOnly) {
-    platform::ScopedLock guard(g_installLock);
-    if (g_engineLog) g_engineLog->Write(text);
-  }
+  if (!text) return "";
+  if (mode != kLogFormatOnly) WriteToEngineLog(text);
   if (mode == kLogToFileAndDebugger) {
     platform::DebugOutput("LOG: ");
     platform::DebugOutput(text);
@@ -70,19 +69,12 @@ const char* WriteLog(int mode, const char* format, ...) {
 
 const char* AlertBox(void* owner, const char* caption, const char* format, ...) {
   thread_local GrowBuffer buffer;
-  if (!format) format = "";
   va_list args;
   va_start(args, format);
-  const char* text = FormatInto(buffer, format, args);
+  const char* text = FormatInto(buffer, "LOG: AlertBox() IO error.\r\n", format, args);
   va_end(args);
-  if (!text) {
-    platform::DebugOutput("LOG: AlertBox() IO error.\r\n");
-    return buffer.Data() ? buffer.Data() : "";
-  }
-  {
-    platform::ScopedLock guard(g_installLock);
-    if (g_engineLog) g_engineLog->Write(text);
-  }
+  if (!text) return "";
+  WriteToEngineLog(text);
   platform::ShowMessageBox(owner, text, (caption && *caption) ? caption : "Warning",
                            platform::kMbIconWarning | platform::kMbSystemModal);
   return text;

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+
+#include "engine/LogFile.h"
 
 namespace {
 
@@ -64,8 +65,8 @@ int PacketCipher::SetKey(const uint8_t* key, uint16_t length)
 {
     if (key == nullptr || CfbCipherFor(length) == nullptr) {
         // The length alone is logged, never the bytes.
-        std::fprintf(stderr, "PacketCipher => connection key of %u bytes refused, the current key stays\n",
-                     static_cast<unsigned>(length));
+        WriteLog(kLogToFile, "PacketCipher => connection key of %u bytes refused, the current key stays",
+                 static_cast<unsigned>(length));
         return 0;
     }
     std::lock_guard guard(lock_);

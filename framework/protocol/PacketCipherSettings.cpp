@@ -4,6 +4,8 @@
 
 #include <openssl/crypto.h>
 
+#include "engine/Settings.h"
+
 namespace {
 
 int HexDigit(char c)
@@ -17,17 +19,18 @@ int HexDigit(char c)
     return -1;
 }
 
-bool ReadSetting(const SettingsSource& source, const char* key, std::span<uint8_t> out, std::string& error)
+bool ReadHexSetting(const SettingsSource& source, const char* envName, const char* key, std::span<uint8_t> out,
+                    std::string& error)
 {
-    std::optional<std::string> text = source.GetSetting(kCipherSettingsSection, key);
-    if (!text) {
-        error = std::string("[") + kCipherSettingsSection + "] " + key + " is not set";
+    std::string text = source.GetSetting(envName, key);
+    if (text.empty()) {
+        error = std::string(envName) + " / [" + kSettingsSection + "] " + key + " is not set";
         return false;
     }
-    const bool ok = ParseHexBytes(*text, out);
-    OPENSSL_cleanse(text->data(), text->size());
+    const bool ok = ParseHexBytes(text, out);
+    OPENSSL_cleanse(text.data(), text.size());
     if (!ok) {
-        error = std::string("[") + kCipherSettingsSection + "] " + key + " must be " +
+        error = std::string(envName) + " / [" + kSettingsSection + "] " + key + " must be " +
                 std::to_string(out.size() * 2) + " hex digits";
         return false;
     }
@@ -35,6 +38,11 @@ bool ReadSetting(const SettingsSource& source, const char* key, std::span<uint8_
 }
 
 } // namespace
+
+std::string ConfigSettingsSource::GetSetting(const char* envName, const char* iniKey) const
+{
+    return ReadSetting(envName, iniKey);
+}
 
 bool ParseHexBytes(std::string_view text, std::span<uint8_t> out)
 {
@@ -56,8 +64,8 @@ bool ParseHexBytes(std::string_view text, std::span<uint8_t> out)
 std::optional<PacketCipherSettings> LoadPacketCipherSettings(const SettingsSource& source, std::string& error)
 {
     PacketCipherSettings settings;
-    if (!ReadSetting(source, kCipherKeySetting, settings.defaultKey, error) ||
-        !ReadSetting(source, kCipherIvSetting, settings.iv, error)) {
+    if (!ReadHexSetting(source, kCipherKeyEnv, kCipherKeySetting, settings.defaultKey, error) ||
+        !ReadHexSetting(source, kCipherIvEnv, kCipherIvSetting, settings.iv, error)) {
         OPENSSL_cleanse(&settings, sizeof settings);
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 #include "mahjong/fans/GameFanHelpers.h"
 
+#include "mahjong/fans/GameRuleEngine.h"
 #include "mahjong/fans/MahFanCalc.h"
 #include "mahjong/rules/MahRuleEngine.h"
 
@@ -14,9 +15,8 @@ bool HasBigFanInAnyDecomposition(MahFanCalc& calc, std::int16_t seat)
 
 bool HasWinWith258Pair(const MahFanCalc& calc, TileCountArray& counts)
 {
-    constexpr MahTile k258Tiles[] = {0x12, 0x15, 0x18, 0x22, 0x25, 0x28, 0x32, 0x35, 0x38};
     const MahRuleEngine* rules = calc.GetRuleEngine();
-    for (const MahTile tile : k258Tiles) {
+    for (const MahTile tile : GameRuleEngine::k258Tiles) {
         if (counts[tile] < 2)
             continue;
         counts[tile] -= 2;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view kDragons = "QRS";
 constexpr std::string_view kWinds = "ABCD";
-constexpr MahTile k258Tiles[] = {0x12, 0x15, 0x18, 0x22, 0x25, 0x28, 0x32, 0x35, 0x38};
 
 bool HoldsAll(const TileCountArray& counts, std::string_view honours)
 {

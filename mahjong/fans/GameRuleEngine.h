@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -11,6 +12,10 @@
 // added to such a set) and two whole-hand tests used by the game's fans.
 class GameRuleEngine : public MahRuleEngine {
 public:
+    // The 2, 5 and 8 of the three suits, in the order the game tries them.
+    static constexpr std::array<MahTile, 9> k258Tiles = {0x12, 0x15, 0x18, 0x22, 0x25,
+                                                         0x28, 0x32, 0x35, 0x38};
+
     GameRuleEngine();
     ~GameRuleEngine() override;
 

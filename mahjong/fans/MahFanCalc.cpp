@@ -9,8 +9,12 @@ MahFanCalc::MahFanCalc() = default;
 
 MahFanCalc::~MahFanCalc()
 {
-    for (auto& [id, checker] : checkers_)
-        ReleaseFanChecker(checker);
+    // A checker the factory does not take back (the factory is already gone)
+    // is still ours to free.
+    for (auto& [id, checker] : checkers_) {
+        if (!ReleaseFanChecker(checker))
+            delete checker;
+    }
 }
 
 void MahFanCalc::Init() {}

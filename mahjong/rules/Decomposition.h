@@ -18,15 +18,3 @@ struct DecompositionCandidate {
 };
 
 using CandidateList = std::vector<DecompositionCandidate>;
-
-// A node of a candidate tree: a meld and the alternatives that follow it.
-struct MeldNode {
-    MahMeld meld;
-    std::vector<MeldNode> children;
-};
-
-// All readings of one hand under one win pattern.
-struct CandidateTree {
-    WinPatternId patternId = 0;
-    std::vector<MeldNode> roots;
-};

@@ -350,6 +350,27 @@ bool MahRuleEngine::SplitWildTiles(const TileList& tiles, const WildContext& con
 {
     return GetImpl()->SplitWildTiles(tiles, context, others, wilds);
 }
+bool MahRuleEngine::ClearSetCombos()
+{
+    return GetImpl()->ClearComboMap(ChowSetMap) && GetImpl()->ClearComboMap(PungSetMap);
+}
+
+bool MahRuleEngine::AddChowSetCombos(const ComboList& combos)
+{
+    return GetImpl()->AddComboList(ChowSetMap, combos);
+}
+
+bool MahRuleEngine::AddPungSetCombos(const ComboList& combos)
+{
+    return GetImpl()->AddComboList(PungSetMap, combos);
+}
+
+bool MahRuleEngine::HasDecomposition(WinPatternId pattern, const TileList& hand,
+                                     const WildContext& context) const
+{
+    return GetImpl()->HasDecomposition(pattern, hand, context);
+}
+
 bool MahRuleEngine::ListPairs(const TileList& tiles, const WildContext& context, MeldList& out) const
 {
     return GetImpl()->ListPairs(tiles, context, out);

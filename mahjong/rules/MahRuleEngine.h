@@ -158,6 +158,16 @@ public:
                            MeldList& out) const;
     virtual bool ListKnittedRows(const TileList& tiles, const WildContext& context,
                                  MeldList& out) const;
+    // The sets of the decompositions: the table's chow and pung combinations
+    // as listed, before the claim maps are trimmed of wild tiles. While a set
+    // map is empty the decompositions read the claim map instead.
+    virtual bool ClearSetCombos();
+    virtual bool AddChowSetCombos(const ComboList& combos);
+    virtual bool AddPungSetCombos(const ComboList& combos);
+    // Whether DecomposeByPattern finds a reading, without building any; the
+    // waiting-tile search asks this for every candidate tile.
+    virtual bool HasDecomposition(WinPatternId pattern, const TileList& hand,
+                                  const WildContext& context) const;
 
     // Counting and sorting. A substitute tile counts and sorts as the first
     // wild tile's face.

@@ -224,7 +224,9 @@ bool MahRuleEngineImpl::AddComboList(ClaimMap map, const ComboList& combos)
 
 bool MahRuleEngineImpl::AddCombo(ClaimMap map, const TileList& combo)
 {
-    if (combo.empty())
+    // A combination holding a code that is no tile (a run built past the end
+    // of its suit) could never be claimed.
+    if (combo.empty() || !std::all_of(combo.begin(), combo.end(), [](MahTile t) { return IsTileCode(t); }))
         return false;
     for (MahTile t : combo)
         MapAddCombo(map, t, combo);

@@ -6,14 +6,19 @@
 
 #include "mahjong/rules/MahRuleEngine.h"
 
-// The claim maps of the implementation.
+// The combination maps of the implementation: five claim maps and the two
+// set maps of the decompositions.
 enum ClaimMap : int {
     ChowMap = 0,
     PungMap = 1,
     ExposedKongMap = 2,
     ConcealedKongMap = 3,
     AddedKongMap = 4,
-    ClaimMapCount = 5,
+    // The sets of the decompositions: the chow and pung combinations before
+    // the claim maps were trimmed of wild tiles.
+    ChowSetMap = 5,
+    PungSetMap = 6,
+    ClaimMapCount = 7,
 };
 
 // Tile to the combinations that hold it; under one key no two combinations
@@ -21,10 +26,10 @@ enum ClaimMap : int {
 using ComboMap = std::map<MahTile, ComboList>;
 
 // The object behind every MahRuleEngine: the tile set as six category
-// lists, the five claim maps, the player count and the wild-win count. It
-// calls the wild-tile test, the counting, the splitting, the pair listing and
-// the whole-hand shape tests through its owner, so that a subclass of the
-// engine changes what the implementation answers.
+// lists, the five claim maps, the two set maps, the player count and the
+// wild-win count. It calls the wild-tile test, the counting, the splitting,
+// the pair listing and the whole-hand shape tests through its owner, so
+// that a subclass of the engine changes what the implementation answers.
 class MahRuleEngineImpl {
 public:
     static constexpr int kCategoryCount = 6;
@@ -39,39 +44,13 @@ public:
                                 TileList& others, TileList& wilds) const;
     virtual bool ListPairs(const TileList& tiles, const WildContext& context,
                            MeldList& out) const;
-    virtual bool FindSetsWithTile(MahTile tile, const TileList& others, const TileList& wilds,
-                                  MeldList& out) const;
     virtual bool ListKnittedRows(const TileList& tiles, const WildContext& context,
                                  MeldList& out) const;
-    virtual bool BuildCandidateTrees(WinPatternId pattern, const TileList& hand,
-                                     const WildContext& context,
-                                     std::vector<CandidateTree>& trees) const;
     virtual bool DecomposeByPattern(WinPatternId pattern, const TileList& hand,
                                     const WildContext& context, CandidateList& out) const;
-    virtual bool FlattenTrees(const std::vector<CandidateTree>& trees, CandidateList& out) const;
-    virtual bool FlattenTree(const CandidateTree& tree, CandidateList& out) const;
-    virtual bool FlattenNode(const MeldNode& node, WinPatternId pattern, const MeldList& path,
-                             CandidateList& out) const;
-    virtual bool DecomposeStandard(const TileList& hand, const WildContext& context,
-                                   std::vector<MeldNode>& roots) const;
-    virtual bool ExtendWithPairs(const TileList& others, const TileList& wilds,
-                                 MeldNode& parent) const;
-    virtual bool DecomposeSevenPairs(const TileList& hand, const WildContext& context,
-                                     std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeLoneTileAndPairs(const TileList& hand, const WildContext& context,
-                                           std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeAllSeparate(const TileList& hand, const WildContext& context,
-                                      std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeKnittedWithHonours(const TileList& hand, const WildContext& context,
-                                             std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeKnittedStraight(const TileList& hand, const WildContext& context,
-                                          std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeWildHand(const TileList& hand, const WildContext& context,
-                                   std::vector<MeldNode>& roots) const;
-    virtual bool DecomposeThirteenOrphans(const TileList& hand, const WildContext& context,
-                                          std::vector<MeldNode>& roots) const;
-    virtual bool ExtendWithSets(const TileList& others, const TileList& wilds,
-                                MeldNode& parent) const;
+    // Whether DecomposeByPattern finds a reading, without building any.
+    virtual bool HasDecomposition(WinPatternId pattern, const TileList& hand,
+                                  const WildContext& context) const;
 
     // Tile set queries.
     virtual std::uint8_t GetTileCategory(MahTile tile) const;

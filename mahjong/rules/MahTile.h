@@ -35,6 +35,21 @@ constexpr int kTileCodeCount = 128;
 constexpr int TileKind(MahTile tile) { return tile >> 4; }
 constexpr int TileRank(MahTile tile) { return tile & 0x0F; }
 
+// True for a code of the tile model: a suited tile of rank 1-9, a wind, a
+// dragon or a flower.
+constexpr bool IsTileCode(int code)
+{
+    const int kind = code >> 4;
+    const int rank = code & 0x0F;
+    switch (kind) {
+    case 1: case 2: case 3: return rank >= 1 && rank <= 9;
+    case 4: return rank >= 1 && rank <= 4;
+    case 5: return rank >= 1 && rank <= 3;
+    case 6: return rank >= 1 && rank <= 8;
+    default: return false;
+    }
+}
+
 // True for a code that may index a count table.
 constexpr bool IsCountableCode(int code) { return code > 0 && code < kTileCodeCount; }
 

@@ -14,7 +14,7 @@ TEST(Settings, TheEnvironmentWinsOverConfigIni) {
   ASSERT_EQ(SetBaseDir(dir.Path().c_str()), 1);
   unsetenv(kPackPasswordEnv);
   EXPECT_EQ(GetPackPassword(), "");  // no setting at all
-  dir.Write("Config.ini", "[SETTINGS]\nPackPassword = fromIni\n");
+  dir.Write("Config.ini", "[FRAMEWORK]\nPackPassword = fromIni\n");
   EXPECT_EQ(GetPackPassword(), "fromIni");
   setenv(kPackPasswordEnv, "fromEnv", 1);
   EXPECT_EQ(GetPackPassword(), "fromEnv");

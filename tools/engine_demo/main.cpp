@@ -1,7 +1,7 @@
 // engine_demo: starts the engine, logs, writes a small password-protected
 // pack, attaches it and reads an ini file and a text file out of it, then
 // shuts down. The pack password is the VM_PACK_PASSWORD setting (or
-// Config.ini [SETTINGS] PackPassword beside the program); without one the
+// Config.ini [FRAMEWORK] PackPassword beside the program); without one the
 // pack is written without a password.
 #include <cstdio>
 #include <cstring>

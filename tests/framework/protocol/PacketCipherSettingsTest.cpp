@@ -8,13 +8,12 @@ namespace {
 
 class MapSettings : public SettingsSource {
 public:
-    std::map<std::pair<std::string, std::string>, std::string> values;
-    std::optional<std::string> GetSetting(std::string_view section, std::string_view key) const override
+    std::map<std::string, std::string> values;
+    std::string GetSetting(const char* envName, const char* iniKey) const override
     {
-        auto it = values.find({std::string(section), std::string(key)});
-        if (it == values.end())
-            return std::nullopt;
-        return it->second;
+        EXPECT_NE(std::string(envName).find("VM_CIPHER_"), std::string::npos);
+        auto it = values.find(iniKey);
+        return it == values.end() ? std::string() : it->second;
     }
 };
 
@@ -24,8 +23,8 @@ const char* const kIvHex = "0f0e0d0c0b0a09080706050403020100";
 TEST(PacketCipherSettingsTest, LoadsKeyAndIvFromHex)
 {
     MapSettings source;
-    source.values[{"FRAMEWORK", "CipherKey"}] = kKeyHex;
-    source.values[{"FRAMEWORK", "CipherIV"}] = kIvHex;
+    source.values["CipherKey"] = kKeyHex;
+    source.values["CipherIV"] = kIvHex;
     std::string error;
     auto settings = LoadPacketCipherSettings(source, error);
     ASSERT_TRUE(settings) << error;
@@ -53,9 +52,9 @@ TEST(PacketCipherSettingsTest, RefusesMissingOrMalformedValuesWithoutQuotingThem
     for (const Case& c : cases) {
         MapSettings source;
         if (c.key)
-            source.values[{"FRAMEWORK", "CipherKey"}] = c.key;
+            source.values["CipherKey"] = c.key;
         if (c.iv)
-            source.values[{"FRAMEWORK", "CipherIV"}] = c.iv;
+            source.values["CipherIV"] = c.iv;
         std::string error;
         EXPECT_FALSE(LoadPacketCipherSettings(source, error));
         EXPECT_NE(error.find(c.mentions), std::string::npos) << error;

@@ -183,6 +183,17 @@ TEST_F(FanCalcTotalsTest, TotalsSaturateInsteadOfWrapping)
     EXPECT_EQ(calc.FanTotal({{2001, 32767}, {2002, 32767}}), INT_MAX);
 }
 
+TEST_F(FanCalcTotalsTest, TheThresholdTestAsksOnlyFansWithCheckers)
+{
+    calc.SetScoreMode(1);
+    calc.RegisterFan(2001, "", 5);
+    calc.counts[2001] = 1;
+    EXPECT_FALSE(calc.ReachesThreshold());
+    std::int32_t total = 0;
+    Evaluate(total);
+    EXPECT_EQ(total, 5);
+}
+
 TEST_F(FanCalcTotalsTest, FanListTexts)
 {
     calc.RegisterFan(39, "杠开", 3);

@@ -135,6 +135,15 @@ TEST(FanFactoryCount, AGenericFactoryServesNoGameIds)
     EXPECT_TRUE(factory.ReleaseChecker(checker));
 }
 
+TEST(FanFactoryCount, ACalculatorThatOutlivesTheFactoryFreesItsCheckers)
+{
+    AcquireFanFactory();
+    auto calc = std::make_unique<MahFanCalc>();
+    calc->RegisterFan(39, "", 3);
+    EXPECT_EQ(ReleaseFanFactory(), 0);
+    calc.reset(); // the sanitizer build's leak check sees the checker freed
+}
+
 // Whole lifetimes of tables: the leak checker of the sanitizer build sees
 // every checker lent, registered, given back and deleted.
 TEST(FanFactoryCount, TableLifetimesLeaveNothingBehind)

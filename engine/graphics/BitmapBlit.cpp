@@ -1,0 +1,144 @@
+// Blits from a source bitmap (copy, the four blend modes) and the tiled blits.
+#include <algorithm>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Clip.h"
+#include "engine/graphics/PixelKernels.h"
+
+namespace {
+
+// Limits the source rectangle to the source bitmap, then the destination to
+// the destination bitmap; both share one width and height.
+bool ClipBlit(const Bitmap& dst, int32_t& dx, int32_t& dy, const Bitmap& src, int32_t& sx, int32_t& sy,
+              int32_t& w, int32_t& h) {
+  const int64_t ox = sx, oy = sy;
+  if (!ClipToBitmap(src.Width(), src.Height(), sx, sy, w, h)) return false;
+  const int64_t ndx = dx + (sx - ox), ndy = dy + (sy - oy);
+  if (ndx > INT32_MAX || ndy > INT32_MAX) return false;
+  dx = static_cast<int32_t>(ndx);
+  dy = static_cast<int32_t>(ndy);
+  const int64_t px = dx, py = dy;
+  if (!ClipToBitmap(dst.Width(), dst.Height(), dx, dy, w, h)) return false;
+  sx += static_cast<int32_t>(dx - px);
+  sy += static_cast<int32_t>(dy - py);
+  return true;
+}
+
+template <class RowFn>
+int Blit(Bitmap& dst, int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+         RowFn row) {
+  if (!ClipBlit(dst, dx, dy, src, sx, sy, w, h)) return 0;
+  for (int32_t r = 0; r < h; ++r) row(dst.Row(dy + r) + dx, src.Row(sy + r) + sx, w);
+  return 1;
+}
+
+using AlphaBlit = int (Bitmap::*)(int32_t, int32_t, const Bitmap&, int32_t, int32_t, int32_t, int32_t, uint8_t);
+
+int Tile(Bitmap& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Bitmap& src, int32_t tx, int32_t ty,
+         int32_t tw, int32_t th, uint8_t alpha, const Rect* clip, AlphaBlit blit) {
+  if (tw <= 0 || th <= 0 || w <= 0 || h <= 0) return 0;
+  const int64_t right = int64_t{x} + w, bottom = int64_t{y} + h;
+  if (right > INT32_MAX || bottom > INT32_MAX) return 0;
+  const Rect r{x, y, static_cast<int32_t>(right), static_cast<int32_t>(bottom)};
+  const Rect area = clip ? IntersectRect(r, *clip) : r;
+  if (area.IsEmpty()) return 0;
+  const int32_t cellW = w >= tw ? tw : w, cellH = h >= th ? th : h;
+  const int64_t cols = w >= tw ? (int64_t{w} + tw - 1) / tw : 1;
+  const int64_t rows = h >= th ? (int64_t{h} + th - 1) / th : 1;
+  if (alpha == 0) return 1;
+  // Only the cells that meet the area; the others would be skipped anyway.
+  const int64_t c0 = (area.left - int64_t{x}) / cellW, c1 = std::min(cols, (area.right - int64_t{x} + cellW - 1) / cellW);
+  const int64_t r0 = (area.top - int64_t{y}) / cellH, r1 = std::min(rows, (area.bottom - int64_t{y} + cellH - 1) / cellH);
+  for (int64_t row = r0; row < r1; ++row) {
+    for (int64_t col = c0; col < c1; ++col) {
+      const Rect cell = MakeRect(static_cast<int32_t>(x + col * cellW), static_cast<int32_t>(y + row * cellH), cellW, cellH);
+      const Rect part = IntersectRect(cell, area);
+      if (part.IsEmpty()) continue;
+      (dst.*blit)(part.left, part.top, src, tx + (part.left - cell.left), ty + (part.top - cell.top), part.Width(),
+                  part.Height(), alpha);
+    }
+  }
+  return 1;
+}
+
+}  // namespace
+
+int Bitmap::CopyRect(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h) {
+  return Blit(*this, dx, dy, src, sx, sy, w, h, pixel::CopyRow);
+}
+
+int Bitmap::Blend(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h) {
+  return Blit(*this, dx, dy, src, sx, sy, w, h,
+              [](uint32_t* d, const uint32_t* s, int n) { pixel::BlendAlphaRow(d, s, n, 255); });
+}
+
+namespace {
+
+// The alpha-byte forms: 0 draws nothing (after the clip has been checked).
+template <class RowFn>
+int AlphaForm(Bitmap& dst, int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+              uint8_t alpha, RowFn row) {
+  if (alpha == 0) return ClipBlit(dst, dx, dy, src, sx, sy, w, h) ? 1 : 0;
+  return Blit(dst, dx, dy, src, sx, sy, w, h, [&](uint32_t* d, const uint32_t* s, int n) { row(d, s, n, alpha); });
+}
+
+// The colour forms: a colour of alpha 0 draws nothing.
+template <class RowFn>
+int ColourForm(Bitmap& dst, int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+               Color32 colour, RowFn row) {
+  if (ColorA(colour) == 0) return ClipBlit(dst, dx, dy, src, sx, sy, w, h) ? 1 : 0;
+  return Blit(dst, dx, dy, src, sx, sy, w, h, [&](uint32_t* d, const uint32_t* s, int n) { row(d, s, n, colour); });
+}
+
+}  // namespace
+
+int Bitmap::BlendAlpha(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                       uint8_t alpha) {
+  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::BlendAlphaRow);
+}
+int Bitmap::BlendColour(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                        Color32 colour) {
+  return ColourForm(*this, dx, dy, src, sx, sy, w, h, colour, pixel::BlendMaskRow);
+}
+int Bitmap::AddAlpha(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                     uint8_t alpha) {
+  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::AddAlphaRow);
+}
+int Bitmap::AddColour(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                      Color32 colour) {
+  return ColourForm(*this, dx, dy, src, sx, sy, w, h, colour, pixel::AddMaskRow);
+}
+int Bitmap::SubAlpha(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                     uint8_t alpha) {
+  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::SubAlphaRow);
+}
+int Bitmap::SubColour(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                      Color32 colour) {
+  return ColourForm(*this, dx, dy, src, sx, sy, w, h, colour, pixel::SubMaskRow);
+}
+int Bitmap::GreyAlpha(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                      uint8_t alpha) {
+  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::GreyAlphaRow);
+}
+int Bitmap::GreyColour(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
+                       Color32 colour) {
+  // Mode 4 with a colour is exactly mode 1 with a colour.
+  return BlendColour(dx, dy, src, sx, sy, w, h, colour);
+}
+
+int Bitmap::TileBlend(int32_t x, int32_t y, int32_t w, int32_t h, const Bitmap& src, int32_t tx, int32_t ty,
+                      int32_t tw, int32_t th, uint8_t alpha, const Rect* clip) {
+  return Tile(*this, x, y, w, h, src, tx, ty, tw, th, alpha, clip, &Bitmap::BlendAlpha);
+}
+int Bitmap::TileAdd(int32_t x, int32_t y, int32_t w, int32_t h, const Bitmap& src, int32_t tx, int32_t ty,
+                    int32_t tw, int32_t th, uint8_t alpha, const Rect* clip) {
+  return Tile(*this, x, y, w, h, src, tx, ty, tw, th, alpha, clip, &Bitmap::AddAlpha);
+}
+int Bitmap::TileSub(int32_t x, int32_t y, int32_t w, int32_t h, const Bitmap& src, int32_t tx, int32_t ty,
+                    int32_t tw, int32_t th, uint8_t alpha, const Rect* clip) {
+  return Tile(*this, x, y, w, h, src, tx, ty, tw, th, alpha, clip, &Bitmap::SubAlpha);
+}
+int Bitmap::TileGrey(int32_t x, int32_t y, int32_t w, int32_t h, const Bitmap& src, int32_t tx, int32_t ty,
+                     int32_t tw, int32_t th, uint8_t alpha, const Rect* clip) {
+  return Tile(*this, x, y, w, h, src, tx, ty, tw, th, alpha, clip, &Bitmap::GreyAlpha);
+}
