@@ -10,6 +10,12 @@
 
 namespace pixel {
 
+// The instruction set the kernels use: AVX2 where the processor has it.
+enum class SimdLevel { Sse2, Avx2 };
+SimdLevel ActiveSimd();
+// Switches the kernels (tests and benchmarks); false when not supported.
+bool UseSimd(SimdLevel level);
+
 void FillRow(uint32_t* d, int n, Color32 colour);
 void CopyRow(uint32_t* d, const uint32_t* s, int n);
 // BlendPixel of one colour into every pixel (0 < colour alpha < 255).

@@ -26,6 +26,10 @@ void ReadFromMemory(png_structp png, png_bytep out, size_t length) {
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+// Malformed input is expected here: back to the setjmp point without
+// printing libpng's message.
+[[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
 // The Bitmap constructor may throw; keep that out of libpng's frames.
 Bitmap* NewBitmap(int32_t width, int32_t height) noexcept {
   try {
@@ -39,7 +43,7 @@ Bitmap* NewBitmap(int32_t width, int32_t height) noexcept {
 
 std::unique_ptr<Bitmap> ReadPNG(const void* data, size_t size) {
   if (!data || size < 8 || png_sig_cmp(static_cast<png_const_bytep>(data), 0, 8) != 0) return nullptr;
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, IgnoreWarning);
   if (!png) return nullptr;
   png_infop info = png_create_info_struct(png);
   if (!info) {
@@ -84,7 +88,7 @@ int WritePNGFile(const char* path, const uint32_t* pixels, int32_t width, int32_
   if (!pixels || width <= 0 || height <= 0 || strideBytes < width * 4) return 0;
   ImageFile file(path);
   if (!file.IsOpen()) return 0;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnoreWarning);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, IgnoreWarning);
   if (!png) return 0;
   png_infop info = png_create_info_struct(png);
   if (!info || setjmp(png_jmpbuf(png))) {

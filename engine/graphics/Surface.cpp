@@ -85,6 +85,8 @@ int ISurface::Present(platform::WindowHandle window, int windowOnly) {
     auto other = platform::CreatePresentSink(window);
     return windowCanvas_->Present(other.get());
   }
+  // A surface started without a size gets its sink with its first present.
+  if (!sink_) sink_ = platform::CreatePresentSink(window_);
   return windowCanvas_->Present(sink_.get());
 }
 

@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <random>
+#include <vector>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/PixelKernels.h"
 #include "tests/engine/graphics/BlendReference.h"
 
 namespace {
@@ -67,10 +69,25 @@ const Case kCases[] = {
      [](uint32_t, uint32_t s, uint32_t) { return s; }, false},
 };
 
-class BlendDifferential : public testing::TestWithParam<Case> {};
+// Every instruction set the processor offers is checked, not only the one
+// chosen at start-up.
+std::vector<pixel::SimdLevel> Levels() {
+  std::vector<pixel::SimdLevel> levels = {pixel::SimdLevel::Sse2};
+  if (pixel::UseSimd(pixel::SimdLevel::Avx2)) levels.push_back(pixel::SimdLevel::Avx2);
+  return levels;
+}
+
+class BlendDifferential : public testing::TestWithParam<Case> {
+ protected:
+  void TearDown() override { pixel::UseSimd(initial); }
+  pixel::SimdLevel initial = pixel::ActiveSimd();
+};
 
 TEST_P(BlendDifferential, MatchesReferenceOnRandomPixelsAndRectangles) {
   const Case& c = GetParam();
+  for (pixel::SimdLevel level : Levels()) {
+  SCOPED_TRACE(level == pixel::SimdLevel::Avx2 ? "AVX2" : "SSE2");
+  ASSERT_TRUE(pixel::UseSimd(level));
   std::mt19937 rng(12345);
   for (int round = 0; round < 300; ++round) {
     Bitmap src(1 + rng() % 40, 1 + rng() % 12, 0);
@@ -96,12 +113,16 @@ TEST_P(BlendDifferential, MatchesReferenceOnRandomPixelsAndRectangles) {
       }
     }
   }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, BlendDifferential, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(BlendDifferential, BlendRectMatchesBlendPixel) {
+  const pixel::SimdLevel initial = pixel::ActiveSimd();
+  for (pixel::SimdLevel level : Levels()) {
+  ASSERT_TRUE(pixel::UseSimd(level));
   std::mt19937 rng(99);
   for (int round = 0; round < 300; ++round) {
     Bitmap dst(1 + rng() % 40, 1 + rng() % 10, 0);
@@ -119,6 +140,8 @@ TEST(BlendDifferential, BlendRectMatchesBlendPixel) {
         ASSERT_EQ(dst.Row(py)[px], inside ? ref::BlendPixel(d0, colour) : d0) << round;
       }
   }
+  }
+  pixel::UseSimd(initial);
 }
 
 }  // namespace
