@@ -51,8 +51,8 @@ public:
     void WriteU32(uint32_t v) { WriteValue(&v, sizeof v); }
     void WriteU64(uint64_t v) { WriteValue(&v, sizeof v); }
 
-    // The text up to its terminating zero.
-    void WriteString(const char* text) { WriteString(std::string_view(text)); }
+    // The text up to its terminating zero; null writes the empty text.
+    void WriteString(const char* text) { WriteString(std::string_view(text ? text : "")); }
 
     void WriteString(std::string_view text)
     {
