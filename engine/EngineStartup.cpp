@@ -56,6 +56,9 @@ int EngineStartup(uint32_t interfaceVersion, void* module, const EngineOptions* 
     state.baseDir = state.moduleDir;
     state.baseDirSet = true;
   }
+  // A second start-up without shut-down replaces the log.
+  InstallEngineLog(nullptr);
+  state.log.reset();
   if (!(opts.flags & kEngineNoLogFile)) {
     auto log = std::make_unique<LogFile>();
     if (log->Open(module, opts.logName, 0, 1, 0)) {
