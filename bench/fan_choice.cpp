@@ -27,6 +27,13 @@ void BM_BestDecompositionFourWilds(benchmark::State& state)
     ChooseBest(state, "0;0;;20'20'20'21'21'22'22'22'23'24'53'53'53;", "3;0,0,53,0,0,0,0", "53;");
 }
 
+// Two suits and four wild tiles won on a kong replacement: no big hand, so
+// the doubling fans search every reading from inside every evaluation.
+void BM_BestDecompositionFourWildsKongReplacement(benchmark::State& state)
+{
+    ChooseBest(state, "0;0;;20'20'20'21'22'38'38'38'39'40'53'53'53;", "7,3;0,0,53,0,0,0,0", "53;");
+}
+
 // A plain hand of two suits and honours won on a discard.
 void BM_BestDecompositionPlainHand(benchmark::State& state)
 {
@@ -36,5 +43,6 @@ void BM_BestDecompositionPlainHand(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BestDecompositionFourWilds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BestDecompositionFourWildsKongReplacement)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BestDecompositionPlainHand)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

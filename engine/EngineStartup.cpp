@@ -4,8 +4,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/EngineStubs.h"
 #include "engine/LogFile.h"
+#include "engine/SoundModule.h"
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/resources/FileAccess.h"
 #include "platform/Clock.h"
@@ -32,8 +32,6 @@ EngineState& State() {
   return state;
 }
 
-constexpr const char* kDefaultSoundLibrary = "BASS.DLL";
-
 // The flash start-up hook: nothing to start in this system.
 int FlashStartup(int32_t) { return 1; }
 
@@ -58,6 +56,9 @@ int EngineStartup(uint32_t interfaceVersion, void* module, const EngineOptions* 
     state.baseDir = state.moduleDir;
     state.baseDirSet = true;
   }
+  // A second start-up without shut-down replaces the log.
+  InstallEngineLog(nullptr);
+  state.log.reset();
   if (!(opts.flags & kEngineNoLogFile)) {
     auto log = std::make_unique<LogFile>();
     if (log->Open(module, opts.logName, 0, 1, 0)) {
@@ -72,8 +73,8 @@ int EngineStartup(uint32_t interfaceVersion, void* module, const EngineOptions* 
     return 0;
   }
   if (opts.flags & kEngineStartSound) {
-    const char* library = opts.soundLibrary && *opts.soundLibrary ? opts.soundLibrary : kDefaultSoundLibrary;
-    if (!InitSound(library, 44100)) WriteLog(kLogToFile, "Can't init sound system.");
+    // A null or empty name loads the sound module's default library.
+    if (!InitSound(opts.soundLibrary, 44100)) WriteLog(kLogToFile, "Can't init sound system.");
   }
   if ((opts.flags & kEngineStartFlash) && !FlashStartup(opts.flashArgument)) {
     WriteLog(kLogToFile, "Can't init flash system.");

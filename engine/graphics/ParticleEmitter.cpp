@@ -33,7 +33,7 @@ float InverseSqrt(float v) {
 
 }  // namespace
 
-ParticleEmitter* CreateEmitterFor(ISurface& surface, const void* params, size_t length, const TextureRegion& region,
+ParticleEmitter* NewParticleEmitter(ISurface& surface, const void* params, size_t length, const TextureRegion& region,
                                   int32_t anchorX, int32_t anchorY) {
   // A short block would be read past its end.
   if (length < sizeof(EmitterParams)) return nullptr;

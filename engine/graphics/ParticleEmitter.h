@@ -85,3 +85,9 @@ class ParticleEmitter {
   float carry_ = 0;
   float age_ = -2;  // -2 stopped, -1 endless, >= 0 running
 };
+
+// A new emitter on a surface from a caller's parameter block; null when the
+// block is shorter than EmitterParams. ISurface::CreateParticleEmitter checks
+// the rest.
+ParticleEmitter* NewParticleEmitter(ISurface& surface, const void* params, size_t length, const TextureRegion& region,
+                                    int32_t anchorX, int32_t anchorY);

@@ -3,6 +3,7 @@
 
 #include "engine/LogFile.h"
 #include "engine/graphics/GraphicsPools.h"
+#include "engine/graphics/ParticleEmitter.h"
 
 ISurface::ISurface() = default;
 ISurface::~ISurface() = default;
@@ -102,11 +103,8 @@ TextureHandle ISurface::CaptureRect(int32_t x, int32_t y, int32_t w, int32_t h) 
 int32_t ISurface::GetWidth() const { return windowCanvas_ ? windowCanvas_->Bounds().Width() : 0; }
 int32_t ISurface::GetHeight() const { return windowCanvas_ ? windowCanvas_->Bounds().Height() : 0; }
 
-ParticleEmitter* CreateEmitterFor(ISurface& surface, const void* params, size_t length, const TextureRegion& region,
-                                  int32_t anchorX, int32_t anchorY);
-
 ParticleEmitter* ISurface::CreateParticleEmitter(const void* params, size_t length, const TextureRegion* region,
                                                  int32_t anchorX, int32_t anchorY) {
   if (!params || !region || region->texture == 0 || region->w <= 0 || region->h <= 0) return nullptr;
-  return CreateEmitterFor(*this, params, length, *region, anchorX, anchorY);
+  return NewParticleEmitter(*this, params, length, *region, anchorX, anchorY);
 }

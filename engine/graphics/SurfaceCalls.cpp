@@ -1,5 +1,6 @@
 // The surface calls of the graphics interface.
 #include <memory>
+#include <new>
 
 #include "engine/LogFile.h"
 #include "engine/graphics/GraphicsApi.h"
@@ -7,7 +8,11 @@
 #include "engine/graphics/Surface.h"
 
 SurfaceHandle CreateSurface(platform::WindowHandle window, int32_t width, int32_t height) {
-  auto surface = std::make_unique<ISurface>();
+  std::unique_ptr<ISurface> surface(new (std::nothrow) ISurface);
+  if (!surface) {
+    WriteLog(kLogToFile, "Can't create surface.");
+    return 0;
+  }
   if (!surface->Startup(window, width, height)) {
     WriteLog(kLogToFile, "Can't startup surface.");
     return 0;

@@ -34,6 +34,14 @@ int64_t EntryTime(const unz_file_info64& info) {
   return static_cast<int64_t>(mktime(&parts));
 }
 
+// A folder entry: the folder attribute, or a name ending in a separator (a
+// trail byte of a double-byte character is none).
+bool IsDirectoryEntry(const unz_file_info64& info, const std::string& gbkName) {
+  if (info.external_fa & kDirectoryAttribute) return true;
+  std::string name = platform::GbkReplaceSeparators(gbkName, '/');
+  return !name.empty() && name.back() == '/';
+}
+
 }  // namespace
 
 struct ArchiveFile::Impl {
@@ -64,8 +72,7 @@ struct ArchiveFile::Impl {
     std::string prefix = folder == "/" ? folder : folder + "/";
     if (target.compare(0, prefix.size(), prefix) != 0 || target.size() <= prefix.size()) return false;
 
-    bool isDirectory = (current.external_fa & kDirectoryAttribute) != 0 ||
-                       platform::IsPathSeparator(name.back());
+    bool isDirectory = IsDirectoryEntry(current, name);
     if (!zipsupport::PasswordFits(reader, current, password)) return false;
     if (isDirectory) {
       MakeDirectories(target.c_str());
@@ -183,12 +190,11 @@ int ArchiveFile::ExtractAll(const char* folder, const char* password) {
   const char* pw = password && *password ? password : impl_->Password();
   std::string root = AbsolutePath(folder);
   int written = 0;
-  char raw[1024];
-  for (int r = unzGoToFirstFile(impl_->reader); r == UNZ_OK; r = unzGoToNextFile(impl_->reader)) {
-    if (unzGetCurrentFileInfo64(impl_->reader, &impl_->current, raw, sizeof raw, nullptr, 0, nullptr, 0) != UNZ_OK)
-      break;
-    if (impl_->ExtractCurrent(root, pw, raw, zipsupport::IsUtf8Name(impl_->current))) ++written;
-  }
+  zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
+    impl_->current = info;
+    if (impl_->ExtractCurrent(root, pw, raw, zipsupport::IsUtf8Name(info))) ++written;
+    return true;
+  });
   return written;
 }
 
@@ -216,43 +222,34 @@ uint32_t ArchiveFile::AddFile(const char* entryName, const char* diskPath) {
 std::vector<ArchiveEntryInfo> ArchiveFile::ListEntries() {
   std::vector<ArchiveEntryInfo> entries;
   if (!impl_->reader) return entries;
-  char raw[1024];
-  unz_file_info64 info{};
-  for (int r = unzGoToFirstFile(impl_->reader); r == UNZ_OK; r = unzGoToNextFile(impl_->reader)) {
-    if (unzGetCurrentFileInfo64(impl_->reader, &info, raw, sizeof raw, nullptr, 0, nullptr, 0) != UNZ_OK) break;
+  zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
     ArchiveEntryInfo entry;
     entry.name = zipsupport::EntryNameText(raw, zipsupport::IsUtf8Name(info));
     entry.crc = static_cast<uint32_t>(info.crc);
     entry.compressedSize = info.compressed_size;
     entry.size = info.uncompressed_size;
     entry.encrypted = (info.flag & 1) != 0;
-    entry.directory = (info.external_fa & kDirectoryAttribute) != 0 ||
-                      (!entry.name.empty() && platform::IsPathSeparator(entry.name.back()));
+    entry.directory = IsDirectoryEntry(info, entry.name);
     entries.push_back(std::move(entry));
-  }
+    return true;
+  });
   return entries;
 }
 
 std::vector<std::string> ArchiveFile::TestAll() {
   std::vector<std::string> failures;
   if (!impl_->reader) return failures;
-  char raw[1024];
-  unz_file_info64 info{};
-  for (int r = unzGoToFirstFile(impl_->reader); r == UNZ_OK; r = unzGoToNextFile(impl_->reader)) {
-    if (unzGetCurrentFileInfo64(impl_->reader, &info, raw, sizeof raw, nullptr, 0, nullptr, 0) != UNZ_OK) {
-      failures.push_back("(directory)");
-      break;
-    }
+  zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
     std::string name = zipsupport::EntryNameText(raw, zipsupport::IsUtf8Name(info));
-    if ((info.external_fa & kDirectoryAttribute) || (!name.empty() && platform::IsPathSeparator(name.back())))
-      continue;
+    if (IsDirectoryEntry(info, name)) return true;
     uint32_t size = 0;
     bool openFailed = false;
     unsigned char* data =
         zipsupport::ReadCurrentEntry(impl_->reader, info, impl_->Password(), impl_->archiveSize, &size, &openFailed);
     if (!data) failures.push_back(name);
     std::free(data);
-  }
+    return true;
+  });
   return failures;
 }
 

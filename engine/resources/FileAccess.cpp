@@ -99,8 +99,8 @@ const char* FindFile(const char* pattern) {
     state = FindState();
     std::string full = AbsolutePath(pattern);
     size_t slash = full.find_last_of('/');
-    std::string folder = full.substr(0, slash == 0 ? 1 : slash);
-    std::string mask = platform::GbkToUtf8(full.substr(slash + 1));
+    std::string folder = slash == std::string::npos ? std::string() : full.substr(0, slash == 0 ? 1 : slash);
+    std::string mask = platform::GbkToUtf8(slash == std::string::npos ? full : full.substr(slash + 1));
     for (const platform::DirectoryEntry& entry : platform::ListDirectory(folder)) {
       if (entry.isDirectory) continue;
       std::string name = platform::GbkToUtf8(entry.name);

@@ -93,23 +93,39 @@ bool SizeIsSane(uint64_t uncompressed, uint64_t archiveSize) {
   return uncompressed <= kMaxEntrySize && uncompressed <= archiveSize * kMaxExpansion + 4096;
 }
 
-bool NameIndex::Find(unzFile zip, const std::string& wanted, unz_file_info64* info) {
+bool CurrentEntryInfo(unzFile zip, unz_file_info64* info, std::string* rawName) {
+  // minizip leaves a name that fills the buffer unterminated.
   char raw[1024];
-  auto current = [&](unz_file_info64* out) {
-    return unzGetCurrentFileInfo64(zip, out, raw, sizeof raw, nullptr, 0, nullptr, 0) == UNZ_OK;
-  };
+  if (unzGetCurrentFileInfo64(zip, info, raw, sizeof raw - 1, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+  size_t length = info->size_filename < sizeof raw - 1 ? info->size_filename : sizeof raw - 1;
+  rawName->assign(raw, strnlen(raw, length));
+  return true;
+}
+
+void ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, const std::string&)>& visit) {
+  unz_file_info64 info{};
+  std::string name;
+  for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
+    if (!CurrentEntryInfo(zip, &info, &name) || !visit(info, name)) return;
+  }
+}
+
+bool NameIndex::Find(unzFile zip, const std::string& wanted, unz_file_info64* info) {
+  std::string raw;
   auto cached = positions_.find(wanted);
-  if (cached != positions_.end() && unzSetOffset64(zip, cached->second) == UNZ_OK && current(info) &&
-      NormalizeEntryName(raw, IsUtf8Name(*info)) == wanted) {
+  if (cached != positions_.end() && unzSetOffset64(zip, cached->second) == UNZ_OK &&
+      CurrentEntryInfo(zip, info, &raw) && NormalizeEntryName(raw, IsUtf8Name(*info)) == wanted) {
     return true;
   }
-  for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
-    if (!current(info)) return false;
-    std::string name = NormalizeEntryName(raw, IsUtf8Name(*info));
-    positions_.emplace(name, unzGetOffset64(zip));
-    if (name == wanted) return true;
-  }
-  return false;
+  bool found = false;
+  ForEachEntry(zip, [&](const unz_file_info64& entry, const std::string& name) {
+    std::string normalized = NormalizeEntryName(name, IsUtf8Name(entry));
+    positions_.emplace(normalized, unzGetOffset64(zip));
+    found = normalized == wanted;
+    if (found) *info = entry;
+    return !found;
+  });
+  return found;
 }
 
 zlib_filefunc64_def MemoryFileFunctions(MemoryBlock* block) {

@@ -6,6 +6,7 @@
 #include <unzip.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,12 @@ bool IsSafeEntryName(std::string_view gbkName);
 // Whether a claimed uncompressed size is acceptable for an archive of the
 // given size.
 bool SizeIsSane(uint64_t uncompressed, uint64_t archiveSize);
+
+// The current entry's information and raw name (cut to 1023 bytes).
+bool CurrentEntryInfo(unzFile zip, unz_file_info64* info, std::string* rawName);
+// Visits every entry in directory order until visit answers false or the
+// directory cannot be read.
+void ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, const std::string&)>& visit);
 
 // Finds entries by normalised name and caches every name it passes with its
 // directory offset, so later lookups go straight to their entry.

@@ -47,11 +47,10 @@ bool HandDecomposer::FitsSize(WinPatternId pattern, std::size_t size)
 
 bool HandDecomposer::Run(WinPatternId pattern, const TileList& hand, ReadingSink& sink) const
 {
-    if (!FitsSize(pattern, hand.size()))
+    FaceCounts counts;
+    if (!FitsSize(pattern, hand.size()) || !CountHere(hand, counts))
         return false;
     SplitHand split;
-    if (!SplitHere(hand, split) || !split.AllGroupTiles())
-        return false;
     switch (pattern) {
     case 1: {
         GroupPath path;

@@ -50,12 +50,6 @@ bool SplitHand::TakeFaceOrWild(MahTile face, MahTile& held)
     return false;
 }
 
-bool SplitHand::AllGroupTiles() const
-{
-    return std::all_of(tiles.begin(), tiles.begin() + tileCount,
-                       [](const HeldTile& t) { return IsGroupTile(t.face); });
-}
-
 int DistinctFaces(const SplitHand& hand, std::array<MahTile, kMaxSearchTiles>& out)
 {
     int count = 0;

@@ -50,8 +50,6 @@ struct SplitHand {
     // Takes the first tile of the face, else the next free wild tile;
     // false (and nothing taken) when neither is left.
     bool TakeFaceOrWild(MahTile face, MahTile& held);
-    // Every tile a group may hold (wild tiles always may).
-    bool AllGroupTiles() const;
 };
 
 // A hand counted by face, for the tests that only ask whether a reading
@@ -101,7 +99,6 @@ class GroupPath {
 public:
     void Push(const SearchGroup& group) { m_groups[static_cast<std::size_t>(m_depth++)] = group; }
     void Pop() { --m_depth; }
-    int Depth() const { return m_depth; }
     bool Full() const { return m_depth >= kMaxDepth; }
     MeldList ToMelds() const;
 

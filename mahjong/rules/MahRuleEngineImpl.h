@@ -6,7 +6,8 @@
 
 #include "mahjong/rules/MahRuleEngine.h"
 
-// The claim maps of the implementation.
+// The combination maps of the implementation: five claim maps and the two
+// set maps of the decompositions.
 enum ClaimMap : int {
     ChowMap = 0,
     PungMap = 1,
@@ -25,10 +26,10 @@ enum ClaimMap : int {
 using ComboMap = std::map<MahTile, ComboList>;
 
 // The object behind every MahRuleEngine: the tile set as six category
-// lists, the five claim maps, the player count and the wild-win count. It
-// calls the wild-tile test, the counting, the splitting, the pair listing and
-// the whole-hand shape tests through its owner, so that a subclass of the
-// engine changes what the implementation answers.
+// lists, the five claim maps, the two set maps, the player count and the
+// wild-win count. It calls the wild-tile test, the counting, the splitting,
+// the pair listing and the whole-hand shape tests through its owner, so
+// that a subclass of the engine changes what the implementation answers.
 class MahRuleEngineImpl {
 public:
     static constexpr int kCategoryCount = 6;

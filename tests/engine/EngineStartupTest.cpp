@@ -62,6 +62,20 @@ TEST_F(EngineStartupTest, FlagsTurnOffTheLogFileAndTheVersionLine) {
   EXPECT_STREQ(WriteLog(kLogToFile, "%d", 5), "5");
 }
 
+TEST_F(EngineStartupTest, LogsBesideTheExecutableAndASecondRunKeepsTheFirstFile) {
+  EngineOptions options;
+  options.logName = kLogName;
+  ASSERT_EQ(EngineStartup(kEngineInterfaceVersion, nullptr, &options, "first run"), 1);
+  EngineShutdown(nullptr);
+  ASSERT_EQ(EngineStartup(kEngineInterfaceVersion, nullptr, &options, "second run"), 1);
+  ASSERT_NE(GetEngineLog(), nullptr);
+  EXPECT_EQ(GetEngineLog()->CurrentPath(), platform::ExecutableDir() + "/" + kLogName + "~1.log");
+  EngineShutdown(nullptr);
+  EXPECT_NE(ReadLog().find("] first run\r\n"), std::string::npos);
+  std::string second = testing_support::TempDir::Read(platform::ExecutableDir() + "/" + kLogName + "~1.log");
+  EXPECT_NE(second.find("] second run\r\n"), std::string::npos);
+}
+
 TEST(EngineOptions, InitKeepsOnlyTheUnusedFlagBits) {
   EngineOptions options;
   options.flags = 0xFF;

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "engine/graphics/GraphicsApi.h"
-#include "engine/graphics/ImageCodecs.h"
+#include "engine/graphics/FrameCapture.h"
 #include "platform/Backend.h"
 #include "platform/headless/HeadlessPresent.h"
 #include "tools/render_scene/Scene.h"
@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
   const SceneTextures textures = CreateSceneTextures();
   RenderScene(*GetSurface(handle), textures, withText);
   platform::headless::Framebuffer fb;
-  int ok = platform::headless::GetFramebuffer(&window, fb) &&
-           WritePNGFile(out.c_str(), fb.pixels.data(), fb.width, fb.height, fb.width * 4);
+  platform::headless::GetFramebuffer(&window, fb);
+  const int ok = SaveWindowFrame(&window, out.c_str());
   ReleaseScene(textures);
   DestroySurface(handle);
   if (!ok) {

@@ -1,5 +1,6 @@
 #include "mahjong/fans/checkers/GenericCheckerTable.h"
 
+#include "mahjong/fans/checkers/CatalogueCheckerTable.h"
 #include "mahjong/fans/checkers/SuitFans.h"
 #include "mahjong/fans/checkers/WinCircumstanceFans.h"
 
@@ -19,5 +20,8 @@ constexpr FanCheckerEntry kGenericCheckers[] = {
 
 FanCheckerCreator GenericCheckerCreator(FanId id)
 {
-    return FindCheckerCreator(kGenericCheckers, id);
+    // The rest of the generic fans live in the catalogue table.
+    if (const FanCheckerCreator create = FindCheckerCreator(kGenericCheckers, id))
+        return create;
+    return CatalogueCheckerCreator(id);
 }

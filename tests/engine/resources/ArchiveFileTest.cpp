@@ -133,6 +133,18 @@ TEST_F(ArchiveFileTest, ExtractsOnlySafeNamesIntoExistingFolders) {
   EXPECT_EQ(pack.ExtractAll(other.c_str(), "bad"), 0);
 }
 
+TEST_F(ArchiveFileTest, VeryLongEntryNamesAreCutNotOverrun) {
+  std::string longName(3000, 'n');
+  std::string path = MakePack("long.dat", {{longName, "data"}}, nullptr);
+  ArchiveFile pack;
+  ASSERT_EQ(pack.Open(path.c_str(), nullptr, 0), 1);
+  auto entries = pack.ListEntries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, std::string(1023, 'n'));
+  char buf[8];
+  EXPECT_EQ(pack.Read(longName.c_str(), buf, sizeof buf), 4u);  // both sides cut to 259
+}
+
 TEST(EntryNames, SafeNamesStayBelowTheFolder) {
   for (const char* bad : {"", "/x", "\\x", "../x", "..\\x", "a/../../x", "a/..", "C:x", "c:\\x"})
     EXPECT_FALSE(zipsupport::IsSafeEntryName(bad)) << bad;

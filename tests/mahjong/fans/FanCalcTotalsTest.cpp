@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 
+#include "mahjong/fans/MahFanChecker.h"
 #include "tests/mahjong/fans/GameTable.h"
 
 namespace {
@@ -65,6 +66,20 @@ TEST_F(FanCalcTotalsTest, TheFirstRegistrationOfAnIdStays)
     calc.SetFanAllowedWith(2001, 2001, 1);
     EXPECT_EQ(Evaluate(total), (FanCountList{{2001, 1}, {2001, 1}}));
     EXPECT_EQ(total, 6);
+}
+
+TEST_F(FanCalcTotalsTest, ASecondRegistrationGivesItsCheckerBack)
+{
+    calc.RegisterFan(39, "", 3);
+    calc.RegisterFan(39, "", 3);
+    // The pool holds the second checker, which still names its last owner.
+    MahFanChecker* givenBack = GetFanChecker(39);
+    MahFanChecker* fresh = GetFanChecker(39);
+    ASSERT_NE(givenBack, nullptr);
+    EXPECT_EQ(givenBack->GetOwner(), &calc);
+    EXPECT_EQ(fresh->GetOwner(), nullptr);
+    ReleaseFanChecker(givenBack);
+    ReleaseFanChecker(fresh);
 }
 
 TEST_F(FanCalcTotalsTest, TheFoundFansModeDecidesCompatibility)

@@ -116,13 +116,15 @@ TEST_F(Decompose, SubstituteTilesTakeTheFirstWildTilesFace)
     ExpectReadings(Readings(1, {0x53, 0x53}, context), 1, {{{9, {0x53, 0x53}, {W, W}}}});
 }
 
-TEST_F(Decompose, TilesNoGroupHoldsHaveNoReading)
+TEST_F(Decompose, TilesNoGroupHoldsAndOverlongHandsHaveNoReading)
 {
     for (WinPatternId pattern : {1, 2, 3, 7}) {
         SCOPED_TRACE(pattern);
         EXPECT_TRUE(Readings(pattern, {0x72, 0x72}).empty());
         EXPECT_TRUE(Readings(pattern, TileList(14, 0x72)).empty());
         EXPECT_TRUE(Readings(pattern, {0x61, W, W, W, 0x11, 0x11}, kWild).empty());
+        // Far longer than any concealed hand: refused, not searched.
+        EXPECT_TRUE(Readings(pattern, TileList(60, W), kWild).empty());
     }
 }
 

@@ -1,0 +1,93 @@
+// Searches of the logic client on the game's table. Goals: ReadyHandSearch
+// of the worst 14-tile hand with 4 wild tiles (up to 14 x 34 x 2
+// decompositions) within 20 ms; the waiting-tile search of a 13-tile hand
+// without wild tiles at least 50,000 times per second.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "mahjong/rules/table/MahTableState.h"
+#include "table/game/GameLogicClient.h"
+#include "table/game/GameRuleSetup.h"
+
+namespace {
+
+std::unique_ptr<MahLogicClient> MakeTable()
+{
+    std::unique_ptr<MahLogicClient> client(CreateGameLogicClient());
+    SetupGameRules(*client);
+    client->ResetForNewHand();
+    return client;
+}
+
+// 4 wild tiles (5p) and ten scattered tiles: every discard and every
+// candidate is tried before the search can give up on a discard.
+void SetWorstReadyHand(MahLogicClient& client)
+{
+    MahTableState& s = *client.GetTableState();
+    s.SetWildTiles({0x35});
+    s.SetHand(0, {0x11, 0x14, 0x17, 0x22, 0x25, 0x28, 0x33, 0x39, 'A', 'Q', 0x35, 0x35, 0x35});
+    s.SetDrawnTile(0, 0x35);
+    client.AdjustClaimMapsForWilds();
+}
+
+void BM_ReadyHandSearchFourWilds(benchmark::State& state)
+{
+    auto client = MakeTable();
+    SetWorstReadyHand(*client);
+    TileList out;
+    for (auto _ : state) {
+        client->MahLogicClient::ReadyHandSearch(0, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["discards"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_ReadyHandSearchFourWilds)->Unit(benchmark::kMillisecond);
+
+// The game's search builds the decompositions of pattern 1 to look at them.
+void BM_GameReadyHandSearchFourWilds(benchmark::State& state)
+{
+    auto client = MakeTable();
+    SetWorstReadyHand(*client);
+    TileList out;
+    for (auto _ : state) {
+        client->ReadyHandSearch(0, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["discards"] = static_cast<double>(out.size());
+}
+BENCHMARK(BM_GameReadyHandSearchFourWilds)->Unit(benchmark::kMillisecond);
+
+void BM_WaitingTilesNoWilds(benchmark::State& state)
+{
+    auto client = MakeTable();
+    // Nine gates: every tile of the suit completes it.
+    client->GetTableState()->SetHand(
+        0, {0x11, 0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x19, 0x19});
+    TileList out;
+    for (auto _ : state) {
+        client->WaitingTiles(0, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WaitingTilesNoWilds)->Unit(benchmark::kMicrosecond);
+
+void BM_WaitingTilesScattered(benchmark::State& state)
+{
+    auto client = MakeTable();
+    client->GetTableState()->SetHand(
+        0, {0x11, 0x12, 0x14, 0x16, 0x19, 0x23, 0x25, 0x27, 0x31, 0x38, 'A', 'C', 'R'});
+    TileList out;
+    for (auto _ : state) {
+        client->WaitingTiles(0, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WaitingTilesScattered)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

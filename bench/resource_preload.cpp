@@ -1,0 +1,179 @@
+// Preloading textures out of a password pack against the floor of the same
+// work done by hand (zlib inflate and libpng decode of the same bytes), and
+// the cost of looking a name up past an earlier, larger pack.
+#include <benchmark/benchmark.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/EngineStartup.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "engine/resources/ArchiveFile.h"
+#include "engine/resources/FileAccess.h"
+#include "engine/resources/ResourceManager.h"
+
+namespace {
+
+constexpr int kPackEntries = 2000;
+constexpr int kPreloaded = 500;
+constexpr int kSide = 48;
+constexpr const char* kPassword = "bench-pack-pw";
+
+std::vector<uint8_t> MakePng(int seed) {
+  std::vector<uint32_t> pixels(kSide * kSide);
+  uint32_t state = static_cast<uint32_t>(seed) * 2654435761u + 1;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      state = state * 1664525u + 1013904223u;
+      uint32_t noise = (state >> 28) & 0xF;
+      pixels[y * kSide + x] = 0xFF000000u | (uint32_t(x * 5 + noise) << 16) | (uint32_t(y * 5) << 8) |
+                              uint32_t((x + y + seed) & 0xFF);
+    }
+  }
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = kSide;
+  image.height = kSide;
+  image.format = PNG_FORMAT_BGRA;
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+  std::vector<uint8_t> out(size);
+  png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr);
+  out.resize(size);
+  return out;
+}
+
+std::vector<uint8_t> Deflate(const std::vector<uint8_t>& in) {
+  z_stream z{};
+  deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::vector<uint8_t> out(deflateBound(&z, in.size()));
+  z.next_in = const_cast<uint8_t*>(in.data());
+  z.avail_in = static_cast<uInt>(in.size());
+  z.next_out = out.data();
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FINISH);
+  out.resize(z.total_out);
+  deflateEnd(&z);
+  return out;
+}
+
+std::string EntryName(int i) { return "img/t" + std::to_string(i) + ".png"; }
+
+struct Data {
+  std::string folder;
+  std::vector<std::vector<uint8_t>> pngs;      // the preloaded ones
+  std::vector<std::vector<uint8_t>> deflated;  // the same, deflated as in the pack
+
+  static Data& Get() {
+    static Data data = Build();
+    return data;
+  }
+
+  static void WritePack(const std::string& path, int entries, const std::string& extraName, Data* keep) {
+    IArchive* pack = CreateArchiveFile();
+    pack->Open(path.c_str(), kPassword, 1);
+    for (int i = 0; i < entries; ++i) {
+      std::vector<uint8_t> png = MakePng(i);
+      pack->AddData(EntryName(i).c_str(), png.data(), static_cast<uint32_t>(png.size()));
+      if (keep && i < kPreloaded) {
+        keep->deflated.push_back(Deflate(png));
+        keep->pngs.push_back(std::move(png));
+      }
+    }
+    if (keep) {
+      std::string index = "<resources name=\"bench\">";
+      for (int i = 0; i < kPreloaded; ++i) {
+        index += "<texture resname=\"t" + std::to_string(i) + "\" filename=\"" + EntryName(i) + "\"/>";
+      }
+      index += "</resources>";
+      pack->AddData("Bench.xml", index.data(), static_cast<uint32_t>(index.size()));
+    }
+    if (!extraName.empty()) pack->AddData(extraName.c_str(), "x", 1);
+    pack->Close(nullptr);
+    pack->Release();
+  }
+
+  static Data Build() {
+    Data data;
+    data.folder = (std::filesystem::temp_directory_path() / ("vm_bench_" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(data.folder);
+    WritePack(data.folder + "/Big.dat", kPackEntries, "", &data);
+    WritePack(data.folder + "/Small.dat", 20, "", nullptr);
+    WritePack(data.folder + "/Late.dat", 1, "late.bin", nullptr);
+    SetBaseDir(data.folder.c_str());
+    InitGraphics();
+    std::atexit([] { std::filesystem::remove_all(Data::Get().folder); });
+    return data;
+  }
+};
+
+void BM_PreloadFromPack(benchmark::State& state) {
+  Data& data = Data::Get();
+  AttachPack((data.folder + "/Big.dat").c_str(), kPassword, 0);
+  ResourceManager& rm = GetResourceManager();
+  rm.Init();
+  for (auto _ : state) {
+    rm.LoadResourceIndex("Bench.xml", 0, kPassword, 0);
+    if (!rm.PreloadResources(nullptr, 0)) state.SkipWithError("preload failed");
+    state.PauseTiming();
+    rm.ReleaseAll();
+    rm.Init();
+    state.ResumeTiming();
+  }
+  DetachAllPacks();
+  state.SetItemsProcessed(state.iterations() * kPreloaded);
+}
+BENCHMARK(BM_PreloadFromPack)->Unit(benchmark::kMillisecond);
+
+void BM_InflateAndDecodeByHand(benchmark::State& state) {
+  Data& data = Data::Get();
+  std::vector<uint8_t> inflated;
+  std::vector<uint32_t> pixels(kSide * kSide);
+  for (auto _ : state) {
+    for (size_t i = 0; i < data.deflated.size(); ++i) {
+      inflated.resize(data.pngs[i].size());
+      uLongf length = static_cast<uLongf>(inflated.size());
+      z_stream z{};
+      inflateInit2(&z, -MAX_WBITS);
+      z.next_in = data.deflated[i].data();
+      z.avail_in = static_cast<uInt>(data.deflated[i].size());
+      z.next_out = inflated.data();
+      z.avail_out = static_cast<uInt>(length);
+      inflate(&z, Z_FINISH);
+      inflateEnd(&z);
+      png_image image{};
+      image.version = PNG_IMAGE_VERSION;
+      png_image_begin_read_from_memory(&image, inflated.data(), inflated.size());
+      image.format = PNG_FORMAT_BGRA;
+      png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+      benchmark::DoNotOptimize(pixels.data());
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kPreloaded);
+}
+BENCHMARK(BM_InflateAndDecodeByHand)->Unit(benchmark::kMillisecond);
+
+// A name found only in the last pack: after the first scan of the earlier
+// pack's directory, its size should not matter.
+void BM_NameAbsentFromEarlierPack(benchmark::State& state) {
+  Data& data = Data::Get();
+  AttachPack((data.folder + (state.range(0) == kPackEntries ? "/Big.dat" : "/Small.dat")).c_str(), kPassword, 0);
+  AttachPack((data.folder + "/Late.dat").c_str(), kPassword, 0);
+  uint32_t size = 0;
+  FreeFileBuffer(LoadFile("late.bin", &size));  // the first scan
+  for (auto _ : state) {
+    unsigned char* bytes = LoadFile("late.bin", &size);
+    benchmark::DoNotOptimize(bytes);
+    FreeFileBuffer(bytes);
+  }
+  DetachAllPacks();
+}
+BENCHMARK(BM_NameAbsentFromEarlierPack)->Arg(20)->Arg(kPackEntries)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+#include "../AudioDevice.h"
+
+#include <SDL.h>
+
+namespace vmaudio {
+namespace {
+
+// SDL2 audio: SDL pulls 16-bit stereo frames from its own thread.
+class SdlAudioDevice final : public AudioDevice {
+ public:
+  ~SdlAudioDevice() override { Close(); }
+
+  bool Open(uint32_t rate, RenderFunction render) override {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    render_ = std::move(render);
+    SDL_AudioSpec want{};
+    want.freq = static_cast<int>(rate);
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &SdlAudioDevice::Callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if it must
+    if (device_ == 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    return true;
+  }
+  void Close() override {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  bool Start() override {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    return device_ != 0;
+  }
+  void Pause() override {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
+  }
+  const char* Description() const override { return "SDL audio output"; }
+
+ private:
+  static void Callback(void* self, Uint8* stream, int length) {
+    auto* device = static_cast<SdlAudioDevice*>(self);
+    device->render_(reinterpret_cast<int16_t*>(stream), static_cast<uint32_t>(length) / 4);
+  }
+
+  SDL_AudioDeviceID device_ = 0;
+  RenderFunction render_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> CreateSdlDevice() { return std::make_unique<SdlAudioDevice>(); }
+
+}  // namespace vmaudio

@@ -1,0 +1,9 @@
+#include "platform/ProcessMemory.h"
+
+#include <malloc.h>
+
+namespace platform {
+
+void TrimProcessMemory() { malloc_trim(0); }
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+// The audio library as the engine sees it: loaded at run time, functions
+// taken by name, sound measured through the WAV-file device.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/AudioLibrary.h"
+#include "platform/DynamicLibrary.h"
+#include "tests/support/WavBuilder.h"
+
+namespace {
+
+struct Library {
+  platform::LibraryHandle handle = platform::LoadLibrary(VM_AUDIO_LIBRARY);
+  template <typename Fn>
+  Fn Get(const char* name) {
+    return reinterpret_cast<Fn>(platform::FindLibraryFunction(handle, name));
+  }
+  VmAudioInitFn Init = Get<VmAudioInitFn>("VmAudio_Init");
+  VmAudioFreeFn Free = Get<VmAudioFreeFn>("VmAudio_Free");
+  VmAudioUpdateFn Update = Get<VmAudioUpdateFn>("VmAudio_Update");
+  VmAudioErrorGetCodeFn Error = Get<VmAudioErrorGetCodeFn>("VmAudio_ErrorGetCode");
+  VmAudioSampleLoadFn SampleLoad = Get<VmAudioSampleLoadFn>("VmAudio_SampleLoad");
+  VmAudioSampleGetChannelFn GetChannel = Get<VmAudioSampleGetChannelFn>("VmAudio_SampleGetChannel");
+  VmAudioStreamCreateFileFn StreamCreate = Get<VmAudioStreamCreateFileFn>("VmAudio_StreamCreateFile");
+  VmAudioChannelGetInfoFn GetInfo = Get<VmAudioChannelGetInfoFn>("VmAudio_ChannelGetInfo");
+  VmAudioChannelGetLengthFn GetLength = Get<VmAudioChannelGetLengthFn>("VmAudio_ChannelGetLength");
+  VmAudioChannelGetDataFn GetData = Get<VmAudioChannelGetDataFn>("VmAudio_ChannelGetData");
+  VmAudioChannelSetAttributesFn SetAttributes =
+      Get<VmAudioChannelSetAttributesFn>("VmAudio_ChannelSetAttributes");
+  VmAudioChannelSetFlagsFn SetFlags = Get<VmAudioChannelSetFlagsFn>("VmAudio_ChannelSetFlags");
+  VmAudioChannelPlayFn Play = Get<VmAudioChannelPlayFn>("VmAudio_ChannelPlay");
+  VmAudioChannelIsActiveFn IsActive = Get<VmAudioChannelIsActiveFn>("VmAudio_ChannelIsActive");
+};
+
+class AudioLibraryTest : public ::testing::Test {
+ protected:
+  Library lib;
+  std::string wavPath = (std::filesystem::temp_directory_path() /
+                         ("vmaudio_" + std::to_string(::getpid()) + ".wav")).string();
+
+  void SetUp() override {
+    ASSERT_NE(lib.handle, nullptr) << platform::LastLibraryError();
+    ::setenv("VM_AUDIO_DEVICE", ("wav:" + wavPath).c_str(), 1);
+    ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
+  }
+  void TearDown() override {
+    lib.Free();
+    ::unsetenv("VM_AUDIO_DEVICE");
+    std::filesystem::remove(wavPath);
+    platform::FreeLibrary(lib.handle);
+  }
+  testwav::Recording Record() {
+    lib.Free();
+    testwav::Recording rec;
+    EXPECT_TRUE(testwav::ReadRecording(wavPath, &rec));
+    return rec;
+  }
+  VmAudioHandle Load(const std::vector<uint8_t>& wav, uint32_t max, uint32_t flags) {
+    return lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), max, flags);
+  }
+};
+
+TEST_F(AudioLibraryTest, SecondInitIsRefused) {
+  EXPECT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 0);
+  EXPECT_EQ(lib.Error(), kVmAudioErrorAlready);
+}
+
+TEST_F(AudioLibraryTest, SamplesTakeIntegerPcmOnlyAndDecodingStreamsReadTheRest) {
+  auto pcm = testwav::Constant16(1, 22050, 100, 1000);
+  auto flt = testwav::ConstantFloat(2, 22050, 100, 0.5f);
+  EXPECT_NE(Load(pcm, 4, 0), 0u);
+  EXPECT_EQ(Load(flt, 4, 0), 0u);
+  EXPECT_EQ(lib.Error(), kVmAudioErrorFormat);
+  std::vector<uint8_t> junk(64, 0x41);
+  EXPECT_EQ(Load(junk, 4, 0), 0u);
+
+  VmAudioHandle stream = lib.StreamCreate(1, flt.data(), 0, flt.size(), kVmAudioDecode);
+  ASSERT_NE(stream, 0u);
+  VmAudioChannelInfo info{};
+  ASSERT_EQ(lib.GetInfo(stream, &info), 1);
+  EXPECT_EQ(info.chans, 2u);
+  EXPECT_EQ(info.freq, 22050u);
+  EXPECT_EQ(info.origres, 32u);
+  EXPECT_EQ(info.flags & kVmAudio8Bits, 0u);
+  ASSERT_EQ(lib.GetLength(stream), 400u);  // 100 frames, 2 channels, 16 bits
+  std::vector<int16_t> out(200);
+  EXPECT_EQ(lib.GetData(stream, out.data(), 1000), 400u);
+  EXPECT_EQ(out[0], 16384);
+  EXPECT_EQ(lib.GetData(stream, out.data(), 1000), 0xFFFFFFFFu);
+  EXPECT_EQ(lib.Error(), kVmAudioErrorEnded);
+  EXPECT_EQ(lib.Play(stream, 1), 0);  // a decoding stream is read, never played
+}
+
+TEST_F(AudioLibraryTest, FullSampleWithoutOverrideFlagGivesNoChannel) {
+  VmAudioHandle sample = Load(testwav::Constant16(1, 44100, 100, 1000), 2, 0);
+  VmAudioHandle c1 = lib.GetChannel(sample, 0), c2 = lib.GetChannel(sample, 0);
+  ASSERT_TRUE(c1 && c2);
+  lib.Play(c1, 1);
+  lib.Play(c2, 1);
+  EXPECT_EQ(lib.GetChannel(sample, 0), 0u);
+  EXPECT_EQ(lib.Error(), kVmAudioErrorNoChannel);
+}
+
+TEST_F(AudioLibraryTest, OverVolumeReplacesTheQuietestPlayback) {
+  VmAudioHandle sample = Load(testwav::Constant16(1, 44100, 4410, 1000), 2, kVmAudioOverVolume);
+  VmAudioHandle loud = lib.GetChannel(sample, 0);
+  VmAudioHandle quiet = lib.GetChannel(sample, 0);
+  lib.SetAttributes(quiet, -1, 10, -101);
+  lib.Play(loud, 1);
+  lib.Play(quiet, 1);
+  VmAudioHandle third = lib.GetChannel(sample, 0);
+  ASSERT_NE(third, 0u);
+  EXPECT_EQ(lib.IsActive(quiet), kVmAudioStopped);  // its handle is gone
+  EXPECT_EQ(lib.Error(), kVmAudioErrorHandle);
+  EXPECT_EQ(lib.IsActive(loud), kVmAudioPlaying);
+}
+
+TEST_F(AudioLibraryTest, RateVolumePanAndLoopShapeTheMix) {
+  // 0.1 s of a mono level at 22050 Hz played at 44100 Hz lasts 0.05 s.
+  VmAudioHandle sample = Load(testwav::Constant16(1, 22050, 2205, 8000), 4, 0);
+  VmAudioHandle ch = lib.GetChannel(sample, 0);
+  ASSERT_EQ(lib.SetAttributes(ch, 44100, 50, 100), 1);  // half volume, fully right
+  lib.Play(ch, 1);
+  lib.Update(100);
+  auto rec = Record();
+  ASSERT_EQ(rec.Frames(), 4410u);
+  EXPECT_EQ(rec.samples[0], 0);       // left silent
+  EXPECT_EQ(rec.samples[1], 4000);    // right at half the level
+  size_t sounding = 0;
+  for (size_t i = 1; i < rec.samples.size(); i += 2) sounding += rec.samples[i] != 0;
+  EXPECT_NEAR(static_cast<double>(sounding), 2205.0, 2.0);
+}
+
+TEST_F(AudioLibraryTest, LoopingChannelKeepsPlaying) {
+  VmAudioHandle sample = Load(testwav::Constant16(2, 44100, 441, 3000), 1, 0);
+  VmAudioHandle ch = lib.GetChannel(sample, 0);
+  lib.SetFlags(ch, kVmAudioLoop);
+  lib.Play(ch, 1);
+  lib.Update(50);
+  EXPECT_EQ(lib.IsActive(ch), kVmAudioPlaying);
+  auto rec = Record();
+  EXPECT_EQ(rec.SoundingFrames(), rec.Frames());
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The waiting-tile and ready-hand searches against the exhaustive checker of
+// the rule tests, on seeded random hands with 0 to 4 wild tiles.
+
+#include <algorithm>
+#include <random>
+
+#include "mahjong/rules/TileList.h"
+#include "mahjong/rules/TileText.h"
+#include "tests/mahjong/rules/decomposition/ExhaustiveChecker.h"
+#include "tests/table/client/logic/LogicTestUtil.h"
+
+namespace {
+
+// A hand one tile short of a win (sets and a pair, or seven pairs), with
+// `wilds` of its tiles replaced by the wild tile; no code more than 4 times.
+TileList NearWinningHand(std::mt19937& rng, MahTile wild, int wilds, int size)
+{
+    const std::vector<MahTile>& codes = ExhaustiveChecker::AllCodes();
+    std::array<int, kTileCodeCount> used{};
+    used[wild] = wilds;
+    TileList hand;
+    const auto pick = [&](int n) {
+        for (int tries = 0; tries < 100; ++tries) {
+            const MahTile t = codes[rng() % codes.size()];
+            if (t != wild && used[t] + n <= 4) {
+                used[t] += n;
+                hand.insert(hand.end(), n, t);
+                return;
+            }
+        }
+    };
+    if (rng() % 4 == 0) {
+        for (int i = 0; i < 7; ++i)
+            pick(2);
+    } else {
+        pick(2);
+        while (static_cast<int>(hand.size()) < 14) {
+            const MahTile t = codes[rng() % codes.size()];
+            const bool run = TileKind(t) <= 3 && TileRank(t) <= 7 && rng() % 2 == 0;
+            if (!run) {
+                if (t != wild && used[t] + 3 <= 4) {
+                    used[t] += 3;
+                    hand.insert(hand.end(), 3, t);
+                }
+                continue;
+            }
+            const MahTile r[3] = {t, MahTile(t + 1), MahTile(t + 2)};
+            if (std::none_of(r, r + 3, [&](MahTile x) { return x == wild || used[x] >= 4; })) {
+                for (const MahTile x : r) {
+                    ++used[x];
+                    hand.push_back(x);
+                }
+            }
+        }
+    }
+    std::shuffle(hand.begin(), hand.end(), rng);
+    hand.resize(size - wilds);
+    hand.insert(hand.end(), wilds, wild);
+    return hand;
+}
+
+// A random wild tile code, set on the table when the hand holds any.
+MahTile PickWild(std::mt19937& rng, int wilds, MahTableState& state, WildContext& context)
+{
+    const MahTile wild = ExhaustiveChecker::AllCodes()[rng() % 34];
+    context = WildContext{};
+    if (wilds > 0)
+        context.wildTiles = {wild};
+    state.SetWildContext(context);
+    return wild;
+}
+
+} // namespace
+
+TEST_F(GameTable, WaitingTilesAgreeWithTheExhaustiveChecker)
+{
+    std::mt19937 rng(20261214);
+    int waiting = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int wilds = round % 5;
+        WildContext context;
+        const MahTile wild = PickWild(rng, wilds, S(), context);
+        const TileList hand = NearWinningHand(rng, wild, wilds, 13);
+        S().SetHand(0, hand);
+        TileList found;
+        client->WaitingTiles(0, found);
+        const TileList expected = ExhaustiveChecker::WaitingTiles(hand, context);
+        std::string text;
+        FormatTileList(hand, text);
+        EXPECT_EQ(found, expected) << text << " wild " << int(wild) << " x" << wilds;
+        waiting += !found.empty();
+    }
+    EXPECT_GT(waiting, 200); // the hands are mostly one tile short
+}
+
+TEST_F(GameTable, ReadyHandSearchAgreesWithTheExhaustiveChecker)
+{
+    std::mt19937 rng(7);
+    for (int round = 0; round < 60; ++round) {
+        const int wilds = round % 5;
+        WildContext context;
+        const MahTile wild = PickWild(rng, wilds, S(), context);
+        TileList hand = NearWinningHand(rng, wild, wilds, 14);
+        // One more random tile makes the fourteenth, drawn apart.
+        const MahTile drawn = hand.back();
+        hand.pop_back();
+        S().SetHand(1, hand);
+        S().SetDrawnTile(1, drawn);
+        hand.push_back(drawn);
+
+        TileList expected;
+        TileList distinct;
+        DistinctTiles(hand, distinct);
+        for (const MahTile d : distinct) {
+            TileList rest = hand;
+            RemoveTile(rest, d);
+            if (!ExhaustiveChecker::WaitingTiles(rest, context).empty())
+                expected.push_back(d);
+        }
+        TileList sorted = expected;
+        std::sort(sorted.begin(), sorted.end());
+        TileList found;
+        client->MahLogicClient::ReadyHandSearch(1, found);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, sorted);
+        EXPECT_EQ(client->HasReadyDiscard(1), !expected.empty());
+    }
+}
+
+TEST_F(GameTable, SearchesTryOnlyKnownPatterns)
+{
+    Deal(0, "1122445566773m");
+    TileList found;
+    client->WaitingTiles(0, found);
+    EXPECT_EQ(found, T("3m"));
+    Deal(0, "1112345678999m");
+    client->WaitingTiles(0, found);
+    EXPECT_EQ(found, T("123456789m")); // nine gates: every tile, ascending
+
+    S().ClearWinPatterns();
+    S().AddWinPattern(7);
+    client->WaitingTiles(0, found);
+    EXPECT_TRUE(found.empty());
+    S().SetDrawnTile(0, 0x11);
+    client->MahLogicClient::ReadyHandSearch(0, found);
+    EXPECT_TRUE(found.empty());
+    EXPECT_FALSE(client->HasReadyDiscard(0));
+}
+
+TEST_F(GameTable, ShapeTestsWithTheClaimTile)
+{
+    Deal(1, "1133m55s77pAAQQ9s");
+    AfterDiscard(0, 0x29);
+    EXPECT_TRUE(client->IsSevenPairsWithClaimTile(1));
+    EXPECT_FALSE(client->IsStandardWinWithClaimTile(1));
+    Deal(2, "123m456m789m11s99p");
+    AfterDiscard(0, 0x39);
+    EXPECT_TRUE(client->IsStandardWinWithClaimTile(2));
+    EXPECT_FALSE(client->IsSevenPairsWithClaimTile(2));
+    EXPECT_FALSE(client->IsStandardWinWithClaimTile(7));
+}
