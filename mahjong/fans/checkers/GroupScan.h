@@ -4,6 +4,7 @@
 // MahFanCalc::GetAllGroups), and each group's faces in order; "any" scans
 // stop at the first hit, "every" scans at the first miss.
 
+#include <bitset>
 #include <cstdint>
 #include <initializer_list>
 
@@ -160,6 +161,35 @@ bool AllPungsOrAllKongs(const MahFanCalc& calc, const MahTile (&tiles)[N])
     return pungs || kongs;
 }
 
+// Tries the test once per distinct tile, in the order the tiles come; the
+// group queries are pure, so a repeated tile cannot answer otherwise.
+class SeenTiles {
+public:
+    bool FirstTime(MahTile tile)
+    {
+        const bool seen = tried_[tile];
+        tried_[tile] = true;
+        return !seen;
+    }
+
+private:
+    std::bitset<256> tried_;
+};
+
+template <class Test>
+bool AnyDistinctFace(const MahFanCalc& calc, Test&& test)
+{
+    SeenTiles distinct;
+    return AnyFace(calc, [&](MahTile face) { return distinct.FirstTime(face) && test(face); });
+}
+
+template <class Test>
+bool AnyDistinctTile(const TileList& tiles, Test&& test)
+{
+    SeenTiles distinct;
+    return AnyTile(tiles, [&](MahTile tile) { return distinct.FirstTime(tile) && test(tile); });
+}
+
 // The per-tile test of many fans: a question about one tile, asked of the
 // group queries.
 using TileQuery = bool (*)(const MahFanCalc& calc, const MahRuleEngine& rules, MahTile tile);
@@ -172,7 +202,7 @@ public:
     {
         const MahFanCalc& calc = *this->GetOwner();
         const MahRuleEngine& rules = *this->GetRuleEngine();
-        return AnyFace(calc, [&](MahTile face) { return Query(calc, rules, face); }) ? 1 : 0;
+        return AnyDistinctFace(calc, [&](MahTile face) { return Query(calc, rules, face); }) ? 1 : 0;
     }
 };
 
@@ -185,7 +215,7 @@ public:
     {
         const MahFanCalc& calc = *this->GetOwner();
         const MahRuleEngine& rules = *this->GetRuleEngine();
-        return AnyTile(this->SeatTiles(seat), [&](MahTile tile) { return Query(calc, rules, tile); }) ? 1 : 0;
+        return AnyDistinctTile(this->SeatTiles(seat), [&](MahTile tile) { return Query(calc, rules, tile); }) ? 1 : 0;
     }
 };
 

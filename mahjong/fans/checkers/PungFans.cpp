@@ -1,5 +1,7 @@
 #include "mahjong/fans/checkers/PungFans.h"
 
+#include <array>
+
 namespace pungs {
 
 namespace {
@@ -55,22 +57,28 @@ bool SameRankThreeSuitsFrom(const MahFanCalc& calc, const MahRuleEngine&, MahTil
 
 std::int16_t SameRankPungsThreeSuits::Check(std::int16_t, std::uint8_t)
 {
+    // A rank whose character tile has a pung or kong is a face, so only the
+    // characters among the faces need trying.
     const MahFanCalc& calc = *GetOwner();
-    for (int rank = 1; rank <= 9; ++rank) {
-        if (HasPungOrKong(calc, static_cast<MahTile>(0x10 + rank))
-            && HasPungOrKong(calc, static_cast<MahTile>(0x20 + rank))
-            && HasPungOrKong(calc, static_cast<MahTile>(0x30 + rank)))
-            return 1;
-    }
-    return 0;
+    return AnyDistinctFace(calc, [&](MahTile face) {
+               return face >= 0x11 && face <= 0x19 && HasPungOrKong(calc, face)
+                   && HasPungOrKong(calc, Step(face, 0x10)) && HasPungOrKong(calc, Step(face, 0x20));
+           })
+        ? 1
+        : 0;
 }
 
 std::int16_t UnkongedFourOfAKind::Check(std::int16_t, std::uint8_t)
 {
     const MahFanCalc& calc = *GetOwner();
+    // Whether each tile has a kong, asked once per tile.
+    std::array<std::int8_t, 256> kong;
+    kong.fill(-1);
     TileList faces;
     AnyFace(calc, [&](MahTile face) {
-        if (calc.CountKongGroups(face) == 0)
+        if (kong[face] < 0)
+            kong[face] = calc.CountKongGroups(face) != 0 ? 1 : 0;
+        if (kong[face] == 0)
             faces.push_back(face);
         return false;
     });
@@ -88,11 +96,14 @@ std::int16_t ConcealedPungTiles::Check(std::int16_t seat, std::uint8_t)
     // Kept as the table plays it: every copy of a pung tile in the hand adds
     // that tile's pung count, so one concealed pung alone adds up to three.
     const MahFanCalc& calc = *GetOwner();
+    std::array<std::int16_t, 256> pungs;
+    pungs.fill(-1);
     int sum = 0;
     for (const MahTile tile : SeatTiles(seat)) {
-        const int pungCount = calc.CountPungs(tile);
-        if (pungCount >= 1)
-            sum += pungCount;
+        if (pungs[tile] < 0)
+            pungs[tile] = calc.CountPungs(tile);
+        if (pungs[tile] >= 1)
+            sum += pungs[tile];
     }
     const auto total = static_cast<std::uint8_t>(sum + GetTableState()->CountConcealedKongs(seat));
     return total >= 2 ? 1 : 0;

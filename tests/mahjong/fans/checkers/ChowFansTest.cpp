@@ -5,14 +5,6 @@
 
 namespace {
 
-MeldList Chows(std::initializer_list<MahTile> firsts)
-{
-    MeldList groups;
-    for (const MahTile first : firsts)
-        groups.push_back(Chow(first));
-    return groups;
-}
-
 MeldList With(MeldList groups, std::initializer_list<MahMeld> more)
 {
     groups.insert(groups.end(), more);

@@ -43,3 +43,19 @@ MahMeld WildGroup(MahTile wild, const TileList& faces)
 {
     return Group(TileList(faces.size(), wild), faces.size() == 2 ? MeldWildPair : MeldWildSet, faces);
 }
+
+MeldList Chows(std::initializer_list<MahTile> firsts)
+{
+    MeldList groups;
+    for (const MahTile first : firsts)
+        groups.push_back(Chow(first));
+    return groups;
+}
+
+MeldList Pairs(std::initializer_list<MahTile> tiles)
+{
+    MeldList groups;
+    for (const MahTile tile : tiles)
+        groups.push_back(Pair(tile));
+    return groups;
+}

@@ -4,6 +4,7 @@
 // that every fan has a row where it applies and one where it does not.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ MahMeld Chow(MahTile first, std::uint8_t type = MeldHandChow);
 MahMeld Pung(MahTile tile, std::uint8_t type = MeldHandPung);
 MahMeld Kong(MahTile tile, std::uint8_t type = MeldConcealedKong);
 MahMeld Pair(MahTile tile);
+// Chows from each first tile; pairs of each tile.
+MeldList Chows(std::initializer_list<MahTile> firsts);
+MeldList Pairs(std::initializer_list<MahTile> tiles);
 // A group of wild tiles standing for the faces (type 10 for three, 11 for
 // two).
 MahMeld WildGroup(MahTile wild, const TileList& faces);

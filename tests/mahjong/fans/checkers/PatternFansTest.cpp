@@ -5,14 +5,6 @@
 
 namespace {
 
-MeldList Pairs(std::initializer_list<MahTile> tiles)
-{
-    MeldList groups;
-    for (const MahTile tile : tiles)
-        groups.push_back(Pair(tile));
-    return groups;
-}
-
 const MeldList kShiftedBamboo = Pairs({0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28});
 const MeldList kOneRepeat = Pairs({0x11, 0x11, 0x13, 0x14, 0x15, 0x16, 0x17});
 const MeldList kTwoRepeats = Pairs({0x11, 0x11, 0x13, 0x13, 0x15, 0x16, 0x17});

@@ -38,7 +38,7 @@ FanCase Concealed(FanId id, std::int16_t expected, MeldList groups, bool selfDra
 
 FanCaseList TileSetCases()
 {
-    return {
+    FanCaseList cases = {
         {.id = 3, .expected = 1, .groups = kGreen},
         {.id = 3, .expected = 0, .groups = kGreenWithFive},
         {.id = 4, .expected = 1, .groups = kFiveGroups, .table = kWonOnFiveDots, .seat = kNineGates},
@@ -123,6 +123,13 @@ FanCaseList TileSetCases()
         Concealed(173, 0, kOneSuitConcealed, false),
         Concealed(173, 0, kSixThrees),
     };
+    // With no group at all every "every face" fan applies; fans 8 and 67
+    // also need a face seen.
+    for (const FanId id : {69, 72, 73, 74, 82, 83, 86, 107, 114, 156, 3})
+        cases.push_back({.id = id, .expected = 1});
+    for (const FanId id : {8, 67})
+        cases.push_back({.id = id, .expected = 0});
+    return cases;
 }
 
 TEST(TileSetFans, Cases)
