@@ -1,42 +1,90 @@
 #include "engine/resources/ZipCrypto.h"
 
-#include <zlib.h>
-
 namespace {
 
-uint32_t Crc32Byte(uint32_t crc, unsigned char byte) {
-  static const z_crc_t* table = get_crc_table();
-  return table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+constexpr uint32_t kMultiplier = 134775813u;
+
+// Every byte costs a chain of dependent steps (key 2 -> key byte -> key 0
+// -> key 1 -> key 2), so the loops are bound by its latency. The tables
+// shorten it: the low byte of a CRC step and the next key byte's operand
+// come from one load each instead of a load followed by masking.
+struct Tables {
+  uint32_t crc[256];      // CRC-32 (polynomial 0xEDB88320) of one byte
+  uint32_t crcLow[256];   // crc[i] & 0xFF
+  uint32_t crcSeed[256];  // (crc[i] & 0xFFFC) | 2, the key byte's part of crc[i]
+};
+
+constexpr Tables MakeTables() {
+  Tables t{};
+  for (uint32_t i = 0; i < 256; ++i) {
+    uint32_t c = i;
+    for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    t.crc[i] = c;
+    t.crcLow[i] = c & 0xFFu;
+    t.crcSeed[i] = (c & 0xFFFCu) | 2u;
+  }
+  return t;
 }
+
+constexpr Tables kTables = MakeTables();
+
+// The keys while a buffer is worked on. As a local object they stay in
+// registers: stores through the data pointer cannot alias them.
+//
+// The key byte is ((t * (t ^ 1)) >> 8) & 0xFF with t = (key2 | 2) & 0xFFFF.
+// Swapping bit 0 of t swaps the two factors, so bit 0 is irrelevant and the
+// "seed" keeps t with bit 0 cleared, updated straight from the table.
+struct Keys {
+  uint32_t k0, k1, k2, seed;
+
+  explicit Keys(const uint32_t (&keys)[3])
+      : k0(keys[0]), k1(keys[1]), k2(keys[2]), seed((keys[2] & 0xFFFCu) | 2u) {}
+
+  void Store(uint32_t (&keys)[3]) const {
+    keys[0] = k0;
+    keys[1] = k1;
+    keys[2] = k2;
+  }
+
+  // The key byte in the low 8 bits; the bits above are noise.
+  uint32_t KeyBits() const { return (seed * (seed ^ 1u)) >> 8; }
+
+  // Only the low 8 bits of plain are used.
+  void Update(uint32_t plain) {
+    const uint32_t i0 = (k0 ^ plain) & 0xFFu;
+    const uint32_t low0 = kTables.crcLow[i0] ^ ((k0 >> 8) & 0xFFu);  // low byte of the new key 0
+    k0 = kTables.crc[i0] ^ (k0 >> 8);
+    k1 = (k1 + low0) * kMultiplier + 1u;
+    const uint32_t i2 = (k2 & 0xFFu) ^ (k1 >> 24);
+    seed = kTables.crcSeed[i2] ^ ((k2 >> 8) & 0xFFFCu);
+    k2 = kTables.crc[i2] ^ (k2 >> 8);
+  }
+};
 
 }  // namespace
 
 ZipCrypto::ZipCrypto(const char* password) : keys_{0x12345678u, 0x23456789u, 0x34567890u} {
-  for (const char* p = password; p && *p; ++p) Update(static_cast<unsigned char>(*p));
-}
-
-unsigned char ZipCrypto::KeyByte() const {
-  uint32_t temp = (keys_[2] | 2u) & 0xFFFFu;
-  return static_cast<unsigned char>(((temp * (temp ^ 1u)) >> 8) & 0xFFu);
-}
-
-void ZipCrypto::Update(unsigned char plain) {
-  keys_[0] = Crc32Byte(keys_[0], plain);
-  keys_[1] = (keys_[1] + (keys_[0] & 0xFFu)) * 134775813u + 1u;
-  keys_[2] = Crc32Byte(keys_[2], static_cast<unsigned char>(keys_[1] >> 24));
+  Keys keys(keys_);
+  for (const char* p = password; p && *p; ++p) keys.Update(static_cast<unsigned char>(*p));
+  keys.Store(keys_);
 }
 
 void ZipCrypto::Decrypt(unsigned char* data, size_t size) {
+  Keys keys(keys_);
   for (size_t i = 0; i < size; ++i) {
-    data[i] = static_cast<unsigned char>(data[i] ^ KeyByte());
-    Update(data[i]);
+    const uint32_t plain = data[i] ^ keys.KeyBits();
+    data[i] = static_cast<unsigned char>(plain);
+    keys.Update(plain);
   }
+  keys.Store(keys_);
 }
 
 void ZipCrypto::Encrypt(unsigned char* data, size_t size) {
+  Keys keys(keys_);
   for (size_t i = 0; i < size; ++i) {
-    unsigned char plain = data[i];
-    data[i] = static_cast<unsigned char>(plain ^ KeyByte());
-    Update(plain);
+    const uint32_t plain = data[i];
+    data[i] = static_cast<unsigned char>(plain ^ keys.KeyBits());
+    keys.Update(plain);
   }
+  keys.Store(keys_);
 }

@@ -11,12 +11,11 @@ class ZipCrypto {
   static constexpr size_t kHeaderSize = 12;
 
   explicit ZipCrypto(const char* password);
+  // Both work in place and may be called piece by piece: the keys carry on
+  // from where the previous call stopped.
   void Decrypt(unsigned char* data, size_t size);
   void Encrypt(unsigned char* data, size_t size);
 
  private:
-  unsigned char KeyByte() const;
-  void Update(unsigned char plain);
-
   uint32_t keys_[3];
 };

@@ -41,17 +41,44 @@ bool OpenRaw(unzFile zip) {
   return unzOpenCurrentFile2(zip, &method, &level, 1) == UNZ_OK;
 }
 
-bool Inflate(const unsigned char* in, uint64_t inSize, unsigned char* out, uint64_t outSize) {
+// Closes the entry opened raw when the read ends, however it ends.
+struct OpenEntry {
+  unzFile zip;
+  ~OpenEntry() { unzCloseCurrentFile(zip); }
+};
+
+// Compressed data pass through a buffer of this size on their way to inflate.
+constexpr size_t kChunkSize = 16 * 1024;
+
+// Reads the rest of a deflated entry piece by piece, decrypting each piece
+// in place and inflating it straight into out, which must end up holding
+// exactly outSize bytes. Every byte is read, so a short entry fails even
+// when the deflate stream ends early.
+bool InflateEntry(unzFile zip, uint64_t remaining, ZipCrypto* crypto, unsigned char* out, uint64_t outSize) {
   z_stream stream{};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
-  stream.next_in = const_cast<Bytef*>(in);
-  stream.avail_in = static_cast<uInt>(inSize);
-  // One spare byte shows data beyond the claimed size.
+  // One spare byte shows data beyond a claimed size of 0.
   unsigned char spare = 0;
   stream.next_out = outSize ? out : &spare;
   stream.avail_out = static_cast<uInt>(outSize ? outSize : 1);
-  int r = inflate(&stream, Z_FINISH);
-  bool ok = r == Z_STREAM_END && stream.total_out == outSize;
+  unsigned char chunk[kChunkSize];
+  bool ended = false, ok = true;
+  while (ok && remaining > 0) {
+    const size_t piece = remaining < kChunkSize ? static_cast<size_t>(remaining) : kChunkSize;
+    ok = ReadRaw(zip, chunk, piece);
+    remaining -= piece;
+    if (!ok || ended) continue;  // bytes after the stream's end are read, not used
+    if (crypto) crypto->Decrypt(chunk, piece);
+    stream.next_in = chunk;
+    stream.avail_in = static_cast<uInt>(piece);
+    const int r = inflate(&stream, Z_NO_FLUSH);
+    if (r == Z_STREAM_END) {
+      ended = true;
+    } else if ((r != Z_OK && r != Z_BUF_ERROR) || stream.avail_in != 0) {
+      ok = false;  // damaged, or more output than the claimed size
+    }
+  }
+  ok = ok && ended && stream.total_out == outSize;
   inflateEnd(&stream);
   return ok;
 }
@@ -89,33 +116,34 @@ unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const 
     *openFailed = true;
     return nullptr;
   }
-  std::vector<unsigned char> raw(info.compressed_size);
-  bool ok = ReadRaw(zip, raw.data(), raw.size());
-  unzCloseCurrentFile(zip);
-  if (!ok) return nullptr;
+  OpenEntry entry{zip};
 
-  const unsigned char* body = raw.data();
-  uint64_t bodySize = raw.size();
+  // The encryption header decides whether the password fits before any of
+  // the body is read.
+  uint64_t remaining = info.compressed_size;
+  ZipCrypto crypto(encrypted ? password : nullptr);
   if (encrypted) {
-    if (bodySize < ZipCrypto::kHeaderSize) return nullptr;
-    ZipCrypto crypto(password);
-    crypto.Decrypt(raw.data(), raw.size());
-    if (raw[ZipCrypto::kHeaderSize - 1] != CheckByte(info)) {
+    unsigned char header[ZipCrypto::kHeaderSize];
+    if (remaining < sizeof header || !ReadRaw(zip, header, sizeof header)) return nullptr;
+    crypto.Decrypt(header, sizeof header);
+    if (header[ZipCrypto::kHeaderSize - 1] != CheckByte(info)) {
       *openFailed = true;
       return nullptr;
     }
-    body += ZipCrypto::kHeaderSize;
-    bodySize -= ZipCrypto::kHeaderSize;
+    remaining -= sizeof header;
   }
 
-  uint64_t length = info.uncompressed_size;
+  // The only allocation: the caller's buffer, filled in place.
+  const uint64_t length = info.uncompressed_size;
+  if (info.compression_method == 0 && remaining != length) return nullptr;
   auto* out = static_cast<unsigned char*>(std::malloc(length + 1));
   if (!out) return nullptr;
+  bool ok;
   if (info.compression_method == 0) {
-    ok = bodySize == length;
-    if (ok && length) std::memcpy(out, body, length);
+    ok = ReadRaw(zip, out, length);
+    if (ok && encrypted) crypto.Decrypt(out, length);
   } else {
-    ok = Inflate(body, bodySize, out, length);
+    ok = InflateEntry(zip, remaining, encrypted ? &crypto : nullptr, out, length);
   }
   if (ok) ok = crc32(0L, out, static_cast<uInt>(length)) == info.crc;
   if (!ok) {

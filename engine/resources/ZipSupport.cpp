@@ -115,21 +115,32 @@ bool ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, 
 bool NameIndex::Find(unzFile zip, const std::string& wanted, unz_file_info64* info) {
   std::string raw;
   auto cached = positions_.find(wanted);
-  if (cached != positions_.end() && unzSetOffset64(zip, cached->second) == UNZ_OK &&
-      CurrentEntryInfo(zip, info, &raw) && NormalizeEntryName(raw, IsUtf8Name(*info)) == wanted) {
-    return true;
+  if (cached != positions_.end()) {
+    if (unzSetOffset64(zip, cached->second) == UNZ_OK && CurrentEntryInfo(zip, info, &raw) &&
+        NormalizeEntryName(raw, IsUtf8Name(*info)) == wanted) {
+      return true;
+    }
+    Clear();  // the archive no longer matches what was recorded: scan it afresh
+  } else if (complete_) {
+    return false;
   }
-  if (complete_ && cached == positions_.end()) return false;
+  // One walk records every entry (the first of equal names wins, as in a
+  // search from the start), so each later lookup is a single map access.
   bool found = false;
+  ZPOS64_T foundAt = 0;
   const bool walkedAll = ForEachEntry(zip, [&](const unz_file_info64& entry, const std::string& name) {
     std::string normalized = NormalizeEntryName(name, IsUtf8Name(entry));
-    positions_.emplace(normalized, unzGetOffset64(zip));
-    found = normalized == wanted;
-    if (found) *info = entry;
-    return !found;
+    const ZPOS64_T position = unzGetOffset64(zip);
+    if (!found && normalized == wanted) {
+      found = true;
+      foundAt = position;
+      *info = entry;
+    }
+    positions_.emplace(std::move(normalized), position);
+    return true;
   });
-  complete_ = walkedAll && !found;
-  return found;
+  complete_ = walkedAll;
+  return found && unzSetOffset64(zip, foundAt) == UNZ_OK;
 }
 
 zlib_filefunc64_def MemoryFileFunctions(MemoryBlock* block) {

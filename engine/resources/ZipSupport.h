@@ -40,13 +40,15 @@ bool CurrentEntryInfo(unzFile zip, unz_file_info64* info, std::string* rawName);
 // directory cannot be read; true when the walk reached the last entry.
 bool ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, const std::string&)>& visit);
 
-// Finds entries by normalised name and caches every name it passes with its
-// directory offset, so later lookups go straight to their entry.
+// Finds entries by normalised name. The first lookup that is not recorded
+// walks the whole directory once and records every name with its directory
+// offset, so later lookups go straight to their entry and a name the
+// archive does not hold is answered at once.
 class NameIndex {
  public:
-  // Positions the reader at the entry and fills info (and the raw name).
-  // After one full scan of the directory, a name it does not hold is
-  // answered at once.
+  // Positions the reader at the entry and fills info. A recorded entry is
+  // checked against its name; when it no longer matches, the directory is
+  // walked afresh.
   bool Find(unzFile zip, const std::string& normalizedName, unz_file_info64* info);
   void Clear() {
     positions_.clear();

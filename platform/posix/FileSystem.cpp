@@ -32,13 +32,12 @@ bool Exists(const std::string& utf8Path) {
   return lstat(utf8Path.c_str(), &st) == 0;
 }
 
-// The disk spelling of name inside folder: exact first, then ignoring case.
-std::string MatchInFolder(const std::string& folder, const std::string& name) {
-  std::string direct = folder.empty() ? name : (folder == "/" ? "/" + name : folder + "/" + name);
-  if (name == "." || name == ".." || Exists(direct)) return name;
+// The spelling of an entry of folder that equals name without regard to
+// case; empty when there is none.
+std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
   DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return name;
-  std::string found = name;
+  if (!dir) return {};
+  std::string found;
   while (dirent* entry = readdir(dir)) {
     if (strcasecmp(entry->d_name, name.c_str()) == 0) {
       found = entry->d_name;
@@ -49,6 +48,11 @@ std::string MatchInFolder(const std::string& folder, const std::string& name) {
   return found;
 }
 
+void AppendComponent(std::string& path, const std::string& part) {
+  if (!path.empty() && path.back() != '/') path += '/';
+  path += part;
+}
+
 }  // namespace
 
 bool IsAbsolutePath(std::string_view path) { return !path.empty() && IsPathSeparator(path[0]); }
@@ -56,15 +60,38 @@ bool IsAbsolutePath(std::string_view path) { return !path.empty() && IsPathSepar
 std::string ToDiskPath(std::string_view gbkPath) {
   std::string utf8 = GbkToUtf8(GbkReplaceSeparators(gbkPath, '/'));
   if (utf8.empty() || Exists(utf8)) return utf8;
-  bool absolute = utf8[0] == '/';
-  bool trailing = utf8.size() > 1 && utf8.back() == '/';
-  std::string result = absolute ? "/" : "";
+  const bool absolute = utf8[0] == '/';
+  const bool trailing = utf8.size() > 1 && utf8.back() == '/';
+  const std::vector<std::string> parts = Components(utf8);
+  const std::string root = absolute ? "/" : "";
+  auto leading = [&](size_t count) {
+    std::string path = root;
+    for (size_t i = 0; i < count; ++i) AppendComponent(path, parts[i]);
+    return path;
+  };
+  // The deepest leading levels that exist as spelled (every level above an
+  // existing one exists as spelled too): only the levels below them need a
+  // search by case. The level just below is known to be missing as spelled.
+  size_t known = parts.empty() ? 0 : parts.size() - 1;
+  std::string result = leading(known);
+  while (known > 0 && !Exists(result)) result = leading(--known);
+
   bool missing = false;  // once a level is missing, nothing below it exists
-  for (const std::string& part : Components(utf8)) {
-    std::string spelled = missing ? part : MatchInFolder(result, part);
-    if (!result.empty() && result.back() != '/') result += '/';
-    result += spelled;
-    if (!missing && !Exists(result)) missing = true;
+  for (size_t i = known; i < parts.size(); ++i) {
+    const std::string& part = parts[i];
+    const bool dots = part == "." || part == "..";
+    std::string spelled = part;
+    if (!missing && !dots) {
+      std::string exact = result;
+      AppendComponent(exact, part);
+      if (i == known || !Exists(exact)) {
+        std::string found = FindIgnoringCase(result, part);
+        if (found.empty()) missing = true;
+        else spelled = found;
+      }
+    }
+    AppendComponent(result, spelled);
+    if (!missing && dots && !Exists(result)) missing = true;
   }
   if (trailing) result += '/';
   return result;

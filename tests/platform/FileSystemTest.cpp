@@ -22,6 +22,10 @@ TEST(FileSystem, LooksNamesUpWithoutRegardToCaseAndWithEitherSeparator) {
   EXPECT_FALSE(platform::FileExists(dir.Path() + "/data"));
   // A missing level keeps the rest as given, so new files can be named.
   EXPECT_EQ(platform::ToDiskPath(dir.Path() + "/DATA/New/a.txt"), dir.Path() + "/Data/New/a.txt");
+  // Levels spelled right below one matched by case, and a ".." level.
+  EXPECT_EQ(platform::ToDiskPath(dir.Path() + "/data/Image/../IMAGE/tile.png"),
+            dir.Path() + "/Data/Image/../Image/Tile.PNG");
+  EXPECT_EQ(platform::ToDiskPath(dir.Path() + "/data/image/"), dir.Path() + "/Data/Image/");
 }
 
 TEST(FileSystem, GbkNamesAreUtf8OnDisk) {
