@@ -78,15 +78,21 @@ TEST_F(PackDamageTest, AnEntryClaimingFourGigabytesIsRefused) {
   EXPECT_EQ(Load("big.bin"), "<null>");
 }
 
-TEST_F(PackDamageTest, ASizeLargerThanTheDataIsAFailure) {
-  std::string path = MakePack("short.dat", {{"s.bin", std::string(1000, 'x')}}, nullptr);
-  std::string zip = TempDir::Read(path);
-  size_t central = CentralDirectory(zip);
-  Put32(zip, 22, 1001);
-  Put32(zip, central + 24, 1001);
-  Rewrite("short.dat", zip);
-  ASSERT_EQ(AttachPack("short.dat", nullptr, 0), 1);
-  EXPECT_EQ(Load("s.bin"), "<null>");
+TEST_F(PackDamageTest, ASizeOtherThanTheDataIsAFailure) {
+  // Claimed sizes one above and one below the data, plain and encrypted.
+  for (uint32_t claimed : {1001u, 999u}) {
+    for (const char* password : {static_cast<const char*>(nullptr), "pw"}) {
+      std::string path = MakePack("short.dat", {{"s.bin", std::string(1000, 'x')}}, password);
+      std::string zip = TempDir::Read(path);
+      size_t central = CentralDirectory(zip);
+      Put32(zip, 22, claimed);
+      Put32(zip, central + 24, claimed);
+      Rewrite("short.dat", zip);
+      ASSERT_EQ(AttachPack("short.dat", password, 0), 1);
+      EXPECT_EQ(Load("s.bin"), "<null>") << claimed << (password ? " encrypted" : "");
+      DetachAllPacks();
+    }
+  }
 }
 
 TEST_F(PackDamageTest, ATruncatedPackDoesNotAttach) {
