@@ -144,7 +144,8 @@ int ResourceManager::LoadResourceIndex(const char* source, uint32_t size, const 
   return ok ? 1 : 0;
 }
 
-int ResourceManager::BuildResourcePack(const char* packPath, const char* password, const char* indexPath) {
+int ResourceManager::BuildResourcePack(const char* packPath, const char* password, const char* indexPath,
+                                       const PackFileReport& report) {
   if (!packPath || !indexPath) return 0;
   ParserPtr parser(CreateXmlParser());
   if (!parser) {
@@ -164,8 +165,14 @@ int ResourceManager::BuildResourcePack(const char* packPath, const char* passwor
     WriteLog(kLogToFile, "RM => Can't create pack parser. PACKAGE = \"%s\".", packPath);
     return 0;
   }
+  auto tell = [&](const char* kind, const char* file, PackFileOutcome outcome) {
+    if (report) report(kind, file, outcome);
+  };
+  auto add = [&](const char* kind, const char* entry, const std::string& path) {
+    tell(kind, entry, pack->AddFile(entry, path.c_str()) ? PackFileOutcome::kAdded : PackFileOutcome::kFailed);
+  };
   const std::string folder = FolderOf(indexPath);
-  pack->AddFile(indexPath + folder.size(), indexPath);
+  add("index", indexPath + folder.size(), indexPath);
   for (XmlHandle element = parser->FirstElement("resources", kExact); element;
        element = parser->NextSibling(element, "resources", kExact)) {
     for (const char* kind : kKindElements) {
@@ -174,9 +181,10 @@ int ResourceManager::BuildResourcePack(const char* packPath, const char* passwor
         const char* file = parser->GetAttribute(node, "filename", "", kExact);
         if (!IsContainedPath(file)) {
           WriteLog(kLogToFile, "%s", kInvalidEntry);
+          tell(kind, file, PackFileOutcome::kRefused);
           continue;
         }
-        pack->AddFile(file, (folder + file).c_str());
+        add(kind, file, folder + file);
       }
     }
   }

@@ -5,6 +5,7 @@
 // the UI thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,6 +33,15 @@ struct ResInfo {
   bool IsLoaded(int type) const;
 };
 
+// What building a pack did with one file an index names: kind is the
+// element ("texture", ...) or "index" for the index file itself.
+enum class PackFileOutcome {
+  kAdded,
+  kRefused,  // not a relative path inside the index's folder: skipped
+  kFailed,   // could not be read or written into the pack
+};
+using PackFileReport = std::function<void(const char* kind, const char* fileName, PackFileOutcome outcome)>;
+
 class ResourceManager {
  public:
   ResourceManager();
@@ -52,7 +62,11 @@ class ResourceManager {
   int PreloadResources(platform::WindowHandle window, uint32_t message);
   // Lists one resource from a file (size 0) or memory and loads it at once.
   int AddResInfo(int type, const char* name, const void* source, uint32_t size);
-  int BuildResourcePack(const char* packPath, const char* password, const char* indexPath);
+  // Writes a new pack holding the index file and every file its resource
+  // elements name (paths relative to the index's folder); report, when
+  // given, hears of each file. 1 when the pack was written and closed.
+  int BuildResourcePack(const char* packPath, const char* password, const char* indexPath,
+                        const PackFileReport& report = {});
 
   int ResourceExists(int type, const char* name);
   // The resource, loaded on demand; null when not listed or not loadable.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/EngineStartup.h"
-#include "engine/XmlParser.h"
 #include "engine/resources/ArchiveFile.h"
 #include "engine/resources/FileAccess.h"
+#include "engine/resources/ResourceManager.h"
 #include "engine/resources/ZipSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCodec.h"
@@ -76,43 +76,25 @@ int BuildPackFromFolder(const std::string& pack, const std::string& folder, cons
 }
 
 int BuildPackFromIndex(const std::string& pack, const std::string& index, const std::string& password) {
-  IXmlParser* xml = CreateXmlParser();
-  if (!xml || !xml->LoadFile(index.c_str(), 0)) {
-    Complain("packtool: cannot read index " + index + (xml ? std::string(": ") + xml->GetLastError() : "") + "\n");
-    if (xml) xml->Release();
-    return 1;
-  }
-  std::string full = AbsolutePath(index.c_str());
-  size_t slash = full.find_last_of('/');
-  std::string folder = full.substr(0, slash);
-  std::string indexName = full.substr(slash + 1);
-  ArchiveFile archive;
-  if (!archive.Open(pack.c_str(), password.c_str(), 1)) {
-    Complain("packtool: cannot create " + pack + "\n");
-    xml->Release();
-    return 1;
-  }
-  bool ok = archive.AddFile(indexName.c_str(), full.c_str()) != 0;
-  static const char* const kKinds[] = {"resource", "texture", "animate", "effect", "stream"};
-  for (XmlHandle resources = xml->FirstElement("resources", 1); resources;
-       resources = xml->NextSibling(resources, "resources", 1)) {
-    for (const char* kind : kKinds) {
-      for (XmlHandle item = xml->FirstChild(resources, kind, 1); item; item = xml->NextSibling(item, kind, 1)) {
-        const char* name = xml->GetAttribute(item, "filename", "", 1);
-        if (!*name) {
-          Complain(std::string("packtool: a ") + kind + " without a file name is skipped\n");
-          continue;
-        }
-        std::string path = JoinPath(name, folder);
-        if (!archive.AddFile(name, path.c_str())) {
-          Complain(std::string("packtool: cannot add ") + name + "\n");
-          ok = false;
-        }
-      }
+  bool ok = true;
+  auto report = [&](const char* kind, const char* file, PackFileOutcome outcome) {
+    switch (outcome) {
+      case PackFileOutcome::kAdded: break;
+      case PackFileOutcome::kRefused:
+        Complain(*file ? std::string("packtool: a ") + kind + " outside the index's folder is skipped: " + file + "\n"
+                       : std::string("packtool: a ") + kind + " without a file name is skipped\n");
+        break;
+      case PackFileOutcome::kFailed:
+        Complain(std::string("packtool: cannot add ") + file + "\n");
+        ok = false;
+        break;
     }
+  };
+  if (!GetResourceManager().BuildResourcePack(pack.c_str(), password.c_str(), index.c_str(), report)) {
+    Complain("packtool: cannot build " + pack + " from the index " + index + "\n");
+    return 1;
   }
-  xml->Release();
-  return Finish(archive, pack, ok);
+  return ok ? 0 : 1;
 }
 
 int ListPack(const std::string& pack, const std::string& password) {

@@ -81,4 +81,33 @@ TEST_F(PackInteropTest, PacktoolBuildsAPackFromAResourceIndex) {
   EXPECT_EQ(LoadFromPacks("unlisted.txt", nullptr), nullptr);
 }
 
+TEST_F(PackInteropTest, PacktoolIndexSkipsPathsOutsideTheFolderAndFailsOnAMissingFile) {
+  dir_.Write("res/Game.xml",
+             "<resources name=\"game\">\n"
+             "  <texture resname=\"up\" filename=\"../secret.txt\"/>\n"
+             "  <texture resname=\"none\" filename=\"\"/>\n"
+             "  <texture resname=\"bg\" filename=\"img/bg.png\"/>\n"
+             "</resources>\n");
+  dir_.Write("secret.txt", "outside");
+  dir_.Write("res/img/bg.png", Binary(500));
+  ASSERT_EQ(Run("'" + packtool_ + "' index Game.Dat res/Game.xml 2>err.txt"), 0);
+  const std::string err = TempDir::Read(dir_ / "err.txt");
+  EXPECT_NE(err.find("outside the index's folder is skipped: ../secret.txt"), std::string::npos) << err;
+  EXPECT_NE(err.find("without a file name is skipped"), std::string::npos) << err;
+  ASSERT_EQ(AttachPack("Game.Dat", nullptr, 0), 1);
+  EXPECT_EQ(Load("img/bg.png"), Binary(500));
+  DetachAllPacks();
+  ArchiveFile packed;
+  ASSERT_EQ(packed.Open((dir_ / "Game.Dat").c_str(), nullptr, 0), 1);
+  std::vector<std::string> names;
+  for (const ArchiveEntryInfo& entry : packed.ListEntries()) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"Game.xml", "img/bg.png"}));
+  packed.Close(nullptr);
+
+  dir_.Write("res/Game.xml", "<resources><effect resname=\"gone\" filename=\"snd/gone.wav\"/></resources>");
+  EXPECT_NE(Run("'" + packtool_ + "' index Game.Dat res/Game.xml 2>err.txt"), 0);
+  EXPECT_NE(TempDir::Read(dir_ / "err.txt").find("cannot add snd/gone.wav"), std::string::npos);
+  EXPECT_NE(Run("'" + packtool_ + "' index Game.Dat res/Missing.xml 2>/dev/null"), 0);
+}
+
 }  // namespace
