@@ -34,11 +34,15 @@ constexpr Tables kTables = MakeTables();
 // The key byte is ((t * (t ^ 1)) >> 8) & 0xFF with t = (key2 | 2) & 0xFFFF.
 // Swapping bit 0 of t swaps the two factors, so bit 0 is irrelevant and the
 // "seed" keeps t with bit 0 cleared, updated straight from the table.
+// Key 1's step (k1 + low) * M + 1 is kept as k1 * M + 1 (ready early) plus
+// low * M, which takes an addition off the chain.
 struct Keys {
-  uint32_t k0, k1, k2, seed;
+  uint32_t k0, k1, k2;
+  uint32_t seed;    // (k2 & 0xFFFC) | 2
+  uint32_t k1Next;  // k1 * kMultiplier + 1
 
   explicit Keys(const uint32_t (&keys)[3])
-      : k0(keys[0]), k1(keys[1]), k2(keys[2]), seed((keys[2] & 0xFFFCu) | 2u) {}
+      : k0(keys[0]), k1(keys[1]), k2(keys[2]), seed((keys[2] & 0xFFFCu) | 2u), k1Next(keys[1] * kMultiplier + 1u) {}
 
   void Store(uint32_t (&keys)[3]) const {
     keys[0] = k0;
@@ -49,12 +53,15 @@ struct Keys {
   // The key byte in the low 8 bits; the bits above are noise.
   uint32_t KeyBits() const { return (seed * (seed ^ 1u)) >> 8; }
 
-  // Only the low 8 bits of plain are used.
-  void Update(uint32_t plain) {
-    const uint32_t i0 = (k0 ^ plain) & 0xFFu;
+  // The part of key 0's table index that is known before the key byte.
+  uint32_t Index0(uint32_t byte) const { return (k0 ^ byte) & 0xFFu; }
+
+  // Moves on by one plain byte, given Index0(plain).
+  void Update(uint32_t i0) {
     const uint32_t low0 = kTables.crcLow[i0] ^ ((k0 >> 8) & 0xFFu);  // low byte of the new key 0
     k0 = kTables.crc[i0] ^ (k0 >> 8);
-    k1 = (k1 + low0) * kMultiplier + 1u;
+    k1 = k1Next + low0 * kMultiplier;
+    k1Next = k1 * kMultiplier + 1u;
     const uint32_t i2 = (k2 & 0xFFu) ^ (k1 >> 24);
     seed = kTables.crcSeed[i2] ^ ((k2 >> 8) & 0xFFFCu);
     k2 = kTables.crc[i2] ^ (k2 >> 8);
@@ -65,16 +72,19 @@ struct Keys {
 
 ZipCrypto::ZipCrypto(const char* password) : keys_{0x12345678u, 0x23456789u, 0x34567890u} {
   Keys keys(keys_);
-  for (const char* p = password; p && *p; ++p) keys.Update(static_cast<unsigned char>(*p));
+  for (const char* p = password; p && *p; ++p) keys.Update(keys.Index0(static_cast<unsigned char>(*p)));
   keys.Store(keys_);
 }
 
 void ZipCrypto::Decrypt(unsigned char* data, size_t size) {
   Keys keys(keys_);
   for (size_t i = 0; i < size; ++i) {
-    const uint32_t plain = data[i] ^ keys.KeyBits();
-    data[i] = static_cast<unsigned char>(plain);
-    keys.Update(plain);
+    // Index0(cipher) ^ key byte = Index0(plain): only the last step waits
+    // for the key byte.
+    const uint32_t cipher = data[i];
+    const uint32_t key = keys.KeyBits();
+    data[i] = static_cast<unsigned char>(cipher ^ key);
+    keys.Update((keys.Index0(cipher) ^ key) & 0xFFu);
   }
   keys.Store(keys_);
 }
@@ -84,7 +94,7 @@ void ZipCrypto::Encrypt(unsigned char* data, size_t size) {
   for (size_t i = 0; i < size; ++i) {
     const uint32_t plain = data[i];
     data[i] = static_cast<unsigned char>(plain ^ keys.KeyBits());
-    keys.Update(plain);
+    keys.Update(keys.Index0(plain));
   }
   keys.Store(keys_);
 }

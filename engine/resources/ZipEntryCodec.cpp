@@ -71,7 +71,9 @@ bool InflateEntry(unzFile zip, uint64_t remaining, ZipCrypto* crypto, unsigned c
     if (crypto) crypto->Decrypt(chunk, piece);
     stream.next_in = chunk;
     stream.avail_in = static_cast<uInt>(piece);
-    const int r = inflate(&stream, Z_NO_FLUSH);
+    // On the last piece Z_FINISH spares inflate its sliding window when the
+    // stream ends there (the usual case: an entry in a single piece).
+    const int r = inflate(&stream, remaining == 0 ? Z_FINISH : Z_NO_FLUSH);
     if (r == Z_STREAM_END) {
       ended = true;
     } else if ((r != Z_OK && r != Z_BUF_ERROR) || stream.avail_in != 0) {

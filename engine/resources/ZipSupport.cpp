@@ -1,5 +1,10 @@
 #include "engine/resources/ZipSupport.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -62,6 +67,123 @@ int ZCALLBACK MemoryClose(voidpf, voidpf stream) {
 }
 
 int ZCALLBACK MemoryError(voidpf, voidpf) { return 0; }
+
+// A pack on disk, read without stdio. minizip reads its headers a byte at a
+// time and moves between the central directory and the entries; two small
+// windows of the file (one usually over the directory, one over the entry
+// being read) serve those reads without a system call or a stream lock.
+struct DiskStream {
+  static constexpr size_t kWindowSize = 4096;
+  struct Window {
+    uint64_t start = 0;
+    size_t length = 0;
+    uint64_t lastUse = 0;
+    unsigned char bytes[kWindowSize];
+  };
+  int fd = -1;
+  uint64_t position = 0;
+  uint64_t useClock = 0;
+  bool failed = false;
+  Window windows[2];
+
+  // Reads at most size bytes at offset straight from the file.
+  size_t ReadAt(void* out, size_t size, uint64_t offset) {
+    ssize_t n;
+    do {
+      n = pread(fd, out, size, static_cast<off_t>(offset));
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) failed = true;
+    return n > 0 ? static_cast<size_t>(n) : 0;
+  }
+
+  Window* Holding(uint64_t offset) {
+    for (Window& w : windows)
+      if (offset >= w.start && offset - w.start < w.length) return &w;
+    return nullptr;
+  }
+
+  size_t Read(unsigned char* out, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+      const size_t left = size - done;
+      Window* w = Holding(position);
+      if (!w) {
+        if (left >= kWindowSize) {  // a large read bypasses the windows
+          const size_t n = ReadAt(out + done, left, position);
+          if (n == 0) break;
+          done += n;
+          position += n;
+          continue;
+        }
+        w = windows[0].lastUse <= windows[1].lastUse ? &windows[0] : &windows[1];
+        w->start = position;
+        w->length = ReadAt(w->bytes, kWindowSize, position);
+        if (w->length == 0) break;
+      }
+      w->lastUse = ++useClock;
+      const size_t offset = static_cast<size_t>(position - w->start);
+      const size_t n = left < w->length - offset ? left : w->length - offset;
+      std::memcpy(out + done, w->bytes + offset, n);
+      done += n;
+      position += n;
+    }
+    return done;
+  }
+};
+
+voidpf ZCALLBACK DiskOpen(voidpf, const void* filename, int mode) {
+  bool reading = (mode & ZLIB_FILEFUNC_MODE_READ) != 0;
+  bool writing = (mode & ZLIB_FILEFUNC_MODE_WRITE) != 0;
+  if (!filename || !reading || writing) return nullptr;
+  int fd;
+  do {
+    fd = ::open(static_cast<const char*>(filename), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  auto* stream = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? new (std::nothrow) DiskStream : nullptr;
+  if (!stream) {
+    ::close(fd);
+    return nullptr;
+  }
+  stream->fd = fd;
+  return stream;
+}
+
+uLong ZCALLBACK DiskRead(voidpf, voidpf stream, void* buf, uLong size) {
+  return static_cast<uLong>(static_cast<DiskStream*>(stream)->Read(static_cast<unsigned char*>(buf), size));
+}
+
+ZPOS64_T ZCALLBACK DiskTell(voidpf, voidpf stream) { return static_cast<DiskStream*>(stream)->position; }
+
+long ZCALLBACK DiskSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+  auto* s = static_cast<DiskStream*>(stream);
+  int64_t base;
+  switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
+    case ZLIB_FILEFUNC_SEEK_CUR: base = static_cast<int64_t>(s->position); break;
+    case ZLIB_FILEFUNC_SEEK_END: {
+      struct stat st {};
+      if (fstat(s->fd, &st) != 0) return -1;
+      base = static_cast<int64_t>(st.st_size);
+      break;
+    }
+    default: return -1;
+  }
+  int64_t target = base + static_cast<int64_t>(offset);
+  if (target < 0) return -1;
+  s->position = static_cast<uint64_t>(target);  // past the end reads nothing
+  return 0;
+}
+
+int ZCALLBACK DiskClose(voidpf, voidpf stream) {
+  auto* s = static_cast<DiskStream*>(stream);
+  int r = ::close(s->fd);
+  delete s;
+  return r;
+}
+
+int ZCALLBACK DiskError(voidpf, voidpf stream) { return static_cast<DiskStream*>(stream)->failed ? 1 : 0; }
 
 }  // namespace
 
@@ -159,7 +281,15 @@ zlib_filefunc64_def MemoryFileFunctions(MemoryBlock* block) {
 unzFile OpenDiskZip(const std::string& gbkPath) {
   if (gbkPath.empty()) return nullptr;
   std::string disk = platform::ToDiskPath(gbkPath);
-  return unzOpen64(disk.c_str());
+  zlib_filefunc64_def functions{};
+  functions.zopen64_file = DiskOpen;
+  functions.zread_file = DiskRead;
+  functions.zwrite_file = MemoryWrite;
+  functions.ztell64_file = DiskTell;
+  functions.zseek64_file = DiskSeek;
+  functions.zclose_file = DiskClose;
+  functions.zerror_file = DiskError;
+  return unzOpen2_64(disk.c_str(), &functions);
 }
 
 }  // namespace zipsupport
