@@ -29,7 +29,7 @@ class TextbookCipher {
     return crc;
   }
   unsigned char KeyByte() const {
-    uint16_t t = static_cast<uint16_t>(k2_ | 2);
+    uint32_t t = (k2_ | 2) & 0xFFFF;
     return static_cast<unsigned char>((t * (t ^ 1)) >> 8);
   }
   void Update(unsigned char plain) {
