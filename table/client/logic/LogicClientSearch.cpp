@@ -9,6 +9,7 @@
 #include "mahjong/rules/MahRuleEngine.h"
 #include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
+#include "table/client/logic/SelfDrawValuation.h"
 
 namespace {
 
@@ -154,8 +155,9 @@ bool MahLogicClient::IsStandardWinWithClaimTile(std::int16_t seat)
 {
     if (SeatGate(seat) != kActionOk)
         return false;
-    const MahTableState& s = *GetTableState();
+    MahTableState& s = *GetTableState();
     const MahRuleEngine& engine = *GetRuleEngine();
+    const SelfDrawValuation scope(s, seat);
     TileList tiles;
     s.GetHandWithClaimTile(seat, tiles);
     WildContext wild;
@@ -170,9 +172,10 @@ bool MahLogicClient::IsSevenPairsWithClaimTile(std::int16_t seat)
 {
     if (SeatGate(seat) != kActionOk)
         return false;
-    const MahTableState& s = *GetTableState();
+    MahTableState& s = *GetTableState();
     if (s.GetMeldCount(seat) != 0)
         return false;
+    const SelfDrawValuation scope(s, seat);
     TileList tiles;
     s.GetHandWithClaimTile(seat, tiles);
     WildContext wild;

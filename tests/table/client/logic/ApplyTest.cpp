@@ -308,3 +308,32 @@ TEST_F(GameTable, SettleReadyHandKeepsTheFirstBestTotal)
     S().GetWinFans(2, fans);
     EXPECT_TRUE(fans.empty());
 }
+
+TEST_F(GameTable, FlowersAreSetAsideWhenTheTileSetHasThem)
+{
+    E().AddStandardKindTiles(6);
+    Deal(1, "1122445566773m");
+    S().SetDrawnTile(1, 0x61);
+    Phase(3, 1);
+    TileList flowers;
+    client->ListFlowerTiles(1, flowers);
+    EXPECT_EQ(flowers, TileList{0x61});
+    EXPECT_EQ(client->CanReplaceFlower(1), kActionOk);
+    EXPECT_EQ(client->CanReplaceFlower(2), kActionWrongSeat);
+    ASSERT_EQ(client->ReplaceFlower(1, 0x61), kActionOk);
+    EXPECT_TRUE(Drawn(1).empty());
+    TileList aside;
+    S().GetSeatFlowers(1, aside);
+    EXPECT_EQ(aside, TileList{0x61});
+    EXPECT_EQ(S().GetPhase(0), kPhaseFlower);
+    EXPECT_EQ(S().GetFlowerTile(), 0x61);
+    EXPECT_EQ(client->CanReplaceFlower(1), kActionWrongPhase);
+    // A win on a flower set aside: another seat, no rule option needed.
+    S().SetWinOnOthersTileAllowed(0);
+    EXPECT_EQ(client->CanWin(0), kActionNoDecomposition);
+    EXPECT_EQ(client->CanWin(1), kActionWrongSeat);
+    // The server names seat 0 the winner; its empty hand cannot be valued.
+    EXPECT_EQ(client->ApplyWin(0), kActionNoDecomposition);
+    EXPECT_EQ(S().GetSeatStatus(0), kSeatWonFlower);
+    EXPECT_EQ(S().GetSeatCounter(0), 1);
+}
