@@ -157,6 +157,31 @@ void BM_InflateAndDecodeByHand(benchmark::State& state) {
 }
 BENCHMARK(BM_InflateAndDecodeByHand)->Unit(benchmark::kMillisecond);
 
+// The two halves of the preload on their own: reading the entries out of
+// the pack, and decoding the same PNG bytes into textures.
+void BM_ReadEntriesFromPack(benchmark::State& state) {
+  Data& data = Data::Get();
+  AttachPack((data.folder + "/Big.dat").c_str(), kPassword, 0);
+  for (auto _ : state) {
+    for (int i = 0; i < kPreloaded; ++i) {
+      uint32_t size = 0;
+      unsigned char* bytes = LoadFile(EntryName(i).c_str(), &size);
+      benchmark::DoNotOptimize(bytes);
+      FreeFileBuffer(bytes);
+    }
+  }
+  DetachAllPacks();
+}
+BENCHMARK(BM_ReadEntriesFromPack)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeTexturesFromMemory(benchmark::State& state) {
+  Data& data = Data::Get();
+  for (auto _ : state) {
+    for (const auto& png : data.pngs) DestroyTexture(LoadTexture(png.data(), png.size()));
+  }
+}
+BENCHMARK(BM_DecodeTexturesFromMemory)->Unit(benchmark::kMillisecond);
+
 // A name found only in the last pack: after the first scan of the earlier
 // pack's directory, its size should not matter.
 void BM_NameAbsentFromEarlierPack(benchmark::State& state) {

@@ -38,8 +38,10 @@ struct SoundSource {
   uint32_t size = 0;
   unsigned char* fileBuffer = nullptr;  // owned when read from a file
 
-  bool Read(const void* source, uint32_t givenSize) {
-    if (!source) return false;
+  // False without a playing library (nothing is read then) or when the
+  // data cannot be had.
+  bool Open(const void* source, uint32_t givenSize) {
+    if (!State().library || State().noSound || !source) return false;
     if (givenSize != 0) {
       data = source;
       size = givenSize;
@@ -47,7 +49,9 @@ struct SoundSource {
     }
     fileBuffer = LoadFile(static_cast<const char*>(source), &size);
     data = fileBuffer;
-    return fileBuffer != nullptr && size != 0;
+    if (fileBuffer && size != 0) return true;
+    Free();
+    return false;
   }
   void Free() {
     FreeFileBuffer(fileBuffer);
@@ -153,12 +157,8 @@ bool IsNoSoundDevice() { return Loaded() && State().noSound; }
 
 SoundHandle LoadEffect(const void* source, uint32_t size) {
   SoundState& s = State();
-  if (!s.library || s.noSound) return 0;
   SoundSource src;
-  if (!src.Read(source, size)) {
-    src.Free();
-    return 0;
-  }
+  if (!src.Open(source, size)) return 0;
   SoundHandle sample = s.fn.SampleLoad(1, src.data, 0, src.size, kMaxPlaybacks, kVmAudioOverVolume);
   if (!sample) sample = DecodeEffect(src, source, size);
   src.Free();
@@ -197,12 +197,8 @@ SoundHandle PlayEffectEx(SoundHandle sample, int volume, int pan, float factor, 
 
 SoundHandle LoadStream(const void* source, uint32_t size) {
   SoundState& s = State();
-  if (!s.library || s.noSound) return 0;
   SoundSource src;
-  if (!src.Read(source, size)) {
-    src.Free();
-    return 0;
-  }
+  if (!src.Open(source, size)) return 0;
   SoundHandle stream = s.fn.StreamCreateFile(1, src.data, 0, src.size, 0);
   if (!stream) {
     if (size != 0) {

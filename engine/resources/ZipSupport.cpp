@@ -102,12 +102,14 @@ bool CurrentEntryInfo(unzFile zip, unz_file_info64* info, std::string* rawName) 
   return true;
 }
 
-void ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, const std::string&)>& visit) {
+bool ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, const std::string&)>& visit) {
   unz_file_info64 info{};
   std::string name;
-  for (int r = unzGoToFirstFile(zip); r == UNZ_OK; r = unzGoToNextFile(zip)) {
-    if (!CurrentEntryInfo(zip, &info, &name) || !visit(info, name)) return;
+  int r = unzGoToFirstFile(zip);
+  for (; r == UNZ_OK; r = unzGoToNextFile(zip)) {
+    if (!CurrentEntryInfo(zip, &info, &name) || !visit(info, name)) return false;
   }
+  return r == UNZ_END_OF_LIST_OF_FILE;
 }
 
 bool NameIndex::Find(unzFile zip, const std::string& wanted, unz_file_info64* info) {
@@ -117,14 +119,16 @@ bool NameIndex::Find(unzFile zip, const std::string& wanted, unz_file_info64* in
       CurrentEntryInfo(zip, info, &raw) && NormalizeEntryName(raw, IsUtf8Name(*info)) == wanted) {
     return true;
   }
+  if (complete_ && cached == positions_.end()) return false;
   bool found = false;
-  ForEachEntry(zip, [&](const unz_file_info64& entry, const std::string& name) {
+  const bool walkedAll = ForEachEntry(zip, [&](const unz_file_info64& entry, const std::string& name) {
     std::string normalized = NormalizeEntryName(name, IsUtf8Name(entry));
     positions_.emplace(normalized, unzGetOffset64(zip));
     found = normalized == wanted;
     if (found) *info = entry;
     return !found;
   });
+  complete_ = walkedAll && !found;
   return found;
 }
 

@@ -37,19 +37,25 @@ bool SizeIsSane(uint64_t uncompressed, uint64_t archiveSize);
 // The current entry's information and raw name (cut to 1023 bytes).
 bool CurrentEntryInfo(unzFile zip, unz_file_info64* info, std::string* rawName);
 // Visits every entry in directory order until visit answers false or the
-// directory cannot be read.
-void ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, const std::string&)>& visit);
+// directory cannot be read; true when the walk reached the last entry.
+bool ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, const std::string&)>& visit);
 
 // Finds entries by normalised name and caches every name it passes with its
 // directory offset, so later lookups go straight to their entry.
 class NameIndex {
  public:
   // Positions the reader at the entry and fills info (and the raw name).
+  // After one full scan of the directory, a name it does not hold is
+  // answered at once.
   bool Find(unzFile zip, const std::string& normalizedName, unz_file_info64* info);
-  void Clear() { positions_.clear(); }
+  void Clear() {
+    positions_.clear();
+    complete_ = false;
+  }
 
  private:
   std::unordered_map<std::string, ZPOS64_T> positions_;
+  bool complete_ = false;  // every entry's position is known
 };
 
 // A read-only block of memory as a minizip stream source.

@@ -102,4 +102,29 @@ TEST_F(MessageQueueTest, PostsFromOtherThreadsWakeAWaitingGetMessage) {
   EXPECT_EQ(got, kThreads * kEach);
 }
 
+// A back end's event source: posts wake it, peeks pump it, and a waiting
+// GetMessage sleeps in it rather than on the queue's own condition.
+TEST_F(MessageQueueTest, EventSourceIsPumpedAndWoken) {
+  struct Source : EventSource {
+    MessageQueue* queue = nullptr;
+    WindowHandle window = nullptr;
+    int pumps = 0, waits = 0, wakes = 0;
+    void Pump() override {
+      if (++pumps == 4) queue->Post(window, WM_USER + 9, 0, 0);  // a translated platform event
+    }
+    void WaitForEvent(uint32_t) override { ++waits; }
+    void Wake() override { ++wakes; }
+  } source;
+  source.queue = &queue;
+  source.window = a;
+  queue.SetEventSource(&source);
+  Message m;
+  EXPECT_FALSE(queue.Peek(&m, nullptr, true));
+  ASSERT_EQ(queue.GetMessage(&m), 1);
+  EXPECT_EQ(m.message, WM_USER + 9);
+  EXPECT_GE(source.waits, 1);
+  EXPECT_EQ(source.wakes, 1);
+  queue.SetEventSource(nullptr);
+}
+
 }  // namespace

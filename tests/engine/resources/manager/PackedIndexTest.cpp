@@ -1,8 +1,12 @@
-// A whole data set (textures, an animation script, an effect, a stream)
-// read from disk and from a password pack made by packtool.
+// A whole data set (PNG textures in the graphics pool, an animation script,
+// an effect, a stream) read from disk and from a password pack made by
+// packtool.
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/SoundModule.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "engine/graphics/ImageCodecs.h"
 #include "engine/resources/AnimationData.h"
 #include "tests/engine/resources/manager/ProgressWindow.h"
 #include "tests/engine/resources/manager/ResourceFixture.h"
@@ -14,19 +18,29 @@ class PackedIndexTest : public ResourceFixture {
  protected:
   ProgressWindow window;
 
+  // A PNG file of one colour, made through the graphics engine.
+  void WritePng(const std::string& name, int w, int h) {
+    std::filesystem::create_directories(std::filesystem::path(dir / name).parent_path());
+    TextureHandle t = CreateTexture(w, h, 0xFF336699u);
+    ASSERT_EQ(SaveTexture(t, (dir / name).c_str(), kImagePNG, 0), 1);
+    DestroyTexture(t);
+  }
+
   void SetUp() override {
     ResourceFixture::SetUp();
+    ASSERT_EQ(StartGraphics(), 1);
+    rm.SetTextureLoader(nullptr);
     ::setenv("VM_AUDIO_DEVICE", "null", 1);
     ASSERT_EQ(InitSound(VM_AUDIO_LIBRARY, 44100), 1);
     auto wav = testwav::Constant16(2, 44100, 441, 500);
     const std::string sound(wav.begin(), wav.end());
-    Write("data/img/bg.tex", "TEX 64 32");
-    Write("data/img/tiles.tex", "TEX 16 24");
+    WritePng("data/img/bg.png", 64, 32);
+    WritePng("data/img/tiles.png", 16, 24);
     Write("data/ani/deal.xml", Script({"game.tiles", "game.tiles", "game.bg"}));
     Write("data/snd/kong.wav", sound);
     Write("data/snd/music.wav", sound);
     WriteIndex("data/Game.xml", "game",
-               Entry("texture", "bg", "img/bg.tex") + Entry("texture", "tiles", "img/tiles.tex") +
+               Entry("texture", "bg", "img/bg.png") + Entry("texture", "tiles", "img/tiles.png") +
                    Entry("animate", "deal", "ani/deal.xml") + Entry("effect", "snd_M_Kong", "snd/kong.wav") +
                    Entry("stream", "music", "snd/music.wav"));
   }
@@ -42,8 +56,8 @@ class PackedIndexTest : public ResourceFixture {
     ASSERT_EQ(rm.PreloadResources(window.handle, kProgress), 1);
     window.Drain();
     EXPECT_EQ(window.progress, (Progress{{0, 0}, {1, 3}, {1, 3 | 1 << 16}, {1, 3 | 2 << 16}, {2, 0}}));
-    EXPECT_EQ(fake_textures::Width(Texture("game.bg")), 64);
-    EXPECT_EQ(fake_textures::Height(Texture("game.tiles")), 24);
+    EXPECT_EQ(GetTextureWidth(Texture("game.bg"), 1), 64);
+    EXPECT_EQ(GetTextureHeight(Texture("game.tiles")), 24);
     AnimationData* deal = rm.GetAnimationResource("game.deal");
     ASSERT_NE(deal, nullptr);
     EXPECT_EQ(deal->GetFrameCount(), 3);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include "platform/AudioLibrary.h"
 #include "platform/DynamicLibrary.h"
@@ -142,6 +143,29 @@ TEST_F(AudioLibraryTest, LoopingChannelKeepsPlaying) {
   EXPECT_EQ(lib.IsActive(ch), kVmAudioPlaying);
   auto rec = Record();
   EXPECT_EQ(rec.SoundingFrames(), rec.Frames());
+}
+
+// The SDL back end on SDL's dummy driver: its thread pulls the mix in real
+// time, so a short sound ends by itself.
+TEST(AudioLibrarySdl, DummyDriverPlaysASoundToItsEnd) {
+  Library lib;
+  ASSERT_NE(lib.handle, nullptr);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ::setenv("VM_AUDIO_DEVICE", "sdl", 1);
+  const int opened = lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr);
+  ::unsetenv("VM_AUDIO_DEVICE");
+  ::unsetenv("SDL_AUDIODRIVER");
+  if (!opened) GTEST_SKIP() << "SDL has no dummy audio driver here";
+  auto wav = testwav::Constant16(1, 44100, 2205, 1000);  // 50 ms
+  VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
+  VmAudioHandle ch = lib.GetChannel(sample, 0);
+  ASSERT_EQ(lib.Play(ch, 1), 1);
+  for (int i = 0; i < 400 && lib.IsActive(ch) == kVmAudioPlaying; ++i) {
+    ::usleep(5000);
+  }
+  EXPECT_EQ(lib.IsActive(ch), kVmAudioStopped);
+  EXPECT_EQ(lib.Free(), 1);
+  platform::FreeLibrary(lib.handle);
 }
 
 }  // namespace
