@@ -11,15 +11,28 @@ using namespace platform;
 
 namespace {
 
+// Its idle calls drive the script: the first posts a burst of idle-resetting
+// messages, the second a burst of mouse moves (which must cause no call).
 class IdleApp : public BaseApp {
  public:
+  explicit IdleApp(void* window) : window_(window) {}
   int OnIdle(int32_t count) override {
     counts.push_back(count);
-    idled.Set();
+    if (counts.size() == 1) {
+      PostMessage(window_, WM_USER + 5, 0, 0);
+      PostMessage(window_, WM_USER + 5, 0, 0);
+    } else if (counts.size() == 2) {
+      PostMessage(window_, WM_MOUSEMOVE, 0, 0);
+      PostMessage(window_, WM_MOUSEMOVE, 0, 0);
+      movesPosted.Set();
+    }
     return 0;
   }
   std::vector<int32_t> counts;
-  ManualResetEvent idled;
+  ManualResetEvent movesPosted;
+
+ private:
+  void* window_;
 };
 
 class App : public ::testing::Test {
@@ -42,23 +55,14 @@ TEST_F(App, IdleRunsOncePerBurstOfIdleMessages) {
   BaseWnd wnd;
   void* window = wnd.Create("main", 50, 50, 0x1601, nullptr);
   ASSERT_NE(nullptr, window);
-  IdleApp app;
-  app.idled.Reset();
-  std::thread poster([&] {
-    const uint32_t kOwn = WM_USER + 5;
-    app.idled.Wait(2000);  // the first idle call, before any message
-    app.idled.Reset();
-    PostMessage(window, kOwn, 0, 0);
-    PostMessage(window, kOwn, 0, 0);
-    app.idled.Wait(2000);
-    app.idled.Reset();
-    PostMessage(window, WM_MOUSEMOVE, 0, 0);  // moves alone do not restart idling
-    PostMessage(window, WM_MOUSEMOVE, 0, 0);
-    app.idled.Wait(100);
+  IdleApp app(window);
+  // The loop sleeps after the moves; a close from outside ends it.
+  std::thread closer([&] {
+    app.movesPosted.Wait(5000);
     PostMessage(window, WM_CLOSE, 0, 0);
   });
   EXPECT_EQ(0, app.Run(window));
-  poster.join();
+  closer.join();
   EXPECT_EQ((std::vector<int32_t>{0, 0}), app.counts);
   EXPECT_FALSE(IsLiveWindow(window));
   DestroyAllGuiShells();
