@@ -12,7 +12,7 @@ xvfb=$!
 trap 'kill $demo $xvfb 2>/dev/null || true' EXIT
 export DISPLAY="$display"
 sleep 1
-VM_BACKEND=sdl "$bin/gui_demo/gui_demo" &
+VM_BACKEND=sdl "$root/build/normal/bin/gui_demo" &
 demo=$!
 sleep 1.5
 read -r ox oy < <(xdotool search --sync --name "GUI demo" getwindowgeometry --shell | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}')

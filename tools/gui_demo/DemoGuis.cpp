@@ -1,12 +1,11 @@
 #include "tools/gui_demo/DemoGuis.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/graphics/Surface.h"
-#include "engine/graphics/TextureRegion.h"
 
 namespace {
 
@@ -18,44 +17,16 @@ void Text(ISurface* s, int32_t x, int32_t y, uint32_t colour, const char* text) 
 
 }  // namespace
 
-uint32_t MakeSkinTexture() {
-  constexpr int kSize = 32;
-  uint32_t texture = CreateTexture(kSize, kSize, Rgb(20, 70, 50));
-  std::vector<uint32_t> pixels(kSize * kSize);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      const int d = (x + y) % kSize;
-      const uint32_t shade = d < 2 ? 18 : 0;
-      const bool cell = ((x / 16) + (y / 16)) % 2 == 0;
-      pixels[y * kSize + x] = Rgb(20 + shade, (cell ? 92 : 80) + shade, (cell ? 62 : 54) + shade);
-    }
-  WriteTexturePixels(texture, 0, 0, kSize, kSize, 0, 32, pixels.data(), kSize * 4);
-  return texture;
-}
-
 int SkinBackground::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
-  ISurface* s = GetSurface();
-  if (!s) return 1;
-  TextureRegion region{texture_, 0, 0, 32, 32, 255};
-  s->DrawImage(nullptr, x, y, width, height, 0, 0, &region);
-  Text(s, x + 12, y + 10, Rgb(250, 230, 160), "Vellmora麻将 — GUI demo");
+  GUI::OnDraw(x, y, width, height);
+  if (ISurface* s = GetSurface()) Text(s, x + 12, y + 10, Rgb(250, 230, 160), "Vellmora麻将 — GUI demo");
   return 1;
 }
 
-int PulseButton::OnTick(float elapsed) {
-  if (hot_) {
-    phase_ += elapsed * 6.0f;
-    Invalidate(nullptr, 0);
-  }
-  return GUI::OnTick(elapsed);
-}
-
 int PulseButton::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
+  GUI::OnDraw(x, y, width, height);
   ISurface* s = GetSurface();
   if (!s) return 1;
-  const uint32_t glow = hot_ ? static_cast<uint32_t>(40 + 40 * std::sin(phase_)) : 0;
-  const uint32_t face = down_ ? Rgb(150, 40, 30) : Rgb(190 + glow / 2, 60 + glow, 40);
-  s->FillRect(nullptr, x, y, width, height, Rgb(250, 220, 120), face);
   char caption[64];
   std::snprintf(caption, sizeof caption, "点击 %d", clicks_);
   Text(s, x + 14, y + (height - 16) / 2, Rgb(255, 255, 255), caption);
@@ -63,21 +34,22 @@ int PulseButton::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
 }
 
 void PulseButton::OnMouseEnter() {
-  hot_ = true;
-  Invalidate(nullptr, 0);
+  PlayAnimation(-1, 1, 0);
   GUI::OnMouseEnter();
 }
 
 void PulseButton::OnMouseLeave() {
-  hot_ = false;
-  Invalidate(nullptr, 0);
+  StopAnimation();
+  SetAnimationFrame(0, 1, 1);
   GUI::OnMouseLeave();
 }
 
 void PulseButton::OnLButton(int32_t x, int32_t y, int32_t action) {
-  down_ = action == kMouseDown;
-  if (action == kMouseClick) ++clicks_;
-  Invalidate(nullptr, 0);
+  if (action == kMouseClick) {
+    ++clicks_;
+    PlayEffect("demo.snd_click", 100, 0, 1.0f, 0);
+    Invalidate(nullptr, 0);
+  }
   GUI::OnLButton(x, y, action);
 }
 

@@ -5,20 +5,16 @@
 
 #include "engine/gui/GUI.h"
 
-// Draws a texture tiled over its whole size.
+// The bound skin texture tiled over the whole GUI, with the demo's title.
 class SkinBackground : public GUI {
  public:
-  explicit SkinBackground(uint32_t texture) : texture_(texture) {}
   int OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) override;
-
- private:
-  uint32_t texture_;
 };
 
-// A button whose face pulses while the mouse is over it and that counts clicks.
+// A button skinned with an animation that pulses while the mouse is over it;
+// a click plays the click sound and is counted.
 class PulseButton : public GUI {
  public:
-  int OnTick(float elapsed) override;
   int OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) override;
   void OnMouseEnter() override;
   void OnMouseLeave() override;
@@ -26,9 +22,6 @@ class PulseButton : public GUI {
   int Clicks() const { return clicks_; }
 
  private:
-  float phase_ = 0.0f;
-  bool hot_ = false;
-  bool down_ = false;
   int clicks_ = 0;
 };
 
@@ -38,6 +31,3 @@ class DragPanel : public GUI {
   int OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) override;
   void OnMoved(int32_t x, int32_t y) override;
 };
-
-// A texture of the demo's own: a two-tone tile with a soft diagonal.
-uint32_t MakeSkinTexture();

@@ -21,7 +21,10 @@
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
+#include "platform/FileSystem.h"
+#include "platform/Process.h"
 #include "tools/gui_demo/DemoGuis.h"
+#include "tools/gui_demo/DemoResources.h"
 
 namespace {
 
@@ -48,7 +51,7 @@ constexpr ScriptStep kScript[] = {
 // The root's own tick counts frames, plays the script and ends the run.
 class DemoRoot : public SkinBackground {
  public:
-  DemoRoot(uint32_t texture, const Options& options) : SkinBackground(texture), options_(options) {}
+  explicit DemoRoot(const Options& options) : options_(options) {}
   int OnTick(float elapsed) override {
     ++frame_;
     if (options_.script) PlayScript();
@@ -85,11 +88,13 @@ class DemoWnd : public BaseWnd {
  public:
   explicit DemoWnd(const Options& options) : options_(options) {}
   int OnInitFrameworks(GuiShell* shell) override {
-    auto* root = new DemoRoot(MakeSkinTexture(), options_);
-    root->Create("background", shell->GetWidth(), shell->GetHeight(), nullptr, 0);
+    auto* root = new DemoRoot(options_);
+    if (!root->CreateTextured("background", "demo.skin", 0, 0, 0, 0, nullptr, 0)) return 0;
+    root->SetStretched(1);
     shell->AddChild(root, 0, 0);
+    root->SetSize(shell->GetWidth(), shell->GetHeight());
     button_ = new PulseButton;
-    button_->Create("button", 120, 40, nullptr, 0);
+    if (!button_->CreateAnimated("button", "demo.button", 0, 0, nullptr, 0)) return 0;
     button_->SetCursor(platform::LoadSystemCursor(platform::kCursorHand));
     root->AddChild(button_, 40, 285);
     auto* panel = new DragPanel;
@@ -125,9 +130,18 @@ int main(int argc, char** argv) {
   BaseApp app;
   EngineOptions engine;
   engine.Init();
-  engine.flags |= kEngineNoLogFile;
+  engine.flags |= kEngineNoLogFile | kEngineStartSound;
   if (!app.Initialize(nullptr, &engine, "GUI demo")) {
     std::fprintf(stderr, "engine start-up failed\n");
+    return 1;
+  }
+  std::string folder = platform::UserStateDir();
+  platform::CreateOneDirectory(folder);
+  folder += "/gui_demo";
+  platform::CreateOneDirectory(folder);
+  if (!MakeDemoResources(folder)) {
+    std::fprintf(stderr, "could not make the demo's resources in %s\n", folder.c_str());
+    app.Release(nullptr);
     return 1;
   }
   DemoWnd wnd(options);
