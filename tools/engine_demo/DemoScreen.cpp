@@ -69,7 +69,7 @@ bool DemoScreen::Build(GUI* root) {
   uiStyleCtrl* back = AddFrame(root, 0, 0, kWidth, kHeight);
   if (!back) return false;
 
-  uiTextCtrl* title = AddLabel(back, 20, 18, titleFont_, kGoldText, "Vellmora麻将 · 引擎演示");
+  uiTextCtrl* title = AddLabel(back, 20, 18, titleFont_, kGoldText, "Vellmora麻将 引擎演示");
   if (!title) return false;
   title->SetAutoSize(0);
   title->SetSize(kWidth - 40, 28);

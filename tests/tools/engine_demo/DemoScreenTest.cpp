@@ -1,0 +1,93 @@
+// The engine demo's screen from its generated pack: it builds, takes typed
+// Chinese into its edit box and draws the picture pinned in a golden image
+// (made on the font file it names; skipped on another font file).
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/BaseWnd.h"
+#include "engine/EngineStartup.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "engine/graphics/ImageCodecs.h"
+#include "engine/graphics/Surface.h"
+#include "engine/gui/GuiShell.h"
+#include "engine/resources/FileAccess.h"
+#include "engine/resources/ResourceManager.h"
+#include "platform/Backend.h"
+#include "platform/MessageQueue.h"
+#include "platform/freetype/FontLookup.h"
+#include "tools/engine_demo/DemoEditBox.h"
+#include "tools/engine_demo/DemoScreen.h"
+
+namespace {
+
+std::vector<uint8_t> ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string Golden(const char* name) {
+  return std::string(std::getenv("VM_SOURCE_DIR")) + "/tests/tools/engine_demo/golden/" + name;
+}
+
+class DemoScreenTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SelectBackend("headless");
+    ASSERT_EQ(SetBaseDir(std::getenv("VM_DEMO_DIR")), 1);
+    StartGraphics();
+    ASSERT_NE(nullptr, wnd_.Create("Demo", DemoScreen::kWidth, DemoScreen::kHeight, 0x1601, nullptr));
+    shell_ = wnd_.GetShell();
+    ASSERT_TRUE(DemoScreen::LoadAssets("Demo.Dat"));
+    ASSERT_TRUE(screen_.Build(shell_));
+  }
+  void TearDown() override {
+    wnd_.Destroy();
+    GetResourceManager().ReleaseAll();
+    DetachAllPacks();
+    platform::GetMessageQueue().Reset();
+    SetBaseDir(nullptr);
+  }
+
+  DemoScreen screen_;
+  BaseWnd wnd_;
+  GuiShell* shell_ = nullptr;
+};
+
+TEST_F(DemoScreenTest, TypedChineseReachesTheEditBox) {
+  screen_.TypeAndSubmit(reinterpret_cast<const char*>(u8"麻将ok😀"));
+  EXPECT_STREQ(screen_.EditBox()->Model().GetTextData(0), "麻将ok");  // no GBK form: dropped
+  EXPECT_EQ(screen_.EditBox()->Model().GetCaretPos(), 4);
+  EXPECT_STREQ(screen_.StatusText(), "你输入了：麻将ok");
+}
+
+TEST_F(DemoScreenTest, DrawsThePinnedPicture) {
+  platform::freetype::FontFile font;
+  ASSERT_TRUE(platform::freetype::FindDefaultFamily(font));
+  const std::vector<uint8_t> data = ReadAll(font.path);
+  char identity[64];
+  std::snprintf(identity, sizeof identity, "%zu %08lx\n", data.size(),
+                crc32(0, data.data(), static_cast<uInt>(data.size())));
+  const std::vector<uint8_t> pinned = ReadAll(Golden("demo.font"));
+  if (std::string(pinned.begin(), pinned.end()) != identity) GTEST_SKIP() << "another font file: " << identity;
+
+  screen_.RunScripted(shell_, reinterpret_cast<const char*>(u8"麻将ok"), 12);
+  const Bitmap* canvas = shell_->GetSurface()->WindowCanvas()->GetBitmap();
+  const std::vector<uint8_t> file = ReadAll(Golden("demo.png"));
+  auto expected = ReadPNG(file.data(), file.size());
+  ASSERT_TRUE(expected) << "engine_demo --shot writes a new picture";
+  ASSERT_EQ(expected->Width(), canvas->Width());
+  ASSERT_EQ(expected->Height(), canvas->Height());
+  int differing = 0;
+  for (int32_t y = 0; y < canvas->Height(); ++y)
+    for (int32_t x = 0; x < canvas->Width(); ++x) differing += expected->Row(y)[x] != canvas->Row(y)[x];
+  EXPECT_EQ(differing, 0) << "pixels differ from demo.png (engine_demo --shot writes the new picture)";
+}
+
+}  // namespace
