@@ -2,12 +2,8 @@
 // Chinese into its edit box and draws the picture pinned in a golden image
 // (made on the font file it names; skipped on another font file).
 #include <gtest/gtest.h>
-#include <zlib.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -21,16 +17,11 @@
 #include "engine/resources/ResourceManager.h"
 #include "platform/Backend.h"
 #include "platform/MessageQueue.h"
-#include "platform/freetype/FontLookup.h"
+#include "tests/support/GoldenImage.h"
 #include "tools/engine_demo/DemoEditBox.h"
 #include "tools/engine_demo/DemoScreen.h"
 
 namespace {
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string Golden(const char* name) {
   return std::string(std::getenv("VM_SOURCE_DIR")) + "/tests/tools/engine_demo/golden/" + name;
@@ -68,18 +59,12 @@ TEST_F(DemoScreenTest, TypedChineseReachesTheEditBox) {
 }
 
 TEST_F(DemoScreenTest, DrawsThePinnedPicture) {
-  platform::freetype::FontFile font;
-  ASSERT_TRUE(platform::freetype::FindDefaultFamily(font));
-  const std::vector<uint8_t> data = ReadAll(font.path);
-  char identity[64];
-  std::snprintf(identity, sizeof identity, "%zu %08lx\n", data.size(),
-                crc32(0, data.data(), static_cast<uInt>(data.size())));
-  const std::vector<uint8_t> pinned = ReadAll(Golden("demo.font"));
-  if (std::string(pinned.begin(), pinned.end()) != identity) GTEST_SKIP() << "another font file: " << identity;
+  std::string identity;
+  if (!testing_support::FontMatchesPin(Golden("demo.font"), &identity)) GTEST_SKIP() << "another font file: " << identity;
 
   screen_.RunScripted(shell_, reinterpret_cast<const char*>(u8"麻将ok"), 12);
   const Bitmap* canvas = shell_->GetSurface()->WindowCanvas()->GetBitmap();
-  const std::vector<uint8_t> file = ReadAll(Golden("demo.png"));
+  const std::vector<uint8_t> file = testing_support::ReadFileBytes(Golden("demo.png"));
   auto expected = ReadPNG(file.data(), file.size());
   ASSERT_TRUE(expected) << "engine_demo --shot writes a new picture";
   ASSERT_EQ(expected->Width(), canvas->Width());
