@@ -13,10 +13,13 @@
 #include "engine/graphics/ImageCodecs.h"
 #include "engine/graphics/Surface.h"
 #include "engine/gui/GuiShell.h"
+#include "engine/gui/InputMethod.h"
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
 #include "platform/Backend.h"
 #include "platform/MessageQueue.h"
+#include "platform/Window.h"
+#include "platform/WindowMessageCodes.h"
 #include "tests/support/GoldenImage.h"
 #include "tools/engine_demo/DemoEditBox.h"
 #include "tools/engine_demo/DemoScreen.h"
@@ -33,6 +36,7 @@ class DemoScreenTest : public testing::Test {
     platform::SelectBackend("headless");
     ASSERT_EQ(SetBaseDir(std::getenv("VM_DEMO_DIR")), 1);
     StartGraphics();
+    ASSERT_EQ(LoadImeModule(), 1);  // the application loads it at start-up
     ASSERT_NE(nullptr, wnd_.Create("Demo", DemoScreen::kWidth, DemoScreen::kHeight, 0x1601, nullptr));
     shell_ = wnd_.GetShell();
     ASSERT_TRUE(DemoScreen::LoadAssets("Demo.Dat"));
@@ -44,6 +48,7 @@ class DemoScreenTest : public testing::Test {
     DetachAllPacks();
     platform::GetMessageQueue().Reset();
     SetBaseDir(nullptr);
+    UnloadImeModule();
   }
 
   DemoScreen screen_;
@@ -56,6 +61,16 @@ TEST_F(DemoScreenTest, TypedChineseReachesTheEditBox) {
   EXPECT_STREQ(screen_.EditBox()->Model().GetTextData(0), "麻将ok");  // no GBK form: dropped
   EXPECT_EQ(screen_.EditBox()->Model().GetCaretPos(), 4);
   EXPECT_STREQ(screen_.StatusText(), "你输入了：麻将ok");
+  // The input method's composition window sits at the caret.
+  int32_t x = 0, y = 0;
+  ASSERT_TRUE(platform::HeadlessGetImePoint(wnd_.GetHwnd(), &x, &y));
+  DemoEditBox* box = screen_.EditBox();
+  EXPECT_EQ(x, box->GetWindowX() + box->Model().GetCaretX());
+  EXPECT_GT(box->Model().GetCaretX(), 0);
+  EXPECT_EQ(y, box->GetWindowY() + 4);
+  box->OnKeyDown(platform::VK_HOME, 0);  // and follows it
+  ASSERT_TRUE(platform::HeadlessGetImePoint(wnd_.GetHwnd(), &x, &y));
+  EXPECT_EQ(x, box->GetWindowX() + 4);
 }
 
 TEST_F(DemoScreenTest, DrawsThePinnedPicture) {
