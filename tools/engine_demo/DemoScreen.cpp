@@ -25,7 +25,7 @@ class DemoButton : public GUI {
   explicit DemoButton(DemoScreen* screen) : screen_(screen) {}
   void OnLButton(int32_t x, int32_t y, int32_t action) override {
     if (action == kMouseClick) {
-      PlayEffect("click", 100, 0, 0.0f, 0);
+      PlayEffect("click", 100, 0, 1.0f, 0);
       screen_->Submit();
     }
     GUI::OnLButton(x, y, action);

@@ -9,6 +9,7 @@
 
 #include "engine/BaseWnd.h"
 #include "engine/EngineStartup.h"
+#include "engine/SoundModule.h"
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "engine/graphics/Surface.h"
@@ -16,11 +17,15 @@
 #include "engine/gui/InputMethod.h"
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
+#include "platform/AudioLibrary.h"
 #include "platform/Backend.h"
+#include "platform/DynamicLibrary.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 #include "tests/support/GoldenImage.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/WavBuilder.h"
 #include "tools/engine_demo/DemoEditBox.h"
 #include "tools/engine_demo/DemoScreen.h"
 
@@ -71,6 +76,34 @@ TEST_F(DemoScreenTest, TypedChineseReachesTheEditBox) {
   box->OnKeyDown(platform::VK_HOME, 0);  // and follows it
   ASSERT_TRUE(platform::HeadlessGetImePoint(wnd_.GetHwnd(), &x, &y));
   EXPECT_EQ(x, box->GetWindowX() + 4);
+}
+
+TEST_F(DemoScreenTest, ClickingTheButtonSoundsAndSubmits) {
+  testing_support::TempDir dir;
+  const std::string wavPath = dir / "out.wav";
+  ::setenv("VM_AUDIO_DEVICE", ("wav:" + wavPath).c_str(), 1);
+  ASSERT_EQ(InitSound(VM_AUDIO_LIBRARY, 44100), 1);
+  platform::LibraryHandle audio = platform::LoadLibrary(VM_AUDIO_LIBRARY);
+  ASSERT_NE(audio, nullptr);
+
+  // The button lies at (350, 164), 96 x 32, in a window placed at the
+  // screen's origin.
+  platform::MoveNativeWindow(wnd_.GetHwnd(), 0, 0, DemoScreen::kWidth, DemoScreen::kHeight);
+  platform::HeadlessSetCursor(398, 180, wnd_.GetHwnd());
+  shell_->UpdateMouseInside();
+  const intptr_t at = platform::MakeMouseLparam(398, 180);
+  shell_->HandleMessage(platform::WM_MOUSEMOVE, 0, at);
+  shell_->HandleMessage(platform::WM_LBUTTONDOWN, 1, at);
+  shell_->HandleMessage(platform::WM_LBUTTONUP, 0, at);
+  EXPECT_STREQ(screen_.StatusText(), "你输入了：（空）");
+
+  reinterpret_cast<VmAudioUpdateFn>(platform::FindLibraryFunction(audio, "VmAudio_Update"))(100);
+  UnloadSound();
+  platform::FreeLibrary(audio);
+  ::unsetenv("VM_AUDIO_DEVICE");
+  testwav::Recording played;
+  ASSERT_TRUE(testwav::ReadRecording(wavPath, &played));
+  EXPECT_GT(played.SoundingFrames(), 1000u);  // the 60 ms click at 44.1 kHz
 }
 
 TEST_F(DemoScreenTest, DrawsThePinnedPicture) {
