@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/BaseApp.h"
+#include "engine/gui/MessageNames.h"
 #include "tests/engine/gui/GuiTestSupport.h"
 
 using namespace gui_test;
@@ -94,4 +95,21 @@ TEST_F(App, CloseMessageAsksTheWindowFirst) {
   shell->WindowProc(WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsLiveWindow(window));
   DestroyAllGuiShells();
+}
+
+TEST(MessageNames, StandardMessagesOnly) {
+  EXPECT_STREQ("WM_LBUTTONDOWN", GetMessageName(0x0201));
+  EXPECT_STREQ("WM_NULL", GetMessageName(0));
+  EXPECT_STREQ("WM_APP", GetMessageName(0x8000));
+  EXPECT_EQ(nullptr, GetMessageName(0x0400));
+  EXPECT_EQ(nullptr, GetMessageName(1124));
+  EXPECT_EQ(nullptr, GetMessageName(0x020A));  // not in the table
+}
+
+TEST(MessageNames, WaitForObjectAnswersOnlyForASetEvent) {
+  ManualResetEvent event(false);
+  EXPECT_EQ(0, WaitForObject(nullptr, 0));
+  EXPECT_EQ(0, WaitForObject(&event, 5));
+  event.Set();
+  EXPECT_EQ(1, WaitForObject(&event, 5));
 }
