@@ -1,6 +1,7 @@
 #include "engine/gui/MessageNames.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 #include "engine/LogFile.h"
@@ -92,16 +93,16 @@ int PostThreadMessageChecked(void* window, uint32_t message, uintptr_t wparam, i
   if (platform::PostMessage(nullptr, message, wparam, lparam)) return 1;
   const uint64_t thread = platform::CurrentThreadId();
   const auto tid = static_cast<int>(thread), w = static_cast<int>(wparam), l = static_cast<int>(lparam);
+  // The message by name when it has one, else by number.
+  char msg[64];
   if (const char* name = GetMessageName(message))
-    WriteLog(1,
-             "::PostThreadMessage(THREAD-ID:%d(0x%08X), MSG:%s(0x%04X), WPARAM:%d(0x%08X), LPARAM:%d(0x%08X)) "
-             "function fails, last error code value: %d.",
-             tid, tid, name, message, w, w, l, l, 0);
+    std::snprintf(msg, sizeof msg, "%s(0x%04X)", name, message);
   else
-    WriteLog(1,
-             "::PostThreadMessage(THREAD-ID:%d(0x%08X), MSG:%d(0x%04X), WPARAM:%d(0x%08X), LPARAM:%d(0x%08X)) "
-             "function fails, last error code value: %d.",
-             tid, tid, message, message, w, w, l, l, 0);
+    std::snprintf(msg, sizeof msg, "%u(0x%04X)", message, message);
+  WriteLog(1,
+           "::PostThreadMessage(THREAD-ID:%d(0x%08X), MSG:%s, WPARAM:%d(0x%08X), LPARAM:%d(0x%08X)) "
+           "function fails, last error code value: %d.",
+           tid, tid, msg, w, w, l, l, 0);
   return 0;
 }
 
