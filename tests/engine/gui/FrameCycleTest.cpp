@@ -139,3 +139,24 @@ TEST_F(FrameCycle, RealClockPacesTicks) {
   // Five periods of 10 ms at least; never faster than the rate.
   EXPECT_GE(MonotonicNanos() - start, 40 * kMs);
 }
+
+TEST(FrameStart, AFailedStepLeavesTheWindowStarted) {
+  SelectBackend("headless");
+  StartGraphics();
+  GetResourceManager().Init();
+  struct Refusing : BaseWnd {
+    int OnInitFrameworks(GuiShell*) override { return 0; }
+    int OnShowWindow(GuiShell*) override {
+      ++shown;
+      return 1;
+    }
+    int shown = 0;
+  } wnd;
+  ASSERT_NE(nullptr, wnd.Create("refusing", 20, 20, 0, nullptr));
+  EXPECT_EQ(0, wnd.Start(0, 30, 0, 1));
+  EXPECT_EQ(1, wnd.GetShell()->IsStarted());
+  EXPECT_EQ(0, wnd.Start(0, 30, 0, 1));
+  EXPECT_EQ(0, wnd.shown);
+  EXPECT_EQ(1, wnd.Destroy());
+  GetMessageQueue().Reset();
+}
