@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "tests/engine/gui/GuiTestSupport.h"
 
@@ -219,4 +221,24 @@ TEST_F(ShellInput, ImeMessagesGoToAVisibleModalLayerElseTheFocus) {
   shell_->HandleMessage(WM_KEYDOWN, VK_SPACE, 0);
   EXPECT_EQ(1u, edit->seen.size());
   EXPECT_EQ(Log{}, log_);
+}
+
+TEST_F(ShellInput, CustomRegionsReportTheHoverTarget) {
+  struct Watcher : GUI {
+    void OnHoverTarget(GUI* t) override { seen.push_back(t ? "target" : "none"); }
+    void OnHoverTargetAgain(GUI*) override { seen.push_back("again"); }
+    std::vector<std::string> seen;
+  };
+  auto* watcher = new Watcher;
+  watcher->Create("watcher", 1, 1, nullptr, 0);
+  shell_->AddChild(watcher, 199, 149);
+  watcher->SetShellRole(kRoleHoverWatcher);
+  a_->SetCustomRegion(1);
+  Mouse(WM_MOUSEMOVE, 20, 20);
+  Mouse(WM_MOUSEMOVE, 21, 20);
+  EXPECT_EQ(a_, shell_->GetHoverTarget());
+  Mouse(WM_MOUSEMOVE, 120, 120);  // hovering something else drops the target
+  Mouse(WM_MOUSEMOVE, 500, 20);
+  EXPECT_EQ((std::vector<std::string>{"target", "again", "none"}), watcher->seen);
+  EXPECT_EQ(nullptr, shell_->GetHoverTarget());
 }
