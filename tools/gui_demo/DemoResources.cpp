@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/graphics/GraphicsApi.h"
+#include <string>
 #include "engine/resources/ResourceManager.h"
 #include "engine/resources/ResourceName.h"
 
@@ -13,16 +13,28 @@ namespace {
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return 0xFF000000u | (r << 16) | (g << 8) | b; }
 
-bool SavePng(TextureHandle texture, const std::string& path) {
-  const bool ok = SaveTexture(texture, path.c_str(), '#', 0) != 0;
-  DestroyTexture(texture);
-  return ok;
+void Put16(std::string& s, uint32_t v);
+void Put32(std::string& s, uint32_t v);
+
+// A 32-bit top-down BMP file in memory.
+std::string Bmp(int32_t w, int32_t h, const std::vector<uint32_t>& pixels) {
+  std::string b = "BM";
+  Put32(b, static_cast<uint32_t>(54 + pixels.size() * 4));
+  Put32(b, 0);
+  Put32(b, 54);
+  Put32(b, 40);
+  Put32(b, static_cast<uint32_t>(w));
+  Put32(b, static_cast<uint32_t>(-h));
+  Put16(b, 1);
+  Put16(b, 32);
+  for (int i = 0; i < 6; ++i) Put32(b, 0);
+  for (uint32_t p : pixels) Put32(b, p);
+  return b;
 }
 
 // A two-tone tile with a soft diagonal.
-bool MakeSkin(const std::string& path) {
+std::string MakeSkin() {
   constexpr int kSize = 32;
-  TextureHandle texture = CreateTexture(kSize, kSize, 0);
   std::vector<uint32_t> pixels(kSize * kSize);
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {
@@ -30,26 +42,21 @@ bool MakeSkin(const std::string& path) {
       const bool cell = ((x / 16) + (y / 16)) % 2 == 0;
       pixels[y * kSize + x] = Rgb(20 + shade, (cell ? 92 : 80) + shade, (cell ? 62 : 54) + shade);
     }
-  WriteTexturePixels(texture, 0, 0, kSize, kSize, 0, 32, pixels.data(), kSize * 4);
-  return SavePng(texture, path);
+  return Bmp(kSize, kSize, pixels);
 }
 
 // Four button faces side by side, from dim to bright.
-bool MakeButtonStrip(const std::string& path) {
-  TextureHandle texture = CreateTexture(4 * 120, 40, 0);
-  for (int i = 0; i < 4; ++i) {
-    const uint32_t glow = static_cast<uint32_t>(i * 18);
-    FillTextureRect(texture, i * 120, 0, 120, 40, Rgb(250, 220, 120));
-    FillTextureRect(texture, i * 120 + 2, 2, 116, 36, Rgb(170 + glow, 50 + glow, 36));
-  }
-  return SavePng(texture, path);
-}
-
-bool WriteText(const std::string& path, const std::string& text) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  return std::fclose(f) == 0 && ok;
+std::string MakeButtonStrip() {
+  constexpr int kW = 4 * 120, kH = 40;
+  std::vector<uint32_t> pixels(kW * kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const int i = x / 120, cx = x % 120;
+      const bool edge = cx < 2 || cx >= 118 || y < 2 || y >= 38;
+      const uint32_t glow = static_cast<uint32_t>(i * 18);
+      pixels[y * kW + x] = edge ? Rgb(250, 220, 120) : Rgb(170 + glow, 50 + glow, 36);
+    }
+  return Bmp(kW, kH, pixels);
 }
 
 void Put16(std::string& s, uint32_t v) {
@@ -61,8 +68,8 @@ void Put32(std::string& s, uint32_t v) {
   Put16(s, v >> 16);
 }
 
-// A short falling tick: 16-bit mono PCM at 22050 Hz.
-bool MakeClick(const std::string& path) {
+// A short falling tick: 16-bit mono PCM at 22050 Hz, as a WAV file.
+std::string MakeClick() {
   constexpr uint32_t kRate = 22050, kSamples = kRate / 20;
   std::string pcm;
   for (uint32_t i = 0; i < kSamples; ++i) {
@@ -82,15 +89,12 @@ bool MakeClick(const std::string& path) {
   Put16(wav, 16);
   wav += "data";
   Put32(wav, static_cast<uint32_t>(pcm.size()));
-  return WriteText(path, wav + pcm);
+  return wav + pcm;
 }
 
 }  // namespace
 
-bool MakeDemoResources(const std::string& folder) {
-  const std::string skin = folder + "/skin.png", strip = folder + "/button.png", script = folder + "/button.xml",
-                    click = folder + "/click.wav";
-  if (!MakeSkin(skin) || !MakeButtonStrip(strip) || !MakeClick(click)) return false;
+bool MakeDemoResources() {
   std::string frames;
   for (int i : {0, 1, 2, 3, 2, 1}) {
     char line[160];
@@ -99,12 +103,13 @@ bool MakeDemoResources(const std::string& folder) {
                   i * 120);
     frames += line;
   }
-  if (!WriteText(script, "<animation size=\"120,40\">" + frames + "</animation>")) return false;
-  ResourceManager& rm = GetResourceManager();
+  const std::string script = "<animation size=\"120,40\">" + frames + "</animation>";
+  const std::string skin = MakeSkin(), strip = MakeButtonStrip(), click = MakeClick();
+  auto add = [](int type, const char* name, const std::string& bytes) {
+    return GetResourceManager().AddResInfo(type, name, bytes.data(), static_cast<uint32_t>(bytes.size())) != 0;
+  };
   // Without a sound device the click stays silent: the effect is optional.
-  if (!rm.AddResInfo(kResEffect, "demo.snd_click", click.c_str(), 0))
-    std::fprintf(stderr, "no sound: the click is silent\n");
-  return rm.AddResInfo(kResTexture, "demo.skin", skin.c_str(), 0) &&
-         rm.AddResInfo(kResTexture, "demo.button_strip", strip.c_str(), 0) &&
-         rm.AddResInfo(kResAnimate, "demo.button", script.c_str(), 0);
+  if (!add(kResEffect, "demo.snd_click", click)) std::fprintf(stderr, "no sound: the click is silent\n");
+  return add(kResTexture, "demo.skin", skin) && add(kResTexture, "demo.button_strip", strip) &&
+         add(kResAnimate, "demo.button", script);
 }

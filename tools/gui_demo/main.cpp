@@ -21,8 +21,6 @@
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
-#include "platform/FileSystem.h"
-#include "platform/Process.h"
 #include "tools/gui_demo/DemoGuis.h"
 #include "tools/gui_demo/DemoResources.h"
 
@@ -135,12 +133,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "engine start-up failed\n");
     return 1;
   }
-  std::string folder = platform::UserStateDir();
-  platform::CreateOneDirectory(folder);
-  folder += "/gui_demo";
-  platform::CreateOneDirectory(folder);
-  if (!MakeDemoResources(folder)) {
-    std::fprintf(stderr, "could not make the demo's resources in %s\n", folder.c_str());
+  if (!MakeDemoResources()) {
+    std::fprintf(stderr, "could not make the demo's resources\n");
     app.Release(nullptr);
     return 1;
   }
