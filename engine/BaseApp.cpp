@@ -3,6 +3,7 @@
 #include "engine/LogFile.h"
 #include "engine/gui/GuiShell.h"
 #include "engine/gui/InputMethod.h"
+#include "engine/resources/ResourceManager.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 
@@ -25,6 +26,10 @@ int BaseApp::Initialize(void* instance, const EngineOptions* options, const char
   if (!banner || !*banner) banner = "PELK'S VURIVIRE CLIENT.";
   if (!EngineStartup(kEngineInterfaceVersion, instance, options, banner)) return 0;
   if (!LoadImeModule()) WriteLog(0, "BaseApp::Initialize() => Can't load input method module.");
+  if (!GetResourceManager().Init()) {
+    WriteLog(0, "BaseApp::Initialize() => Can't create resource manager.");
+    return 0;
+  }
   if (!OnInit()) {
     WriteLog(0, "BaseApp::Initialize() => Can't initialize global resources.");
     return 0;
@@ -65,6 +70,7 @@ int BaseApp::Run(void* mainWindow) {
 void BaseApp::Release(const char* closingText) {
   DestroyAllGuiShells();
   OnRelease();
+  GetResourceManager().ReleaseAll();
   UnloadImeModule();
   EngineShutdown(closingText && *closingText ? closingText : "Successful release.");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/LogFile.h"
 #include "engine/gui/GuiShell.h"
+#include "engine/resources/ResourceManager.h"
 #include "platform/Window.h"
 
 const RuntimeClass BaseWnd::kRuntimeClass = {"BaseWnd", 8, nullptr};
@@ -40,6 +41,10 @@ void* BaseWnd::Create(const char* caption, int32_t width, int32_t height, uint32
 int BaseWnd::Start(uint32_t clearColour, uint32_t fps, uint32_t waitSleep, uint32_t checkSleep) {
   GuiShell* shell = GetShell();
   if (!shell || shell->IsStarted()) return 0;
+  if (!GetResourceManager().IsInitialised()) {
+    WriteLog(0, "BaseWnd::Start() => Can't access resource manager.");
+    return 0;
+  }
   return shell->Start(clearColour, fps, waitSleep, checkSleep);
 }
 

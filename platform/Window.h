@@ -77,5 +77,8 @@ bool BeginWindowDrag(WindowHandle window);
 
 // The headless back end's script hooks: the cursor and the window under it.
 void HeadlessSetCursor(int32_t screenX, int32_t screenY, WindowHandle under);
+// Where the input method's composition window was last placed (client
+// coordinates); false when it never was.
+bool HeadlessGetImePoint(WindowHandle window, int32_t* x, int32_t* y);
 
 }  // namespace platform

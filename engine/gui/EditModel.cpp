@@ -1,5 +1,6 @@
 #include "engine/gui/EditModel.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -13,7 +14,9 @@ const char* EditModel::GetTextData(int display) const { return Shown(display).Da
 const char* EditModel::CharPtr(int32_t index, int display) const { return Shown(display).CharAt(index); }
 
 const char* EditModel::GetSelection(int32_t* chars, size_t* bytes) const {
-  int32_t n = std::abs(caret_ - anchor_);
+  // Wide arithmetic: the setters store any value the control gives them.
+  const int64_t span = std::abs(int64_t{caret_} - int64_t{anchor_});
+  const int32_t n = span > INT32_MAX ? INT32_MAX : static_cast<int32_t>(span);
   if (chars) *chars = n;
   if (n == 0) return nullptr;
   const char* first = text_.CharAt(caret_ < anchor_ ? caret_ : anchor_);

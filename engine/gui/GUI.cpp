@@ -161,7 +161,7 @@ int GUI::SetSize(int32_t width, int32_t height) {
 }
 
 void GUI::CenterIn(GUI* other, int32_t dx, int32_t dy) {
-  if (!other) other = reinterpret_cast<GUI*>(props_->shell);
+  if (!other) other = props_->shell;
   if (!other) return;
   SetWindowPos(other->props_->windowX + (other->props_->width - props_->width) / 2 + dx,
                other->props_->windowY + (other->props_->height - props_->height) / 2 + dy);

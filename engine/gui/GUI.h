@@ -7,12 +7,12 @@
 #include <cstdint>
 
 #include "engine/graphics/Rect.h"
+#include "engine/graphics/TextureRegion.h"
 #include "engine/gui/GuiProps.h"
 #include "engine/gui/GuiTypes.h"
 #include "engine/gui/RuntimeClass.h"
 
 class ISurface;
-struct TextureRegion;
 
 class GUI {
  public:

@@ -9,6 +9,7 @@
 #include "engine/LogFile.h"
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/graphics/Surface.h"
+#include "engine/gui/MessageNames.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
@@ -151,7 +152,7 @@ GuiShell::~GuiShell() {
   const bool wasStarted = started_.load();
   StopFrames();
   if (wasStarted) DestroyWindowNow();
-  if (threadCreated_) threadAlive_.Wait();
+  if (threadCreated_) WaitForObject(&threadAlive_, platform::kWaitForever);
   frameThread_.Join();
   if (window_ && IsLiveWindow(window_)) DestroyWindowNow();
   if (surface_) DestroySurface(surface_);

@@ -165,10 +165,12 @@ GUI* GUI::HitTest(int32_t x, int32_t y, int recursive) {
     return target;
   }
   if (recursive) {
-    // Copy: a custom region answer may restack children.
-    std::deque<GUI*> children = props_->children;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-      GUI* c = *it;
+    // Top first. By index on the live list: a custom-region answer may
+    // restack children, which must neither crash nor allocate per message.
+    const std::deque<GUI*>& children = props_->children;
+    for (size_t i = children.size(); i-- > 0;) {
+      if (i >= children.size()) continue;
+      GUI* c = children[i];
       if (!c->IsVisible() || !c->IsEnabled()) continue;
       if (GUI* hit = c->HitTest(x, y, recursive)) return hit;
     }

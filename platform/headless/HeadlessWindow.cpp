@@ -14,6 +14,7 @@ struct ScriptWindow {
   WindowRect client;  // screen coordinates
   bool shown = false;
   std::string caption;
+  int32_t imeX = -1, imeY = -1;  // where the composition window was put
 };
 
 class Headless final : public WindowBackend {
@@ -89,7 +90,21 @@ class Headless final : public WindowBackend {
     return reinterpret_cast<CursorHandle>(static_cast<uintptr_t>(id));
   }
   void ShowCursorShape(CursorHandle) override {}
-  bool SetImeRect(WindowHandle, int32_t, int32_t) override { return true; }
+  bool SetImeRect(WindowHandle window, int32_t x, int32_t y) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    ScriptWindow& w = *windows_.at(window);
+    w.imeX = x;
+    w.imeY = y;
+    return true;
+  }
+  bool GetImePoint(WindowHandle window, int32_t* x, int32_t* y) {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto it = windows_.find(window);
+    if (it == windows_.end() || it->second->imeX < 0) return false;
+    *x = it->second->imeX;
+    *y = it->second->imeY;
+    return true;
+  }
   bool BeginWindowDrag(WindowHandle) override { return true; }
 
   void SetCursor(int32_t x, int32_t y, WindowHandle under) {
@@ -117,6 +132,10 @@ WindowBackend& HeadlessWindowBackend() { return Instance(); }
 
 void HeadlessSetCursor(int32_t screenX, int32_t screenY, WindowHandle under) {
   Instance().SetCursor(screenX, screenY, under);
+}
+
+bool HeadlessGetImePoint(WindowHandle window, int32_t* x, int32_t* y) {
+  return Instance().GetImePoint(window, x, y);
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/PresentSink.h"
 #include "platform/TextCodec.h"
+#include "platform/TextInput.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 #include "platform/sdl/SdlVideo.h"
@@ -153,8 +154,9 @@ void Translate(const SDL_Event& e) {
     }
     case SDL_TEXTINPUT: {
       SDL_Window* w = SDL_GetWindowFromID(e.text.windowID);
-      // Typed text reaches the system as GBK bytes, a character's bytes in order.
-      for (unsigned char byte : Utf8ToGbk(e.text.text)) Post(w, WM_CHAR, byte, 1);
+      // Typed text reaches the system as GBK bytes, a character's bytes in
+      // order; characters without a GBK form are dropped (TextInput.h).
+      for (unsigned char byte : TypedTextToGbk(e.text.text)) Post(w, WM_CHAR, byte, 1);
       break;
     }
     case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;

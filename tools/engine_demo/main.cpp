@@ -1,94 +1,102 @@
-// engine_demo: starts the engine, logs, writes a small password-protected
-// pack, attaches it and reads an ini file and a text file out of it, then
-// shuts down. The pack password is the VM_PACK_PASSWORD setting (or
-// Config.ini [FRAMEWORK] PackPassword beside the program); without one the
-// pack is written without a password.
+// engine_demo: a small skinned screen of the engine, built from the demo
+// pack that the build draws and packs with a password (tools/demo_assets):
+// a nine-piece frame, GBK labels, an edit box that takes Chinese from the
+// keyboard or an input method, and an animated button with a click sound.
+//
+//   engine_demo                      opens the window (VM_BACKEND=sdl)
+//   engine_demo --shot FILE [--type TEXT] [--frames N]
+//                                    draws N frames (default 12) without a
+//                                    frame thread, with TEXT (UTF-8) typed
+//                                    into the edit box and submitted, and
+//                                    saves the window as PNG
+//
+// The pack password is the VM_PACK_PASSWORD setting, else Config.ini
+// [FRAMEWORK] PackPassword beside the program (the build writes one).
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "engine/EngineStartup.h"
-#include "engine/IniFile.h"
+#include "engine/BaseApp.h"
+#include "engine/BaseWnd.h"
 #include "engine/LogFile.h"
-#include "engine/Settings.h"
-#include "engine/resources/ArchiveFile.h"
-#include "engine/resources/FileAccess.h"
-#include "platform/FileSystem.h"
-#include "platform/Process.h"
-#include "platform/TextCodec.h"
+#include "engine/graphics/Surface.h"
+#include "engine/gui/GuiShell.h"
+#include "platform/Window.h"
+#include "tools/engine_demo/DemoEditBox.h"
+#include "tools/engine_demo/DemoScreen.h"
 
 namespace {
 
-void Say(const std::string& gbk) { std::printf("%s\n", platform::GbkToUtf8(gbk).c_str()); }
+struct DemoOptions {
+  const char* shot = nullptr;
+  const char* typed = "";
+  int frames = 12;
+};
 
-// Where the demo pack goes: beside the program, else the user state folder.
-std::string PackPath() {
-  std::string folder = platform::ExecutableDir();
-  if (!platform::IsWritableDirectory(folder)) folder = platform::UserStateDir();
-  return folder + "/EngineDemo.Dat";
+class DemoWindow : public BaseWnd {
+ public:
+  explicit DemoWindow(DemoScreen* screen) : screen_(screen) {}
+  int OnLoadResources(GuiShell*) override { return DemoScreen::LoadAssets("Demo.Dat") ? 1 : 0; }
+  int OnInitFrameworks(GuiShell* shell) override { return screen_->Build(shell) ? 1 : 0; }
+
+ private:
+  DemoScreen* screen_;
+};
+
+bool ParseOptions(int argc, char** argv, DemoOptions* options) {
+  for (int i = 1; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (!std::strcmp(argv[i], "--shot") && hasValue) options->shot = argv[++i];
+    else if (!std::strcmp(argv[i], "--type") && hasValue) options->typed = argv[++i];
+    else if (!std::strcmp(argv[i], "--frames") && hasValue) options->frames = std::atoi(argv[++i]);
+    else return false;
+  }
+  return options->frames > 0;
 }
 
-bool WriteDemoPack(const std::string& path, const std::string& password) {
-  static const char kIni[] =
-      "; the demo's settings\r\n"
-      "[GAME]\r\n"
-      "Caption = Vellmora麻将\r\n"
-      "SND = 1\r\n"
-      "FrameRate = 0x1E\r\n";
-  static const char kText[] = "你好, 麻将! Hello from inside the pack.";
-  ArchiveFile pack;
-  if (!pack.Open(path.c_str(), password.c_str(), 1)) return false;
-  bool ok = pack.AddData("config/Demo.ini", kIni, sizeof kIni - 1) != 0 &&
-            pack.AddData("text/Hello.txt", kText, sizeof kText - 1) != 0;
-  return pack.Close(nullptr) && ok;
-}
-
-int Run() {
-  std::string password = GetPackPassword();
-  std::string packPath = PackPath();
-  if (!WriteDemoPack(packPath, password)) {
-    WriteLog(kLogToFileAndDebugger, "Can't write the demo pack '%s'.", packPath.c_str());
+// Frames drawn one after another on this thread, so the picture is the
+// same on every run.
+int TakeShot(DemoWindow& window, DemoScreen& screen, const DemoOptions& options) {
+  GuiShell* shell = window.GetShell();
+  if (!window.OnLoadResources(shell) || !window.OnInitFrameworks(shell)) return 1;
+  screen.RunScripted(shell, options.typed, options.frames);
+  if (!shell->GetSurface()->SaveScreenshot(options.shot, '#')) {
+    std::fprintf(stderr, "engine_demo: can't write %s\n", options.shot);
     return 1;
   }
-  Say("pack written: " + packPath + (password.empty() ? " (no password set)" : " (with the pack password)"));
-  if (!AttachPack(packPath.c_str(), password.c_str(), 0)) {
-    WriteLog(kLogToFileAndDebugger, "Can't attach '%s'.", packPath.c_str());
-    return 1;
-  }
-
-  IIniFile* ini = CreateIniFile();
-  if (!ini || !ini->LoadFile("config\\DEMO.INI", 0)) {
-    WriteLog(kLogToFileAndDebugger, "Can't read the demo ini: %s", ini ? ini->GetLastError() : "no memory");
-    if (ini) ini->Release();
-    return 1;
-  }
-  Say(std::string("ini [GAME] Caption = ") + ini->GetString("GAME", "Caption", "?"));
-  Say("ini [GAME] SND = " + std::to_string(ini->GetBool("GAME", "SND", 0)) +
-      ", FrameRate = " + std::to_string(ini->GetLong("GAME", "FrameRate", 0)));
-  ini->Release();
-
-  uint32_t size = 0;
-  unsigned char* text = LoadFile("TEXT/hello.txt", &size);
-  if (!text) return 1;
-  Say("text/Hello.txt (" + std::to_string(size) + " bytes): " + reinterpret_cast<char*>(text));
-  WriteLog(kLogToFile, "Read %u bytes from the pack.", size);
-  FreeFileBuffer(text);
   return 0;
 }
 
 }  // namespace
 
-int main() {
-  SetBaseDir(nullptr);
-  EngineOptions options;
-  if (!EngineStartup(kEngineInterfaceVersion, nullptr, &options, "Engine demo starting.")) {
-    std::fprintf(stderr, "engine start-up failed\n");
+int main(int argc, char** argv) {
+  DemoOptions options;
+  if (!ParseOptions(argc, argv, &options)) {
+    std::fputs("usage: engine_demo [--shot FILE [--type TEXT] [--frames N]]\n", stderr);
+    return 2;
+  }
+  BaseApp app;
+  EngineOptions engine;
+  engine.Init();
+  if (!app.Initialize(nullptr, &engine, "Engine demo starting.")) {
+    std::fputs("engine_demo: engine start-up failed\n", stderr);
     return 1;
   }
-  LogFile* log = GetEngineLog();
-  if (log) Say("log file: " + log->CurrentPath());
-  int result = Run();
-  EngineShutdown(result == 0 ? "Engine demo finished." : "Engine demo failed.");
-  Say(result == 0 ? "engine demo: done" : "engine demo: failed (see the log)");
+  int result = 1;
+  {
+    DemoScreen screen;
+    DemoWindow window(&screen);
+    const uint32_t style = platform::kStyleCaption | platform::kStyleSysMenu | platform::kStyleMinimizeBox |
+                           platform::kStyleDoubleClicks;
+    if (window.Create("Vellmora麻将 引擎演示", DemoScreen::kWidth, DemoScreen::kHeight, style, nullptr)) {
+      if (options.shot)
+        result = TakeShot(window, screen, options);
+      else if (window.Start(0xFF102A1A, 30, 0, 0))
+        result = app.Run(window.GetHwnd());
+      window.Destroy();
+    }
+  }
+  app.Release(result == 0 ? "Engine demo finished." : "Engine demo failed.");
   return result;
 }

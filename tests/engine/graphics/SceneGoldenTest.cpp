@@ -2,7 +2,6 @@
 // scene without text must match byte for byte; the one with text is pinned
 // to the font file it was made with and skipped on another font file.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,16 +11,11 @@
 #include <vector>
 
 #include "engine/graphics/ImageCodecs.h"
-#include "platform/freetype/FontLookup.h"
 #include "platform/headless/HeadlessPresent.h"
+#include "tests/support/GoldenImage.h"
 #include "tools/render_scene/Scene.h"
 
 namespace {
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 std::string Golden(const char* name) {
   return std::string(std::getenv("VM_SOURCE_DIR")) + "/tests/engine/graphics/golden/" + name;
@@ -41,7 +35,7 @@ void ExpectSceneMatches(bool withText, const char* golden) {
   ReleaseScene(textures);
   DestroySurface(handle);
 
-  const std::vector<uint8_t> file = ReadAll(Golden(golden));
+  const std::vector<uint8_t> file = testing_support::ReadFileBytes(Golden(golden));
   auto expected = ReadPNG(file.data(), file.size());
   ASSERT_TRUE(expected) << golden;
   ASSERT_EQ(expected->Width(), fb.width);
@@ -56,14 +50,9 @@ void ExpectSceneMatches(bool withText, const char* golden) {
 TEST(SceneGolden, WithoutTextIsByteExact) { ExpectSceneMatches(false, "scene.png"); }
 
 TEST(SceneGolden, WithTextMatchesOnThePinnedFont) {
-  platform::freetype::FontFile font;
-  ASSERT_TRUE(platform::freetype::FindDefaultFamily(font));
-  const std::vector<uint8_t> data = ReadAll(font.path);
-  char identity[64];
-  std::snprintf(identity, sizeof identity, "%zu %08lx\n", data.size(),
-                crc32(0, data.data(), static_cast<uInt>(data.size())));
-  const std::vector<uint8_t> pinned = ReadAll(Golden("scene_text.font"));
-  if (std::string(pinned.begin(), pinned.end()) != identity) GTEST_SKIP() << "another font file: " << identity;
+  std::string identity;
+  if (!testing_support::FontMatchesPin(Golden("scene_text.font"), &identity))
+    GTEST_SKIP() << "another font file: " << identity;
   ExpectSceneMatches(true, "scene_text.png");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiShell.h"
+#include "engine/resources/ResourceManager.h"
 #include "platform/Backend.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
@@ -66,6 +67,7 @@ class WindowFixture : public ::testing::Test {
   void SetUp() override {
     platform::SelectBackend("headless");
     StartGraphics();
+    GetResourceManager().Init();
     ASSERT_NE(nullptr, wnd_.Create("Test", 200, 150, 0x1601, nullptr));
     shell_ = wnd_.GetShell();
     ASSERT_NE(nullptr, shell_);

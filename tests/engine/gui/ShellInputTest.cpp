@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "tests/engine/gui/GuiTestSupport.h"
 
@@ -193,4 +195,50 @@ TEST_F(ShellInput, DoubleClickCallsNoWindowDownHook) {
   Mouse(WM_LBUTTONUP, 20, 20);
   Mouse(WM_LBUTTONDBLCLK, 20, 20);
   EXPECT_EQ(1, std::count(log_.begin(), log_.end(), "a:downwindow 1"));
+}
+
+TEST_F(ShellInput, ImeMessagesGoToAVisibleModalLayerElseTheFocus) {
+  struct Ime : Probe {
+    using Probe::Probe;
+    int OnImeMessage(uint32_t message, uintptr_t, intptr_t) override {
+      seen.push_back(message);
+      return 0;
+    }
+    std::vector<uint32_t> seen;
+  };
+  auto* edit = new Ime("edit", &log_);
+  edit->Create("edit", 10, 10, nullptr, 0);
+  layer_->AddChild(edit, 0, 0);
+  edit->SetShellRole(kRoleFocus);
+  shell_->HandleMessage(WM_IME_CHAR, 0xB0A1, 0);
+  EXPECT_EQ(1u, edit->seen.size());
+  layer_->SetShellRole(kRoleModal);  // the modal layer takes them even with the focus inside
+  shell_->HandleMessage(WM_IME_COMPOSITION, 0, 0);
+  EXPECT_EQ(1u, edit->seen.size());
+  layer_->ClearShellRole(kRoleModal);
+  edit->Show(0);  // a hidden focus holder gets nothing
+  shell_->HandleMessage(WM_IME_COMPOSITION, 0, 0);
+  shell_->HandleMessage(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_EQ(1u, edit->seen.size());
+  EXPECT_EQ(Log{}, log_);
+}
+
+TEST_F(ShellInput, CustomRegionsReportTheHoverTarget) {
+  struct Watcher : GUI {
+    void OnHoverTarget(GUI* t) override { seen.push_back(t ? "target" : "none"); }
+    void OnHoverTargetAgain(GUI*) override { seen.push_back("again"); }
+    std::vector<std::string> seen;
+  };
+  auto* watcher = new Watcher;
+  watcher->Create("watcher", 1, 1, nullptr, 0);
+  shell_->AddChild(watcher, 199, 149);
+  watcher->SetShellRole(kRoleHoverWatcher);
+  a_->SetCustomRegion(1);
+  Mouse(WM_MOUSEMOVE, 20, 20);
+  Mouse(WM_MOUSEMOVE, 21, 20);
+  EXPECT_EQ(a_, shell_->GetHoverTarget());
+  Mouse(WM_MOUSEMOVE, 120, 120);  // hovering something else drops the target
+  Mouse(WM_MOUSEMOVE, 500, 20);
+  EXPECT_EQ((std::vector<std::string>{"target", "again", "none"}), watcher->seen);
+  EXPECT_EQ(nullptr, shell_->GetHoverTarget());
 }
