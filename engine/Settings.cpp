@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "engine/IniFile.h"
+#include "engine/resources/IniFile.h"
 #include "engine/resources/FileAccess.h"
 #include "platform/FileSystem.h"
 

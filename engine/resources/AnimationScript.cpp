@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/LogFile.h"
-#include "engine/XmlParser.h"
+#include "engine/resources/XmlParser.h"
 #include "engine/resources/AnimationData.h"
 #include "engine/resources/ResourceName.h"
 #include "engine/resources/ValueParsers.h"

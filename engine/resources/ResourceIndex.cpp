@@ -6,7 +6,7 @@
 
 #include "engine/EngineStartup.h"
 #include "engine/LogFile.h"
-#include "engine/XmlParser.h"
+#include "engine/resources/XmlParser.h"
 #include "engine/resources/ArchiveFile.h"
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"

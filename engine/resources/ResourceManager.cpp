@@ -5,7 +5,7 @@
 #include <new>
 
 #include "engine/LogFile.h"
-#include "engine/XmlParser.h"
+#include "engine/resources/XmlParser.h"
 #include "engine/resources/AnimationData.h"
 #include "engine/resources/AnimationScript.h"
 #include "engine/resources/FileAccess.h"

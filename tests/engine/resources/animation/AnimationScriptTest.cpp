@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/XmlParser.h"
+#include "engine/resources/XmlParser.h"
 #include "engine/resources/AnimationData.h"
 #include "tests/support/LogCapture.h"
 

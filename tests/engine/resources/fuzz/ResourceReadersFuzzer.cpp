@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/XmlParser.h"
+#include "engine/resources/XmlParser.h"
 #include "engine/resources/AnimationData.h"
 #include "engine/resources/AnimationScript.h"
 #include "engine/resources/FileAccess.h"

@@ -1,4 +1,4 @@
-#include "engine/IniFile.h"
+#include "engine/resources/IniFile.h"
 
 // Narrow GBK text only: no conversion and no UTF-8 validation.
 #define SI_NO_CONVERSION

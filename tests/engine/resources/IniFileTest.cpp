@@ -1,4 +1,4 @@
-#include "engine/IniFile.h"
+#include "engine/resources/IniFile.h"
 
 #include <gtest/gtest.h>
 

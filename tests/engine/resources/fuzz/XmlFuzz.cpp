@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/XmlParser.h"
+#include "engine/resources/XmlParser.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/XmlParser.h"
+#include "engine/resources/XmlParser.h"
 
 #include <rapidxml.hpp>
 
