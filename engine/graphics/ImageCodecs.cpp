@@ -2,6 +2,14 @@
 
 #include <cstring>
 
+Bitmap* NewBitmapOrNull(int32_t width, int32_t height) noexcept {
+  try {
+    return new Bitmap(width, height, 0);
+  } catch (const BitmapException&) {
+    return nullptr;
+  }
+}
+
 std::unique_ptr<Bitmap> ReadImage(const void* data, size_t size) {
   if (!data) return nullptr;
   const uint8_t* p = static_cast<const uint8_t*>(data);

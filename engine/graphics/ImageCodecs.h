@@ -17,6 +17,11 @@ std::unique_ptr<Bitmap> ReadPNG(const void* data, size_t size);
 std::unique_ptr<Bitmap> ReadJPEG(const void* data, size_t size);
 std::unique_ptr<Bitmap> ReadTGA(const void* data, size_t size);
 
+// A new blank bitmap, or null when it cannot be made. The readers built on C
+// libraries (libpng, libjpeg) call it between their setjmp points, where an
+// exception must not pass through the library's frames.
+Bitmap* NewBitmapOrNull(int32_t width, int32_t height) noexcept;
+
 // Chooses the reader by the leading bytes; null when none matches.
 std::unique_ptr<Bitmap> ReadImage(const void* data, size_t size);
 

@@ -24,14 +24,6 @@ void ErrorExit(j_common_ptr info) {
 // files, which still load with their missing rows filled by the library.
 void QuietMessage(j_common_ptr) {}
 
-Bitmap* NewBitmap(int32_t width, int32_t height) noexcept {
-  try {
-    return new Bitmap(width, height, 0);
-  } catch (const BitmapException&) {
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 std::unique_ptr<Bitmap> ReadJPEG(const void* data, size_t size) {
@@ -59,7 +51,7 @@ std::unique_ptr<Bitmap> ReadJPEG(const void* data, size_t size) {
   jpeg_start_decompress(&cinfo);
   const int components = cinfo.output_components;
   if (components != 1 && components != 3) std::longjmp(err.jump, 1);
-  result = NewBitmap(static_cast<int32_t>(cinfo.output_width), static_cast<int32_t>(cinfo.output_height));
+  result = NewBitmapOrNull(static_cast<int32_t>(cinfo.output_width), static_cast<int32_t>(cinfo.output_height));
   if (!result) std::longjmp(err.jump, 1);
   JSAMPARRAY line = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                                 cinfo.output_width * components, 1);

@@ -30,15 +30,6 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 // printing libpng's message.
 [[noreturn]] void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
-// The Bitmap constructor may throw; keep that out of libpng's frames.
-Bitmap* NewBitmap(int32_t width, int32_t height) noexcept {
-  try {
-    return new Bitmap(width, height, 0);
-  } catch (const BitmapException&) {
-    return nullptr;
-  }
-}
-
 }  // namespace
 
 std::unique_ptr<Bitmap> ReadPNG(const void* data, size_t size) {
@@ -74,7 +65,7 @@ std::unique_ptr<Bitmap> ReadPNG(const void* data, size_t size) {
   png_set_bgr(png);
   png_read_update_info(png, info);
   if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "unexpected row size");
-  result = NewBitmap(static_cast<int32_t>(width), static_cast<int32_t>(height));
+  result = NewBitmapOrNull(static_cast<int32_t>(width), static_cast<int32_t>(height));
   if (!result) png_error(png, "no memory for the image");
   // Rows go straight into the bitmap: its rows are at least width * 4 bytes.
   for (png_uint_32 y = 0; y < height; ++y)

@@ -214,17 +214,7 @@ void MahLogicClient::RecordPhase(std::int16_t seat, std::uint8_t phase)
 
 bool MahLogicClient::IsKnownTile(MahTile tile) const
 {
-    if (tile == kFaceDownTile)
-        return true;
-    const int kind = TileKind(tile);
-    const int rank = TileRank(tile);
-    switch (kind) {
-    case 1: case 2: case 3: return rank >= 1 && rank <= 9;
-    case 4: return rank >= 1 && rank <= 4;
-    case 5: return rank >= 1 && rank <= 3;
-    case 6: return rank >= 1 && rank <= 8;
-    default: return false;
-    }
+    return tile == kFaceDownTile || IsTileCode(tile);
 }
 
 bool MahLogicClient::IsKnownMeld(const MahMeld& meld) const
