@@ -184,6 +184,7 @@ void MahTableState::SetRuleOptionsText(const std::string& text)
         return;
     SetWallLayout(pieces[0]);
     SetHandSize(table_text::ToByte(pieces[1]));
-    for (size_t i = 0; i < std::size(kCarriedFlags); ++i)
-        (this->*kCarriedFlags[i].set)(pieces[2 + i] == "0" ? 0 : 1);
+    size_t piece = 2;
+    for (const CarriedFlag& f : kCarriedFlags)
+        (this->*f.set)(pieces[piece++] == "0" ? 0 : 1);
 }
