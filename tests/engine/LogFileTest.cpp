@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,7 +25,18 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-const std::regex kStamped(R"(\[\d{4}/\d\d/\d\d \d\d:\d\d:\d\d\] (.*))");
+// The text of a line stamped "[YYYY/MM/DD hh:mm:ss] text", or nothing when the
+// line does not carry that stamp.
+std::optional<std::string> StampedText(const std::string& line) {
+  static const char kShape[] = "[0000/00/00 00:00:00] ";
+  const size_t n = sizeof kShape - 1;
+  if (line.size() < n) return std::nullopt;
+  for (size_t i = 0; i < n; ++i) {
+    const bool digit = kShape[i] == '0';
+    if (digit ? !std::isdigit(static_cast<unsigned char>(line[i])) : line[i] != kShape[i]) return std::nullopt;
+  }
+  return line.substr(n);
+}
 
 class LogFileTest : public ::testing::Test {
  protected:
@@ -55,11 +67,8 @@ TEST_F(LogFileTest, WritesStampedLinesAndAnswersTheText) {
   WriteLog(kLogToFile, "%s", "");  // an empty text still makes a line
   auto lines = Lines(File(0));
   ASSERT_EQ(lines.size(), 2u);
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(lines[0], m, kStamped)) << lines[0];
-  EXPECT_EQ(m[1], "7-x");
-  ASSERT_TRUE(std::regex_match(lines[1], m, kStamped)) << lines[1];
-  EXPECT_EQ(m[1], "");
+  EXPECT_EQ(StampedText(lines[0]), "7-x") << lines[0];
+  EXPECT_EQ(StampedText(lines[1]), "") << lines[1];
 }
 
 TEST_F(LogFileTest, StartsANewFileAfterTheFlushLimit) {
@@ -132,10 +141,10 @@ TEST_F(LogFileTest, FormatsAndWritesSafelyFromEightThreads) {
   ASSERT_EQ(lines.size(), static_cast<size_t>(kThreads * kLines));
   std::vector<int> perThread(kThreads, 0);
   for (const std::string& line : lines) {
-    std::smatch m;
-    ASSERT_TRUE(std::regex_match(line, m, kStamped)) << line;
+    const auto text = StampedText(line);
+    ASSERT_TRUE(text) << line;
     int t = -1, i = -1;
-    ASSERT_EQ(std::sscanf(m[1].str().c_str(), "thread %d line %d", &t, &i), 2);
+    ASSERT_EQ(std::sscanf(text->c_str(), "thread %d line %d", &t, &i), 2);
     ASSERT_GE(t, 0);
     ASSERT_LT(t, kThreads);
     EXPECT_EQ(i, perThread[t]++);  // each thread's lines in its own order
