@@ -53,6 +53,14 @@ protected:
         EXPECT_EQ(1, ex->Create("effect", w, h, nullptr, 0));
         return Add(ex, x, y);
     }
+    // A child showing the button image, whose frame alphas a fade sets.
+    GUI* AddButtonImage(GUI* parent)
+    {
+        auto* child = new GUI;
+        EXPECT_EQ(1, child->CreateAnimated("c", kResButton, 0, 0, nullptr, 0));
+        EXPECT_EQ(1, parent->AddChild(child, 0, 0));
+        return child;
+    }
     // Runs frames until the move path is empty; answers the frames run.
     int RunMove(GUI* g, int limit = 50)
     {
@@ -125,9 +133,7 @@ TEST_F(Effects, MoveArcQueuesShrinkingStepsAndAFadeIn)
 TEST_F(Effects, FadeQueuesAndTheirFrames)
 {
     GUIEx* ex = AddEffect(10, 10);
-    auto* child = new GUI;
-    ASSERT_EQ(1, child->CreateAnimated("c", kResButton, 0, 0, nullptr, 0));
-    ex->AddChild(child, 0, 0);
+    GUI* child = AddButtonImage(ex);
     ex->RunEffect(0, 1, 0, 0, 0, 4, 1);
     EXPECT_EQ((std::deque<std::uint8_t>{0, 63, 127, 191, 255}), ex->AlphaQueue());
     host.RunFrame();
@@ -237,9 +243,7 @@ TEST_F(Effects, ShowEffectMovesBetweenLayoutAndEndPoint)
 TEST_F(Effects, HideEndsRestoredAndImmediateShowRunsNothing)
 {
     GUIEx* ex = AddEffect(10, 10);
-    auto* child = new GUI;
-    ASSERT_EQ(1, child->CreateAnimated("c", kResButton, 0, 0, nullptr, 0));
-    ex->AddChild(child, 0, 0);
+    GUI* child = AddButtonImage(ex);
     ex->SetEffect(0, 1, 0, 0, 0, 2, 2);
     ex->ShowEffect(1, 1);
     EXPECT_EQ(0, ex->IsEffectRunning());
