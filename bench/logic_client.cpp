@@ -95,13 +95,16 @@ BENCHMARK(BM_WaitingTilesScattered)->Unit(benchmark::kMicrosecond);
 
 // The waiting tiles of each hand of a set in turn. The loop also puts the
 // hand on the table (BM_SetHandOnly measures that part alone); the "allocs"
-// counter counts only what the searches allocate.
+// counter counts only what the searches allocate after a first one.
 void RunWaitingTiles(benchmark::State& state, const std::vector<TileList>& hands, bool search)
 {
     auto client = MakeTable();
     MahTableState& table = *client->GetTableState();
     TileList out;
     out.reserve(64);
+    // One search first grows the search's buffers to their working size.
+    table.SetHand(0, hands.front());
+    client->WaitingTiles(0, out);
     std::size_t i = 0;
     long allocations = 0;
     long waits = 0;
