@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -135,7 +136,12 @@ bool PacketCipher::Run(Direction& direction, bool encrypt, const uint8_t* input,
     if (input == nullptr || output == nullptr)
         return false;
 
-    std::lock_guard guard(direction.lock);
+    while (direction.busy.test_and_set(std::memory_order_acquire))
+        std::this_thread::yield();
+    struct Release {
+        std::atomic_flag& flag;
+        ~Release() { flag.clear(std::memory_order_release); }
+    } release{direction.busy};
     // The key schedule is kept until the key changes; every call starts again
     // from the caller's IV at the given position, so calls share no stream state.
     if (direction.keyVersion != keyVersion_.load() && !Rebuild(direction, encrypt))

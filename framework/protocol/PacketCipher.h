@@ -52,7 +52,9 @@ public:
 private:
     // One direction's context and the key version its schedule was built for.
     struct Direction {
-        std::mutex lock;
+        // A spin flag, not a mutex: a body takes well under a microsecond and
+        // two callers in one direction are rare (sends are already serialised).
+        std::atomic_flag busy;
         EVP_CIPHER_CTX* context = nullptr;
         uint64_t keyVersion = 0;  // 0: never built
     };

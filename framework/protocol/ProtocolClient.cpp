@@ -84,12 +84,18 @@ ProtocolClient::ProtocolClient(const PacketCipherSettings& cipherSettings, Proto
 ProtocolClient::~ProtocolClient()
 {
     state_ = kStateClosed;
-    if (link_ != nullptr) {
-        link_->Release();  // joins the reader thread: no callback after this
-        link_ = nullptr;
-    }
+    ReleaseLink();
     queue_.Clear();
     cipher_.Reset();
+}
+
+void ProtocolClient::ReleaseLink()
+{
+    if (link_ == nullptr)
+        return;
+    link_->Release();  // joins the reader thread: no callback after this
+    std::lock_guard guard(sendLock_);
+    link_ = nullptr;
 }
 
 int64_t ProtocolClient::NowMs() const

@@ -81,6 +81,10 @@ public:
     // Closes the connection from this side (no report); frames still queued
     // are dropped.
     void CloseConnection();
+    // Closes and releases the link, waiting for its reader thread: after this
+    // no callback arrives. A derived class calls it in its destructor when its
+    // own OnInboundQueued uses members of its own.
+    void ReleaseLink();
     // Handles everything queued, in order. Returns the number of items.
     size_t DispatchQueued();
     // Sends one game-stream record as CMDT_GAME_TOSERVER; the link's answer.

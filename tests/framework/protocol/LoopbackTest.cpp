@@ -24,6 +24,7 @@ using namespace protocol_test;
 class LoopbackClient : public RecordingClient {
 public:
     explicit LoopbackClient(ProtocolClientOptions options) : RecordingClient(std::move(options)) {}
+    ~LoopbackClient() override { ReleaseLink(); }
 
     void CloseClient(int seconds) override
     {
