@@ -9,10 +9,8 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <vector>
 
 #include "framework/protocol/PacketCipher.h"
@@ -127,32 +125,6 @@ public:
     std::vector<int64_t> latenciesNs;
 };
 
-class WakingClient : public RecordingClient {
-public:
-    ~WakingClient() override { ReleaseLink(); }
-    void Wait(int ms)
-    {
-        std::unique_lock lock(mutex_);
-        woken_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return pending_; });
-        pending_ = false;
-    }
-
-protected:
-    void OnInboundQueued() override
-    {
-        {
-            std::lock_guard lock(mutex_);
-            pending_ = true;
-        }
-        woken_.notify_one();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable woken_;
-    bool pending_ = false;
-};
-
 void BM_LoopbackLatency(benchmark::State& state)
 {
     setenv("VM_CIPHER_KEY", "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", 1);
@@ -167,7 +139,7 @@ void BM_LoopbackLatency(benchmark::State& state)
         client.CreateLink();
         client.Connect(server.Port(), "127.0.0.1");
         while (server.Poll() < 0) {
-            client.Wait(50);
+            client.WaitForInbound(50);
             client.DispatchQueued();
             client.SendHeartbeat();
         }

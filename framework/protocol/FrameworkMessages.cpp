@@ -4,19 +4,9 @@
 
 #include "framework/protocol/RecordText.h"
 
-namespace {
-
-template <class R>
-void Zero(R& record)
-{
-    std::memset(&record, 0, sizeof record);
-}
-
-} // namespace
-
 void ReadRoomChatLine(InputStream& in, RoomChatLine& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
     out.flags = in.ReadByte();
@@ -30,7 +20,7 @@ void ReadRoomChatLine(InputStream& in, RoomChatLine& out)
 
 void ReadRoomPlace(InputStream& in, RoomPlaceRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.value1 = in.ReadU32();
     out.value2 = in.ReadU32();
     out.value3 = in.ReadU16();
@@ -41,7 +31,7 @@ void ReadRoomPlace(InputStream& in, RoomPlaceRecord& out)
 
 void ReadUserListColumns(InputStream& in, UserListColumns& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.count = in.ReadByte();
     // The panel walks `count` entries of both 64-byte arrays.
     if (out.count > UserListColumns::kMaxColumns)
@@ -58,7 +48,7 @@ void ReadUserListColumns(InputStream& in, UserListColumns& out)
 
 void ReadPlayerStatus(InputStream& in, PlayerStatus& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
     out.state = in.ReadByte();
@@ -66,7 +56,7 @@ void ReadPlayerStatus(InputStream& in, PlayerStatus& out)
 
 void ReadPlayerChange(InputStream& in, PlayerIdValue& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
     out.value = in.ReadByte();
@@ -74,7 +64,7 @@ void ReadPlayerChange(InputStream& in, PlayerIdValue& out)
 
 void ReadPlayerLeft(InputStream& in, PlayerLeftRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
     ReadRecordText(in, out.text);
@@ -82,7 +72,7 @@ void ReadPlayerLeft(InputStream& in, PlayerLeftRecord& out)
 
 void ReadPlayerValue(InputStream& in, PlayerIdValue& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
     out.value = in.ReadU32();
@@ -90,7 +80,7 @@ void ReadPlayerValue(InputStream& in, PlayerIdValue& out)
 
 void ReadPlayerValues(InputStream& in, PlayerValuesRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
     for (uint32_t& v : out.values)
@@ -99,14 +89,14 @@ void ReadPlayerValues(InputStream& in, PlayerValuesRecord& out)
 
 void ReadSixValues(InputStream& in, SixValues& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     for (uint32_t& v : out.values)
         v = in.ReadU32();
 }
 
 void ReadPlayerCard(InputStream& in, PlayerCardRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     ReadRecordText(in, out.text1);
     out.value1 = in.ReadU32();
     ReadRecordText(in, out.text2);
@@ -116,7 +106,7 @@ void ReadPlayerCard(InputStream& in, PlayerCardRecord& out)
 
 void ReadPlayerNote(InputStream& in, PlayerNoteRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     for (uint32_t& v : out.values)
         v = in.ReadU32();
     out.flag = in.ReadByte();
@@ -124,13 +114,13 @@ void ReadPlayerNote(InputStream& in, PlayerNoteRecord& out)
 
 void ReadAdvertisement(InputStream& in, AdvertisementRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.place = in.ReadByte();
     ReadRecordText(in, out.url);
 }
 
 void ReadReportedKeywords(InputStream& in, ReportedKeywordsRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     ReadRecordText(in, out.text);
 }

@@ -1,8 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 #include "table/client/InputStream.h"
+
+// Readers fill zeroed records, so fields they do not reach read as 0.
+template <class R>
+void ZeroRecord(R& record)
+{
+    std::memset(&record, 0, sizeof record);
+}
 
 // Reads a text into a record's char field of N bytes (capacity N - 1 and a
 // terminator). The room records' rule: a field whose capacity is below 255

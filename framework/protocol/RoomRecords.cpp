@@ -6,12 +6,6 @@
 
 namespace {
 
-template <class R>
-void Zero(R& record)
-{
-    std::memset(&record, 0, sizeof record);
-}
-
 uint64_t ReadOptionalU64(InputStream& in)
 {
     return in.Remaining() >= 8 ? in.ReadU64() : 0;
@@ -21,7 +15,7 @@ uint64_t ReadOptionalU64(InputStream& in)
 
 void ReadMsgRecord(InputStream& in, MsgRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.kind = in.ReadByte();
     ReadRecordText(in, out.title);
     ReadRecordText(in, out.message);
@@ -34,7 +28,7 @@ void ReadMsgRecord(InputStream& in, MsgRecord& out)
 
 void ReadKeyRecord(InputStream& in, KeyRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     const uint8_t n = in.ReadByte();
     if (n > sizeof out.key)
         throw biosexception(biosexception::kKeyTooLong);
@@ -44,7 +38,7 @@ void ReadKeyRecord(InputStream& in, KeyRecord& out)
 
 void ReadClientVersionReply(InputStream& in, ClientVersionReply& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.result = in.ReadByte();
     out.value = in.ReadU32();
     if (out.result >= 1 && out.result <= 3)
@@ -61,7 +55,7 @@ void WriteLoginRecord(OutputStream& out, const LoginRecord& login)
 
 void ReadChatRecord(InputStream& in, ChatRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.kind = in.ReadByte();
     out.colour = in.ReadU32();
     out.bid = in.ReadU32();
@@ -74,7 +68,7 @@ void ReadChatRecord(InputStream& in, ChatRecord& out)
 
 void ReadFaceFrameRecord(InputStream& in, FaceFrameRecord& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
     out.frame = in.ReadU32();
@@ -85,7 +79,7 @@ void ReadFaceFrameRecord(InputStream& in, FaceFrameRecord& out)
 
 void ReadSignUpReply(InputStream& in, SignUpReply& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.result = in.ReadByte();
     out.second = in.ReadByte();
     out.value1 = in.ReadU32();
@@ -99,7 +93,7 @@ void ReadSignUpReply(InputStream& in, SignUpReply& out)
 
 void ReadBlogReply(InputStream& in, BlogReply& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.result = in.ReadByte();
     if (out.result == 2)
         ReadMsgRecord(in, out.message);
@@ -107,7 +101,7 @@ void ReadBlogReply(InputStream& in, BlogReply& out)
 
 void ReadFriendReply(InputStream& in, FriendReply& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.result = in.ReadByte();
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
@@ -120,7 +114,7 @@ void ReadFriendReply(InputStream& in, FriendReply& out)
 
 void ReadFollowStateReply(InputStream& in, FollowStateReply& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
     ReadRecordText(in, out.name);
@@ -130,7 +124,7 @@ void ReadFollowStateReply(InputStream& in, FollowStateReply& out)
 
 void ReadRecentPostsReply(InputStream& in, RecentPostsReply& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();
     ReadRecordText(in, out.first);
@@ -140,7 +134,7 @@ void ReadRecentPostsReply(InputStream& in, RecentPostsReply& out)
 
 void ReadRelationReply(InputStream& in, RelationReply& out)
 {
-    Zero(out);
+    ZeroRecord(out);
     out.result = in.ReadByte();
     out.bid = in.ReadU32();
     out.nid = in.ReadU32();

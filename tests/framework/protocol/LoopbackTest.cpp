@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -21,14 +19,13 @@ using namespace protocol_test;
 
 // The framework's reactions that matter here: a close request closes the
 // link at once, and chat records are read as the framework reads them.
-class LoopbackClient : public RecordingClient {
+class LoopbackClient : public WakingClient {
 public:
-    explicit LoopbackClient(ProtocolClientOptions options) : RecordingClient(std::move(options)) {}
-    ~LoopbackClient() override { ReleaseLink(); }
+    explicit LoopbackClient(ProtocolClientOptions options) : WakingClient(std::move(options)) {}
 
     void CloseClient(int seconds) override
     {
-        RecordingClient::CloseClient(seconds);
+        WakingClient::CloseClient(seconds);
         CloseConnection();
     }
     void OnPacketChatMsg(const uint8_t* body, size_t length) override
@@ -40,30 +37,7 @@ public:
     }
     void GetClientVersion(uint32_t& version) override { version = 120110329; }
 
-    // Waits until the reader thread queued something, or the time is up.
-    void WaitForInbound(int ms)
-    {
-        std::unique_lock lock(mutex_);
-        woken_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return pending_; });
-        pending_ = false;
-    }
-
     std::vector<std::string> chats;
-
-protected:
-    void OnInboundQueued() override
-    {
-        {
-            std::lock_guard lock(mutex_);
-            pending_ = true;
-        }
-        woken_.notify_one();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable woken_;
-    bool pending_ = false;
 };
 
 class LoopbackTest : public ::testing::Test {

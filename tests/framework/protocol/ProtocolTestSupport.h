@@ -2,8 +2,10 @@
 // Helpers of the protocol tests: the test cipher values, a scripted network
 // link, server-side frame building and a recording framework client.
 
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <deque>
 #include <memory>
 #include <string>
@@ -184,6 +186,37 @@ public:
     std::vector<uint8_t> columnCounts;
     std::vector<uint16_t> unknown;
     GameStreamGui* game = nullptr;
+};
+
+// A recording client on a real link whose reader thread wakes the test's
+// loop, as the framework's wakes the UI thread.
+class WakingClient : public RecordingClient {
+public:
+    explicit WakingClient(ProtocolClientOptions options = {}) : RecordingClient(std::move(options)) {}
+    ~WakingClient() override { ReleaseLink(); }
+
+    // Waits until the reader thread queued something, or the time is up.
+    void WaitForInbound(int ms)
+    {
+        std::unique_lock lock(mutex_);
+        woken_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return pending_; });
+        pending_ = false;
+    }
+
+protected:
+    void OnInboundQueued() override
+    {
+        {
+            std::lock_guard lock(mutex_);
+            pending_ = true;
+        }
+        woken_.notify_one();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool pending_ = false;
 };
 
 // A game GUI that records its game messages and text commands.
