@@ -9,6 +9,7 @@
 
 #include "framework/protocol/RoomRecords.h"
 #include "platform/Clock.h"
+#include "platform/SharedServices.h"
 #include "tests/framework/protocol/ProtocolTestSupport.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/TempDir.h"
@@ -190,6 +191,53 @@ TEST_F(LoopbackTest, HandshakesThatEnd)
             EXPECT_TRUE(Printed(c.line));
         }
     }
+}
+
+// Logs in with the values of a launch block, read at the framework's offsets.
+class LaunchClient : public WakingClient {
+public:
+    explicit LaunchClient(const uint8_t* block) : block_(block) {}
+    void FillLoginRecord(LoginRecord& login) override
+    {
+        std::memcpy(&login.loginValue, block_ + 72, 4);
+        std::memcpy(&login.bid, block_ + 76, 4);
+        std::memcpy(&login.nid, block_ + 80, 4);
+        std::memcpy(login.loginText, block_ + 84, sizeof login.loginText);
+    }
+
+private:
+    const uint8_t* block_;
+};
+
+TEST_F(LoopbackTest, TheServersLaunchBlockLeadsTheClientIn)
+{
+    setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+    TableServerProcess server("login.scn", Transcript(), {"--write-launch", "table-1", "--login-text", "from-block"});
+    unsetenv("XDG_RUNTIME_DIR");
+    ASSERT_GT(server.Port(), 0);
+    setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+    platform::SharedServices services;
+    const int handle = services.Find("table-1");
+    unsetenv("XDG_RUNTIME_DIR");
+    ASSERT_GE(handle, 0);
+    ASSERT_EQ(services.Size(handle), platform::kLaunchBlockSize);
+    const uint8_t* block = services.Data(handle);
+    const std::string host(reinterpret_cast<const char*>(block + 8));
+    const int port = std::atoi(reinterpret_cast<const char*>(block + 40));
+    EXPECT_EQ(host, "127.0.0.1");
+    EXPECT_EQ(port, server.Port());
+
+    LaunchClient launched(block);
+    launched.CreateLink();
+    launched.Connect(port, host.c_str());
+    const double deadline = platform::MonotonicSeconds() + 30;
+    while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline) {
+        launched.WaitForInbound(10);
+        launched.DispatchQueued();
+        launched.SendHeartbeat();
+    }
+    EXPECT_EQ(server.Poll(), 0);  // the login the server checked came from the block
+    EXPECT_EQ(launched.loginResults, (std::vector<uint8_t>{0}));
 }
 
 TEST_F(LoopbackTest, NothingListeningIsAFailedConnect)
