@@ -119,9 +119,9 @@ TEST(RoomRecordsTest, PlayerRecordRequiredPartAndTail)
     ASSERT_EQ(read(required), 0);
     EXPECT_EQ(record.nid, 42u);
     EXPECT_STREQ(record.user.Nickname, "nick");
-    EXPECT_EQ(record.user.Wins, 11);
-    EXPECT_EQ(record.user.Seat, 2);
-    EXPECT_EQ(record.user.Client, 0);
+    EXPECT_EQ(static_cast<int>(record.user.Wins), 11);
+    EXPECT_EQ(static_cast<int>(record.user.Seat), 2);
+    EXPECT_EQ(static_cast<int>(record.user.Client), 0);
 
     EXPECT_EQ(read(Bytes(required.begin(), required.end() - 1)), 1);      // one byte short
     EXPECT_EQ(read(RequiredPlayer(std::string(63, 'n'))), 0);
@@ -132,11 +132,11 @@ TEST(RoomRecordsTest, PlayerRecordRequiredPartAndTail)
                             U32(1), {1}});
     ASSERT_EQ(read(full), 0);
     EXPECT_STREQ(record.user.IpText, "127.0.0.1");
-    EXPECT_EQ(record.user.Robot, 1);
-    EXPECT_EQ(record.user.Anonymous, 1);
+    EXPECT_EQ(static_cast<int>(record.user.Robot), 1);
+    EXPECT_EQ(static_cast<int>(record.user.Anonymous), 1);
     ASSERT_EQ(read(Bytes(full.begin(), full.end() - 3)), 0);
-    EXPECT_EQ(record.user.SpareValue, 3);
-    EXPECT_EQ(record.user.Robot, 0);
+    EXPECT_EQ(static_cast<int>(record.user.SpareValue), 3);
+    EXPECT_EQ(static_cast<int>(record.user.Robot), 0);
     // Once its length byte is there the IP text is read, and a cut text drops the record.
     EXPECT_EQ(read(Cat({required, U32(5), U32(1), {1}})), 1);
 }
