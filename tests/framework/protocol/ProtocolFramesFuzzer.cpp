@@ -1,6 +1,7 @@
 // Feeds random wire bytes to a logged-in protocol client, once whole and once
 // in pieces whose size the input chooses. Both must dispatch the same
-// packets in the same order, and nothing may crash or read out of bounds.
+// packets in the same order (partial frames carry over between runs alike),
+// and nothing may crash or read out of bounds.
 
 #include <cstdlib>
 #include <string>
@@ -61,13 +62,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const size_t piece = data[0] % 64 + 1;
     const Bytes wire(data + 1, data + size);
 
-    Session whole;
-    whole.Deliver(wire);
-    Session pieces;
+    // Logged-in sessions are kept between runs (a handshake per run would
+    // dominate the time) and made again once a run has closed one.
+    static auto whole = std::make_unique<Session>();
+    static auto piecewise = std::make_unique<Session>();
+    if (whole->client->State() != kStateLoggedIn || piecewise->client->State() != kStateLoggedIn) {
+        whole = std::make_unique<Session>();
+        piecewise = std::make_unique<Session>();
+    }
+    whole->client->trace.clear();
+    whole->client->systemLines.clear();
+    piecewise->client->trace.clear();
+    piecewise->client->systemLines.clear();
+    Session& pieces = *piecewise;
+    whole->Deliver(wire);
     for (size_t at = 0; at < wire.size(); at += piece)
         pieces.Deliver(Bytes(wire.begin() + static_cast<long>(at),
                              wire.begin() + static_cast<long>(std::min(wire.size(), at + piece))));
-    if (whole.client->trace != pieces.client->trace || whole.client->systemLines != pieces.client->systemLines)
+    if (whole->client->trace != pieces.client->trace || whole->client->systemLines != pieces.client->systemLines)
         std::abort();
     return 0;
 }
