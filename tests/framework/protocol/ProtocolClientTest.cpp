@@ -381,6 +381,21 @@ TEST_F(ProtocolClientTest, AFailedConnectIsReportedOnce)
     EXPECT_EQ(client->connectStates.size(), 1u);
 }
 
+TEST(ProtocolSettingsTest, HandshakeTimeoutSetting)
+{
+    struct Case {
+        const char* text;
+        int64_t ms;
+    };
+    const Case cases[] = {{"", 30000},   {"1", 1000},     {"3600", 3600000}, {"0", 30000},
+                          {"3601", 30000}, {"5x", 30000}, {"-4", 30000}};
+    for (const Case& c : cases) {
+        setenv("VM_HANDSHAKE_TIMEOUT", c.text, 1);
+        EXPECT_EQ(ReadHandshakeTimeoutMs(), c.ms) << c.text;
+    }
+    unsetenv("VM_HANDSHAKE_TIMEOUT");
+}
+
 TEST_F(ProtocolClientTest, TraceNamesFramesWithoutBodies)
 {
     setenv("VM_TRACE_PROTOCOL", "1", 1);
