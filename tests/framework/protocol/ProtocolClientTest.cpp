@@ -147,6 +147,15 @@ TEST_F(ProtocolClientTest, HeartbeatFirstAfterLoginThenEverySixtyOneSeconds)
     client->SendHeartbeat();
     EXPECT_EQ(heartbeats().size(), 4u);
     EXPECT_EQ(heartbeats().back(), static_cast<uint16_t>(((int64_t{1} << 32) / 1000 + 122) / 60));
+
+    // After the leave no heartbeat goes out.
+    EXPECT_EQ(client->Leave(), 1);
+    EXPECT_EQ(link->sent.back().command, CMDT_PLAYERLEAVE);
+    EXPECT_TRUE(link->sent.back().body.empty());
+    EXPECT_EQ(client->State(), kStateLeaveSent);
+    nowMs += 120'000;
+    client->SendHeartbeat();
+    EXPECT_EQ(heartbeats().size(), 4u);
 }
 
 struct StallCase {
