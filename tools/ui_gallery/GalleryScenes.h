@@ -24,3 +24,5 @@ const GalleryScene* FindGalleryScene(const char* name);
 
 // Every animation the data set names (DataNames.h), each frame side by side.
 bool BuildArtScene(SceneHost& host);
+// Buttons in their four states, check boxes, a radio group, and effects.
+bool BuildButtonsScene(SceneHost& host);

@@ -1,9 +1,11 @@
 #include "tools/ui_gallery/SceneHost.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/EngineStartup.h"
 #include "engine/graphics/GraphicsApi.h"
+#include "engine/graphics/Surface.h"
 #include "engine/gui/GuiShell.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/resources/ResourceName.h"
@@ -21,6 +23,12 @@ int NotifyRecorder::OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, 
   return 0;
 }
 
+int NotifyRecorder::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
+  ISurface* surface = GetSurface();
+  if (fill_ && surface) surface->FillRect(nullptr, x, y, width, height, fill_, fill_);
+  return GUI::OnDraw(x, y, width, height);
+}
+
 bool SceneHost::Open(int32_t width, int32_t height, uint32_t startTick, const std::string& dataFolder) {
   Close();
   tick_.store(startTick);
@@ -29,14 +37,19 @@ bool SceneHost::Open(int32_t width, int32_t height, uint32_t startTick, const st
   if (!platform::SelectBackend("headless")) return error_ = "no headless back end", false;
   std::string folder = dataFolder;
   if (folder.empty()) {
+    // $VM_DATA_DIR (set by CTest), else beside the program, else the build
+    // tree's data set (a test binary run by hand).
     const char* env = std::getenv("VM_DATA_DIR");
     folder = env && *env ? env : platform::ExecutableDir();
+    if (!(env && *env) && !std::filesystem::exists(folder + "/" + kFrameworkIndex)) folder = VM_BUILD_DATA_DIR;
   }
   SetBaseDir(folder.c_str());
   if (!StartGraphics()) return error_ = "the graphics engine did not start", false;
   ResourceManager& rm = GetResourceManager();
   rm.Init();
-  // Effects load only with the audio library (on its null device here).
+  // Effects load only with the audio library: on its null device here,
+  // whatever device the caller's environment names.
+  setenv("VM_AUDIO_DEVICE", "null", 1);
   InitSound(nullptr, 0);
   SetEffectWatcher(&SceneHost::OnEffect, this);
   const std::string index = ResolvePath(kFrameworkIndex);
@@ -49,6 +62,7 @@ bool SceneHost::Open(int32_t width, int32_t height, uint32_t startTick, const st
   root_ = new NotifyRecorder;
   if (!root_->Create("SceneRoot", width, height, nullptr, 0) || !shell_->AddChild(root_, 0, 0))
     return error_ = "no scene root", false;
+  root_->SetFill(kGround);
   return true;
 }
 

@@ -38,19 +38,25 @@ using NotifySink = std::function<void(const NotifyRecord&)>;
 
 // A plain GUI that hands every child notification to a sink and answers 0.
 // Scenes use it as a parent or listener wherever notifications are wanted.
+// With a fill colour it paints its area first (the scene root does, so that
+// translucent controls are drawn over a fresh ground every frame).
 class NotifyRecorder : public GUI {
  public:
   void SetSink(NotifySink sink) { sink_ = std::move(sink); }
+  void SetFill(uint32_t colour) { fill_ = colour; }
   int OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam) override;
+  int OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) override;
 
  private:
   NotifySink sink_;
+  uint32_t fill_ = 0;
 };
 
 class SceneHost {
  public:
   static constexpr uint32_t kFrameMillis = 33;
   static constexpr int32_t kScreenX = 100, kScreenY = 50;  // where the window sits
+  static constexpr uint32_t kGround = 0xFF20402Cu;          // the scene root's colour
 
   SceneHost() = default;
   ~SceneHost() { Close(); }
