@@ -6,18 +6,11 @@
 
 #include "engine/gui/uiTextCtrl.h"
 #include "tests/support/ControlFixture.h"
+#include "tools/ui_gallery/BasicControls.h"
+#include "ui/controls/uiButton.h"
 #include "ui/controls/uiMessageBox.h"
 
 namespace {
-
-// A plain part that reports a click (544) when clicked, as a button does.
-class ClickPart : public GUI {
- public:
-  void OnLButton(int32_t x, int32_t y, int32_t action) override {
-    if (action == kMouseClick) SendNotify(kNotifyClick, 1, 0);
-    GUI::OnLButton(x, y, action);
-  }
-};
 
 class MessageBoxTest : public testing_support::ControlFixture {
  protected:
@@ -26,23 +19,18 @@ class MessageBoxTest : public testing_support::ControlFixture {
   void SetUp() override {
     ControlFixture::SetUp();
     box = new uiMessageBox;
-    ASSERT_EQ(1, box->Create("box", 120, 80, nullptr, 0));
-    Add(box, 100, 80);
-    ok = MakePart("ok", 10, 50);
-    cancel = MakePart("cancel", 50, 50);
-    other = MakePart("other", 90, 50);
+    ASSERT_EQ(1, box->Create("box", 300, 100, nullptr, 0));
+    Add(box, 10, 70);
+    ok = PlaceButton(box, "ok", 10, 60);
+    cancel = PlaceButton(box, "cancel", 105, 60);
+    other = PlaceButton(box, "other", 200, 60);
+    ASSERT_TRUE(ok && cancel && other);
     box->SetOkButton(ok);
     box->SetCancelButton(cancel);
     text = new uiTextCtrl;
     ASSERT_EQ(1, text->Create("count", 100, 20, nullptr, 0));
     box->AddChild(text, 10, 10);
     box->SetCountdownText(text);
-  }
-  GUI* MakePart(const char* name, int32_t x, int32_t y) {
-    auto* part = new ClickPart;
-    EXPECT_EQ(1, part->Create(name, 30, 20, nullptr, 0));
-    box->AddChild(part, x, y);
-    return part;
   }
   // The tick count set to t, then one frame that does not move it on.
   void FrameAt(uint32_t t) {
@@ -128,20 +116,20 @@ TEST_F(MessageBoxTest, HiddenBoxStillCountsDown) {
 
 TEST_F(MessageBoxTest, ButtonsHideTheBoxAndReverseCenterReCentres) {
   host.RunFrame();
-  box->SetPos(10, 10);  // dragged aside
+  box->SetPos(5, 5);  // dragged aside
   host.RunFrame();
-  host.Click(10 + 95, 10 + 55);  // a child that is not one of the buttons
+  host.Click(5 + 240, 5 + 75);  // a button that is not one of the box's
   EXPECT_TRUE(box->IsVisible());
-  host.Click(10 + 55, 10 + 55);  // cancel, without ReverseCenter
+  host.Click(5 + 150, 5 + 75);  // cancel, without ReverseCenter
   EXPECT_FALSE(box->IsVisible());
-  EXPECT_EQ((GuiPoint{10, 10}), box->GetPos());
+  EXPECT_EQ((GuiPoint{5, 5}), box->GetPos());
 
   box->Show(1);
   box->SetReverseCenter(1);
   host.RunFrame();
-  host.Click(10 + 15, 10 + 55);  // OK
+  host.Click(5 + 50, 5 + 75);  // OK
   EXPECT_FALSE(box->IsVisible());
-  EXPECT_EQ((GuiPoint{(320 - 120) / 2, (240 - 80) / 2}), box->GetPos());
+  EXPECT_EQ((GuiPoint{(320 - 300) / 2, (240 - 100) / 2}), box->GetPos());
 }
 
 }  // namespace
