@@ -37,10 +37,10 @@ int uiNumber::CreateDigits(const char* strip) {
   return 1;
 }
 
-void uiNumber::ShowSprite(int index, int32_t frame) {
+void uiNumber::ShowSprite(int index, uint32_t frame) {
   GUI* sprite = sprites_[index];
   if (!sprite) return;
-  sprite->SetAnimationFrame(frame, 0, 0);
+  sprite->SetAnimationFrame(static_cast<int32_t>(frame), 0, 0);
   sprite->Show(1);
 }
 
@@ -57,10 +57,12 @@ int uiNumber::SetNumber(int32_t value, uint8_t signedMode, int32_t style) {
 
   for (GUI* sprite : sprites_)
     if (sprite) sprite->Show(0);
-  const int32_t base = kFramesPerStyle * style;
+  // Styles come from layout files: the frame number wraps instead of
+  // overflowing, and the strip takes it modulo its frame count.
+  const uint32_t base = static_cast<uint32_t>(kFramesPerStyle) * static_cast<uint32_t>(style);
   int next = 0;
-  if (isSigned) ShowSprite(next++, base + (value < 0 ? kMinusFrame : kPlusFrame));
-  while (count > 0) ShowSprite(next++, base + digits[--count]);
+  if (isSigned) ShowSprite(next++, base + static_cast<uint32_t>(value < 0 ? kMinusFrame : kPlusFrame));
+  while (count > 0) ShowSprite(next++, base + static_cast<uint32_t>(digits[--count]));
   if (value == 0) ShowSprite(0, base);
 
   SetSize(Arrange(), GetHeight());

@@ -35,7 +35,7 @@ class uiNumber : public GUI {
   GUI* GetSprite(int index) const { return index >= 0 && index < kSpriteCount ? sprites_[index] : nullptr; }
 
  private:
-  void ShowSprite(int index, int32_t frame);
+  void ShowSprite(int index, uint32_t frame);
 
   GUI* sprites_[kSpriteCount] = {};
   int32_t align_ = 0;

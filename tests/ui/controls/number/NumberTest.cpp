@@ -60,6 +60,8 @@ TEST_F(NumberTest, FramesAndWidthsForEachValue) {
       {2147483647, 0, 0, 1, {2, 1, 4, 7, 4, 8, 3, 6, 4, 7}},
       {-1, 0, 0, 0, {}},
       {5, 2, 0, 1, {5}},  // only 1 means signed
+      {7, 0, 2, 1, {7}},  // style 2 is past the two-style strip: frame 31 of 24
+      {7, 0, INT_MAX, 1, {19}},  // 12 x style wraps (to -5 + 7) instead of overflowing
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.value << " signed " << int(c.signedMode));
