@@ -2,6 +2,7 @@
 // Sound effects made at build time: short tones as 16-bit mono WAV files.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct Tone {
   double startHz = 880;   // pitch at the start
@@ -13,3 +14,6 @@ struct Tone {
 
 // The WAV bytes of a tone at 22050 Hz.
 std::string ToneWav(const Tone& tone);
+
+// A 16-bit mono PCM WAV file of the given samples.
+std::string MonoWav(const std::vector<int16_t>& samples, uint32_t rate);

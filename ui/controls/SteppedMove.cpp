@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/LogFile.h"
+
 namespace {
 
 // Cumulative offset after step i of count on one axis. Products are taken
@@ -34,19 +36,21 @@ GuiPoint GlideStart(GUI& gui, int keep)
     return gui.GetPos();
 }
 
-int QueueSteps(GUI& gui, const std::vector<GuiPoint>& steps)
-{
-    for (const GuiPoint& s : steps)
-        gui.AddMoveStep(s.x, s.y);
-    return 1;
-}
-
 } // namespace
+
+std::int32_t LimitGlideSteps(std::int32_t count, const char* caller)
+{
+    if (count <= kMaxGlideSteps)
+        return count;
+    WriteLog(kLogToFile, "Gui => %s: %d frames cut to %d.", caller, count, kMaxGlideSteps);
+    return kMaxGlideSteps;
+}
 
 std::vector<GuiPoint> SteppedMoveSteps(std::int32_t dx, std::int32_t dy, std::int32_t count, StepCurve xCurve,
                                        StepCurve yCurve)
 {
     std::vector<GuiPoint> steps;
+    count = LimitGlideSteps(count, "glide");
     if (count > 0)
         steps.reserve(static_cast<std::size_t>(count) + 1);
     GuiPoint last{0, 0};
@@ -59,8 +63,12 @@ std::vector<GuiPoint> SteppedMoveSteps(std::int32_t dx, std::int32_t dy, std::in
     return steps;
 }
 
-int QueueSteppedMove(GUI& gui, std::int32_t x, std::int32_t y, std::int32_t count, int keep, StepCurve xCurve,
-                     StepCurve yCurve)
+namespace {
+
+// Steps 1 to 3 of every glide, then its steps. With byDirection (the thrown
+// move) a target above the start switches to the rising curves.
+int QueueGlide(GUI& gui, std::int32_t x, std::int32_t y, std::int32_t count, int keep, StepCurve xCurve,
+               StepCurve yCurve, bool byDirection)
 {
     if (count == 0)
         return 0;
@@ -69,20 +77,24 @@ int QueueSteppedMove(GUI& gui, std::int32_t x, std::int32_t y, std::int32_t coun
         return 1;
     }
     const GuiPoint start = GlideStart(gui, keep);
-    return QueueSteps(gui, SteppedMoveSteps(x - start.x, y - start.y, count, xCurve, yCurve));
+    if (byDirection && y < start.y) {
+        xCurve = StepCurve::kLinearFromEnd;
+        yCurve = StepCurve::kDecel;
+    }
+    for (const GuiPoint& s : SteppedMoveSteps(x - start.x, y - start.y, count, xCurve, yCurve))
+        gui.AddMoveStep(s.x, s.y);
+    return 1;
+}
+
+} // namespace
+
+int QueueSteppedMove(GUI& gui, std::int32_t x, std::int32_t y, std::int32_t count, int keep, StepCurve xCurve,
+                     StepCurve yCurve)
+{
+    return QueueGlide(gui, x, y, count, keep, xCurve, yCurve, false);
 }
 
 int QueueParabolicMove(GUI& gui, std::int32_t x, std::int32_t y, std::int32_t count, int keep)
 {
-    if (count == 0)
-        return 0;
-    if (gui.GetPos() == GuiPoint{x, y}) {
-        gui.AddMoveStep(0, 0);
-        return 1;
-    }
-    const GuiPoint start = GlideStart(gui, keep);
-    const bool upwards = y < start.y;
-    return QueueSteps(gui, SteppedMoveSteps(x - start.x, y - start.y, count,
-                                            upwards ? StepCurve::kLinearFromEnd : StepCurve::kLinear,
-                                            upwards ? StepCurve::kDecel : StepCurve::kAccel));
+    return QueueGlide(gui, x, y, count, keep, StepCurve::kLinear, StepCurve::kAccel, true);
 }

@@ -8,6 +8,7 @@
 #include "engine/graphics/Surface.h"
 #include "engine/gui/uiTextCtrl.h"
 #include "tests/support/ControlFixture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/GUIEx.h"
 #include "ui/controls/SteppedMove.h"
@@ -52,6 +53,14 @@ protected:
         auto* ex = new GUIEx;
         EXPECT_EQ(1, ex->Create("effect", w, h, nullptr, 0));
         return Add(ex, x, y);
+    }
+    // A child showing the button image, whose frame alphas a fade sets.
+    GUI* AddButtonImage(GUI* parent)
+    {
+        auto* child = new GUI;
+        EXPECT_EQ(1, child->CreateAnimated("c", kResButton, 0, 0, nullptr, 0));
+        EXPECT_EQ(1, parent->AddChild(child, 0, 0));
+        return child;
     }
     // Runs frames until the move path is empty; answers the frames run.
     int RunMove(GUI* g, int limit = 50)
@@ -125,9 +134,7 @@ TEST_F(Effects, MoveArcQueuesShrinkingStepsAndAFadeIn)
 TEST_F(Effects, FadeQueuesAndTheirFrames)
 {
     GUIEx* ex = AddEffect(10, 10);
-    auto* child = new GUI;
-    ASSERT_EQ(1, child->CreateAnimated("c", kResButton, 0, 0, nullptr, 0));
-    ex->AddChild(child, 0, 0);
+    GUI* child = AddButtonImage(ex);
     ex->RunEffect(0, 1, 0, 0, 0, 4, 1);
     EXPECT_EQ((std::deque<std::uint8_t>{0, 63, 127, 191, 255}), ex->AlphaQueue());
     host.RunFrame();
@@ -210,6 +217,26 @@ TEST_F(Effects, RevealSizesForEveryAnchorAndCount)
     EXPECT_EQ((Steps{{1, 1}, {11, 6}, {100, 40}}), Steps(ex->SizeQueue().begin(), ex->SizeQueue().end()));
 }
 
+TEST_F(Effects, FrameCountsAreCutToTheLimitWithALogLine)
+{
+    testing_support::LogCapture log;
+    GUIEx* ex = AddEffect(0, 0);
+    ex->RunEffect(1, 1, GUIEx::kTop, 500, 0, kMaxGlideSteps, 1);
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->AlphaQueue().size());
+    EXPECT_FALSE(log.Has("cut to"));
+    ex->RunEffect(1, 1, GUIEx::kTop, 500, 0, 1 << 30, 1);  // a layout's FadeInFrame gone wrong
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->AlphaQueue().size());
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->PointQueue().size());
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->SizeQueue().size());
+    EXPECT_TRUE(log.Has("Gui => GUIEx::RunEffect: 1073741824 frames cut to 65535."));
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, SteppedMoveSteps(5, 5, kMaxGlideSteps + 1, StepCurve::kLinear,
+                                                                StepCurve::kLinear).size());
+    ex->SetRangeSteps(1, 1, 1 << 30, 1);
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->SizeQueue().size());
+    ex->MoveArc(1, 1, 1 << 30, 1.0f, 0.0f, 0);
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->AlphaQueue().size());
+}
+
 TEST_F(Effects, ShowEffectMovesBetweenLayoutAndEndPoint)
 {
     GUIEx* ex = AddEffect(10, 10);
@@ -237,9 +264,7 @@ TEST_F(Effects, ShowEffectMovesBetweenLayoutAndEndPoint)
 TEST_F(Effects, HideEndsRestoredAndImmediateShowRunsNothing)
 {
     GUIEx* ex = AddEffect(10, 10);
-    auto* child = new GUI;
-    ASSERT_EQ(1, child->CreateAnimated("c", kResButton, 0, 0, nullptr, 0));
-    ex->AddChild(child, 0, 0);
+    GUI* child = AddButtonImage(ex);
     ex->SetEffect(0, 1, 0, 0, 0, 2, 2);
     ex->ShowEffect(1, 1);
     EXPECT_EQ(0, ex->IsEffectRunning());
