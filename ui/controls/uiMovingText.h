@@ -20,9 +20,6 @@ class uiTextCtrlEx;
 class uiMovingText : public GUI {
  public:
   static const RuntimeClass kRuntimeClass;
-  // Longest ramp and glide a message is given: counts read from a layout
-  // file beyond it would only exhaust memory.
-  static constexpr int32_t kFrameLimit = 65535;
 
   uiMovingText();
   ~uiMovingText() override;
@@ -48,9 +45,10 @@ class uiMovingText : public GUI {
     moveWidth_ = width;
     moveHeight_ = height;
   }
-  void SetMoveFrame(int32_t frames) { moveFrame_ = LimitFrames(frames); }
-  void SetFadeInFrame(int32_t frames) { fadeInFrame_ = LimitFrames(frames); }
-  void SetFadeOutFrame(int32_t frames) { fadeOutFrame_ = LimitFrames(frames); }
+  // The message controls cut frame counts to the longest glide.
+  void SetMoveFrame(int32_t frames) { moveFrame_ = frames; }
+  void SetFadeInFrame(int32_t frames) { fadeInFrame_ = frames; }
+  void SetFadeOutFrame(int32_t frames) { fadeOutFrame_ = frames; }
   void SetDisX(int32_t pixels) { disX_ = pixels; }
   void SetDisY(int32_t pixels) { disY_ = pixels; }
   void SetDisType(uint8_t type) { disType_ = type; }
@@ -61,8 +59,6 @@ class uiMovingText : public GUI {
   uiTextCtrlEx* GetWaiting() const { return waiting_; }
 
  private:
-  static int32_t LimitFrames(int32_t frames) { return frames > kFrameLimit ? kFrameLimit : frames; }
-
   std::deque<std::string> queue_;
   std::vector<uiTextCtrlEx*> pool_;
   TickTimer spacing_;  // time until the next message may start

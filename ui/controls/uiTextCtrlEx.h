@@ -14,22 +14,21 @@ class uiTextCtrlEx : public uiTextCtrl {
   uiTextCtrlEx();
   ~uiTextCtrlEx() override;
   const RuntimeClass* GetRuntimeClass() const override;
-  // Glides to (x, y) relative to the parent in the given number of steps,
-  // then one (0, 0) step; 0 for steps = 0.
+  // Glides to (x, y) relative to the parent in the given number of steps
+  // (the truncating curves of SteppedMove.h), then one (0, 0) step; 0 for
+  // steps = 0.
   int MoveTo(int32_t x, int32_t y, int32_t steps, int keep) override;
   int MoveToAccel(int32_t x, int32_t y, int32_t steps, int keep) override;
   int MoveToDecel(int32_t x, int32_t y, int32_t steps, int keep) override;
   int OnTick(float elapsed) override;
 
-  // total values: fadeIn rising from 0, 255 for the rest, fadeOut falling.
+  // max(total, fadeIn + fadeOut) values: fadeIn rising from 0, 255 for the
+  // rest, fadeOut falling; each count cut to the longest glide.
   int SetAlphaRamp(int32_t total, int32_t fadeIn, int32_t fadeOut);
   // Ramp values not used yet.
   size_t GetRampLeft() const { return ramp_.size() - rampNext_; }
 
  private:
-  enum class Glide { kLinear, kAccel, kDecel };
-  int QueueSteps(int32_t x, int32_t y, int32_t steps, int keep, Glide kind);
-
   // Consumed front first through rampNext_; the storage is kept for reuse.
   std::vector<uint8_t> ramp_;
   size_t rampNext_ = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/ControlFixture.h"
+#include "ui/controls/SteppedMove.h"
 #include "ui/controls/uiTextCtrlEx.h"
 
 namespace {
@@ -63,6 +64,13 @@ TEST_F(TextCtrlExTest, DefaultRampOfFourHundredValues) {
   Alphas(10);
   text->SetAlphaRamp(3, 0, 0);
   EXPECT_EQ(3u, text->GetRampLeft());
+  // Counts from a layout are cut to the longest glide, not queued without bound.
+  text->SetAlphaRamp(INT32_MAX, 0, 0);
+  EXPECT_EQ(static_cast<size_t>(kMaxGlideSteps), text->GetRampLeft());
+  text->SetAlphaRamp(0, INT32_MAX, INT32_MAX);
+  EXPECT_EQ(2u * kMaxGlideSteps, text->GetRampLeft());
+  EXPECT_EQ(1, text->MoveTo(100, 100 + INT32_MAX / 2, INT32_MAX, 0));
+  EXPECT_EQ(kMaxGlideSteps + 1, text->GetMoveTarget(nullptr));
 }
 
 TEST_F(TextCtrlExTest, GlideStepsTruncateTowardZero) {
