@@ -146,6 +146,10 @@ TEST_F(PackHostileTest, PacktoolSaysEachEntryItRefusesAndWhy) {
   EXPECT_NE(said.find("not extracted: ../escape.txt (unsafe name)"), std::string::npos) << said;
   EXPECT_NE(said.find("1 of 2 files written"), std::string::npos) << said;
   EXPECT_EQ(TempDir::Read(dir_ / "out/ok.txt"), "fine");
+  // The engine's look-up says the same in its log.
+  ASSERT_EQ(AttachPack("pw.dat", "wrong", 0), 1);
+  EXPECT_EQ(Load("ok.txt"), "<null>");
+  EXPECT_NE(Log().find("Pack entry 'OK.TXT': wrong password."), std::string::npos) << Log();
 }
 
 TEST_F(PackHostileTest, AFifoOrDeviceIsRefusedWithoutWaiting) {
