@@ -114,9 +114,9 @@ void RunWaitingTiles(benchmark::State& state, const std::vector<TileList>& hands
             i = 0;
         if (!search)
             continue;
-        const long before = bench::AllocationCount();
+        const long before = g_allocations.load(std::memory_order_relaxed);
         client->WaitingTiles(0, out);
-        allocations += bench::AllocationCount() - before;
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
         waits += static_cast<long>(out.size());
     }
     state.counters["allocs"] = static_cast<double>(allocations);

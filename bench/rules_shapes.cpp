@@ -49,13 +49,13 @@ void RunShapes(benchmark::State& state, const std::vector<TileCountArray>& hands
     const auto engine = StandardEngine();
     std::size_t i = 0;
     long wins = 0;
-    const long before = bench::AllocationCount();
+    const long before = g_allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         wins += engine->IsWinShape(hands[i], wilds);
         if (++i == hands.size())
             i = 0;
     }
-    state.counters["allocs"] = static_cast<double>(bench::AllocationCount() - before);
+    state.counters["allocs"] = static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before);
     state.counters["win_ratio"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
@@ -112,14 +112,14 @@ void BM_WinShapeFromTileListWinning14(benchmark::State& state)
     TileCounts counts;
     std::size_t i = 0;
     long wins = 0;
-    const long before = bench::AllocationCount();
+    const long before = g_allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         engine->CountHand(hands[i], noWilds, counts);
         wins += engine->IsWinShape(counts.counts, counts.wilds);
         if (++i == hands.size())
             i = 0;
     }
-    state.counters["allocs"] = static_cast<double>(bench::AllocationCount() - before);
+    state.counters["allocs"] = static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before);
     state.counters["win_ratio"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
@@ -137,7 +137,7 @@ void RunEachTileAdded(benchmark::State& state, const std::vector<TileList>& hand
     std::vector<TileCountArray> counted = Counted(hands);
     std::size_t i = 0;
     long waits = 0;
-    const long before = bench::AllocationCount();
+    const long before = g_allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         TileCountArray& counts = counted[i];
         for (MahTile t : tiles) {
@@ -148,7 +148,7 @@ void RunEachTileAdded(benchmark::State& state, const std::vector<TileList>& hand
         if (++i == counted.size())
             i = 0;
     }
-    state.counters["allocs"] = static_cast<double>(bench::AllocationCount() - before);
+    state.counters["allocs"] = static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before);
     state.counters["waits_per_hand"] = static_cast<double>(waits) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
