@@ -1,7 +1,5 @@
 #include "ui/controls/uiBuffer.h"
 
-#include "ui/controls/Saturate.h"
-
 const RuntimeClass uiBuffer::kRuntimeClass = {"uiBuffer", sizeof(uiBuffer), &GUI::kRuntimeClass};
 
 uiBuffer::uiBuffer() = default;
@@ -12,11 +10,11 @@ const RuntimeClass* uiBuffer::GetRuntimeClass() const { return &kRuntimeClass; }
 void uiBuffer::OnLButton(int32_t, int32_t, int32_t) {}
 
 int uiBuffer::Layout() {
-  int64_t x = 0, y = 0, width = 0, height = 0;
+  int32_t x = 0, y = 0, width = 0, height = 0;
   ForEachChild([&](GUI* child) {
     if (!child->IsVisible()) return;
-    child->SetPos(SaturateToInt32(x), SaturateToInt32(y));
-    const int64_t w = child->GetWidth(), h = child->GetHeight();
+    child->SetPos(x, y);
+    const int32_t w = child->GetWidth(), h = child->GetHeight();
     if (width == 0) {
       width = w;
     } else {
@@ -32,6 +30,6 @@ int uiBuffer::Layout() {
     if (DisX != 0) x += w + DisX;
     if (DisY != 0) y += h + DisY;
   });
-  SetSize(SaturateToInt32(width), SaturateToInt32(height));
+  SetSize(width, height);
   return 1;
 }

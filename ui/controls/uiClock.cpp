@@ -1,7 +1,6 @@
 #include "ui/controls/uiClock.h"
 
 #include "platform/Clock.h"
-#include "ui/controls/Saturate.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ int uiClock::OnCreate(int32_t, int32_t) {
 
 void uiClock::OnSize(int32_t, int32_t) {
   if (tens_) tens_->SetPos(style_.x, style_.y);
-  if (tens_ && units_) units_->SetPos(SaturateToInt32(int64_t{style_.x} + tens_->GetWidth() + 1), style_.y);
+  if (tens_ && units_) units_->SetPos(style_.x + tens_->GetWidth() + 1, style_.y);
 }
 
 void uiClock::SetDigitFrames(int32_t tens, int32_t units) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/controls/Saturate.h"
-
 const RuntimeClass uiForm::kRuntimeClass = {"uiForm", sizeof(uiForm), &GUI::kRuntimeClass};
 
 uiForm::uiForm() = default;
@@ -44,10 +42,10 @@ int uiForm::FindItem(const GUI* control, uint32_t* index) const {
 void uiForm::Layout() {
   // A line of 0 items read from a layout file counts as 1, so nothing divides by 0.
   const int64_t perLine = std::max<uint32_t>(lineLimit_, 1u);
-  int64_t x = 0, y = 0;
+  int32_t x = 0, y = 0;
   int64_t k = 0;
   for (GUI* item : items_) {
-    item->SetPos(SaturateToInt32(x), SaturateToInt32(y));
+    item->SetPos(x, y);
     ++k;
     const bool lineEnds = k % perLine == 0;
     if (vertical_) {
@@ -78,5 +76,6 @@ void uiForm::Layout() {
     width = w0 + (perLine - 1) * disX_;
     height = h0 + lines * disY_;
   }
-  SetSize(SaturateToInt32(width), SaturateToInt32(height));
+  SetSize(static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, INT32_MAX)),
+          static_cast<int32_t>(std::clamp<int64_t>(height, INT32_MIN, INT32_MAX)));
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/Clock.h"
-#include "ui/controls/Saturate.h"
 #include "ui/controls/uiTextCtrlEx.h"
 
 const RuntimeClass uiMovingText::kRuntimeClass = {"uiMovingText", sizeof(uiMovingText), &GUI::kRuntimeClass};
@@ -72,8 +71,7 @@ int uiMovingText::ShowNext() {
   }
   if (CanStart(text)) {
     text->SetAlphaRamp(moveFrame_, fadeInFrame_, fadeOutFrame_);
-    text->MoveTo(SaturateToInt32(int64_t{text->GetX()} + moveWidth_), SaturateToInt32(int64_t{text->GetY()} + moveHeight_),
-                 moveFrame_, 0);
+    text->MoveTo(text->GetX() + moveWidth_, text->GetY() + moveHeight_, moveFrame_, 0);
     text->Show(1);
     latest_ = text;
     waiting_ = nullptr;

@@ -2,7 +2,6 @@
 // clearing, and the item notification it passes on; uiCrop's clipping.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/gui/uiStyleCtrl.h"
@@ -75,11 +74,6 @@ TEST_F(FormTest, SettersWaitForTheNextLayout) {
   form->Layout();
   EXPECT_EQ(70, b->GetX());
   EXPECT_EQ(40 + 3 * 70, form->GetWidth());
-  // Steps from a layout file beyond 32 bits stop at the edge of the coordinates.
-  form->SetDisX(INT32_MAX);
-  form->Layout();
-  EXPECT_EQ(INT32_MAX, b->GetX());
-  EXPECT_EQ(INT32_MAX, form->GetWidth());
 }
 
 TEST_F(FormTest, EmptyFormKeepsItsLastSize) {
