@@ -44,6 +44,14 @@ struct Sse2 {
   // Tests of a mask of whole lanes.
   static bool AnySet(T m) { return _mm_movemask_epi8(m) != 0; }
   static bool AllSet(T m) { return _mm_movemask_epi8(m) == 0xFFFF; }
+  // The lanes of a clear and an opaque mask in one number: 2 bits per lane
+  // of each; kinds 0: no lane of either.
+  static int Kinds(T clear, T opaque) { return _mm_movemask_epi8(_mm_packs_epi32(clear, opaque)); }
+  // The same for two vectors: 1 bit per lane of each.
+  static int Kinds2(T clear0, T clear1, T opaque0, T opaque1) {
+    return _mm_movemask_epi8(_mm_packs_epi16(_mm_packs_epi32(clear0, clear1), _mm_packs_epi32(opaque0, opaque1)));
+  }
+  static constexpr int kAllClear = 0x00FF, kAllOpaque = 0xFF00;
 };
 
 constexpr KernelTable kSse2 = MakeTable<Sse2>();

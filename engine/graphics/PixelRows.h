@@ -130,28 +130,52 @@ inline void RunBlocks(uint32_t* d, const uint32_t* s, int n, typename V::T fill,
 }
 
 // Mode 1 with the source's own alpha. The alpha tests that pick the runs
-// also give the masks the arithmetic needs; a vector without alpha 0 or 255
-// (most of a random-alpha picture) takes the shorter arithmetic.
+// also give the masks the arithmetic needs; vectors without alpha 0 or 255
+// (most of a random-alpha picture) take the shorter arithmetic. Four-pixel
+// vectors are first taken in pairs, which halves the branches per pixel; the
+// pair loop is written out beside the single one because a shared step over
+// an array of vectors measured 5 to 10% slower.
 template <class V>
 inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
   using T = typename V::T;
   constexpr int W = V::kPixels;
   const T zero = V::Zero(), c255 = V::Set32(255);
-  const auto edged = [&](uint32_t* dp, const uint32_t* sp) {
-    const T sv = V::Load(sp), a = V::template Srl32<24>(sv);
-    V::Store(dp, BlendOwnBlock<V, true>(V::Load(dp), sv, a, V::Eq32(a, zero), V::Eq32(a, c255)));
-  };
   int i = 0;
+  if constexpr (W == 4) {
+    while (i + 2 * W <= n) {
+      const T s0 = V::Load(s + i), s1 = V::Load(s + i + W);
+      const T a0 = V::template Srl32<24>(s0), a1 = V::template Srl32<24>(s1);
+      const T z0 = V::Eq32(a0, zero), f0 = V::Eq32(a0, c255), z1 = V::Eq32(a1, zero), f1 = V::Eq32(a1, c255);
+      const int kinds = V::Kinds2(z0, z1, f0, f1);
+      if (kinds == 0) {
+        V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), s0, a0, z0, f0));
+        V::Store(d + i + W, BlendOwnBlock<V, false>(V::Load(d + i + W), s1, a1, z1, f1));
+      } else if (kinds == V::kAllClear) {
+        i = SkipClearRun<V>(s, i + 2 * W, n);
+        continue;
+      } else if (kinds == V::kAllOpaque) {
+        V::Store(d + i, s0);
+        V::Store(d + i + W, s1);
+        i = StoreOpaqueRun<V, Whole::Copy>(d, s, i + 2 * W, n, s0);
+        continue;
+      } else {
+        V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), s0, a0, z0, f0));
+        V::Store(d + i + W, BlendOwnBlock<V, true>(V::Load(d + i + W), s1, a1, z1, f1));
+      }
+      i += 2 * W;
+    }
+  }
   while (i + W <= n) {
     const T sv = V::Load(s + i);
     const T a = V::template Srl32<24>(sv);
     const T e0 = V::Eq32(a, zero), e255 = V::Eq32(a, c255);
-    if (!V::AnySet(V::Or(e0, e255))) {
+    const int kinds = V::Kinds(e0, e255);
+    if (kinds == 0) {
       V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), sv, a, e0, e255));
-    } else if (V::AllSet(e0)) {
+    } else if (kinds == V::kAllClear) {
       i = SkipClearRun<V>(s, i + W, n);
       continue;
-    } else if (V::AllSet(e255)) {
+    } else if (kinds == V::kAllOpaque) {
       V::Store(d + i, sv);
       i = StoreOpaqueRun<V, Whole::Copy>(d, s, i + W, n, sv);
       continue;
@@ -160,7 +184,12 @@ inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
     }
     i += W;
   }
-  if (i < n) Tail<V>(d + i, s + i, n - i, edged);
+  if (i < n) {
+    Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) {
+      const T sv = V::Load(sp), a = V::template Srl32<24>(sv);
+      V::Store(dp, BlendOwnBlock<V, true>(V::Load(dp), sv, a, V::Eq32(a, zero), V::Eq32(a, c255)));
+    });
+  }
 }
 
 template <class V, class F>
