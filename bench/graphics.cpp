@@ -148,7 +148,9 @@ void BM_FrameWithoutDirty(benchmark::State& state) {
   }
 }
 
-void BM_WarmText(benchmark::State& state) {
+// `chars` double-byte characters wrapped at `width` into a white target,
+// drawn once to cache the glyphs before the timing.
+void DrawCachedText(benchmark::State& state, int chars, int32_t width, int32_t height) {
   static XFont font;
   static const bool ready = font.Create(nullptr, 0) != 0;
   if (!ready) {
@@ -156,16 +158,19 @@ void BM_WarmText(benchmark::State& state) {
     return;
   }
   std::string text;
-  const char* sample = "东南西北中发白条筒万";
-  while (text.size() < 400) text += sample;  // 200 double-byte characters
-  Bitmap target(kW, 64, 0xFFFFFFFF);
+  while (static_cast<int>(text.size()) < chars * 2) text += "东南西北中发白条筒万";
+  text.resize(static_cast<size_t>(chars) * 2);
+  Bitmap target(width, height, 0xFFFFFFFF);
   font.SetTextColor(0xFF000000);
-  const Rect clip{0, 0, kW, 64};
-  font.SetMaxWidth(kW);
-  font.DrawText(target, 0, 0, 0, text.c_str(), clip, kBlendAlpha);  // warm the cache
+  font.SetMaxWidth(width);
+  const Rect clip{0, 0, width, height};
+  font.DrawText(target, 0, 0, 0, text.c_str(), clip, kBlendAlpha);
   for (auto _ : state) font.DrawText(target, 0, 0, 0, text.c_str(), clip, kBlendAlpha);
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 200);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * chars);
 }
+
+// 200 characters across the frame.
+void BM_WarmText(benchmark::State& state) { DrawCachedText(state, 200, kW, 64); }
 
 // First use of a page of 256 codes (GBK lead byte 0xB0: common characters
 // and the codes around them) on a font whose cache is empty.
@@ -186,25 +191,8 @@ void BM_FirstUseGlyphPage(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 256);
 }
 
-// A paragraph of 500 CJK characters wrapped at 400 pixels (about 15 lines),
-// glyphs already cached.
-void BM_WrappedParagraph(benchmark::State& state) {
-  static XFont font;
-  static const bool ready = font.Create(nullptr, 0) != 0;
-  if (!ready) {
-    state.SkipWithError("no font");
-    return;
-  }
-  std::string text;
-  while (text.size() < 1000) text += "东南西北中发白条筒万";  // 500 double-byte characters
-  Bitmap target(400, 400, 0xFFFFFFFF);
-  font.SetTextColor(0xFF000000);
-  font.SetMaxWidth(400);
-  const Rect clip{0, 0, 400, 400};
-  font.DrawText(target, 0, 0, 0, text.c_str(), clip, kBlendAlpha);  // warm the cache
-  for (auto _ : state) font.DrawText(target, 0, 0, 0, text.c_str(), clip, kBlendAlpha);
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 500);
-}
+// A paragraph of 500 CJK characters wrapped at 400 pixels (about 15 lines).
+void BM_WrappedParagraph(benchmark::State& state) { DrawCachedText(state, 500, 400, 400); }
 
 }  // namespace
 
