@@ -1,0 +1,13 @@
+#include "ui/binding/basic/BasicBindings.h"
+
+#include "ui/binding/BindingRegistry.h"
+#include "ui/binding/GuiTypeNames.h"
+#include "ui/binding/basic/PlainGuiBinding.h"
+#include "ui/binding/basic/StyleCtrlBinding.h"
+#include "ui/binding/basic/TextCtrlBinding.h"
+
+void RegisterBasicBindings(BindingRegistry& registry) {
+  registry.Add<CfgPlainGui, PlainGuiBinder>(kGuiTypeGui, "Gui");
+  registry.Add<CfgStyleCtrl, StyleCtrlBinder>(kGuiTypeStyleCtrl, "StyleCtrl");
+  registry.Add<CfgTextCtrl, TextCtrlBinder>(kGuiTypeTextCtrl, "TextCtrl");
+}
