@@ -177,9 +177,9 @@ int GuiBinder::CreatePlainOrAnimated(CfgGui* record, GUI* parent) {
   return control->Create(record->GetCaption(), 0, 0, parent, 0);
 }
 
-void GuiBinder::ApplyCommonFlags() {
+void GuiBinder::ApplyCommonFlags(bool show) {
   GUI* control = GetControl();
-  control->Show(record_->GetRender());
+  if (show) control->Show(record_->GetRender());
   control->Enable(record_->GetCapture());
   control->SetDraggable(record_->GetDragDrop());
   control->SetStretched(record_->GetFilling());

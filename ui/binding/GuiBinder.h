@@ -94,6 +94,7 @@ class GuiBinder {
   struct BuildSteps {
     bool logAppendFailure = false;  // log when the parent refuses the control
     bool forceLayout = false;       // place even a control marked UnfixPos
+    bool ownShow = false;           // the type shows the control itself (after())
   };
   static void NoSettings() {}
 
@@ -108,7 +109,7 @@ class GuiBinder {
     if (!create()) return 0;
     if (!AppendSelf(parent, steps.logAppendFailure)) return 0;
     before();
-    ApplyCommonFlags();
+    ApplyCommonFlags(!steps.ownShow);
     after();
     if (steps.forceLayout) GuiBinder::ForceLayout();
     else GuiBinder::Layout();
@@ -122,7 +123,7 @@ class GuiBinder {
   // shows, enables, drags and stretches as the record says. 0 (logged when
   // logFailure) when the parent refuses the control.
   int AppendSelf(GUI* parent, bool logFailure);
-  void ApplyCommonFlags();
+  void ApplyCommonFlags(bool show = true);
   // Called from the bound object's destructor: leaves every list that holds
   // this binder.
   void UnlinkOnDestroy();
