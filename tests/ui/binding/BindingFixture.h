@@ -27,9 +27,9 @@ namespace binding_test {
 // Wraps section elements in a layout document.
 inline std::string Doc(const std::string& sections) { return "<Layout>" + sections + "</Layout>"; }
 
-// A one-colour image listed as texture "<name>_tex" and one-frame animation
-// "<name>".
-inline bool AddSolidImage(const std::string& name, int32_t w, int32_t h, uint32_t colour) {
+// A one-colour image listed as texture "<name>_tex" and as an animation
+// "<name>" of that many frames of it.
+inline bool AddSolidImage(const std::string& name, int32_t w, int32_t h, uint32_t colour, int frames = 1) {
   std::string bmp = "BM";
   auto put32 = [&bmp](uint32_t v) {
     for (int i = 0; i < 4; ++i) bmp += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -49,9 +49,11 @@ inline bool AddSolidImage(const std::string& name, int32_t w, int32_t h, uint32_
   for (int i = 0; i < 6; ++i) put32(0);
   for (int i = 0; i < w * h; ++i) put32(colour);
   const std::string tex = name + "_tex";
-  const std::string script = "<animation size=\"" + std::to_string(w) + "," + std::to_string(h) +
-                             "\"><aniframe texture=\"" + tex + "\" rectangle=\"0,0," + std::to_string(w) + "," +
-                             std::to_string(h) + "\" alpha=\"255\" delaytime=\"2\"/></animation>";
+  std::string script = "<animation size=\"" + std::to_string(w) + "," + std::to_string(h) + "\">";
+  for (int i = 0; i < frames; ++i)
+    script += "<aniframe texture=\"" + tex + "\" rectangle=\"0,0," + std::to_string(w) + "," + std::to_string(h) +
+              "\" alpha=\"255\" delaytime=\"2\"/>";
+  script += "</animation>";
   ResourceManager& rm = GetResourceManager();
   return rm.AddResInfo(kResTexture, tex.c_str(), bmp.data(), static_cast<uint32_t>(bmp.size())) &&
          rm.AddResInfo(kResAnimate, name.c_str(), script.data(), static_cast<uint32_t>(script.size()));
