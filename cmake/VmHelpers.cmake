@@ -26,7 +26,8 @@ endfunction()
 
 # vm_add_test(NAME LABEL label SOURCES src... LIBS lib... [ENV var=value...])
 # One GoogleTest executable registered with CTest under a capability label.
-# Tests always run with the headless platform back end.
+# Tests always run with the headless platform back end and find the data set
+# that tools/make_data writes through VM_DATA_DIR.
 function(vm_add_test name)
   cmake_parse_arguments(A "" "LABEL" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${A_SOURCES})
@@ -35,7 +36,7 @@ function(vm_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     LABELS "${A_LABEL}"
-    ENVIRONMENT "VM_BACKEND=headless;VM_SOURCE_DIR=${CMAKE_SOURCE_DIR};${A_ENV}"
+    ENVIRONMENT "VM_BACKEND=headless;VM_SOURCE_DIR=${CMAKE_SOURCE_DIR};VM_DATA_DIR=${CMAKE_BINARY_DIR}/bin;${A_ENV}"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 

@@ -169,7 +169,22 @@ void FreeEffect(SoundHandle sample) {
   if (Loaded()) State().fn.SampleFree(sample);
 }
 
+namespace {
+EffectWatcher g_watcher = nullptr;
+void* g_watcherContext = nullptr;
+
+void TellWatcher(SoundHandle sample) {
+  if (g_watcher && sample) g_watcher(sample, g_watcherContext);
+}
+}  // namespace
+
+void SetEffectWatcher(EffectWatcher watcher, void* context) {
+  g_watcher = watcher;
+  g_watcherContext = context;
+}
+
 SoundHandle PlayEffect(SoundHandle sample) {
+  TellWatcher(sample);
   if (!Loaded()) return 0;
   SoundLibraryTable& fn = State().fn;
   SoundHandle channel = fn.SampleGetChannel(sample, 0);
@@ -179,6 +194,7 @@ SoundHandle PlayEffect(SoundHandle sample) {
 }
 
 SoundHandle PlayEffectEx(SoundHandle sample, int volume, int pan, float factor, int loop) {
+  TellWatcher(sample);
   if (!Loaded()) return 0;
   SoundLibraryTable& fn = State().fn;
   VmAudioSampleInfo info{};

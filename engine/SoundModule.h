@@ -30,6 +30,12 @@ SoundHandle PlayEffect(SoundHandle sample);
 // factor (truncated) and looping; the channel, or 0.
 SoundHandle PlayEffectEx(SoundHandle sample, int volume, int pan, float factor, int loop);
 
+// Told of every sample handed to PlayEffect or PlayEffectEx, before it is
+// played (the control tests record what their controls play). UI thread
+// only; null removes the watcher.
+using EffectWatcher = void (*)(SoundHandle sample, void* context);
+void SetEffectWatcher(EffectWatcher watcher, void* context);
+
 // A stream over a file's data (kept until the stream is freed) or over the
 // caller's memory (which must outlive the stream).
 SoundHandle LoadStream(const void* source, uint32_t size);

@@ -2,6 +2,7 @@
 // Time services: a monotonic clock for pacing, a wrapping millisecond tick
 // and the local wall-clock time for log stamps and file names.
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,12 @@ double MonotonicSeconds();
 // Milliseconds since an arbitrary fixed point as a 32-bit count that wraps
 // after about 49.7 days, like the classic tick count.
 uint32_t TickCount();
+
+// Tests and the control gallery drive the tick count by hand: while a source
+// is injected, TickCount answers its value (read atomically, so a frame
+// thread sees the same count). Null goes back to the real clock. The source
+// must outlive the injection.
+void InjectTickCount(const std::atomic<uint32_t>* source);
 
 struct LocalTime {
   int year = 0;       // e.g. 2026

@@ -224,6 +224,8 @@ class GUI {
   int RemoveAnimation();
   int FitToAnimation(int currentFrame);
   int32_t GetFrameCount() const;
+  // Index of the bound animation's frame on show; 0 without an animation.
+  int32_t GetCurrentFrameIndex() const;
   const TextureRegion* GetAnimationFrame(int32_t index) const;
   void SetAnimationFrame(int32_t index, int mute, int force);
   void PlayAnimation(int32_t loops, int32_t step, int mute);

@@ -137,6 +137,8 @@ int GUI::FitToAnimation(int currentFrame) {
 
 int32_t GUI::GetFrameCount() const { return props_->player ? props_->player->FrameCount() : 0; }
 
+int32_t GUI::GetCurrentFrameIndex() const { return props_->player ? props_->player->GetCurrentIndex() : 0; }
+
 const TextureRegion* GUI::GetAnimationFrame(int32_t index) const {
   if (!props_->player || index < 0 || index >= props_->player->FrameCount()) return nullptr;
   return &props_->player->GetFrame(index)->region;

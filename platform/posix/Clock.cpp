@@ -12,7 +12,18 @@ int64_t MonotonicNanos() {
 
 double MonotonicSeconds() { return static_cast<double>(MonotonicNanos()) / 1e9; }
 
-uint32_t TickCount() { return static_cast<uint32_t>(MonotonicNanos() / 1000000LL); }
+namespace {
+std::atomic<const std::atomic<uint32_t>*> g_injectedTick{nullptr};
+}  // namespace
+
+uint32_t TickCount() {
+  if (const std::atomic<uint32_t>* source = g_injectedTick.load(std::memory_order_acquire)) return source->load();
+  return static_cast<uint32_t>(MonotonicNanos() / 1000000LL);
+}
+
+void InjectTickCount(const std::atomic<uint32_t>* source) {
+  g_injectedTick.store(source, std::memory_order_release);
+}
 
 LocalTime GetLocalTime() {
   timespec ts{};

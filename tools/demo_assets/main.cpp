@@ -18,6 +18,7 @@
 
 #include "engine/EngineStartup.h"
 #include "engine/graphics/GraphicsApi.h"
+#include "tools/make_data/Tones.h"
 
 namespace {
 
@@ -87,31 +88,16 @@ bool WriteButton(const std::string& folder) {
   return c.Save(folder + "/button.png");
 }
 
-void PutLE(std::string& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // 60 ms of a falling 1.2 kHz tone with a sharp attack.
 bool WriteClick(const std::string& folder) {
   constexpr uint32_t kRate = 22050, kSamples = kRate * 60 / 1000;
-  std::string wav = "RIFF";
-  PutLE(wav, 36 + kSamples * 2, 4);
-  wav += "WAVEfmt ";
-  PutLE(wav, 16, 4);
-  PutLE(wav, 1, 2);  // PCM
-  PutLE(wav, 1, 2);  // mono
-  PutLE(wav, kRate, 4);
-  PutLE(wav, kRate * 2, 4);
-  PutLE(wav, 2, 2);
-  PutLE(wav, 16, 2);
-  wav += "data";
-  PutLE(wav, kSamples * 2, 4);
+  std::vector<int16_t> samples;
   for (uint32_t i = 0; i < kSamples; ++i) {
     double t = double(i) / kRate;
     double v = std::sin(2 * M_PI * (1200 - 4000 * t) * t) * std::exp(-t * 70) * 0.6;
-    PutLE(wav, static_cast<uint16_t>(static_cast<int16_t>(v * 32767)), 2);
+    samples.push_back(static_cast<int16_t>(v * 32767));
   }
-  return WriteText(folder + "/click.wav", wav);
+  return WriteText(folder + "/click.wav", MonoWav(samples, kRate));
 }
 
 std::string Frame(int32_t x, int32_t y, int32_t w, int32_t h, const char* texture, int delay) {

@@ -1,0 +1,69 @@
+// DataLint: every name in ui/controls/DataNames.h is in the data set that
+// tools/make_data wrote, as the kind of resource the code takes it for and
+// with the frame count the code relies on.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/EngineStartup.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "engine/resources/AnimationData.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/resources/ResourceName.h"
+#include "tests/support/TempDir.h"
+#include "ui/controls/DataNames.h"
+
+namespace {
+
+class DataLint : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* folder = std::getenv("VM_DATA_DIR");
+        ASSERT_TRUE(folder && *folder);
+        dataFolder_ = folder;
+        SetBaseDir(folder);
+        ASSERT_TRUE(StartGraphics());
+        GetResourceManager().Init();
+        const std::string index = ResolvePath(kFrameworkIndex);
+        ASSERT_EQ(1, GetResourceManager().LoadResourceIndex(index.c_str(), 0, nullptr, 1)) << index;
+    }
+    void TearDown() override { GetResourceManager().ReleaseAll(); }
+
+    std::string dataFolder_;
+};
+
+TEST_F(DataLint, EveryNameIsInTheDataSet)
+{
+    ResourceManager& rm = GetResourceManager();
+    for (const DataName& row : kDataNames) {
+        SCOPED_TRACE(row.name);
+        switch (row.kind) {
+        case DataKind::kAnimation: {
+            ASSERT_EQ(1, rm.ResourceExists(kResAnimate, row.name));
+            AnimationData* data = rm.GetAnimationResource(row.name);
+            ASSERT_NE(nullptr, data);
+            EXPECT_EQ(row.frames, data->GetFrameCount());
+            break;
+        }
+        case DataKind::kTexture:
+            EXPECT_EQ(1, rm.ResourceExists(kResTexture, row.name));
+            EXPECT_NE(0u, rm.GetTexture(row.name));
+            break;
+        case DataKind::kEffect:
+            EXPECT_EQ(1, rm.ResourceExists(kResEffect, row.name));
+            break;
+        case DataKind::kStream:
+            EXPECT_EQ(1, rm.ResourceExists(kResStream, row.name));
+            break;
+        case DataKind::kKeyword: {
+            ASSERT_NE(nullptr, row.file);
+            const std::string text = testing_support::TempDir::Read(dataFolder_ + "/" + row.file);
+            EXPECT_NE(std::string::npos, text.find(std::string("\"") + row.name + "\"")) << row.file;
+            break;
+        }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,11 @@
+#include "tools/make_data/ArtFamilies.h"
+
+const ArtFamily* ArtFamilies(int* count) {
+  static const ArtFamily kFamilies[] = {
+      {"control sounds", &DrawControlSounds},
+      {"buttons", &DrawButtonArt},
+      {"panels", &DrawPanelArt},
+  };
+  *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
+  return kFamilies;
+}

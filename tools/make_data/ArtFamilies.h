@@ -1,0 +1,21 @@
+#pragma once
+// The families of art and sound that make_data draws, one source file each
+// (ButtonArt.cpp, PanelArt.cpp, ...). Adding a family: write its Draw
+// function in a file of its own, declare it here and add one line to the
+// list in ArtFamilies.cpp. Families run in list order; a family adds its
+// resources through DataSet and answers false on any failure.
+class DataSet;
+
+using DrawArtFamily = bool (*)(DataSet& data);
+
+struct ArtFamily {
+  const char* name;
+  DrawArtFamily draw;
+};
+
+// Every family, in the order they are drawn.
+const ArtFamily* ArtFamilies(int* count);
+
+bool DrawControlSounds(DataSet& data);
+bool DrawButtonArt(DataSet& data);
+bool DrawPanelArt(DataSet& data);

@@ -1,0 +1,20 @@
+#include "tools/ui_gallery/GalleryScenes.h"
+
+#include <cstring>
+
+const GalleryScene* GalleryScenes(int* count) {
+  static const GalleryScene kScenes[] = {
+      {"art", 480, 360, &BuildArtScene},
+      {"buttons", 440, 200, &BuildButtonsScene},
+  };
+  *count = static_cast<int>(sizeof kScenes / sizeof kScenes[0]);
+  return kScenes;
+}
+
+const GalleryScene* FindGalleryScene(const char* name) {
+  int count = 0;
+  const GalleryScene* scenes = GalleryScenes(&count);
+  for (int i = 0; name && i < count; ++i)
+    if (std::strcmp(scenes[i].name, name) == 0) return &scenes[i];
+  return nullptr;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The control gallery's scenes: each builds its controls in code under the
+// scene root of a SceneHost, on the injected tick count.
+//
+// Adding a scene: write its builder in a file of its own (ArtScene.cpp is an
+// example), declare it below and add one line to the list in
+// GalleryScenes.cpp. Builders answer false when a control can't be made.
+#include <cstdint>
+
+class SceneHost;
+
+using BuildScene = bool (*)(SceneHost& host);
+
+struct GalleryScene {
+  const char* name;
+  int32_t width, height;  // of the window
+  BuildScene build;
+};
+
+// Every scene, in the list's order.
+const GalleryScene* GalleryScenes(int* count);
+// The scene of that name, or null.
+const GalleryScene* FindGalleryScene(const char* name);
+
+// Every animation the data set names (DataNames.h), each frame side by side.
+bool BuildArtScene(SceneHost& host);
+// Buttons in their four states, check boxes, a radio group, and effects.
+bool BuildButtonsScene(SceneHost& host);

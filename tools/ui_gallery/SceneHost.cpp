@@ -1,0 +1,182 @@
+#include "tools/ui_gallery/SceneHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/EngineStartup.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "engine/graphics/Surface.h"
+#include "engine/gui/GuiShell.h"
+#include "engine/resources/ResourceManager.h"
+#include "engine/resources/ResourceName.h"
+#include "platform/Backend.h"
+#include "platform/Clock.h"
+#include "platform/MessageQueue.h"
+#include "platform/Process.h"
+#include "platform/Window.h"
+#include "platform/WindowMessageCodes.h"
+#include "platform/headless/HeadlessPresent.h"
+#include "ui/controls/DataNames.h"
+
+int NotifyRecorder::OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam) {
+  if (sink_) sink_({sender, code, wparam, lparam});
+  return 0;
+}
+
+int NotifyRecorder::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
+  ISurface* surface = GetSurface();
+  if (fill_ && surface) surface->FillRect(nullptr, x, y, width, height, fill_, fill_);
+  return GUI::OnDraw(x, y, width, height);
+}
+
+bool SceneHost::Open(int32_t width, int32_t height, uint32_t startTick, const std::string& dataFolder) {
+  Close();
+  tick_.store(startTick);
+  platform::InjectTickCount(&tick_);
+  open_ = true;
+  if (!platform::SelectBackend("headless")) return error_ = "no headless back end", false;
+  std::string folder = dataFolder;
+  if (folder.empty()) {
+    // $VM_DATA_DIR (set by CTest), else beside the program, else the build
+    // tree's data set (a test binary run by hand).
+    const char* env = std::getenv("VM_DATA_DIR");
+    folder = env && *env ? env : platform::ExecutableDir();
+    if (!(env && *env) && !std::filesystem::exists(folder + "/" + kFrameworkIndex)) folder = VM_BUILD_DATA_DIR;
+  }
+  SetBaseDir(folder.c_str());
+  if (!StartGraphics()) return error_ = "the graphics engine did not start", false;
+  ResourceManager& rm = GetResourceManager();
+  rm.Init();
+  // Effects load only with the audio library: on its null device here,
+  // whatever device the caller's environment names.
+  setenv("VM_AUDIO_DEVICE", "null", 1);
+  InitSound(nullptr, 0);
+  SetEffectWatcher(&SceneHost::OnEffect, this);
+  const std::string index = ResolvePath(kFrameworkIndex);
+  if (!rm.LoadResourceIndex(index.c_str(), 0, nullptr, 1))
+    return error_ = "the data set's index " + index + " did not load (was make_data run?)", false;
+  if (!wnd_.Create("Scene", width, height, 0x1601, nullptr) || !(shell_ = wnd_.GetShell()))
+    return error_ = "no window", false;
+  platform::MoveNativeWindow(wnd_.GetHwnd(), kScreenX, kScreenY, width, height);
+  shell_->SetSize(width, height);
+  root_ = new NotifyRecorder;
+  if (!root_->Create("SceneRoot", width, height, nullptr, 0) || !shell_->AddChild(root_, 0, 0))
+    return error_ = "no scene root", false;
+  root_->SetFill(kGround);
+  return true;
+}
+
+void SceneHost::Close() {
+  if (!open_) return;
+  open_ = false;
+  if (wnd_.GetHwnd()) wnd_.Destroy();
+  shell_ = nullptr;
+  root_ = nullptr;
+  platform::GetMessageQueue().Reset();
+  SetEffectWatcher(nullptr, nullptr);
+  GetResourceManager().ReleaseAll();
+  UnloadSound();
+  platform::InjectTickCount(nullptr);
+  played_.clear();
+}
+
+void SceneHost::RunFrame(uint32_t millis) {
+  if (!shell_) return;
+  AdvanceTick(millis);
+  shell_->UpdateMouseInside();
+  shell_->TickTree(static_cast<float>(millis) / 1000.0f);
+  shell_->Render();
+}
+
+void SceneHost::RunFrames(int count, uint32_t millis) {
+  for (int i = 0; i < count; ++i) RunFrame(millis);
+}
+
+void SceneHost::Render() {
+  if (shell_) shell_->Render();
+}
+
+void SceneHost::Mouse(uint32_t message, int32_t x, int32_t y, uintptr_t wparam) {
+  if (!shell_) return;
+  const bool inside = x >= 0 && y >= 0 && x < shell_->GetWidth() && y < shell_->GetHeight();
+  platform::HeadlessSetCursor(kScreenX + x, kScreenY + y, inside ? wnd_.GetHwnd() : nullptr);
+  // The frame checks whether the mouse is inside between messages; a move
+  // comes after such a check.
+  if (message == platform::WM_MOUSEMOVE) shell_->UpdateMouseInside();
+  shell_->HandleMessage(message, wparam, platform::MakeMouseLparam(x, y));
+}
+
+void SceneHost::Move(int32_t x, int32_t y) { Mouse(platform::WM_MOUSEMOVE, x, y); }
+void SceneHost::Press(int32_t x, int32_t y) { Mouse(platform::WM_LBUTTONDOWN, x, y, platform::MK_LBUTTON); }
+void SceneHost::Release(int32_t x, int32_t y) { Mouse(platform::WM_LBUTTONUP, x, y); }
+
+void SceneHost::Click(int32_t x, int32_t y) {
+  Move(x, y);
+  Press(x, y);
+  Release(x, y);
+}
+
+void SceneHost::DoubleClick(int32_t x, int32_t y) {
+  Click(x, y);
+  Mouse(platform::WM_LBUTTONDBLCLK, x, y, platform::MK_LBUTTON);
+  Release(x, y);
+}
+
+void SceneHost::RightClick(int32_t x, int32_t y) {
+  Move(x, y);
+  Mouse(platform::WM_RBUTTONDOWN, x, y, platform::MK_RBUTTON);
+  Mouse(platform::WM_RBUTTONUP, x, y);
+}
+
+void SceneHost::Wheel(int32_t x, int32_t y, int32_t delta) {
+  if (!shell_) return;
+  Move(x, y);
+  // The wheel message carries screen coordinates and the delta in the high word.
+  const uintptr_t wparam = static_cast<uintptr_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16;
+  shell_->HandleMessage(platform::WM_MOUSEWHEEL, wparam, platform::MakeMouseLparam(kScreenX + x, kScreenY + y));
+}
+
+void SceneHost::Key(uint32_t virtualKey) {
+  if (!shell_) return;
+  shell_->HandleMessage(platform::WM_KEYDOWN, virtualKey, 1);
+  shell_->HandleMessage(platform::WM_KEYUP, virtualKey, static_cast<intptr_t>(0xC0000001u));
+}
+
+void SceneHost::Char(uint32_t code) {
+  if (shell_) shell_->HandleMessage(platform::WM_CHAR, code, 1);
+}
+
+uint32_t SceneHost::PixelAt(int32_t x, int32_t y) const {
+  platform::headless::Framebuffer fb;
+  if (!platform::headless::GetFramebuffer(wnd_.GetHwnd(), fb)) return 0;
+  if (x < 0 || y < 0 || x >= fb.width || y >= fb.height) return 0;
+  return fb.pixels[static_cast<size_t>(y) * static_cast<size_t>(fb.width) + static_cast<size_t>(x)];
+}
+
+bool SceneHost::SavePng(const std::string& path) const {
+  platform::headless::Framebuffer fb;
+  if (!platform::headless::GetFramebuffer(wnd_.GetHwnd(), fb) || fb.width <= 0 || fb.height <= 0) return false;
+  const TextureHandle t = CreateTexture(fb.width, fb.height, 0);
+  if (!t) return false;
+  Color32* pixels = GetTexturePixels(t);
+  const int32_t stride = GetTextureWidth(t, 0);
+  for (int32_t y = 0; y < fb.height; ++y)
+    for (int32_t x = 0; x < fb.width; ++x)
+      pixels[y * stride + x] = fb.pixels[static_cast<size_t>(y * fb.width + x)] | 0xFF000000u;
+  const int saved = SaveTexture(t, path.c_str(), '#', 0);
+  DestroyTexture(t);
+  return saved != 0;
+}
+
+void SceneHost::OnEffect(SoundHandle sample, void* self) { static_cast<SceneHost*>(self)->played_.push_back(sample); }
+
+std::vector<std::string> SceneHost::PlayedEffects() const {
+  std::vector<std::string> names;
+  for (SoundHandle sample : played_) {
+    const char* name = "?";
+    for (const DataName& row : kDataNames)
+      if (row.kind == DataKind::kEffect && GetResourceManager().GetEffect(row.name) == sample) name = row.name;
+    names.push_back(name);
+  }
+  return names;
+}
