@@ -2,9 +2,11 @@
 // A new group adds its call here.
 #include "ui/binding/BindingRegistry.h"
 #include "ui/binding/basic/BasicBindings.h"
+#include "ui/binding/effect/EffectTipBindings.h"
 
 void RegisterBuiltInBindings(BindingRegistry& registry) {
   RegisterBasicBindings(registry);
+  RegisterEffectTipBindings(registry);
 }
 
 BindingRegistry& Bindings() {

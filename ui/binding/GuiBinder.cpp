@@ -277,16 +277,15 @@ void GuiBinder::OnHoverStart() {
   GUI* tip = tipBinder ? tipBinder->GetControl() : nullptr;
   auto* target = dynamic_cast<TooltipTarget*>(tipBinder);
   if (!tip || !target || tip->IsVisible()) return;
-  tipStart_ = platform::TickCount();
-  tipDuration_ = target->GetTipDelay();
+  tipTimer_.Start(platform::TickCount(), target->GetTipDelay());
   target->SetTipText(record_->TipText().c_str());
   tipPending_ = 1;
 }
 
 int GuiBinder::OnTick(float) {
-  if (!tipPending_ || !record_) return 1;
-  // Unsigned difference: right across the wrap of the tick count.
-  if (static_cast<uint32_t>(platform::TickCount() - tipStart_) < tipDuration_) return 1;
+  if (!tipPending_ || !record_ || !tipTimer_.IsActive()) return 1;
+  if (!tipTimer_.IsExpired(platform::TickCount())) return 1;  // right across the tick wrap
+  tipTimer_.Stop();
   tipPending_ = 0;
   ShowTipNow();
   return 1;
@@ -303,6 +302,7 @@ void GuiBinder::ShowTipNow() {
 
 void GuiBinder::OnHoverEnd() {
   if (tipPending_) {
+    tipTimer_.Stop();
     tipPending_ = 0;
     return;
   }

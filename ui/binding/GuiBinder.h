@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/binding/UiEvents.h"
+#include "ui/controls/TickTimer.h"
 
 class CfgGui;
 class GUI;
@@ -159,7 +160,6 @@ class GuiBinder {
   GuiBinder* refTarget_ = nullptr;  // the binder whose RefChildren hold this one
   BinderOwner* owner_ = nullptr;
   int tipPending_ = 0;
-  uint32_t tipStart_ = 0;
-  uint32_t tipDuration_ = 0;
+  TickTimer tipTimer_;
   bool inLayout_ = false;
 };

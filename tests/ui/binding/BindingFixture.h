@@ -30,6 +30,7 @@ inline std::string Doc(const std::string& sections) { return "<Layout>" + sectio
 // A one-colour image listed as texture "<name>_tex" and as an animation
 // "<name>" of that many frames of it.
 inline bool AddSolidImage(const std::string& name, int32_t w, int32_t h, uint32_t colour, int frames = 1) {
+  if (GetResourceManager().ResourceExists(kResAnimate, name.c_str())) return true;  // listed by an earlier test
   std::string bmp = "BM";
   auto put32 = [&bmp](uint32_t v) {
     for (int i = 0; i < 4; ++i) bmp += static_cast<char>((v >> (8 * i)) & 0xFF);

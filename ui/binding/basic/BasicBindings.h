@@ -1,6 +1,6 @@
 #pragma once
-// The basic control types: plain GUI, skin control and text label (and the
-// buttons and title bar once their controls exist).
+// The basic control types: plain GUI, button, skin control, text label,
+// title bar and push button.
 class BindingRegistry;
 
 void RegisterBasicBindings(BindingRegistry& registry);
