@@ -113,6 +113,12 @@ bool ProbeSession::Run(const std::vector<MouseStep>& steps) {
   return true;
 }
 
+int ProbeSession::Command(uint32_t code, const std::string& keyword) {
+  char record[64] = {};
+  std::strncpy(record, keyword.c_str(), sizeof record - 1);
+  return library_->Command(code, record, sizeof record);
+}
+
 std::string ProbeSession::Dump() const { return DumpBinderTree(library_->GetRootBinder()); }
 
 bool ProbeSession::SavePng(const std::string& path) {

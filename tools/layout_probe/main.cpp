@@ -3,17 +3,19 @@
 //
 //   layout_probe --base DIR --file F --key K [--size WxH] [--res INDEX]...
 //                [--mouse "move x y; click x y; wait ms; resize w h"]
-//                [--events] [--dump] [--png FILE]
+//                [--cmds "CODE KEYWORD; ..."] [--events] [--dump] [--png FILE]
 //
 // --base is the data folder relative paths resolve against; --res lists a
 // resource index (repeatable) before loading; --events prints every UI event
-// as it arrives; --dump prints one line per bound control after the script
+// as it arrives; --cmds sends UI commands whose record is a keyword (after
+// the script) and prints each answer; --dump prints one line per bound control after the script
 // ("depth keyword type class left,top,right,bottom visible enabled");
 // --png saves the last frame.
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@
 namespace {
 
 struct Options {
-  std::string base, file, key, png, mouse;
+  std::string base, file, key, png, mouse, cmds;
   std::vector<std::string> indexes;
   int32_t width = 800, height = 600;
   bool dump = false, events = false;
@@ -41,7 +43,8 @@ struct Options {
 int Usage() {
   std::fprintf(stderr,
                "usage: layout_probe --base DIR --file F --key K [--size WxH] [--res INDEX]...\n"
-               "                    [--mouse SCRIPT] [--events] [--dump] [--png FILE]\n");
+               "                    [--mouse SCRIPT] [--cmds \"CODE KEYWORD; ...\"] [--events] [--dump]\n"
+               "                    [--png FILE]\n");
   return 2;
 }
 
@@ -67,6 +70,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     else if (a == "--key" && hasValue) o->key = argv[++i];
     else if (a == "--png" && hasValue) o->png = argv[++i];
     else if (a == "--mouse" && hasValue) o->mouse = argv[++i];
+    else if (a == "--cmds" && hasValue) o->cmds = argv[++i];
     else if (a == "--res" && hasValue) o->indexes.push_back(argv[++i]);
     else if (a == "--size" && hasValue) {
       if (!ParseSize(argv[++i], &o->width, &o->height)) return false;
@@ -121,6 +125,16 @@ int main(int argc, char** argv) {
   if (!session.Run(steps)) {
     std::fprintf(stderr, "layout_probe: a step of the script could not be run\n");
     return 1;
+  }
+  std::stringstream commands(o.cmds);
+  std::string command;
+  while (std::getline(commands, command, ';')) {
+    std::stringstream words(command);
+    uint32_t code = 0;
+    std::string keyword;
+    if (!(words >> code)) continue;
+    words >> keyword;
+    std::printf("command %u %s -> %d\n", code, keyword.c_str(), session.Command(code, keyword));
   }
   if (o.dump) std::fputs(session.Dump().c_str(), stdout);
   if (!o.png.empty() && !session.SavePng(o.png)) {

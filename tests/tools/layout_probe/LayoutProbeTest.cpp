@@ -46,6 +46,11 @@ TEST(LayoutProbe, PrintsTheEventsOfAClick) {
   EXPECT_NE(std::string::npos, out.find("event 1 3012 KW_CC code=36 wparam=2 lparam=")) << out;
 }
 
+TEST(LayoutProbe, SendsCommandsAndPrintsTheAnswers) {
+  EXPECT_EQ("command 15 KW_CC -> 0\ncommand 17  -> 0\ncommand 15 KW_NONE -> -1\n",
+            Probe("--cmds '15 KW_CC; 17; 15 KW_NONE'"));
+}
+
 TEST(LayoutProbe, RefusesWhatItCannotDo) {
   const std::pair<std::string, int> cases[] = {
       {"--size 0x600", 2},
