@@ -33,6 +33,8 @@ class NativeFile {
   NativeFile(const NativeFile&) = delete;
   NativeFile& operator=(const NativeFile&) = delete;
 
+  // Only a regular file opens: a folder, FIFO or device is refused (and
+  // never waited on).
   bool Open(std::string_view gbkPath, const FileOpenOptions& options);
   bool IsOpen() const { return fd_ >= 0; }
   bool Close();

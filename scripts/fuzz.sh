@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # fuzz.sh [target [seconds]] - builds the libFuzzer targets with clang into
-# build/fuzz; with a target name, runs it for the given time (default 120 s).
+# build/fuzz; with a target name, runs it for the given time (default 120 s)
+# under the memory ceiling for hostile input (512 MB resident, and no single
+# allocation above it; VM_FUZZ_RSS_MB changes it).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
@@ -9,5 +11,5 @@ cmake --build "$root/build/fuzz" -j "${VM_JOBS:-$(nproc)}"
 if [[ $# -ge 1 ]]; then
   exe="$(find "$root/build/fuzz" -type f -name "$1" -perm -u+x | head -n1)"
   mkdir -p "$root/build/fuzz/corpus/$1"
-  "$exe" -max_total_time="${2:-120}" "$root/build/fuzz/corpus/$1"
+  "$exe" -max_total_time="${2:-120}" -rss_limit_mb="${VM_FUZZ_RSS_MB:-512}" "$root/build/fuzz/corpus/$1"
 fi

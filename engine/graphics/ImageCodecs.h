@@ -1,7 +1,9 @@
 #pragma once
 // Readers and detection of the image formats (PGF, PNG, JPEG, BMP, TGA).
 // Every reader answers a new Bitmap or null; malformed, truncated or
-// oversized data is refused, never trusted.
+// oversized data is refused, never trusted, and no reader allocates more
+// pixels than its input can fill (within kMaxImagePixels where the data is
+// compressed).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,6 +12,12 @@
 
 // Largest width or height an image file may declare.
 constexpr int32_t kMaxImageDimension = 16384;
+// Most pixels an image made from a file may hold (128 MiB of pixels) when
+// the file itself does not carry them all (compressed data, or a PGF
+// without pixel data): a few bytes cannot claim a gigabyte.
+constexpr uint64_t kMaxImagePixels = 32u << 20;
+// The most bytes deflate data can expand to per byte of input.
+constexpr uint64_t kMaxInflateRatio = 1032;
 
 std::unique_ptr<Bitmap> ReadPGF(const void* data, size_t size);
 std::unique_ptr<Bitmap> ReadBMP(const void* data, size_t size);

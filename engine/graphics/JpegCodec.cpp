@@ -4,6 +4,7 @@
 #include <cstdio>  // before jpeglib.h, which uses FILE
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <vector>
 
 #include "engine/graphics/ImageCodecs.h"
@@ -20,9 +21,19 @@ void ErrorExit(j_common_ptr info) {
   std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
-// Warnings such as "Premature end of JPEG file" are expected for truncated
-// files, which still load with their missing rows filled by the library.
 void QuietMessage(j_common_ptr) {}
+
+// Data that ends early (the file, or the coded data before a marker) is
+// refused: the library would otherwise fill the missing rows itself. Other
+// warnings pass quietly.
+void RefuseEarlyEnd(j_common_ptr info, int level) {
+  const int code = info->err->msg_code;
+  if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) ErrorExit(info);
+}
+
+// The library's own working memory (a progressive image keeps all its
+// coefficients) stays below this; it has no backing store, so more fails.
+constexpr long kMaxDecoderMemory = 160l << 20;
 
 }  // namespace
 
@@ -33,6 +44,7 @@ std::unique_ptr<Bitmap> ReadJPEG(const void* data, size_t size) {
   cinfo.err = jpeg_std_error(&err.base);
   err.base.error_exit = ErrorExit;
   err.base.output_message = QuietMessage;
+  err.base.emit_message = RefuseEarlyEnd;
   Bitmap* volatile result = nullptr;
   if (setjmp(err.jump)) {
     jpeg_destroy_decompress(&cinfo);
@@ -40,12 +52,14 @@ std::unique_ptr<Bitmap> ReadJPEG(const void* data, size_t size) {
     return nullptr;
   }
   jpeg_create_decompress(&cinfo);
+  cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
   jpeg_mem_src(&cinfo, static_cast<const unsigned char*>(data), static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
   // Grey or colour only; CMYK and other component counts are refused.
   if (cinfo.num_components != 1 && cinfo.num_components != 3) std::longjmp(err.jump, 1);
   if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > kMaxImageDimension ||
-      cinfo.image_height > kMaxImageDimension)
+      cinfo.image_height > kMaxImageDimension ||
+      static_cast<uint64_t>(cinfo.image_width) * cinfo.image_height > kMaxImagePixels)
     std::longjmp(err.jump, 1);
   cinfo.out_color_space = cinfo.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_start_decompress(&cinfo);

@@ -62,16 +62,25 @@ std::unique_ptr<Bitmap> ReadPGF(const void* data, size_t size) {
   const uint8_t compression = p[34];
   const uint64_t dataLength = ReadLE32(p + 36);
   if (dataLength > size - kHeaderSize) return nullptr;
+  // Before allocating: the data must be able to fill the pixel memory.
+  const uint64_t pixelBytes = static_cast<uint64_t>(Bitmap::StrideFor(width)) * 4 * static_cast<uint64_t>(height);
+  if (compression == 1) {
+    if (pixelBytes > dataLength * kMaxInflateRatio) return nullptr;
+  } else if (compression == 2) {
+    if (static_cast<uint64_t>(width) * static_cast<uint64_t>(height) > kMaxImagePixels) return nullptr;
+  } else if (dataLength < pixelBytes) {
+    return nullptr;  // truncated raw data
+  }
   try {
     auto bitmap = std::make_unique<Bitmap>(width, height, 0);
-    const size_t pixelBytes = bitmap->PixelBytes();
     if (compression == 1) {
       uLongf out = static_cast<uLongf>(pixelBytes);
       if (uncompress(reinterpret_cast<Bytef*>(bitmap->Pixels()), &out, p + kHeaderSize,
-                     static_cast<uLong>(dataLength)) != Z_OK)
+                     static_cast<uLong>(dataLength)) != Z_OK ||
+          out != pixelBytes)
         return nullptr;
     } else if (compression != 2) {
-      std::memcpy(bitmap->Pixels(), p + kHeaderSize, dataLength < pixelBytes ? dataLength : pixelBytes);
+      std::memcpy(bitmap->Pixels(), p + kHeaderSize, pixelBytes);
     }
     return bitmap;
   } catch (const BitmapException&) {

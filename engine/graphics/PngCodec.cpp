@@ -55,6 +55,12 @@ std::unique_ptr<Bitmap> ReadPNG(const void* data, size_t size) {
   int depth = 0, colourType = 0, interlace = 0;
   png_get_IHDR(png, info, &width, &height, &depth, &colourType, &interlace, nullptr, nullptr);
   if (width == 0 || height == 0 || interlace != PNG_INTERLACE_NONE) png_error(png, "unsupported image");
+  // Before the bitmap is allocated: no more pixels than the cap, and no
+  // more filtered rows than the rest of the data can inflate to.
+  const uint64_t rawBytes = static_cast<uint64_t>(height) * (png_get_rowbytes(png, info) + 1);
+  if (static_cast<uint64_t>(width) * height > kMaxImagePixels ||
+      rawBytes > static_cast<uint64_t>(size - cursor.pos) * kMaxInflateRatio)
+    png_error(png, "image larger than its data");
   if (depth == 16) png_set_strip_16(png);
   if (depth < 8) png_set_packing(png);
   if (colourType == PNG_COLOR_TYPE_PALETTE && depth <= 8) png_set_palette_to_rgb(png);

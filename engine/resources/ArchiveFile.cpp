@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/EngineStartup.h"
 #include "engine/resources/FileAccess.h"
@@ -14,6 +15,7 @@
 #include "engine/resources/ZipSupport.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderWriter.h"
 #include "platform/TextCodec.h"
 
 namespace {
@@ -54,6 +56,7 @@ struct ArchiveFile::Impl {
   zipsupport::NameIndex index;                          // reader: name -> offset
   std::unordered_map<std::string, uint32_t> written;   // writer: name -> length
   unz_file_info64 current{};
+  std::string error;  // why the last open failed
 
   const char* Password() const { return password.empty() ? nullptr : password.c_str(); }
 
@@ -64,43 +67,16 @@ struct ArchiveFile::Impl {
     return zipsupport::PasswordFits(reader, current, Password());
   }
 
-  // Writes one entry below the folder; answers whether a file was written.
-  bool ExtractCurrent(const std::string& folder, const char* password, const std::string& rawName, bool utf8) {
-    std::string name = zipsupport::EntryNameText(rawName, utf8);
-    if (!zipsupport::IsSafeEntryName(name)) return false;
-    std::string target = JoinPath(name, folder);
-    std::string prefix = folder == "/" ? folder : folder + "/";
-    if (target.compare(0, prefix.size(), prefix) != 0 || target.size() <= prefix.size()) return false;
-
-    bool isDirectory = IsDirectoryEntry(current, name);
-    if (!zipsupport::PasswordFits(reader, current, password)) return false;
-    if (isDirectory) {
-      MakeDirectories(target.c_str());
-      return false;
+  // Opens the reader's archive unless its entries share bytes.
+  int Opened() {
+    if (reader && zipsupport::EntriesOverlap(reader)) {
+      unzClose(reader);
+      reader = nullptr;
+      error = "overlapped entries";
     }
-    // A file counts only after a full read, a good checksum and a full write.
-    uint32_t size = 0;
-    bool openFailed = false;
-    unsigned char* data = zipsupport::ReadCurrentEntry(reader, current, password, archiveSize, &size, &openFailed);
-    if (!data) return false;
-    IFile* file = CreateDiskFile(target.c_str(), kFileWrite | kFileCreate);
-    if (!file) {
-      std::free(data);
-      return false;
-    }
-    bool ok = size == 0 || file->Write(data, size) == size;
-    std::free(data);
-    if (file->Close() == 0) ok = false;
-    file->Release();
-    if (!ok) {
-      platform::RemoveFile(target);
-      return false;
-    }
-    platform::SetFileModifiedTime(target, EntryTime(current));
-    return true;
+    return reader ? 1 : 0;
   }
 };
-
 ArchiveFile::ArchiveFile() : impl_(new Impl) {}
 
 ArchiveFile::~ArchiveFile() {
@@ -118,7 +94,8 @@ int ArchiveFile::OpenMemory(const void* data, uint32_t size, const char* passwor
   impl_->archiveSize = size;
   zlib_filefunc64_def functions = zipsupport::MemoryFileFunctions(&impl_->memory);
   impl_->reader = unzOpen2_64(nullptr, &functions);
-  return impl_->reader ? 1 : 0;
+  if (!impl_->reader) impl_->error = "not a zip archive";
+  return impl_->Opened();
 }
 
 int ArchiveFile::Open(const char* path, const char* password, int mode) {
@@ -131,7 +108,8 @@ int ArchiveFile::Open(const char* path, const char* password, int mode) {
     case 0:
       impl_->reader = zipsupport::OpenDiskZip(full);
       impl_->archiveSize = static_cast<uint64_t>(std::max<int64_t>(platform::FileSize(full), 0));
-      return impl_->reader ? 1 : 0;
+      if (!impl_->reader) impl_->error = "not a readable zip archive";
+      return impl_->Opened();
     case 1:
     case 2: {
       std::string disk = platform::ToDiskPath(full);
@@ -154,6 +132,7 @@ int ArchiveFile::Close(const char* comment) {
   }
   impl_->index.Clear();
   impl_->written.clear();
+  impl_->error.clear();
   impl_->memory = {};
   return result;
 }
@@ -175,9 +154,9 @@ uint32_t ArchiveFile::Read(const char* name, void* buffer, uint32_t length) {
   if (!impl_->index.Find(impl_->reader, zipsupport::NormalizeEntryName(name, false), &impl_->current)) return 0;
   // The whole entry is read so that its checksum is always checked.
   uint32_t size = 0;
-  bool openFailed = false;
+  zipsupport::EntryFault fault;
   unsigned char* data = zipsupport::ReadCurrentEntry(impl_->reader, impl_->current, impl_->Password(),
-                                                     impl_->archiveSize, &size, &openFailed);
+                                                     impl_->archiveSize, &size, &fault);
   if (!data) return 0;
   uint32_t count = size < length ? size : length;
   std::memcpy(buffer, data, count);
@@ -186,16 +165,53 @@ uint32_t ArchiveFile::Read(const char* name, void* buffer, uint32_t length) {
 }
 
 int ArchiveFile::ExtractAll(const char* folder, const char* password) {
-  if (!impl_->reader || !folder || !*folder) return 0;
+  return Extract(folder, password, false).written;
+}
+
+ArchiveExtraction ArchiveFile::Extract(const char* folder, const char* password, bool makeFolders) {
+  ArchiveExtraction result;
+  if (!impl_->reader || !folder || !*folder) return result;
   const char* pw = password && *password ? password : impl_->Password();
-  std::string root = AbsolutePath(folder);
-  int written = 0;
+  const std::string root = AbsolutePath(folder);
+  if (makeFolders) MakeDirectories(root.c_str());
+  platform::FolderWriter writer(root);
+  if (!writer.IsOpen()) {
+    result.problems.push_back({folder, "the folder cannot be opened"});
+    return result;
+  }
+  std::unordered_set<std::string> seen;
+  uint64_t budget = zipsupport::TotalSizeLimit(impl_->archiveSize);
   zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
-    impl_->current = info;
-    if (impl_->ExtractCurrent(root, pw, raw, zipsupport::IsUtf8Name(info))) ++written;
+    const bool utf8 = zipsupport::IsUtf8Name(info);
+    std::string name = zipsupport::EntryNameText(raw, utf8);
+    const bool isDirectory = IsDirectoryEntry(info, name);
+    if (!isDirectory) ++result.files;
+    auto refuse = [&](const std::string& reason) {
+      result.problems.push_back({name, reason});
+      return true;
+    };
+    if (!zipsupport::IsSafeEntryName(name)) return refuse("unsafe name");
+    if (!isDirectory && !seen.insert(zipsupport::NormalizeEntryName(raw, utf8)).second)
+      return refuse("a second entry of an earlier name (the first is kept)");
+    if (!zipsupport::PasswordFits(impl_->reader, info, pw)) return refuse("wrong password");
+    platform::FolderWriteResult written;
+    if (isDirectory) {
+      written = writer.MakeFolders(name);
+      return written == platform::FolderWriteResult::kDone ? true : refuse(platform::FolderWriteResultText(written));
+    }
+    if (info.uncompressed_size > budget) return refuse("the pack's total size limit is reached");
+    budget -= info.uncompressed_size;
+    uint32_t size = 0;
+    zipsupport::EntryFault fault;
+    unsigned char* data = zipsupport::ReadCurrentEntry(impl_->reader, info, pw, impl_->archiveSize, &size, &fault);
+    if (!data) return refuse(zipsupport::EntryFaultText(fault));
+    written = writer.WriteFile(name, data, size, EntryTime(info), makeFolders);
+    std::free(data);
+    if (written != platform::FolderWriteResult::kDone) return refuse(platform::FolderWriteResultText(written));
+    ++result.written;
     return true;
   });
-  return written;
+  return result;
 }
 
 uint32_t ArchiveFile::AddData(const char* entryName, const void* data, uint32_t length) {
@@ -236,21 +252,29 @@ std::vector<ArchiveEntryInfo> ArchiveFile::ListEntries() {
   return entries;
 }
 
-std::vector<std::string> ArchiveFile::TestAll() {
-  std::vector<std::string> failures;
-  if (!impl_->reader) return failures;
+std::vector<ArchiveEntryProblem> ArchiveFile::TestAll() {
+  std::vector<ArchiveEntryProblem> problems;
+  if (!impl_->reader) return problems;
+  uint64_t budget = zipsupport::TotalSizeLimit(impl_->archiveSize);
   zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
     std::string name = zipsupport::EntryNameText(raw, zipsupport::IsUtf8Name(info));
     if (IsDirectoryEntry(info, name)) return true;
+    if (info.uncompressed_size > budget) {
+      problems.push_back({name, "the pack's total size limit is reached"});
+      return true;
+    }
+    budget -= info.uncompressed_size;
     uint32_t size = 0;
-    bool openFailed = false;
+    zipsupport::EntryFault fault;
     unsigned char* data =
-        zipsupport::ReadCurrentEntry(impl_->reader, info, impl_->Password(), impl_->archiveSize, &size, &openFailed);
-    if (!data) failures.push_back(name);
+        zipsupport::ReadCurrentEntry(impl_->reader, info, impl_->Password(), impl_->archiveSize, &size, &fault);
+    if (!data) problems.push_back({name, zipsupport::EntryFaultText(fault)});
     std::free(data);
     return true;
   });
-  return failures;
+  return problems;
 }
+
+const char* ArchiveFile::GetLastError() { return impl_->error.c_str(); }
 
 IArchive* CreateArchiveFile() { return new (std::nothrow) ArchiveFile(); }

@@ -3,7 +3,8 @@
 // with the archive's password (traditional zip encryption), tests them,
 // extracts the archive to a folder and writes new archives. It works on a
 // zip file on disk or on a zip held in memory. Entry names are compared
-// after "/" becomes "\" and the name is upper-cased.
+// after "/" becomes "\" and the name is upper-cased. An archive whose
+// entries share bytes does not open.
 //
 // Zip encryption is obfuscation, not protection.
 
@@ -38,6 +39,18 @@ class IArchive {
   virtual const char* GetLastError() = 0;
 };
 
+// An entry that was not extracted, or failed its test, and why.
+struct ArchiveEntryProblem {
+  std::string name;  // as stored (GBK)
+  std::string reason;
+};
+
+struct ArchiveExtraction {
+  int written = 0;  // files written
+  int files = 0;    // file entries in the archive (folders not counted)
+  std::vector<ArchiveEntryProblem> problems;
+};
+
 struct ArchiveEntryInfo {
   std::string name;  // as stored (GBK)
   uint32_t crc = 0;
@@ -66,13 +79,21 @@ class ArchiveFile : public IArchive {
   uint32_t Read(const char* name, void* buffer, uint32_t length) override;
   uint32_t AddFile(const char* entryName, const char* diskPath) override;
   uint32_t AddData(const char* entryName, const void* data, uint32_t length) override;
-  const char* GetLastError() override { return ""; }
+  // Why the last Open or OpenMemory failed ("" when it did not).
+  const char* GetLastError() override;
 
   // Every entry in directory order (reader archives).
   std::vector<ArchiveEntryInfo> ListEntries();
+  // ExtractAll saying every entry it refused or could not write, and why.
+  // With makeFolders the folders the entries need are made; without, a
+  // file is written only into a folder that exists or that a folder entry
+  // made. Nothing is written through a symbolic link, a later entry of a
+  // name already written is refused (the first wins, as in a look-up), and
+  // the bytes written in all stay within what the archive's size allows.
+  ArchiveExtraction Extract(const char* folder, const char* password, bool makeFolders);
   // Reads every file entry whole with the archive's password, checking its
-  // checksum; answers the names of those that fail.
-  std::vector<std::string> TestAll();
+  // checksum, within the same total limit; answers those that fail and why.
+  std::vector<ArchiveEntryProblem> TestAll();
 
  private:
   struct Impl;

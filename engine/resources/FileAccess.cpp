@@ -19,13 +19,18 @@ namespace {
 constexpr int64_t kMaxLoadSize = 0x7FFFFFFF;
 
 // Reads a whole disk file into a zero-terminated buffer; null on failure.
-unsigned char* ReadDiskFile(const std::string& path, bool* opened, uint32_t* size) {
+unsigned char* ReadDiskFile(const std::string& path, bool* opened, uint32_t* size, uint64_t maxSize) {
   platform::NativeFile file;
   platform::FileOpenOptions options;
   options.hint = platform::FileAccessHint::Random;
   *opened = file.Open(path, options);
   if (!*opened) return nullptr;
   int64_t length = file.Length();
+  if (length >= 0 && static_cast<uint64_t>(length) > maxSize) {
+    WriteLog(kLogToFile, "File '%s' is too large: %lld bytes, at most %llu are read.", path.c_str(),
+             static_cast<long long>(length), static_cast<unsigned long long>(maxSize));
+    return nullptr;
+  }
   if (length < 0 || length > kMaxLoadSize) return nullptr;
   auto* buffer = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(length) + 1));
   if (!buffer) return nullptr;
@@ -52,11 +57,15 @@ FindState& Finder() {
 }  // namespace
 
 unsigned char* LoadFile(const char* path, uint32_t* size, int noPack) {
+  return LoadFileUpTo(path, size, static_cast<uint64_t>(kMaxLoadSize), noPack);
+}
+
+unsigned char* LoadFileUpTo(const char* path, uint32_t* size, uint64_t maxSize, int noPack) {
   if (size) *size = 0;
   if (!path || !*path) return nullptr;
   bool opened = false;
   uint32_t length = 0;
-  unsigned char* buffer = ReadDiskFile(AbsolutePath(path), &opened, &length);
+  unsigned char* buffer = ReadDiskFile(AbsolutePath(path), &opened, &length, maxSize);
   if (buffer) {
     if (size) *size = length;
     return buffer;
@@ -69,7 +78,7 @@ unsigned char* LoadFile(const char* path, uint32_t* size, int noPack) {
     WriteLog(kLogToFile, "Can't find '%s' from local disk.", path);
     return nullptr;
   }
-  return LoadFromPacks(path, size, nullptr);
+  return LoadFromPacksUpTo(path, size, nullptr, maxSize);
 }
 
 void FreeFileBuffer(void* buffer) { std::free(buffer); }

@@ -65,11 +65,16 @@ IFile* CreateDiskFile(const char* path, uint32_t flags);
 // zero byte after them (not counted); free it with FreeFileBuffer. Null on
 // failure, with a log line.
 unsigned char* LoadFile(const char* path, uint32_t* size, int noPack = 0);
+// LoadFile for files read whole only up to a size (settings, ini files): a
+// larger one, on disk or in a pack, is refused with a log line before any
+// of it is read.
+unsigned char* LoadFileUpTo(const char* path, uint32_t* size, uint64_t maxSize, int noPack = 0);
 void FreeFileBuffer(void* buffer);
 
 // Looks a name up in the attached packs (only in the named pack when pack
 // is not null or empty), in the order they were attached.
 unsigned char* LoadFromPacks(const char* path, uint32_t* size, const char* pack = nullptr);
+unsigned char* LoadFromPacksUpTo(const char* path, uint32_t* size, const char* pack, uint64_t maxSize);
 // Adds a zip pack to the pack list. The pack stays open unless
 // openPerSearch is set (then each search opens it). 0 when it cannot be
 // opened as a zip or is already attached.

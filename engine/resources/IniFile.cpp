@@ -40,7 +40,7 @@ class IniFile : public IIniFile {
 
   int LoadFile(const char* path, int encoding) override {
     uint32_t size = 0;
-    unsigned char* data = path && *path ? ::LoadFile(path, &size) : nullptr;
+    unsigned char* data = path && *path ? ::LoadFileUpTo(path, &size, kMaxIniFileSize) : nullptr;
     if (!data) {
       error_ = std::string("cannot open file ") + (path ? path : "");
       return 0;

@@ -6,6 +6,10 @@
 
 #include <cstdint>
 
+// The largest ini file read: settings and layouts are a few kilobytes, and
+// the file is read whole (a larger one is refused with a log line).
+constexpr uint64_t kMaxIniFileSize = 4u << 20;
+
 class IIniFile {
  public:
   virtual ~IIniFile() = default;

@@ -47,6 +47,10 @@ PackEntry* FindPack(const std::string& key) {
 }  // namespace
 
 unsigned char* LoadFromPacks(const char* path, uint32_t* size, const char* pack) {
+  return LoadFromPacksUpTo(path, size, pack, UINT32_MAX);
+}
+
+unsigned char* LoadFromPacksUpTo(const char* path, uint32_t* size, const char* pack, uint64_t maxSize) {
   if (size) *size = 0;
   if (!path || !*path) return nullptr;
   std::string wanted = PackEntryName(path);
@@ -61,11 +65,17 @@ unsigned char* LoadFromPacks(const char* path, uint32_t* size, const char* pack)
       unz_file_info64 info{};
       if (entry->names.Find(zip, wanted, &info)) {
         uint32_t length = 0;
-        bool openFailed = false;
+        zipsupport::EntryFault fault = zipsupport::EntryFault::kTooLarge;
         const char* password = entry->password.empty() ? nullptr : entry->password.c_str();
-        unsigned char* data = zipsupport::ReadCurrentEntry(zip, info, password, entry->archiveSize, &length, &openFailed);
+        unsigned char* data =
+            info.uncompressed_size > maxSize
+                ? nullptr
+                : zipsupport::ReadCurrentEntry(zip, info, password, entry->archiveSize, &length, &fault);
         if (perSearch) unzClose(zip);
-        if (!data) WriteLog(kLogToFile, "Can't load '%s' from packs '%s'.", wanted.c_str(), entry->path.c_str());
+        if (!data) {
+          WriteLog(kLogToFile, "Can't load '%s' from packs '%s'.", wanted.c_str(), entry->path.c_str());
+          WriteLog(kLogToFile, "Pack entry '%s': %s.", wanted.c_str(), zipsupport::EntryFaultText(fault));
+        }
         if (size) *size = data ? length : 0;
         return data;
       }
@@ -88,6 +98,11 @@ int AttachPack(const char* packPath, const char* password, int openPerSearch) {
   if (FindPack(key)) return 0;
   unzFile zip = zipsupport::OpenDiskZip(absolute);
   if (!zip) return 0;
+  if (zipsupport::EntriesOverlap(zip)) {
+    unzClose(zip);
+    WriteLog(kLogToFile, "Pack '%s' refused: overlapped entries.", key.c_str());
+    return 0;
+  }
   auto entry = std::make_unique<PackEntry>();
   entry->path = key;
   entry->diskPath = absolute;

@@ -100,24 +100,35 @@ bool PasswordFits(unzFile zip, const unz_file_info64& info, const char* password
   return header[ZipCrypto::kHeaderSize - 1] == CheckByte(info);
 }
 
+const char* EntryFaultText(EntryFault fault) {
+  switch (fault) {
+    case EntryFault::kNone: return "no fault";
+    case EntryFault::kWrongPassword: return "wrong password";
+    case EntryFault::kTooLarge: return "claimed size too large for the pack";
+    case EntryFault::kUnsupportedMethod: return "unsupported compression method";
+    case EntryFault::kDamaged: return "damaged data";
+    case EntryFault::kNoMemory: return "out of memory";
+  }
+  return "unknown fault";
+}
+
 unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const char* password,
-                                uint64_t archiveSize, uint32_t* size, bool* openFailed) {
+                                uint64_t archiveSize, uint32_t* size, EntryFault* fault) {
   *size = 0;
-  *openFailed = false;
+  *fault = EntryFault::kNone;
+  auto fail = [fault](EntryFault why) -> unsigned char* {
+    *fault = why;
+    return nullptr;
+  };
   const bool encrypted = (info.flag & kEncryptedFlag) != 0;
   if (!SizeIsSane(info.uncompressed_size, archiveSize) || info.compressed_size > archiveSize ||
       info.compressed_size > kMaxEntrySize + (1u << 20)) {
-    return nullptr;
+    return fail(EntryFault::kTooLarge);
   }
-  if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) return nullptr;
-  if (encrypted && (!password || !*password)) {
-    *openFailed = true;
-    return nullptr;
-  }
-  if (!OpenRaw(zip)) {
-    *openFailed = true;
-    return nullptr;
-  }
+  if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
+    return fail(EntryFault::kUnsupportedMethod);
+  if (encrypted && (!password || !*password)) return fail(EntryFault::kWrongPassword);
+  if (!OpenRaw(zip)) return fail(EntryFault::kDamaged);
   OpenEntry entry{zip};
 
   // The encryption header decides whether the password fits before any of
@@ -126,20 +137,17 @@ unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const 
   ZipCrypto crypto(encrypted ? password : nullptr);
   if (encrypted) {
     unsigned char header[ZipCrypto::kHeaderSize];
-    if (remaining < sizeof header || !ReadRaw(zip, header, sizeof header)) return nullptr;
+    if (remaining < sizeof header || !ReadRaw(zip, header, sizeof header)) return fail(EntryFault::kDamaged);
     crypto.Decrypt(header, sizeof header);
-    if (header[ZipCrypto::kHeaderSize - 1] != CheckByte(info)) {
-      *openFailed = true;
-      return nullptr;
-    }
+    if (header[ZipCrypto::kHeaderSize - 1] != CheckByte(info)) return fail(EntryFault::kWrongPassword);
     remaining -= sizeof header;
   }
 
   // The only allocation: the caller's buffer, filled in place.
   const uint64_t length = info.uncompressed_size;
-  if (info.compression_method == 0 && remaining != length) return nullptr;
+  if (info.compression_method == 0 && remaining != length) return fail(EntryFault::kDamaged);
   auto* out = static_cast<unsigned char*>(std::malloc(length + 1));
-  if (!out) return nullptr;
+  if (!out) return fail(EntryFault::kNoMemory);
   bool ok;
   if (info.compression_method == 0) {
     ok = ReadRaw(zip, out, length);
@@ -150,7 +158,7 @@ unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const 
   if (ok) ok = crc32(0L, out, static_cast<uInt>(length)) == info.crc;
   if (!ok) {
     std::free(out);
-    return nullptr;
+    return fail(EntryFault::kDamaged);
   }
   out[length] = 0;
   *size = static_cast<uint32_t>(length);

@@ -17,12 +17,25 @@ namespace zipsupport {
 // ends in the entry's check byte.
 bool PasswordFits(unzFile zip, const unz_file_info64& info, const char* password);
 
+// Why an entry could not be read.
+enum class EntryFault {
+  kNone,
+  kWrongPassword,      // encrypted, and the password is missing or does not fit
+  kTooLarge,           // the claimed size is not sane for the archive
+  kUnsupportedMethod,  // neither stored nor deflated
+  kDamaged,            // short, damaged, or failing the checksum
+  kNoMemory,
+};
+// The fault as the text of a message ("wrong password", ...).
+const char* EntryFaultText(EntryFault fault);
+
 // Reads the current entry whole into a new zero-terminated malloc'd buffer.
-// Null when the password does not fit (openFailed set), the claimed size is
-// not sane for an archive of archiveSize bytes, the method is neither
-// stored nor deflated, or the data are short, damaged or fail the checksum.
+// Null, with the fault said, when the password does not fit, the claimed
+// size is not sane for an archive of archiveSize bytes, the method is
+// neither stored nor deflated, or the data are short, damaged or fail the
+// checksum.
 unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const char* password,
-                                uint64_t archiveSize, uint32_t* size, bool* openFailed);
+                                uint64_t archiveSize, uint32_t* size, EntryFault* fault);
 
 // Adds an entry: deflated (raw, default level), encrypted when a password
 // is given, dated with the given local time. Answers whether it was written.

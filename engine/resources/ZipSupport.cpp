@@ -6,8 +6,11 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/TextCodec.h"
@@ -137,7 +140,9 @@ voidpf ZCALLBACK DiskOpen(voidpf, const void* filename, int mode) {
   if (!filename || !reading || writing) return nullptr;
   int fd;
   do {
-    fd = ::open(static_cast<const char*>(filename), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO or a device named as a pack cannot hang
+    // the open; only a regular file is kept.
+    fd = ::open(static_cast<const char*>(filename), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return nullptr;
   struct stat st {};
@@ -213,6 +218,28 @@ bool IsSafeEntryName(std::string_view gbkName) {
 
 bool SizeIsSane(uint64_t uncompressed, uint64_t archiveSize) {
   return uncompressed <= kMaxEntrySize && uncompressed <= archiveSize * kMaxExpansion + 4096;
+}
+
+uint64_t TotalSizeLimit(uint64_t archiveSize) { return archiveSize * kMaxExpansion + 4096; }
+
+bool EntriesOverlap(unzFile zip) {
+  constexpr uint64_t kLocalHeaderSize = 30;
+  std::vector<std::pair<uint64_t, uint64_t>> ranges;  // [first byte, end)
+  ForEachEntry(zip, [&](const unz_file_info64& info, const std::string&) {
+    int method = 0, level = 0;
+    if (unzOpenCurrentFile2(zip, &method, &level, 1) != UNZ_OK) return true;
+    const uint64_t data = unzGetCurrentFileZStreamPos64(zip);
+    const int extra = unzGetLocalExtrafield(zip, nullptr, 0);
+    unzCloseCurrentFile(zip);
+    const uint64_t header = kLocalHeaderSize + info.size_filename + static_cast<uint64_t>(extra > 0 ? extra : 0);
+    const uint64_t end = info.compressed_size > UINT64_MAX - data ? UINT64_MAX : data + info.compressed_size;
+    if (data >= header) ranges.emplace_back(data - header, end);
+    return true;
+  });
+  std::sort(ranges.begin(), ranges.end());
+  for (size_t i = 1; i < ranges.size(); ++i)
+    if (ranges[i].first < ranges[i - 1].second) return true;
+  return false;
 }
 
 bool CurrentEntryInfo(unzFile zip, unz_file_info64* info, std::string* rawName) {

@@ -33,6 +33,15 @@ bool IsSafeEntryName(std::string_view gbkName);
 // Whether a claimed uncompressed size is acceptable for an archive of the
 // given size.
 bool SizeIsSane(uint64_t uncompressed, uint64_t archiveSize);
+// The most bytes one extraction or test of a whole archive of the given
+// size may write: what its data could expand to if no entry shares data.
+uint64_t TotalSizeLimit(uint64_t archiveSize);
+
+// Whether two entries claim the same bytes of the archive (a local header
+// or data inside another entry's): a pack built that way makes a small file
+// expand many times over, so it is refused as a whole. Entries whose local
+// header cannot be read are left out (reading them fails anyway).
+bool EntriesOverlap(unzFile zip);
 
 // The current entry's information and raw name (cut to 1023 bytes).
 bool CurrentEntryInfo(unzFile zip, unz_file_info64* info, std::string* rawName);

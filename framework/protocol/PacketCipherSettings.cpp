@@ -24,13 +24,13 @@ bool ReadHexSetting(const SettingsSource& source, const char* envName, const cha
 {
     std::string text = source.GetSetting(envName, key);
     if (text.empty()) {
-        error = std::string(envName) + " / [" + kSettingsSection + "] " + key + " is not set";
+        error = std::string(envName) + " / [" + kCipherSettingsSection + "] " + key + " is not set";
         return false;
     }
     const bool ok = ParseHexBytes(text, out);
     OPENSSL_cleanse(text.data(), text.size());
     if (!ok) {
-        error = std::string(envName) + " / [" + kSettingsSection + "] " + key + " must be " +
+        error = std::string(envName) + " / [" + kCipherSettingsSection + "] " + key + " must be " +
                 std::to_string(out.size() * 2) + " hex digits";
         return false;
     }
@@ -41,7 +41,7 @@ bool ReadHexSetting(const SettingsSource& source, const char* envName, const cha
 
 std::string ConfigSettingsSource::GetSetting(const char* envName, const char* iniKey) const
 {
-    return ReadSetting(envName, iniKey);
+    return ReadSetting(envName, kCipherSettingsSection, iniKey);
 }
 
 bool ParseHexBytes(std::string_view text, std::span<uint8_t> out)

@@ -18,6 +18,7 @@
 // The cipher is obfuscation: it gives the traffic no confidentiality against
 // anyone who has the client, and no integrity.
 
+inline constexpr const char* kCipherSettingsSection = "SETTINGS";
 inline constexpr const char* kCipherKeyEnv = "VM_CIPHER_KEY";
 inline constexpr const char* kCipherKeySetting = "CipherKey";
 inline constexpr const char* kCipherIvEnv = "VM_CIPHER_IV";
@@ -36,7 +37,7 @@ public:
     virtual std::string GetSetting(const char* envName, const char* iniKey) const = 0;
 };
 
-// The client's configuration (engine ReadSetting).
+// The client's configuration (engine ReadSetting, section [SETTINGS]).
 class ConfigSettingsSource : public SettingsSource {
 public:
     std::string GetSetting(const char* envName, const char* iniKey) const override;

@@ -28,13 +28,15 @@ bool NativeFile::Open(std::string_view gbkPath, const FileOpenOptions& options) 
   if (!options.inheritable) flags |= O_CLOEXEC;
   if (options.writeThrough) flags |= O_DSYNC;
   std::string disk = ToDiskPath(gbkPath);
+  // Opened without blocking, so that a FIFO or a device cannot hang the
+  // open; anything but a regular file is refused.
   int fd;
   do {
-    fd = ::open(disk.c_str(), flags, 0666);
+    fd = ::open(disk.c_str(), flags | O_NONBLOCK, 0666);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return false;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     ::close(fd);
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/LogFile.h"
 #include "engine/Settings.h"
+#include "engine/resources/ArchiveFile.h"
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
 #include "platform/TextInput.h"
@@ -14,6 +15,16 @@
 #include "tools/engine_demo/DemoEditBox.h"
 
 namespace {
+
+std::string& Failure() {
+  static std::string reason;
+  return reason;
+}
+
+bool Fail(const std::string& reason) {
+  Failure() = reason;
+  return false;
+}
 
 constexpr Color32 kInk = 0xFFF4E7C0;
 constexpr Color32 kGoldText = 0xFFFFD75A;
@@ -64,8 +75,10 @@ DemoScreen::~DemoScreen() {
 }
 
 bool DemoScreen::Build(GUI* root) {
+  Failure().clear();
   titleFont_ = CreateXFont("黑体", 20, kFontBold | kFontAntiAliased, 0);
   textFont_ = CreateXFont("宋体", 14, kFontAntiAliased, 0);
+  if (!titleFont_ || !textFont_) return Fail("no font for the demo's text (install fonts-wqy-zenhei)");
   uiStyleCtrl* back = AddFrame(root, 0, 0, kWidth, kHeight);
   if (!back) return false;
 
@@ -123,15 +136,28 @@ void DemoScreen::Submit() {
   WriteLog(kLogToFile, "Demo => %s", status_->GetText());
 }
 
+const std::string& DemoScreen::FailureReason() { return Failure(); }
+
 bool DemoScreen::LoadAssets(const char* packPath) {
+  Failure().clear();
   ResourceManager& resources = GetResourceManager();
-  if (!resources.IsInitialised() && !resources.Init()) return false;
+  if (!resources.IsInitialised() && !resources.Init()) return Fail("the resource manager does not start");
   const std::string password = GetPackPassword();
+  if (password.empty()) {
+    return Fail(std::string("no pack password for ") + packPath + ": set " + kPackPasswordEnv + " or " +
+                kPackPasswordKey + " in the [" + kSettingsSection + "] section of " + kSettingsFile);
+  }
   if (!AttachPack(packPath, password.c_str(), 0)) {
     WriteLog(kLogToFileAndDebugger, "Demo => Can't attach the demo pack \"%s\".", packPath);
-    return false;
+    return Fail(std::string("cannot open the demo pack ") + packPath);
   }
-  return LoadResourceIndex("Demo.xml", 0, password.c_str(), 0) && PreloadResources(nullptr, 0);
+  if (!LoadResourceIndex("Demo.xml", 0, password.c_str(), 0)) {
+    ArchiveFile pack;
+    const bool opens = pack.Open(packPath, password.c_str(), 0) && pack.Exists("Demo.xml");
+    return Fail(opens ? std::string("cannot read the resource index Demo.xml")
+                      : std::string("the pack password does not open ") + packPath);
+  }
+  return PreloadResources(nullptr, 0) ? true : Fail("cannot load the demo's pictures and sounds");
 }
 
 void DemoScreen::TypeAndSubmit(const char* utf8) {

@@ -4,6 +4,7 @@
 // the label's width), an edit box you can type Chinese into and an animated
 // button that clicks and shows what was typed.
 #include <cstdint>
+#include <string>
 
 #include "engine/graphics/GraphicsApi.h"
 
@@ -22,8 +23,10 @@ class DemoScreen {
   // pack password setting and loads its resource index.
   static bool LoadAssets(const char* packPath);
   // Adds the screen's controls to the window's root; false when the assets
-  // are missing.
+  // or the fonts are missing.
   bool Build(GUI* root);
+  // Why the last LoadAssets or Build failed, for the user ("" when none did).
+  static const std::string& FailureReason();
   DemoEditBox* EditBox() const { return edit_; }
   // Shows the edit box's text in the status line (the button does this).
   void Submit();

@@ -55,11 +55,19 @@ bool ParseOptions(int argc, char** argv, DemoOptions* options) {
   return options->frames > 0;
 }
 
+void SayFailure() {
+  const std::string& reason = DemoScreen::FailureReason();
+  std::fprintf(stderr, "engine_demo: %s\n", reason.empty() ? "the demo screen cannot be built" : reason.c_str());
+}
+
 // Frames drawn one after another on this thread, so the picture is the
 // same on every run.
 int TakeShot(DemoWindow& window, DemoScreen& screen, const DemoOptions& options) {
   GuiShell* shell = window.GetShell();
-  if (!window.OnLoadResources(shell) || !window.OnInitFrameworks(shell)) return 1;
+  if (!window.OnLoadResources(shell) || !window.OnInitFrameworks(shell)) {
+    SayFailure();
+    return 1;
+  }
   screen.RunScripted(shell, options.typed, options.frames);
   if (!shell->GetSurface()->SaveScreenshot(options.shot, '#')) {
     std::fprintf(stderr, "engine_demo: can't write %s\n", options.shot);
@@ -89,11 +97,15 @@ int main(int argc, char** argv) {
     DemoWindow window(&screen);
     const uint32_t style = platform::kStyleCaption | platform::kStyleSysMenu | platform::kStyleMinimizeBox |
                            platform::kStyleDoubleClicks;
-    if (window.Create("Vellmora麻将 引擎演示", DemoScreen::kWidth, DemoScreen::kHeight, style, nullptr)) {
+    if (!window.Create("Vellmora麻将 引擎演示", DemoScreen::kWidth, DemoScreen::kHeight, style, nullptr)) {
+      std::fputs("engine_demo: cannot create the window\n", stderr);
+    } else {
       if (options.shot)
         result = TakeShot(window, screen, options);
       else if (window.Start(0xFF102A1A, 30, 0, 0))
         result = app.Run(window.GetHwnd());
+      else
+        SayFailure();
       window.Destroy();
     }
   }

@@ -8,7 +8,6 @@
 #include "engine/resources/ArchiveFile.h"
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
-#include "engine/resources/ZipSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCodec.h"
 
@@ -35,6 +34,18 @@ void CollectFiles(const std::string& folder, const std::string& prefix, std::vec
       out.push_back(relative);
     }
   }
+}
+
+bool OpenForReading(ArchiveFile& archive, const std::string& pack, const std::string& password) {
+  if (archive.Open(pack.c_str(), password.c_str(), 0)) return true;
+  Complain("packtool: cannot open " + pack + ": " + archive.GetLastError() + "\n");
+  return false;
+}
+
+// One line per entry: its name and why.
+void ReportProblems(const char* what, const std::vector<ArchiveEntryProblem>& problems) {
+  for (const ArchiveEntryProblem& problem : problems)
+    Complain(std::string("packtool: ") + what + ": " + problem.name + " (" + problem.reason + ")\n");
 }
 
 int Finish(ArchiveFile& archive, const std::string& pack, bool ok) {
@@ -99,10 +110,7 @@ int BuildPackFromIndex(const std::string& pack, const std::string& index, const 
 
 int ListPack(const std::string& pack, const std::string& password) {
   ArchiveFile archive;
-  if (!archive.Open(pack.c_str(), password.c_str(), 0)) {
-    Complain("packtool: cannot open " + pack + "\n");
-    return 1;
-  }
+  if (!OpenForReading(archive, pack, password)) return 1;
   for (const ArchiveEntryInfo& entry : archive.ListEntries()) {
     char line[96];
     std::snprintf(line, sizeof line, "%10llu %10llu %08x %s ", static_cast<unsigned long long>(entry.size),
@@ -115,42 +123,24 @@ int ListPack(const std::string& pack, const std::string& password) {
 
 int ExtractPack(const std::string& pack, const std::string& folder, const std::string& password) {
   ArchiveFile archive;
-  if (!archive.Open(pack.c_str(), password.c_str(), 0)) {
-    Complain("packtool: cannot open " + pack + "\n");
-    return 1;
-  }
+  if (!OpenForReading(archive, pack, password)) return 1;
   std::string root = AbsolutePath(folder.c_str());
   if (!MakeDirectories(root.c_str())) {
     Complain("packtool: cannot create " + folder + "\n");
     return 1;
   }
-  // Entries are written only into folders that exist: make those of every
-  // entry whose name is safe first. Unsafe names are refused by the archive.
-  size_t files = 0;
-  for (const ArchiveEntryInfo& entry : archive.ListEntries()) {
-    if (!zipsupport::IsSafeEntryName(entry.name)) {
-      Complain("packtool: refused entry name " + entry.name + "\n");
-      continue;
-    }
-    std::string target = JoinPath(entry.name, root);
-    if (entry.directory) continue;
-    ++files;
-    MakeDirectories(target.substr(0, target.find_last_of('/')).c_str());
-  }
-  int written = archive.ExtractAll(root.c_str(), nullptr);
-  Say("packtool: " + std::to_string(written) + " of " + std::to_string(files) + " files written\n");
-  return static_cast<size_t>(written) == files ? 0 : 1;
+  ArchiveExtraction result = archive.Extract(root.c_str(), nullptr, true);
+  ReportProblems("not extracted", result.problems);
+  Say("packtool: " + std::to_string(result.written) + " of " + std::to_string(result.files) + " files written\n");
+  return result.problems.empty() && result.written == result.files ? 0 : 1;
 }
 
 int TestPack(const std::string& pack, const std::string& password) {
   ArchiveFile archive;
-  if (!archive.Open(pack.c_str(), password.c_str(), 0)) {
-    Complain("packtool: cannot open " + pack + "\n");
-    return 1;
-  }
-  std::vector<std::string> failures = archive.TestAll();
-  for (const std::string& name : failures) Complain("packtool: damaged or unreadable: " + name + "\n");
-  if (!failures.empty()) return 1;
+  if (!OpenForReading(archive, pack, password)) return 1;
+  std::vector<ArchiveEntryProblem> problems = archive.TestAll();
+  ReportProblems("failed", problems);
+  if (!problems.empty()) return 1;
   Say("packtool: no errors in " + pack + "\n");
   return 0;
 }

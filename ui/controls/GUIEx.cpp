@@ -47,6 +47,7 @@ int GUIEx::MoveParabolic(std::int32_t x, std::int32_t y, std::int32_t count, int
 int GUIEx::MoveArc(std::int32_t bx, std::int32_t by, std::int32_t n, float length, float angle, std::int32_t)
 {
     StopMove();
+    n = LimitGlideSteps(n, "GUIEx::MoveArc");
     const auto vx = static_cast<std::int32_t>(length * std::cos(angle));
     const auto vy = static_cast<std::int32_t>(length * std::sin(angle));
     alphas_.clear();
@@ -117,6 +118,7 @@ int GUIEx::SetRangeSteps(std::int32_t widthStep, std::int32_t heightStep, std::i
     if (!IsReveal(rangType_))
         return 1;
     sizes_.clear();
+    count = LimitGlideSteps(count, "GUIEx::SetRangeSteps");
     const std::int32_t w = fullWidth_, h = fullHeight_;
     for (std::int32_t i = 0; i < count; ++i) {
         sizes_.push_back(grow ? GuiPoint{1 + i * widthStep, 1 + i * heightStep}
@@ -182,8 +184,7 @@ void GUIEx::QueueReveal(std::int32_t frames, int show)
 int GUIEx::RunEffect(int move, int fade, std::int32_t rangType, std::int32_t x, std::int32_t y,
                      std::int32_t frames, int show)
 {
-    if (frames < 0)
-        frames = 0;
+    frames = frames < 0 ? 0 : LimitGlideSteps(frames, "GUIEx::RunEffect");
     shown_ = show;
     active_ = 1;
     if (show)

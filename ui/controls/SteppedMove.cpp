@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/LogFile.h"
+
 namespace {
 
 // Cumulative offset after step i of count on one axis. Products are taken
@@ -36,10 +38,19 @@ GuiPoint GlideStart(GUI& gui, int keep)
 
 } // namespace
 
+std::int32_t LimitGlideSteps(std::int32_t count, const char* caller)
+{
+    if (count <= kMaxGlideSteps)
+        return count;
+    WriteLog(kLogToFile, "Gui => %s: %d frames cut to %d.", caller, count, kMaxGlideSteps);
+    return kMaxGlideSteps;
+}
+
 std::vector<GuiPoint> SteppedMoveSteps(std::int32_t dx, std::int32_t dy, std::int32_t count, StepCurve xCurve,
                                        StepCurve yCurve)
 {
     std::vector<GuiPoint> steps;
+    count = LimitGlideSteps(count, "glide");
     if (count > 0)
         steps.reserve(static_cast<std::size_t>(count) + 1);
     GuiPoint last{0, 0};

@@ -18,6 +18,14 @@
 // So c(count) is exactly d and the glide ends where it was aimed.
 enum class StepCurve { kLinear, kLinearFromEnd, kAccel, kDecel };
 
+// The most frames a glide or an effect is precomputed for (over half an hour
+// at 30 frames a second). Counts come from layouts and commands: a larger one
+// is cut to this with a log line rather than queueing gigabytes.
+inline constexpr std::int32_t kMaxGlideSteps = 65535;
+
+// count cut to kMaxGlideSteps, logged under the caller's name when cut.
+std::int32_t LimitGlideSteps(std::int32_t count, const char* caller);
+
 // The relative steps of a glide by (dx, dy): count entries (none for a
 // count below 1), then the (0, 0) end step.
 std::vector<GuiPoint> SteppedMoveSteps(std::int32_t dx, std::int32_t dy, std::int32_t count, StepCurve xCurve,

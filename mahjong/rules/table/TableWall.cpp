@@ -14,10 +14,11 @@ SkipList ReadSkipList(const std::string& text)
         table_text::Pieces numbers = table_text::Split(piece, "'");
         if (numbers.size() != 2)
             continue;
-        uint8_t tile = static_cast<uint8_t>(table_text::ToInt16(numbers[1]));
-        if (tile >= kTileCodeCount)
+        // The code is checked before it is cut to a byte, so 256 is not read as 0.
+        const int32_t tile = table_text::ToInt(numbers[1]);
+        if (tile < 0 || tile >= kTileCodeCount)
             continue;
-        entries.push_back({table_text::ToInt16(numbers[0]), tile});
+        entries.push_back({table_text::ToInt16(numbers[0]), static_cast<uint8_t>(tile)});
     }
     return entries;
 }

@@ -82,6 +82,16 @@ TEST_F(FontTest, CaretHelpers) {
   EXPECT_EQ(past, 1);
   EXPECT_EQ(font.CharAtX("abc", 8, &index, &past), 1);
   EXPECT_EQ(past, 0);
+  // Each 6-pixel character: its exact middle (3 past its left edge) is not
+  // yet past the middle, one pixel more is; its right edge starts the next.
+  struct At {
+    int32_t x, index, past;
+  } at[] = {{0, 0, 0}, {3, 0, 0}, {4, 0, 1}, {5, 0, 1}, {6, 1, 0}, {9, 1, 0}, {10, 1, 1}, {12, 2, 0}, {17, 2, 1},
+            {18, 3, 1}};
+  for (const At& a : at) {
+    EXPECT_EQ(font.CharAtX("abc", a.x, &index, &past), 1) << a.x;
+    EXPECT_EQ(std::make_pair(index, past), std::make_pair(a.index, a.past)) << "x " << a.x;
+  }
   EXPECT_EQ(font.CharAtX("abc", 99, &index, &past), 1);
   EXPECT_EQ(index, 3);
   EXPECT_EQ(font.CharAtX("abc", -4, &index, &past), 1);

@@ -2,6 +2,7 @@
 // input (every truncation and many corruptions of valid files) answering
 // null without a crash.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <random>
@@ -76,6 +77,33 @@ TEST(ImageCodecs, PgfRules) {
   auto filled = ReadPGF(extra.data(), extra.size());
   ASSERT_TRUE(filled);
   EXPECT_EQ(filled->Row(0)[0], 0x12345678u);
+  // No more pixels than the data can fill: raw data at least the pixel
+  // memory, zlib data inflating to exactly it, no-pixel images up to the cap.
+  const auto zlib = [](size_t length) {
+    Bytes raw(length, 0x5A);
+    uLongf packedLength = compressBound(static_cast<uLong>(raw.size()));
+    Bytes packed(packedLength);
+    compress(packed.data(), &packedLength, raw.data(), static_cast<uLong>(raw.size()));
+    packed.resize(packedLength);
+    return packed;
+  };
+  struct Size {
+    uint32_t width, height;
+    uint8_t compression;
+    Bytes data;
+    bool loads;
+  } sizes[] = {
+      {1, 1, 0, Bytes(32, 1), true},          {1, 1, 0, Bytes(31, 1), false},
+      {16384, 16384, 0, Bytes(4, 1), false},  {1, 1, 1, zlib(32), true},
+      {1, 1, 1, zlib(31), false},             {16384, 16384, 1, zlib(8), false},
+      {8192, 4096, 2, Bytes(4, 0), true},     {8192, 4097, 2, Bytes(4, 0), false},
+      {16384, 16384, 2, Bytes(4, 0), false},
+  };
+  for (const Size& c : sizes) {
+    const Bytes pgf = PgfDeclaring(c.width, c.height, c.compression, c.data);
+    EXPECT_EQ(ReadPGF(pgf.data(), pgf.size()) != nullptr, c.loads)
+        << c.width << "x" << c.height << " compression " << int{c.compression} << ", " << c.data.size() << " bytes";
+  }
   struct Bad {
     int offset;
     uint32_t value;
@@ -128,8 +156,12 @@ TEST(ImageCodecs, PngRules) {
   EXPECT_EQ(b->Row(0)[1], 0xFFC86432u);
   const Bytes interlaced = InterlacedPng();
   EXPECT_FALSE(ReadPNG(interlaced.data(), interlaced.size()));
-  const Bytes huge = HugePng();
-  EXPECT_FALSE(ReadPNG(huge.data(), huge.size()));
+  // Sizes past the dimension limit, past the pixel cap, or past what the
+  // 69 bytes could inflate to are refused before any pixel is allocated.
+  for (auto [w, h] : {std::pair{20000u, 20000u}, {16384u, 16384u}, {8192u, 4097u}, {400u, 400u}}) {
+    const Bytes png = PngDeclaring(w, h);
+    EXPECT_FALSE(ReadPNG(png.data(), png.size())) << w << "x" << h;
+  }
 }
 
 TEST(ImageCodecs, JpegRules) {
@@ -139,15 +171,20 @@ TEST(ImageCodecs, JpegRules) {
   EXPECT_EQ(b->Row(3)[3], 0xFF646464u);
   const Bytes cmyk = CmykJpeg();
   EXPECT_FALSE(ReadJPEG(cmyk.data(), cmyk.size()));
-  // A truncated file loads with its missing rows filled by the library.
+  // A truncated file is refused, not completed by the library.
   Bitmap big(64, 64, 0);
   std::mt19937 rng(3);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) big.Row(y)[x] = rng();
   const Bytes full = SaveAndRead(big, "t.jpg", &Bitmap::SaveJPEG);
-  auto cut = ReadJPEG(full.data(), full.size() * 3 / 4);
-  ASSERT_TRUE(cut);
-  EXPECT_EQ(cut->Width(), 64);
+  EXPECT_TRUE(ReadJPEG(full.data(), full.size()));
+  EXPECT_FALSE(ReadJPEG(full.data(), full.size() * 3 / 4));
+  EXPECT_FALSE(ReadJPEG(full.data(), full.size() - 1));
+  // 324 bytes declaring 16384 x 16384 (past the pixel cap) or 8192 x 4096 (ends early).
+  for (auto [w, h] : {std::pair{16384, 16384}, {8192, 4096}}) {
+    const Bytes declared = JpegDeclaring(static_cast<uint16_t>(w), static_cast<uint16_t>(h));
+    EXPECT_FALSE(ReadJPEG(declared.data(), declared.size())) << w << "x" << h;
+  }
 }
 
 TEST(ImageCodecs, TgaRules) {
@@ -207,11 +244,7 @@ TEST(ImageCodecs, MalformedFilesNeverCrash) {
     ASSERT_FALSE(file.empty()) << name;
     for (size_t n = 0; n < file.size(); ++n) {
       const Bytes cut(file.begin(), file.begin() + static_cast<ptrdiff_t>(n));
-      auto b = ReadImage(cut.data(), cut.size());
-      // Only JPEG may load from a truncated file (missing rows filled).
-      if (std::string(name) != "jpg") {
-        EXPECT_FALSE(b) << name << " cut at " << n;
-      }
+      EXPECT_FALSE(ReadImage(cut.data(), cut.size())) << name << " cut at " << n;
     }
     for (int round = 0; round < 300; ++round) {
       Bytes broken = file;

@@ -5,6 +5,7 @@
 #include <zlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -93,11 +94,11 @@ Bytes WriteJpeg(int components, J_COLOR_SPACE space) {
 Bytes PalettePngWithTransparency() { return WritePng(2, 1, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, true); }
 Bytes InterlacedPng() { return WritePng(4, 4, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_ADAM7, false); }
 
-Bytes HugePng() {
+Bytes PngDeclaring(uint32_t width, uint32_t height) {
   Bytes png = WritePng(2, 2, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, false);
   // Rewrite IHDR's width and height (bytes 16..23) and its CRC.
-  const uint32_t big = 20000;
   for (int i = 0; i < 2; ++i) {
+    const uint32_t big = i == 0 ? width : height;
     png[16 + i * 4] = static_cast<uint8_t>(big >> 24);
     png[17 + i * 4] = static_cast<uint8_t>(big >> 16);
     png[18 + i * 4] = static_cast<uint8_t>(big >> 8);
@@ -112,6 +113,37 @@ Bytes HugePng() {
 }
 
 Bytes GreyJpeg() { return WriteJpeg(1, JCS_GRAYSCALE); }
+
+Bytes JpegDeclaring(uint16_t width, uint16_t height) {
+  Bytes jpeg = GreyJpeg();
+  for (size_t i = 0; i + 8 < jpeg.size(); ++i) {
+    if (jpeg[i] != 0xFF || (jpeg[i + 1] != 0xC0 && jpeg[i + 1] != 0xC2)) continue;
+    jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
+    jpeg[i + 6] = static_cast<uint8_t>(height);
+    jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
+    jpeg[i + 8] = static_cast<uint8_t>(width);
+    break;
+  }
+  return jpeg;
+}
+
+Bytes PgfDeclaring(uint32_t width, uint32_t height, uint8_t compression, const Bytes& data) {
+  Bytes pgf(48 + data.size(), 0);
+  std::copy(data.begin(), data.end(), pgf.begin() + 48);
+  const uint8_t magic[4] = {0x89, 'P', 'G', 'F'};
+  std::copy(magic, magic + 4, pgf.begin());
+  WriteLE32(&pgf[4], 0x020004B8);
+  WriteLE32(&pgf[8], 16);
+  WriteLE32(&pgf[16], 48);
+  WriteLE32(&pgf[20], width);
+  WriteLE32(&pgf[24], height);
+  WriteLE32(&pgf[28], static_cast<uint32_t>(Bitmap::StrideFor(static_cast<int32_t>(width))) * 4);
+  pgf[32] = 4;
+  pgf[33] = 32;
+  pgf[34] = compression;
+  WriteLE32(&pgf[36], static_cast<uint32_t>(data.size()));
+  return pgf;
+}
 Bytes CmykJpeg() { return WriteJpeg(4, JCS_CMYK); }
 
 Bytes Bmp(int32_t width, int32_t height, int bits, uint32_t imageSize, const Bytes& pixels) {

@@ -20,7 +20,12 @@ Bytes SaveAndRead(const Bitmap& b, const std::string& name, const SaveFn& save);
 
 Bytes PalettePngWithTransparency();  // 2 x 1, palette entries 0 (alpha 0x40) and 1 (opaque)
 Bytes InterlacedPng();
-Bytes HugePng();                     // IHDR of 20000 x 20000
+// A 2 x 2 PNG (69 bytes) whose header declares another size.
+Bytes PngDeclaring(uint32_t width, uint32_t height);
 Bytes GreyJpeg();                    // 8 x 8 grey 100
+// The grey JPEG (a few hundred bytes) with another size in its frame header.
+Bytes JpegDeclaring(uint16_t width, uint16_t height);
+// A PGF file of the given size, compression byte and data.
+Bytes PgfDeclaring(uint32_t width, uint32_t height, uint8_t compression, const Bytes& data);
 Bytes CmykJpeg();
 Bytes Bmp(int32_t width, int32_t height, int bits, uint32_t imageSize, const Bytes& pixels);

@@ -76,6 +76,25 @@ TEST(PixelOps, ClipLine) {
   EXPECT_EQ(std::make_tuple(x1, y1, x2, y2), std::make_tuple(0, 5, 7, 5));
   x1 = 20, y1 = 0, x2 = 30, y2 = 5;
   EXPECT_EQ(ClipLine(x1, y1, x2, y2, Rect{0, 0, 8, 8}), 0);
+  // Vertical clipping: the last row inside is 7, whichever end lies out;
+  // the clipped line runs from its upper end down.
+  struct Line {
+    int32_t x1, y1, x2, y2;
+    int visible;
+    int32_t cx1, cy1, cx2, cy2;
+  } lines[] = {
+      {2, 0, 2, 8, 1, 2, 0, 2, 7},   {2, 8, 2, 0, 1, 2, 0, 2, 7},  {2, -5, 2, 3, 1, 2, 0, 2, 3},
+      {2, 0, 2, 7, 1, 2, 0, 2, 7},   {2, 8, 2, 12, 0, 0, 0, 0, 0}, {2, -3, 2, -1, 0, 0, 0, 0, 0},
+      {7, 0, 7, 8, 1, 7, 0, 7, 7},   {8, 0, 8, 8, 0, 0, 0, 0, 0},
+  };
+  for (const Line& l : lines) {
+    x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
+    EXPECT_EQ(ClipLine(x1, y1, x2, y2, Rect{0, 0, 8, 8}), l.visible) << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2;
+    if (l.visible) {
+      EXPECT_EQ(std::make_tuple(x1, y1, x2, y2), std::make_tuple(l.cx1, l.cy1, l.cx2, l.cy2))
+          << l.x1 << "," << l.y1 << "-" << l.x2 << "," << l.y2;
+    }
+  }
 }
 
 std::set<std::pair<int, int>> Plotted(const Bitmap& b) {

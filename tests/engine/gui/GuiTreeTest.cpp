@@ -280,3 +280,16 @@ TEST_F(GuiHitTest, HiddenAndDisabledSubtreesNeverHit) {
   Mouse(platform::WM_MOUSEMOVE, 500, 500);
   EXPECT_EQ(nullptr, shell_->HitTest(25, 25, 1));
 }
+
+TEST_F(GuiHitTest, TheLastColumnAndRowHitAndTheFirstPastThemDoNot) {
+  GUI* panel = MakeProbe("panel", nullptr, 100, 50);  // covers x 10..109, y 20..69
+  shell_->AddChild(panel, 10, 20);
+  Mouse(platform::WM_MOUSEMOVE, 30, 30);
+  struct Point {
+    int32_t x, y;
+    bool hits;
+  } points[] = {{10, 20, true},  {9, 20, false},  {10, 19, false}, {109, 40, true},
+                {110, 40, false}, {50, 69, true}, {50, 70, false}, {109, 69, true}, {110, 70, false}};
+  for (const Point& p : points)
+    EXPECT_EQ(shell_->HitTest(p.x, p.y, 1), p.hits ? panel : shell_) << p.x << "," << p.y;
+}

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
+
+#include "engine/EngineStartup.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -61,6 +65,45 @@ TEST(PacketCipherSettingsTest, RefusesMissingOrMalformedValuesWithoutQuotingThem
         EXPECT_EQ(error.find("0f0e0d"), std::string::npos) << error;
         EXPECT_EQ(error.find("001122"), std::string::npos) << error;
     }
+}
+
+TEST(PacketCipherSettingsTest, ParseHexBytesTakesOnlyHexDigitsAtEveryRangeEdge)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        uint8_t value;
+    };
+    const Case cases[] = {
+        {"00", true, 0x00}, {"90", true, 0x90}, {"A0", true, 0xA0}, {"F0", true, 0xF0}, {"a0", true, 0xA0},
+        {"f0", true, 0xF0}, {"0F", true, 0x0F}, {"/0", false, 0}, {":0", false, 0},  {"@0", false, 0},
+        {"G0", false, 0},   {"`0", false, 0},   {"g0", false, 0},   {"0G", false, 0}, {"0", false, 0},
+        {"000", false, 0},  {"", false, 0},
+    };
+    for (const Case& c : cases) {
+        uint8_t out[1] = {0x55};
+        EXPECT_EQ(ParseHexBytes(c.text, out), c.ok) << c.text;
+        EXPECT_EQ(out[0], c.value) << c.text;
+    }
+}
+
+TEST(PacketCipherSettingsTest, ConfigIniSettingsSectionIsTheDocumentedPlace)
+{
+    testing_support::TempDir dir;
+    ASSERT_EQ(SetBaseDir(dir.Path().c_str()), 1);
+    unsetenv(kCipherKeyEnv);
+    unsetenv(kCipherIvEnv);
+    std::string error;
+    // The pack password's section does not hold the cipher settings.
+    dir.Write("Config.ini", std::string("[FRAMEWORK]\nCipherKey=") + kKeyHex + "\nCipherIV=" + kIvHex + "\n");
+    EXPECT_FALSE(LoadPacketCipherSettings(ConfigSettingsSource(), error));
+    EXPECT_NE(error.find("VM_CIPHER_KEY / [SETTINGS] CipherKey is not set"), std::string::npos) << error;
+    dir.Write("Config.ini", std::string("[SETTINGS]\r\nCipherKey = ") + kKeyHex + "\r\nCipherIV = " + kIvHex + "\r\n");
+    auto settings = LoadPacketCipherSettings(ConfigSettingsSource(), error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->defaultKey[10], 0xAA);
+    EXPECT_EQ(settings->iv[0], 0x0F);
+    SetBaseDir(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <vector>
 
@@ -44,11 +46,17 @@ inline GameWireResult Decode(GameWireDirection dir, uint16_t id, const Bytes& bo
     return r;
 }
 
+// The error of a decode; a refused body must leave the whole record zeroed
+// (none of the fields read before the refusal stay behind).
 inline GameWireError DecodeError(GameWireDirection dir, uint16_t id, const Bytes& body,
                                  const GameWireLimits& limits = {})
 {
     Bytes record;
-    return Decode(dir, id, body, record, limits).error;
+    const GameWireResult r = Decode(dir, id, body, record, limits);
+    if (!r && r.error != GameWireError::UnknownMessage) {
+        EXPECT_EQ(record, Bytes(record.size(), 0)) << "a refused body left bytes in the record";
+    }
+    return r.error;
 }
 
 } // namespace wiretest

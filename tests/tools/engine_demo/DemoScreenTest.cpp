@@ -123,4 +123,25 @@ TEST_F(DemoScreenTest, DrawsThePinnedPicture) {
   EXPECT_EQ(differing, 0) << "pixels differ from demo.png (engine_demo --shot writes the new picture)";
 }
 
+// The program says why it cannot start instead of failing silently.
+TEST(EngineDemoProgram, SaysWhyThePackDoesNotOpen) {
+  testing_support::TempDir dir;
+  struct Case {
+    const char* password;
+    const char* said;
+  } cases[] = {
+      {"", "engine_demo: no pack password for Demo.Dat: set VM_PACK_PASSWORD or PackPassword in the [FRAMEWORK] "
+           "section of Config.ini"},
+      {"not-the-password", "engine_demo: the pack password does not open Demo.Dat"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = std::string("VM_PACK_PASSWORD='") + c.password + "' '" + std::getenv("ENGINE_DEMO") +
+                                "' --shot '" + (dir / "shot.png") + "' 2>'" + (dir / "err.txt") + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.password;
+    EXPECT_NE(testing_support::TempDir::Read(dir / "err.txt").find(c.said), std::string::npos)
+        << testing_support::TempDir::Read(dir / "err.txt");
+  }
+}
+
 }  // namespace

@@ -44,10 +44,11 @@ TEST(FanCatalogue, EveryFanHasACaseWhereItAppliesAndOneWhereItDoesNot)
         for (const FanCase& row : cases)
             (row.expected > 0 ? seen[row.id].first : seen[row.id].second) = true;
     }
-    // Fans 89 and 118 always apply; the game's fans build on 11, 31, 32,
-    // 39, 58 and 59, which are covered with the game's fans.
+    // Fans 89 and 118 always apply; the game's fans build on 11, 32, 39, 58
+    // and 59, which are covered with the game's fans (31 only inside fan
+    // 1004, OR-ed with 32, so it has cases of its own).
     for (FanId id = 1; id <= kLastGenericFan; ++id) {
-        if (!IsGenericFan(id) || id == 11 || id == 31 || id == 32 || id == 39 || id == 58 || id == 59)
+        if (!IsGenericFan(id) || id == 11 || id == 32 || id == 39 || id == 58 || id == 59)
             continue;
         EXPECT_TRUE(seen[id].first) << "no case where fan " << id << " applies";
         if (id != 89 && id != 118) {

@@ -55,6 +55,8 @@ FanCaseList PungKongCases()
         WithGroups(79, 0, {Pung(0x13), Kong(0x23), Pung(0x34)}),
         WithGroups(80, 1, {Pung(0x13), Kong(0x23), Pung(0x33)}),
         WithGroups(80, 0, {Pung(0x13), Kong(0x23), Pung(0x33, MeldPung)}),
+        WithGroups(80, 1, {Pung(0x13), Kong(0x23), Pung(0x35), Pung(0x41)}),  // four: "three or more"
+        WithGroups(80, 1, {Pung(0x13), Kong(0x23), Pung(0x35), Pung(0x41, MeldPung)}),
         WithGroups(88, 1, {Pung(0x12), Pung(0x23), Pung(0x34)}),
         WithGroups(88, 1, {Pung(0x34), Pung(0x13), Pung(0x22)}),
         WithGroups(88, 0, {Pung(0x12), Pung(0x23), Pung(0x35)}),

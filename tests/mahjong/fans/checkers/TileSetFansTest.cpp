@@ -52,6 +52,11 @@ FanCaseList TileSetCases()
         {.id = 8, .expected = 0},
         {.id = 26, .expected = 1, .groups = {Chow(0x11), Chow(0x31), Pung(0x41)}},
         {.id = 26, .expected = 0, .groups = {Chow(0x11), Pung(0x41)}},
+        // One suit with honours; one suit alone, or two suits with honours, is not.
+        {.id = 31, .expected = 1, .groups = {Chow(0x11), Pung(0x17), Pung(0x41), Pair(0x52)}},
+        {.id = 31, .expected = 0, .groups = {Chow(0x11), Pung(0x17), Chow(0x14), Pair(0x19)}},
+        {.id = 31, .expected = 0, .groups = {Chow(0x11), Pung(0x27), Pung(0x41), Pair(0x52)}},
+        {.id = 31, .expected = 0, .groups = {Pung(0x41), Pung(0x43), Pair(0x52)}},
         {.id = 67, .expected = 1, .groups = {Pung(0x11), Pung(0x41)}},
         {.id = 67, .expected = 0, .groups = {Pung(0x11), Pung(0x19)}},
         {.id = 67, .expected = 0},

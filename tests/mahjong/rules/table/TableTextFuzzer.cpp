@@ -24,6 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s.SetMeldsText(1, text);
     s.SetSeatFlowersText(text);
     s.SetSeatDrawsText(text);
+    // The per-seat imports take a seat from the first byte, out of range too.
+    const int16_t seat = size ? static_cast<int16_t>(data[0] % 7) - 1 : 0;
+    s.SetRuleEntryText(text);
+    s.SetPhaseHistoryText(text);
+    s.SetHandText(seat, text);
+    s.SetDrawnTileText(seat, text);
+    s.SetDiscardsText(text);
+    s.SetDiscardsOnTableText(text);
+    s.SetTableDiscardsText(text);
     s.DrawNextTile();
     s.DrawReplacementTile();
     std::string out;
@@ -36,5 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         s.GetSeatText(seat, out, 0);
     s.GetTableValuesText(1, out);
     s.GetRuleEntriesText(out);
+    s.GetRuleEntryText(seat, out);
+    s.GetPhaseHistoryText(out);
+    s.GetTableDiscardsText(out);
+    for (int16_t each = -1; each < 5; ++each) {
+        s.GetHandText(each, out, 0);
+        s.GetDrawnTileText(each, out, 1);
+        s.GetDiscardsText(each, out);
+        s.GetDiscardsOnTableText(each, out);
+    }
     return 0;
 }

@@ -115,6 +115,19 @@ TEST(TableWall, SkipListText)
     EXPECT_TRUE(s.IsSkipPositionB(-1));
     EXPECT_FALSE(s.IsSkipPositionA(-1));
     EXPECT_EQ(s.GetSkipPositionACount(), 1);
+    // Tile codes outside 0..127 drop their entry, however they would wrap.
+    const struct {
+        const char* text;
+        SkipList kept;
+    } codes[] = {
+        {"1'0", {{1, 0}}}, {"1'127", {{1, 127}}}, {"1'128", {}}, {"1'-1", {}}, {"1'256", {}}, {"1'383", {}},
+        {"1'65664", {}},
+    };
+    for (const auto& c : codes) {
+        s.SetSkipPositionsAText(c.text);
+        s.GetSkipPositionsA(a);
+        EXPECT_EQ(a, c.kept) << c.text;
+    }
 }
 
 TEST(TableWall, BringTilesToTheFront)

@@ -78,6 +78,27 @@ const CheckCase kCases[] = {
          t.AfterDiscard(0, 0x39);
      },
      &MahLogicClient::CanWin, 1, 12},
+    // Two melds and 113355m with a wild 5p: pairs beside melds are no seven
+    // pairs, so the win on 1m does not rest on the wild tile alone.
+    {"win beside melds on pairs and a wild tile",
+     [](CheckTable& t) {
+         t.Deal(1, "113355m5p");
+         t.S().AddMeld(1, Meld("456s", "4s", 0, 1));
+         t.S().AddMeld(1, Meld("777s", "7s", 0, 2));
+         t.S().SetWildTiles(T("5p"));
+         t.AfterDiscard(0, 0x11);
+     },
+     &MahLogicClient::CanWin, 1, 0},
+    // The own draw may rest on a lone wild tile (the hand of the discard
+    // case above, drawing the 9p it refused there).
+    {"win on the own draw resting on a lone wild tile",
+     [](CheckTable& t) {
+         t.Deal(1, "123m456m789m111s5p");
+         t.S().SetWildTiles(T("5p"));
+         t.S().SetDrawnTile(1, 0x39);
+         t.Phase(3, 1);
+     },
+     &MahLogicClient::CanWin, 1, 0},
     {"win on the own draw", OwnDraw, &MahLogicClient::CanWin, 1, 0},
     {"win on another seat's draw", OwnDraw, &MahLogicClient::CanWin, 2, 6},
     {"rob an exposed kong off", [](CheckTable& t) { Waiting(t); t.Phase(6, 0); },

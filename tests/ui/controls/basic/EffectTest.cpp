@@ -8,6 +8,7 @@
 #include "engine/graphics/Surface.h"
 #include "engine/gui/uiTextCtrl.h"
 #include "tests/support/ControlFixture.h"
+#include "tests/support/LogCapture.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/GUIEx.h"
 #include "ui/controls/SteppedMove.h"
@@ -214,6 +215,26 @@ TEST_F(Effects, RevealSizesForEveryAnchorAndCount)
     EXPECT_EQ((Steps{{99, 39}, {89, 34}, {0, 0}}), Steps(ex->SizeQueue().begin(), ex->SizeQueue().end()));
     EXPECT_EQ(1, ex->SetRangeSteps(10, 5, 2, 1));
     EXPECT_EQ((Steps{{1, 1}, {11, 6}, {100, 40}}), Steps(ex->SizeQueue().begin(), ex->SizeQueue().end()));
+}
+
+TEST_F(Effects, FrameCountsAreCutToTheLimitWithALogLine)
+{
+    testing_support::LogCapture log;
+    GUIEx* ex = AddEffect(0, 0);
+    ex->RunEffect(1, 1, GUIEx::kTop, 500, 0, kMaxGlideSteps, 1);
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->AlphaQueue().size());
+    EXPECT_FALSE(log.Has("cut to"));
+    ex->RunEffect(1, 1, GUIEx::kTop, 500, 0, 1 << 30, 1);  // a layout's FadeInFrame gone wrong
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->AlphaQueue().size());
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->PointQueue().size());
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->SizeQueue().size());
+    EXPECT_TRUE(log.Has("Gui => GUIEx::RunEffect: 1073741824 frames cut to 65535."));
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, SteppedMoveSteps(5, 5, kMaxGlideSteps + 1, StepCurve::kLinear,
+                                                                StepCurve::kLinear).size());
+    ex->SetRangeSteps(1, 1, 1 << 30, 1);
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->SizeQueue().size());
+    ex->MoveArc(1, 1, 1 << 30, 1.0f, 0.0f, 0);
+    EXPECT_EQ(std::size_t(kMaxGlideSteps) + 1, ex->AlphaQueue().size());
 }
 
 TEST_F(Effects, ShowEffectMovesBetweenLayoutAndEndPoint)
