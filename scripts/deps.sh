@@ -9,6 +9,7 @@ packages=(
   fonts-wqy-zenhei
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   zip unzip
+  python3 python3-cryptography
 )
 missing=()
 for p in "${packages[@]}"; do

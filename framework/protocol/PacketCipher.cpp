@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <thread>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -43,6 +44,8 @@ PacketCipher::PacketCipher(const PacketCipherSettings& settings)
 
 PacketCipher::~PacketCipher()
 {
+    EVP_CIPHER_CTX_free(encrypt_.context);
+    EVP_CIPHER_CTX_free(decrypt_.context);
     OPENSSL_cleanse(key_.data(), key_.size());
     OPENSSL_cleanse(defaultKey_.data(), defaultKey_.size());
 }
@@ -73,6 +76,7 @@ int PacketCipher::SetKey(const uint8_t* key, uint16_t length)
     OPENSSL_cleanse(key_.data(), key_.size());
     std::copy(key, key + length, key_.begin());
     keyLength_ = length;
+    ++keyVersion_;
     return 1;
 }
 
@@ -85,23 +89,45 @@ uint16_t PacketCipher::KeyLength() const
 bool PacketCipher::Encrypt(const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv,
                            int startPosition)
 {
-    return Run(true, input, output, length, iv, startPosition);
+    return Run(encrypt_, true, input, output, length, iv, startPosition);
 }
 
 bool PacketCipher::Decrypt(const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv,
                            int startPosition)
 {
-    return Run(false, input, output, length, iv, startPosition);
+    return Run(decrypt_, false, input, output, length, iv, startPosition);
 }
 
 void PacketCipher::InstallDefaultKey()
 {
     key_ = defaultKey_;
     keyLength_ = kMaxKeyLength;
+    ++keyVersion_;
 }
 
-bool PacketCipher::Run(bool encrypt, const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv,
-                       int startPosition)
+bool PacketCipher::Rebuild(Direction& direction, bool encrypt)
+{
+    KeyCopy key;
+    uint64_t version;
+    {
+        std::lock_guard guard(lock_);
+        key.bytes = key_;
+        key.length = keyLength_;
+        version = keyVersion_;
+    }
+    if (direction.context == nullptr && (direction.context = EVP_CIPHER_CTX_new()) == nullptr)
+        return false;
+    if (EVP_CipherInit_ex(direction.context, CfbCipherFor(key.length), nullptr, key.bytes.data(), nullptr,
+                          encrypt ? 1 : 0) != 1) {
+        direction.keyVersion = 0;
+        return false;
+    }
+    direction.keyVersion = version;
+    return true;
+}
+
+bool PacketCipher::Run(Direction& direction, bool encrypt, const uint8_t* input, uint8_t* output, size_t length,
+                       const uint8_t* iv, int startPosition)
 {
     if (iv == nullptr || startPosition < 0 || startPosition >= static_cast<int>(kIvLength))
         return false;
@@ -110,26 +136,25 @@ bool PacketCipher::Run(bool encrypt, const uint8_t* input, uint8_t* output, size
     if (input == nullptr || output == nullptr)
         return false;
 
-    KeyCopy key;
-    {
-        std::lock_guard guard(lock_);
-        key.bytes = key_;
-        key.length = keyLength_;
-    }
-    // A fresh context per call: the key schedule is rebuilt from the current
-    // key and the IV is copied in, so calls share no state and may overlap.
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                        EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), CfbCipherFor(key.length), nullptr, key.bytes.data(), iv,
-                                  encrypt ? 1 : 0) != 1)
+    while (direction.busy.test_and_set(std::memory_order_acquire))
+        std::this_thread::yield();
+    struct Release {
+        std::atomic_flag& flag;
+        ~Release() { flag.clear(std::memory_order_release); }
+    } release{direction.busy};
+    // The key schedule is kept until the key changes; every call starts again
+    // from the caller's IV at the given position, so calls share no stream state.
+    if (direction.keyVersion != keyVersion_.load() && !Rebuild(direction, encrypt))
         return false;
-    if (startPosition != 0 && EVP_CIPHER_CTX_set_num(ctx.get(), startPosition) != 1)
+    if (EVP_CipherInit_ex(direction.context, nullptr, nullptr, nullptr, iv, encrypt ? 1 : 0) != 1)
+        return false;
+    if (startPosition != 0 && EVP_CIPHER_CTX_set_num(direction.context, startPosition) != 1)
         return false;
 
     while (length > 0) {
         const int chunk = length > INT_MAX ? INT_MAX : static_cast<int>(length);
         int written = 0;
-        if (EVP_CipherUpdate(ctx.get(), output, &written, input, chunk) != 1 || written != chunk)
+        if (EVP_CipherUpdate(direction.context, output, &written, input, chunk) != 1 || written != chunk)
             return false;
         input += chunk;
         output += chunk;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+
+#include <openssl/types.h>
 
 #include "framework/protocol/PacketCipherSettings.h"
 
@@ -13,8 +16,10 @@
 // A connection starts under the default key; the server's connection key
 // (16, 24 or 32 bytes) replaces it until the next close or failed connect.
 //
-// Encrypt and Decrypt may run on different threads at once (sends from the
-// UI thread, replies from the link's thread); the key is read under a lock.
+// Encrypt and Decrypt may run on different threads at once (sends from any
+// thread, replies on the UI thread). Each direction keeps one cipher context
+// with its key schedule, built again only when the key changes; a call only
+// resets the context's IV, under that direction's lock.
 class PacketCipher {
 public:
     static constexpr size_t kMaxKeyLength = 32;
@@ -45,10 +50,23 @@ public:
     const std::array<uint8_t, kIvLength>& Iv() const { return iv_; }
 
 private:
-    bool Run(bool encrypt, const uint8_t* input, uint8_t* output, size_t length, const uint8_t* iv,
-             int startPosition);
+    // One direction's context and the key version its schedule was built for.
+    struct Direction {
+        // A spin flag, not a mutex: a body takes well under a microsecond and
+        // two callers in one direction are rare (sends are already serialised).
+        std::atomic_flag busy;
+        EVP_CIPHER_CTX* context = nullptr;
+        uint64_t keyVersion = 0;  // 0: never built
+    };
+
+    bool Run(Direction& direction, bool encrypt, const uint8_t* input, uint8_t* output, size_t length,
+             const uint8_t* iv, int startPosition);
+    bool Rebuild(Direction& direction, bool encrypt);
     void InstallDefaultKey();
 
+    Direction encrypt_;
+    Direction decrypt_;
+    std::atomic<uint64_t> keyVersion_{1};
     mutable std::mutex lock_;
     std::array<uint8_t, kMaxKeyLength> key_{};
     uint16_t keyLength_ = 0;

@@ -68,12 +68,12 @@ public:
             case WireField::U32: Store(WireU32(in_.ReadU32()), out); break;
             case WireField::List:
             case WireField::SeatList:
-                *out = static_cast<uint8_t>(in_.ReadBoundedString(out + 1, f.bound));
+                *out = static_cast<uint8_t>(in_.ReadShortString(out + 1, f.bound));
                 if (f.kind == WireField::SeatList)
                     for (size_t i = 0; i < *out; ++i)
                         CheckSeat(out[1 + i]);
                 break;
-            case WireField::Text: in_.ReadBoundedString(out, f.bound); break;
+            case WireField::Text: in_.ReadShortString(out, f.bound); break;
             case WireField::Array: {
                 *out = CheckCount(in_.ReadByte(), f.bound);
                 const size_t entrySize = WireRecordSize(f.entry);

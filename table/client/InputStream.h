@@ -90,30 +90,30 @@ public:
     }
 
     // Reads a string into a field of `capacity` bytes and answers its length.
-    // The text must be shorter than the field (a terminator always follows it)
-    // or agproexception 2 is thrown. Fields below 255 bytes accept only the
-    // one-byte prefix: the escape byte 255 is itself too long for them.
+    // Every prefix form is read; the text must be shorter than the field (a
+    // terminator always follows it) or agproexception 2 is thrown.
     size_t ReadBoundedString(void* destination, size_t capacity)
     {
         if (capacity == 0)
             throw agproexception();
         auto* d = static_cast<uint8_t*>(destination);
         d[capacity - 1] = 0;
-        size_t n;
-        if (capacity < 255) {
-            Require(1, biosexception::kNoRoom);
-            n = *cursor_;
-            if (n >= capacity)
-                throw agproexception();
-            ++cursor_;
-        } else {
-            n = ReadLengthPrefix();
-            if (n >= capacity)
-                throw agproexception();
-        }
+        const size_t n = ReadLengthPrefix();
+        if (n >= capacity)
+            throw agproexception();
         ReadBytes(d, n);
         d[n] = 0;
         return n;
+    }
+
+    // The record readers' rule for short fields: only the one-byte prefix
+    // form, and its length byte must be below `capacity`; the escape byte 255
+    // is itself a length too long for any such field. Then as above.
+    size_t ReadShortString(void* destination, size_t capacity)
+    {
+        if (capacity == 0 || PeekByte() >= capacity || PeekByte() == 255)
+            throw agproexception();
+        return ReadBoundedString(destination, capacity);
     }
 
 private:

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FontService.h"
+#include "platform/TextCodec.h"
+
 Canvas::Canvas(int32_t width, int32_t height, Color32 fill)
     : texture_(CreateTexture(width, height, fill)), width_(width), height_(height) {}
 
@@ -86,4 +89,33 @@ void Canvas::Disc(double cx, double cy, double radius, Color32 colour) {
       const double d = std::hypot(px + 0.5 - cx, py + 0.5 - cy);
       Blend(px, py, colour, static_cast<int32_t>(std::lround(std::clamp(radius - d + 0.5, 0.0, 1.0) * 255)));
     }
+}
+
+int32_t Canvas::DrawString(int32_t x, int32_t y, std::string_view gbk, const TextStyle& style) {
+  platform::FontRequest request;
+  request.faceGbk = style.faceGbk;
+  request.height = style.height;
+  request.weight = style.bold ? 700 : 400;
+  const std::unique_ptr<platform::FontFace> face = platform::OpenFont(request);
+  if (!face) return -1;
+  const int32_t baseline = y + face->Metrics().ascent;
+  int32_t pen = x;
+  platform::GlyphImage glyph;
+  for (size_t pos = 0; pos < gbk.size();) {
+    const size_t length = platform::GbkCharLength(gbk, pos);
+    uint32_t code = static_cast<unsigned char>(gbk[pos]);
+    if (length == 2) code = code << 8 | static_cast<unsigned char>(gbk[pos + 1]);
+    pos += length ? length : 1;
+    const int32_t cell = code < 0x80 ? face->Metrics().aveCharWidth : face->Metrics().maxCharWidth;
+    if (face->RenderGlyph(code, platform::GlyphFormat::Grey65, glyph)) {
+      const int32_t left = pen + glyph.originX, top = baseline - glyph.originY;
+      for (int32_t row = 0; row < glyph.height; ++row)
+        for (int32_t col = 0; col < glyph.width; ++col) {
+          const int32_t grey = glyph.bits[static_cast<size_t>(row * glyph.rowBytes + col)];
+          Blend(left + col, top + row, style.colour, (grey * 255 + 32) / 64);
+        }
+    }
+    pen += cell;
+  }
+  return pen - x;
 }

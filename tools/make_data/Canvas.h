@@ -3,9 +3,19 @@
 // with a few pixel helpers. Art families draw into one and hand it to
 // DataSet::AddTexture, which saves it as PNG.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/graphics/Color32.h"
 #include "engine/graphics/GraphicsApi.h"
+
+// How DrawString draws: a face by its GBK name (null: the default face,
+// WenQuanYi Zen Hei), the cell height in pixels, bold, and the colour.
+struct TextStyle {
+  const char* faceGbk = nullptr;
+  int32_t height = 16;
+  bool bold = false;
+  Color32 colour = 0xFF000000;
+};
 
 class Canvas {
  public:
@@ -33,6 +43,10 @@ class Canvas {
   void Disc(double cx, double cy, double radius, Color32 colour);
   // A one-pixel outline of RoundRect's shape.
   void RoundOutline(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, Color32 colour);
+  // Draws GBK text (literals of this tool are GBK) with its cell's top-left
+  // at (x, y), anti-aliased from the font's 65 grey levels. Answers the
+  // width drawn, or -1 when no font can be opened.
+  int32_t DrawString(int32_t x, int32_t y, std::string_view gbk, const TextStyle& style);
 
  private:
   TextureHandle texture_ = 0;

@@ -262,11 +262,16 @@ int GUIEx::OnDraw(std::int32_t x, std::int32_t y, std::int32_t width, std::int32
 {
     if (!IsReveal(rangType_) || !active_)
         return GUI::OnDraw(x, y, width, height);
-    GuiPoint size{0, 0};
-    if (!sizes_.empty()) {
-        size = sizes_.front();
-        sizes_.pop_front();
+    // A hide reveal queues no final size while its move or fade may still
+    // run a frame: an empty queue then draws nothing rather than the whole
+    // control (a 0 x 0 clip would be no clip at all); a show draws it whole.
+    if (sizes_.empty()) {
+        if (!shown_)
+            return 0;
+        return GUI::OnDraw(x, y, width, height);
     }
+    const GuiPoint size = sizes_.front();
+    sizes_.pop_front();
     const GuiPoint offset = RevealOffset(size.x, size.y);
     const std::int32_t rx = x + offset.x, ry = y + offset.y;
     SetClip(rx, ry, size.x, size.y);

@@ -94,10 +94,18 @@ TEST(ByteStreamTest, BoundedStringKeepsItsField)
     InputStream in2(tooLong.data(), tooLong.size());
     EXPECT_EQ(AgproCode([&] { in2.ReadBoundedString(field, sizeof field); }), 2);
 
-    // A field below 255 bytes takes only the one-byte prefix, even for a short text.
-    const Bytes escaped = {0xFF, 0x03, 0x00, 'a', 'b', 'c'};
+    // Every prefix form fits a short field as long as the text does; the
+    // record readers' short-field rule takes the one-byte form alone.
+    const Bytes escaped = {0xFF, 0x05, 0x00, 'a', 'b', 'c', 'd', 'e'};
     InputStream in3(escaped.data(), escaped.size());
-    EXPECT_EQ(AgproCode([&] { in3.ReadBoundedString(field, sizeof field); }), 2);
+    EXPECT_EQ(in3.ReadBoundedString(field, sizeof field), 5u);
+    EXPECT_STREQ(field, "abcde");
+    InputStream in3s(escaped.data(), escaped.size());
+    EXPECT_EQ(AgproCode([&] { in3s.ReadShortString(field, sizeof field); }), 2);
+    InputStream in3ok(ok.data(), ok.size());
+    EXPECT_EQ(in3ok.ReadShortString(field, sizeof field), 20u);
+    InputStream in3long(tooLong.data(), tooLong.size());
+    EXPECT_EQ(AgproCode([&] { in3long.ReadShortString(field, sizeof field); }), 2);
 
     // No capacity at all is a text too long.
     InputStream in4(ok.data(), ok.size());

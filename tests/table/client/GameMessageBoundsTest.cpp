@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tests/table/client/GameMessageTestUtil.h"
@@ -79,6 +80,14 @@ TEST(GameMessageBoundsTest, ListsAtAndBelowTheirBound)
                       n < c.bound ? GameWireError::None : GameWireError::ListTooLong)
                 << n;
         }
+        // Lists and the table text take the one-byte length form alone, even
+        // for a text that would fit (GM_TABLE_TEXT with ff 0a 00 + 10 bytes).
+        const uint8_t fits = static_cast<uint8_t>(std::min<size_t>(c.bound - 1, 10));
+        Bytes escaped(c.before);
+        escaped.insert(escaped.end(), {0xFF, fits, 0});
+        escaped.insert(escaped.end(), fits, c.item);
+        escaped.insert(escaped.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(DecodeError(c.dir, c.id, escaped), GameWireError::ListTooLong);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "tests/support/TempDir.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "tools/make_data/Canvas.h"
 #include "tools/make_data/DataSet.h"
 #include "tools/make_data/SourceFiles.h"
 
@@ -55,6 +57,34 @@ TEST(MakeData, SourceFolderIsWrittenBesideTheArt)
     EXPECT_EQ("<K name=\"\xD6\xD0\"/>", TempDir::Read(out / "FrameworkConfig.xml"));
     EXPECT_EQ("<L/>", TempDir::Read(out / "config/Levels.xml"));
     EXPECT_EQ(std::string("\xEF\xBB\xBF\x00\x01", 5), TempDir::Read(out / "sounds/raw.bin"));
+}
+
+// Text in art: a wide character takes the full cell, a narrow one half, and
+// the glyphs land inside their cells.
+TEST(MakeData, CanvasDrawsTextInCells)
+{
+    ASSERT_TRUE(StartGraphics());
+    Canvas c(64, 24);
+    const int32_t wide = c.DrawString(0, 0, "中", {nullptr, 20, false, 0xFF000000});
+    ASSERT_NE(-1, wide) << "no font installed";
+    EXPECT_EQ(20, wide);
+    EXPECT_EQ(10, c.DrawString(wide, 0, "A", {nullptr, 20, false, 0xFFFF0000}));
+    int inked = 0, red = 0, outside = 0;
+    for (int32_t y = 0; y < 24; ++y) {
+        for (int32_t x = 0; x < 64; ++x) {
+            const Color32 p = c.Get(x, y);
+            if ((p >> 24) == 0)
+                continue;
+            ++inked;
+            if (x >= 20 && (p & 0xFF0000) == 0xFF0000)
+                ++red;
+            if (x >= 30 || y >= 20)
+                ++outside;
+        }
+    }
+    EXPECT_GT(inked, 40);
+    EXPECT_GT(red, 10);
+    EXPECT_EQ(0, outside);
 }
 
 std::map<std::string, std::string> ReadTree(const std::string& folder)

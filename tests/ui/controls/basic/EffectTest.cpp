@@ -199,6 +199,29 @@ TEST_F(Effects, ShowRevealGrowsFromItsAnchor)
     EXPECT_TRUE(ex->SizeQueue().empty());
 }
 
+// A hide that moves and shrinks has one more point than sizes: the frame
+// after the last size must not flash the whole control.
+TEST_F(Effects, HideRevealWithMoveDrawsNothingAfterTheLastSize)
+{
+    GUIEx* ex = AddEffect(50, 50);
+    auto* fill = new Filler;
+    ASSERT_EQ(1, fill->Create("fill", 100, 40, nullptr, 0));
+    ex->AddChild(fill, 0, 0);
+    ex->RunEffect(1, 0, GUIEx::kTopLeft, 60, 50, 2, 0);
+    ASSERT_EQ(3u, ex->PointQueue().size());
+    ASSERT_EQ(2u, ex->SizeQueue().size());
+    for (int frame = 1; frame <= 3; ++frame) {
+        host.Root()->Invalidate(nullptr, 1);
+        host.RunFrame();
+        const Rect r = ex->GetWindowRect();
+        const bool drawn = (host.PixelAt(r.left, r.top) | 0xFF000000u) == 0xFFFF0000u;
+        EXPECT_EQ(frame < 3, drawn) << frame;
+        EXPECT_NE(0xFFFF0000u, host.PixelAt(r.right - 1, r.bottom - 1) | 0xFF000000u) << frame;
+    }
+    host.RunFrame();
+    EXPECT_EQ(0, ex->IsVisible());
+}
+
 TEST_F(Effects, RevealSizesForEveryAnchorAndCount)
 {
     GUIEx* ex = AddEffect(0, 0);

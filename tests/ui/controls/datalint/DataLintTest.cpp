@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/EngineStartup.h"
+#include "engine/SoundModule.h"
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/resources/AnimationData.h"
 #include "engine/resources/ResourceManager.h"
@@ -24,11 +25,18 @@ protected:
         dataFolder_ = folder;
         SetBaseDir(folder);
         ASSERT_TRUE(StartGraphics());
+        // Effects are decoded by the audio library, on its null device here.
+        setenv("VM_AUDIO_DEVICE", "null", 1);
+        ASSERT_EQ(1, InitSound(nullptr, 0));
         GetResourceManager().Init();
         const std::string index = ResolvePath(kFrameworkIndex);
         ASSERT_EQ(1, GetResourceManager().LoadResourceIndex(index.c_str(), 0, nullptr, 1)) << index;
     }
-    void TearDown() override { GetResourceManager().ReleaseAll(); }
+    void TearDown() override
+    {
+        GetResourceManager().ReleaseAll();
+        UnloadSound();
+    }
 
     std::string dataFolder_;
 };
@@ -52,6 +60,7 @@ TEST_F(DataLint, EveryNameIsInTheDataSet)
             break;
         case DataKind::kEffect:
             EXPECT_EQ(1, rm.ResourceExists(kResEffect, row.name));
+            EXPECT_NE(0u, rm.GetEffect(row.name));  // the sound decodes
             break;
         case DataKind::kStream:
             EXPECT_EQ(1, rm.ResourceExists(kResStream, row.name));

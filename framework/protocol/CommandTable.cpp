@@ -1,0 +1,93 @@
+#include "framework/protocol/CommandTable.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+#define VM_TRACE(group, name) "[TRY]Protocol::V10::" group #name
+
+// Sorted by id for the lookup.
+constexpr ServerCommand kServerCommands[] = {
+    {CMDT_ENCRYPTVER, "CMDT_ENCRYPTVER", VM_TRACE("", CMDT_ENCRYPTVER)},
+    {CMDT_CHECKACT, "CMDT_CHECKACT", VM_TRACE("", CMDT_CHECKACT)},
+    {CMDT_RESPKEY, "CMDT_RESPKEY", VM_TRACE("Encrypt::", CMDT_RESPKEY)},
+    {CMDT_POPUPMSGBOX, "CMDT_POPUPMSGBOX", VM_TRACE("", CMDT_POPUPMSGBOX)},
+    {CMDT_BATCHPROTOCOL, "CMDT_BATCHPROTOCOL", VM_TRACE("", CMDT_BATCHPROTOCOL)},
+    {CMDT_CHATMSG, "CMDT_CHATMSG", VM_TRACE("", CMDT_CHATMSG)},
+    {CMDT_RESPCHECKCLIENTVER, "CMDT_RESPCHECKCLIENTVER", VM_TRACE("", CMDT_RESPCHECKCLIENTVER)},
+    {CMDT_RESPVIPKICKUSER, "CMDT_RESPVIPKICKUSER", VM_TRACE("Game::RoomClient::", CMDT_RESPVIPKICKUSER)},
+    {CMDT_RESPPLAYERPROPSDATA, "CMDT_RESPPLAYERPROPSDATA", VM_TRACE("Game::RoomClient::", CMDT_RESPPLAYERPROPSDATA)},
+    {CMDT_RESPUSEPROPS, "CMDT_RESPUSEPROPS", VM_TRACE("Game::RoomClient::", CMDT_RESPUSEPROPS)},
+    {CMDT_RPTATTUPDATE, "CMDT_RPTATTUPDATE", VM_TRACE("Game::RoomClient::", CMDT_RPTATTUPDATE)},
+    {CMDT_OTHERTIMEPROPS, "CMDT_OTHERTIMEPROPS", VM_TRACE("Game::RoomClient::", CMDT_OTHERTIMEPROPS)},
+    {CMDT_HINTUSEPROPS, "CMDT_HINTUSEPROPS", VM_TRACE("Game::RoomClient::", CMDT_HINTUSEPROPS)},
+    {CMDT_RESP_PLAYERCONNECT, "CMDT_RESP_PLAYERCONNECT", VM_TRACE("Game::GameClient::", CMDT_RESP_PLAYERCONNECT)},
+    {CMDT_PLAYERLEAVEEX_TOCLIENT, "CMDT_PLAYERLEAVEEX_TOCLIENT",
+     VM_TRACE("Game::GameClient::", CMDT_PLAYERLEAVEEX_TOCLIENT)},
+    {CMDT_GAME_TOCLIENT, "CMDT_GAME_TOCLIENT", VM_TRACE("Game::GameClient::", CMDT_GAME_TOCLIENT)},
+    {CMDT_GAME_RSPPLAYERFACE_FRAME, "CMDT_GAME_RSPPLAYERFACE_FRAME",
+     VM_TRACE("Game::Game_Room_Stream::", CMDT_GAME_RSPPLAYERFACE_FRAME)},
+    {CMDT_GAME_RESPSENDTWITTERMSG, "CMDT_GAME_RESPSENDTWITTERMSG",
+     VM_TRACE("Game::Game_Room_Stream::", CMDT_GAME_RESPSENDTWITTERMSG)},
+    {CMDT_GAME_RESPFRIENDOP, "CMDT_GAME_RESPFRIENDOP", VM_TRACE("Game::Game_Room_Stream::", CMDT_GAME_RESPFRIENDOP)},
+    {CMDT_GAME_RSPQUERYFOLLOWSTATE, "CMDT_GAME_RSPQUERYFOLLOWSTATE",
+     VM_TRACE("Game::Game_Room_Stream::", CMDT_GAME_RSPQUERYFOLLOWSTATE)},
+    {CMDT_GAME_RSPGETUSERRECENT, "CMDT_GAME_RSPGETUSERRECENT",
+     VM_TRACE("Game::Game_Room_Stream::", CMDT_GAME_RSPGETUSERRECENT)},
+    {CMDT_GAME_RSPRELATIONFORCE, "CMDT_GAME_RSPRELATIONFORCE",
+     VM_TRACE("Game::Game_Room_Stream::", CMDT_GAME_RSPRELATIONFORCE)},
+    {CMDT_GAME_RESPSIGNUP, "CMDT_GAME_RESPSIGNUP", VM_TRACE("Game::Game_Room_Stream::", CMDT_GAME_RESPSIGNUP)},
+    {CMDT_GAME_EXTRA_DATA, "CMDT_GAME_EXTRA_DATA", VM_TRACE("Game::Game_Room_Stream::", CMDT_GAME_EXTRA_DATA)},
+    {CMDT_MATCHPLAYERCOUNT, "CMDT_MATCHPLAYERCOUNT", VM_TRACE("Game::RoomClient::", CMDT_MATCHPLAYERCOUNT)},
+    {CMDT_MATCHPLAYERINFO, "CMDT_MATCHPLAYERINFO", VM_TRACE("Game::RoomClient::", CMDT_MATCHPLAYERINFO)},
+    {CMDT_MATCHHINT, "CMDT_MATCHHINT", VM_TRACE("Game::RoomClient::", CMDT_MATCHHINT)},
+    {CMDT_MATCHINFO, "CMDT_MATCHINFO", VM_TRACE("Game::RoomClient::", CMDT_MATCHINFO)},
+};
+
+#undef VM_TRACE
+
+struct ClientCommand {
+    uint16_t id;
+    const char* name;
+};
+
+constexpr ClientCommand kClientCommands[] = {
+    {CMDT_REQKEY, "CMDT_REQKEY"},
+    {CMDT_CHECKCLIENTVER, "CMDT_CHECKCLIENTVER"},
+    {CMDT_REQVIPKICKUSER, "ReqVipKickUser"},
+    {CMDT_REQPLAYERPROPSDATA, "CMDT_REQPLAYERPROPSDATA"},
+    {CMDT_REQUSEPROPS, "CMDT_REQUSEPROPS"},
+    {CMDT_PLAYERCONNECT, "CMDT_PLAYERCONNECT"},
+    {CMDT_PLAYERLEAVE, "CMDT_PLAYERLEAVE"},
+    {CMDT_GAME_TOSERVER, "CMDT_GAME_TOSERVER"},
+    {CMDT_GAME_REQPLAYERFACE_FRAME, "ReqPlayerFaceFrame"},
+    {CMDT_GAME_REQSIGNUP, "ReqSignUp"},
+    {CMDT_GAME_REQSENDTWITTERMSG, "ReqSendTwitterMsg"},
+    {CMDT_GAME_FRIENDOP, "FriendOpMsg"},
+    {CMDT_GAME_REQQUERYFOLLOWSTATE, "ReqQueryFollowState"},
+    {CMDT_GAME_REQGETUSERRECENT, "ReqGetUserRecent"},
+    {CMDT_GAME_REQRELATIONFORCE, "ReqRelationForce"},
+    {CMDT_GAME_REQPLAYERPROPS, "ReqPlayerProps"},
+    {CMDT_GAME_REQMATCHSIGNUP, "ReqMatchSignUp"},
+    {CMDT_GAME_BTNTOROOM, "BtnToRoom"},
+};
+
+} // namespace
+
+const ServerCommand* FindServerCommand(uint16_t id)
+{
+    const auto* it = std::lower_bound(std::begin(kServerCommands), std::end(kServerCommands), id,
+                                      [](const ServerCommand& c, uint16_t v) { return c.id < v; });
+    return it != std::end(kServerCommands) && it->id == id ? it : nullptr;
+}
+
+const char* CommandName(uint16_t id)
+{
+    if (const ServerCommand* c = FindServerCommand(id))
+        return c->name;
+    for (const ClientCommand& c : kClientCommands)
+        if (c.id == id)
+            return c.name;
+    return "?";
+}

@@ -1,0 +1,103 @@
+#pragma once
+// Runs tools/table_server/table_server.py as a child process for one
+// scenario and reads the port it listens on.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace protocol_test {
+
+inline std::string SourceDir()
+{
+    const char* dir = std::getenv("VM_SOURCE_DIR");
+    return dir ? dir : ".";
+}
+
+class TableServerProcess {
+public:
+    // Starts the server; Port() is 0 when it did not come up.
+    TableServerProcess(const std::string& scenario, const std::string& transcript,
+                       std::vector<std::string> extra = {})
+    {
+        std::vector<std::string> args = {"python3", SourceDir() + "/tools/table_server/table_server.py",
+                                         "--scenario", SourceDir() + "/tests/scenarios/" + scenario,
+                                         "--transcript", transcript};
+        args.insert(args.end(), extra.begin(), extra.end());
+        int out[2];
+        if (pipe2(out, O_CLOEXEC) != 0)
+            return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], 1);
+            std::vector<char*> argv;
+            for (std::string& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execvp("python3", argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        out_ = out[0];
+        std::string line;
+        while (ReadLine(line, 10000)) {
+            if (line.rfind("LISTENING ", 0) == 0) {
+                port_ = std::atoi(line.substr(line.rfind(' ') + 1).c_str());
+                break;
+            }
+        }
+    }
+
+    ~TableServerProcess()
+    {
+        if (pid_ > 0 && status_ < 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0)
+            close(out_);
+    }
+
+    int Port() const { return port_; }
+
+    // The exit status once the server has ended, else -1 (no waiting).
+    int Poll()
+    {
+        if (status_ >= 0 || pid_ <= 0)
+            return status_;
+        int raw = 0;
+        if (waitpid(pid_, &raw, WNOHANG) == pid_)
+            status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
+        return status_;
+    }
+
+private:
+    bool ReadLine(std::string& line, int timeoutMs)
+    {
+        line.clear();
+        for (;;) {
+            pollfd p = {out_, POLLIN, 0};
+            if (poll(&p, 1, timeoutMs) <= 0)
+                return false;
+            char c;
+            if (read(out_, &c, 1) != 1)
+                return false;
+            if (c == '\n')
+                return true;
+            line += c;
+        }
+    }
+
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int port_ = 0;
+    int status_ = -1;
+};
+
+}  // namespace protocol_test

@@ -1,0 +1,620 @@
+#!/usr/bin/env python3
+"""The local table server: the room protocol as a server sees it.
+
+Listens on one TCP port, takes one client, runs a scenario file against it
+and answers with its exit status: 0 every expectation held, 1 one failed,
+2 the server could not run (bad arguments, settings or scenario).
+
+Written from the protocol alone, independent of the client's encoders:
+frames are u16 body length, u16 command, body; every body is enciphered on
+its own with AES in CFB-128 mode from the fixed IV (done here by hand over
+AES-ECB). The default key and the IV come from VM_CIPHER_KEY (64 hex digits)
+and VM_CIPHER_IV (32 hex digits); none is built in.
+
+Scenario files (tests/scenarios/) hold one verb per line, '#' comments:
+  handshake [until STEP]  encryption version, connection key, version check,
+                         login (checked against the launch values), result 0;
+                         "until encrypt|key|version|login" stops before that answer
+  key default|HEX        the server's cipher key from now on
+  seat                   framework messages 4, 5 and 6, own player first
+  send CMD [HEX]         one frame under the current key
+  send_raw HEX           bytes as they are
+  send_oversize LEN CMD  a header claiming LEN body bytes, then LEN junk bytes
+  stream SUB [HEX]       a game-stream record (CMDT_GAME_TOCLIENT)
+  stream_sized SUB SIZE COUNT  a record whose size says SIZE, COUNT bytes follow
+  text TEXT...           a text command (sub-id 0, with its zero byte)
+  text_fill SIZE TEXT    a text command of SIZE bytes without a zero byte
+  chat FORM LEN          CMDT_CHATMSG, a text of LEN in length form 1 or 2
+  hold / flush           collect the frames between them into one write
+  stamps COUNT GAP_MS    "TS=>nanos" text commands stamped as they are written
+  extra TEXT...          a text command in CMDT_GAME_EXTRA_DATA
+  chunk N [MS]           from now on write N bytes at a time, MS apart
+  expect CMD [HEX]       the client's next frame is CMD (with this body)
+  expect_nothing MS      no frame from the client for MS milliseconds
+  sleep MS
+  close                  the server closes the connection
+  expect_closed [MS]     the client closes the connection
+Further verbs (table play) register in VERBS.
+
+The transcript (--transcript FILE) is JSON lines, one per frame or event.
+"""
+
+import argparse
+import json
+import os
+import re
+import socket
+import struct
+import sys
+import time
+
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+
+CMD_ENCRYPTVER = 1
+CMD_CHECKACT = 2
+CMD_REQKEY = 11
+CMD_RESPKEY = 12
+CMD_CHECKCLIENTVER = 113
+CMD_RESPCHECKCLIENTVER = 114
+CMD_PLAYERCONNECT = 11100
+CMD_RESP_PLAYERCONNECT = 11103
+CMD_GAME_TOCLIENT = 11200
+CMD_GAME_TOSERVER = 11201
+CMD_GAME_EXTRA_DATA = 11272
+
+NAMES = {
+    1: "CMDT_ENCRYPTVER", 2: "CMDT_CHECKACT", 11: "CMDT_REQKEY", 12: "CMDT_RESPKEY",
+    101: "CMDT_POPUPMSGBOX", 107: "CMDT_CHATMSG", 113: "CMDT_CHECKCLIENTVER",
+    114: "CMDT_RESPCHECKCLIENTVER", 11100: "CMDT_PLAYERCONNECT", 11101: "CMDT_PLAYERLEAVE",
+    11103: "CMDT_RESP_PLAYERCONNECT", 11104: "CMDT_PLAYERLEAVEEX_TOCLIENT",
+    11200: "CMDT_GAME_TOCLIENT", 11201: "CMDT_GAME_TOSERVER", 11272: "CMDT_GAME_EXTRA_DATA",
+}
+
+LAUNCH_BLOCK_SIZE = 660
+PLAIN_KEY = re.compile(r"^[A-Za-z0-9_-]{1,64}$")
+
+
+class ScenarioFailure(Exception):
+    """An expectation of the scenario did not hold."""
+
+
+class SetupError(Exception):
+    """The server cannot run as asked."""
+
+
+# --- Cipher -----------------------------------------------------------------
+
+class Cfb128:
+    """AES-CFB-128 over whole bodies, each from the fixed IV."""
+
+    def __init__(self, key, iv):
+        if len(key) not in (16, 24, 32) or len(iv) != 16:
+            raise ValueError("key of 16, 24 or 32 bytes and a 16-byte IV")
+        self._ecb = Cipher(algorithms.AES(bytes(key)), modes.ECB()).encryptor()
+        self._iv = bytes(iv)
+
+    def _run(self, data, encrypt):
+        out = bytearray()
+        feedback = self._iv
+        for at in range(0, len(data), 16):
+            block = data[at:at + 16]
+            stream = self._ecb.update(feedback)
+            piece = bytes(a ^ b for a, b in zip(block, stream))
+            out += piece
+            feedback = piece if encrypt else bytes(block)
+        return bytes(out)
+
+    def encrypt(self, data):
+        return self._run(bytes(data), True)
+
+    def decrypt(self, data):
+        return self._run(bytes(data), False)
+
+
+def frame(command, body, cipher):
+    return struct.pack("<HH", len(body), command) + cipher.encrypt(body)
+
+
+# --- Records ----------------------------------------------------------------
+
+def short_text(text):
+    data = text.encode("gbk") if isinstance(text, str) else bytes(text)
+    if len(data) > 254:
+        raise ValueError("text over 254 bytes")
+    return bytes([len(data)]) + data
+
+
+def user_record(bid, nid, nickname, seat):
+    """Framework message 4: id pair, then the player's record with its tail."""
+    out = struct.pack("<II", bid, nid)
+    out += short_text(nickname) + short_text(str(bid * 100 + nid))
+    out += b"1"                                        # sex
+    out += struct.pack("<iqiiiii", 1, 1000, 0, 5, 0, 0, 0)  # level, bank, rights, charm, contribution, ingots, clan
+    out += struct.pack("<hi", 0, nid % 8)               # post, face
+    out += struct.pack("<qqqq", 0, 500, 1200, 0)        # type score, wealth, score, beans
+    out += struct.pack("<iiiii", 300, 10, 8, 2, 0)      # experience, wins, losses, draws, escapes
+    out += struct.pack("<hh", 1, seat)                  # state, seat
+    out += struct.pack("<ii", 1, 0x7F000001) + short_text("127.0.0.1")
+    out += struct.pack("<hiiiiB", 10, 1, 0, 0, 0 if seat == 0 else 1, 0)
+    return out
+
+
+def stream_record(sub_id, data):
+    return struct.pack("<HH", sub_id, len(data)) + bytes(data)
+
+
+def launch_block(host, port, login_value, bid, nid, login_text):
+    block = bytearray(LAUNCH_BLOCK_SIZE)
+    block[8:8 + len(host)] = host.encode()[:31]
+    block[40:40 + len(str(port))] = str(port).encode()
+    struct.pack_into("<III", block, 72, login_value, bid, nid)
+    text = login_text.encode()[:32]
+    block[84:84 + len(text)] = text
+    return bytes(block)
+
+
+def write_launch_block(key, block, folder=None):
+    if not PLAIN_KEY.match(key):
+        raise SetupError("launch key must be a plain name ([A-Za-z0-9_-], at most 64)")
+    if folder is None:
+        runtime = os.environ.get("XDG_RUNTIME_DIR")
+        if not runtime:
+            raise SetupError("XDG_RUNTIME_DIR is not set; give --launch-dir")
+        folder = os.path.join(runtime, "vellmora")
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    path = os.path.join(folder, key)
+    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC | os.O_NOFOLLOW, 0o600)
+    with os.fdopen(fd, "wb") as f:
+        f.write(block)
+    return path
+
+
+# --- Connection ---------------------------------------------------------------
+
+class Session:
+    """One client connection driven by a scenario."""
+
+    def __init__(self, sock, default_key, iv, args, transcript):
+        self.sock = sock
+        self.default_key = default_key
+        self.iv = iv
+        self.cipher = Cfb128(default_key, iv)
+        self.args = args
+        self.transcript = transcript
+        self.buffer = b""
+        self.chunk = 0
+        self.chunk_delay = 0.0
+        self.held = None
+        self.peer_closed = False
+
+    def log(self, **entry):
+        if self.transcript:
+            self.transcript.write(json.dumps(entry) + "\n")
+            self.transcript.flush()
+
+    # Writing ------------------------------------------------------------
+    def write(self, data):
+        if self.held is not None:
+            self.held += data
+            return
+        if self.chunk <= 0:
+            self.sock.sendall(data)
+            return
+        for at in range(0, len(data), self.chunk):
+            self.sock.sendall(data[at:at + self.chunk])
+            if self.chunk_delay:
+                time.sleep(self.chunk_delay)
+
+    def send(self, command, body=b""):
+        wire = frame(command, body, self.cipher)
+        self.log(dir="S>C", cmd=command, name=NAMES.get(command, "?"), len=len(body),
+                 body=body.hex(), wire=wire.hex())
+        self.write(wire)
+
+    # Reading ------------------------------------------------------------
+    def _fill(self, deadline):
+        while True:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return False
+            self.sock.settimeout(left)
+            try:
+                data = self.sock.recv(65536)
+            except socket.timeout:
+                return False
+            except OSError:
+                data = b""
+            if not data:
+                self.peer_closed = True
+                return False
+            self.buffer += data
+            return True
+
+    def read_frame(self, timeout):
+        deadline = time.monotonic() + timeout
+        while True:
+            if len(self.buffer) >= 4:
+                length, command = struct.unpack_from("<HH", self.buffer)
+                if len(self.buffer) >= 4 + length:
+                    wire = self.buffer[:4 + length]
+                    self.buffer = self.buffer[4 + length:]
+                    body = self.cipher.decrypt(wire[4:])
+                    self.log(dir="C>S", cmd=command, name=NAMES.get(command, "?"), len=length,
+                             body=body.hex(), wire=wire.hex())
+                    return command, body
+            if self.peer_closed or not self._fill(deadline):
+                return None
+
+    def expect(self, command, body=None, timeout=None):
+        got = self.read_frame(timeout or self.args.timeout)
+        if got is None:
+            raise ScenarioFailure("expected %s, got %s" % (
+                NAMES.get(command, command), "a close" if self.peer_closed else "nothing"))
+        if got[0] != command or (body is not None and got[1] != body):
+            raise ScenarioFailure("expected %s %s, got %s %s" % (
+                command, "" if body is None else body.hex(), got[0], got[1].hex()))
+        return got[1]
+
+
+# --- Verbs --------------------------------------------------------------------
+
+def parse_hex(words):
+    text = "".join(words)
+    try:
+        return bytes.fromhex(text)
+    except ValueError:
+        raise SetupError("bad hex: %s" % text)
+
+
+HANDSHAKE_STEPS = ("encrypt", "key", "version", "login", "done")
+
+
+def verb_handshake(s, words):
+    """The standard handshake; "until STEP" stops where the server would answer
+    STEP (encrypt, key, version, login) so a scenario can answer otherwise."""
+    until = words[1] if len(words) > 1 and words[0] == "until" else "done"
+    if until not in HANDSHAKE_STEPS:
+        raise SetupError("handshake until %s: not one of %s" % (until, ", ".join(HANDSHAKE_STEPS)))
+    s.expect(CMD_ENCRYPTVER, struct.pack("<I", 1))
+    if until == "encrypt":
+        return
+    s.send(CMD_ENCRYPTVER, struct.pack("<I", 1))
+    s.expect(CMD_REQKEY, b"")
+    if until == "key":
+        return
+    key = s.args.connection_key.encode()
+    s.send(CMD_RESPKEY, bytes([len(key)]) + key)
+    s.cipher = Cfb128(key, s.iv)  # both sides switch after the key record
+    s.expect(CMD_CHECKCLIENTVER)
+    if until == "version":
+        return
+    s.send(CMD_RESPCHECKCLIENTVER, b"\x00" + struct.pack("<I", 0))
+    login = s.expect(CMD_PLAYERCONNECT)
+    want = launch_login(s.args)
+    if login != want:
+        s.send(CMD_RESP_PLAYERCONNECT, b"\x01")
+        raise ScenarioFailure("login %s, expected %s" % (login.hex(), want.hex()))
+    if until == "login":
+        return
+    s.send(CMD_RESP_PLAYERCONNECT, b"\x00")
+
+
+def verb_key(s, words):
+    """Switches the server's cipher: "key default" or "key HEX" (16, 24 or 32 bytes)."""
+    s.cipher = Cfb128(s.default_key if words[0] == "default" else parse_hex(words), s.iv)
+
+
+def launch_login(args):
+    """The 44-byte login the client must send: text, bid, nid, value."""
+    text = args.login_text.encode()[:32].ljust(32, b"\x00")
+    return text + struct.pack("<III", args.bid, args.nid, args.login_value)
+
+
+def verb_seat(s, words):
+    players = [(s.args.bid, s.args.nid, "me", 0)]
+    players += [(s.args.bid, s.args.nid + i, "player%d" % i, i) for i in (1, 2, 3)]
+    for bid, nid, name, seat in players:
+        s.send(CMD_GAME_TOCLIENT, stream_record(4, user_record(bid, nid, name, seat)))
+        s.send(CMD_GAME_TOCLIENT, stream_record(5, struct.pack("<IIB", bid, nid, 1)))
+        s.send(CMD_GAME_TOCLIENT, stream_record(6, struct.pack("<IIB", bid, nid, 0)))
+
+
+def verb_send(s, words):
+    s.send(int(words[0], 0), parse_hex(words[1:]))
+
+
+def verb_send_raw(s, words):
+    data = parse_hex(words)
+    s.log(dir="S>C", raw=data.hex())
+    s.write(data)
+
+
+def verb_send_oversize(s, words):
+    length, command = int(words[0], 0), int(words[1], 0)
+    s.log(dir="S>C", oversize=length, cmd=command)
+    s.write(struct.pack("<HH", length, command) + bytes((i * 7) & 0xFF for i in range(length)))
+
+
+def verb_stream(s, words):
+    s.send(CMD_GAME_TOCLIENT, stream_record(int(words[0], 0), parse_hex(words[1:])))
+
+
+def verb_text(s, words):
+    s.send(CMD_GAME_TOCLIENT, stream_record(0, " ".join(words).encode("gbk") + b"\x00"))
+
+
+def verb_extra(s, words):
+    s.send(CMD_GAME_EXTRA_DATA, short_text(" ".join(words)))
+
+
+def verb_stream_sized(s, words):
+    """A game-stream record whose size field says SIZE while COUNT data bytes follow."""
+    sub_id, size, count = (int(w, 0) for w in words[:3])
+    s.send(CMD_GAME_TOCLIENT, struct.pack("<HH", sub_id, size) + bytes(i & 0xFF for i in range(count)))
+
+
+def verb_text_fill(s, words):
+    """A text command of exactly SIZE bytes, padded with 'Z' and without a zero byte."""
+    size = int(words[0])
+    text = " ".join(words[1:]).encode("gbk")
+    s.send(CMD_GAME_TOCLIENT, stream_record(0, (text + b"Z" * size)[:size]))
+
+
+def verb_chat(s, words):
+    """A chat record (CMDT_CHATMSG) with a text of LEN bytes in the one-byte (1)
+    or two-byte (2) length form."""
+    form, length = int(words[0]), int(words[1])
+    text = b"c" * length
+    prefix = bytes([length]) if form == 1 else b"\xff" + struct.pack("<H", length)
+    s.send(107, b"\x01" + struct.pack("<III", 0xFFFFFFFF, s.args.bid, s.args.nid + 1) + prefix + text)
+
+
+def verb_hold(s, words):
+    """Collects what follows into one write, until flush."""
+    s.held = b""
+
+
+def verb_flush(s, words):
+    data, s.held = s.held or b"", None
+    s.write(data)
+
+
+def verb_stamps(s, words):
+    """COUNT text commands "TS=>NANOS" carrying the server's monotonic clock at
+    the moment of writing, GAP_MS apart (latency measurement)."""
+    count, gap = int(words[0]), int(words[1]) / 1000.0
+    for _ in range(count):
+        body = stream_record(0, ("TS=>%d" % time.monotonic_ns()).encode() + b"\x00")
+        s.sock.sendall(frame(CMD_GAME_TOCLIENT, body, s.cipher))
+        time.sleep(gap)
+
+
+def verb_chunk(s, words):
+    s.chunk = int(words[0])
+    s.chunk_delay = int(words[1]) / 1000.0 if len(words) > 1 else 0.0
+
+
+def verb_expect(s, words):
+    s.expect(int(words[0], 0), parse_hex(words[1:]) if len(words) > 1 else None)
+
+
+def verb_expect_nothing(s, words):
+    got = s.read_frame(int(words[0]) / 1000.0)
+    if got is not None:
+        raise ScenarioFailure("expected nothing, got %s %s" % (got[0], got[1].hex()))
+    if s.peer_closed:
+        raise ScenarioFailure("expected nothing, the client closed")
+
+
+def verb_sleep(s, words):
+    time.sleep(int(words[0]) / 1000.0)
+
+
+def verb_close(s, words):
+    s.log(event="server-close")
+    s.sock.shutdown(socket.SHUT_RDWR)
+    s.sock.close()
+    s.sock = None
+
+
+def verb_expect_closed(s, words):
+    timeout = int(words[0]) / 1000.0 if words else s.args.timeout
+    deadline = time.monotonic() + timeout
+    while not s.peer_closed:
+        got = s.read_frame(max(0.0, deadline - time.monotonic()))
+        if got is None and not s.peer_closed:
+            raise ScenarioFailure("expected the client to close")
+    s.log(event="client-closed")
+
+
+# The scenario verbs; further verbs register here.
+VERBS = {
+    "handshake": verb_handshake,
+    "seat": verb_seat,
+    "send": verb_send,
+    "send_raw": verb_send_raw,
+    "send_oversize": verb_send_oversize,
+    "key": verb_key,
+    "stream": verb_stream,
+    "stream_sized": verb_stream_sized,
+    "text_fill": verb_text_fill,
+    "chat": verb_chat,
+    "hold": verb_hold,
+    "flush": verb_flush,
+    "stamps": verb_stamps,
+    "text": verb_text,
+    "extra": verb_extra,
+    "chunk": verb_chunk,
+    "expect": verb_expect,
+    "expect_nothing": verb_expect_nothing,
+    "sleep": verb_sleep,
+    "close": verb_close,
+    "expect_closed": verb_expect_closed,
+}
+
+
+def load_scenario(path):
+    steps = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.split("#", 1)[0].strip() if not line.lstrip().startswith(("text", "extra")) \
+                else line.strip()
+            if not line:
+                continue
+            words = line.split()
+            if words[0] not in VERBS:
+                raise SetupError("%s:%d: unknown verb %s" % (path, number, words[0]))
+            steps.append((number, words[0], words[1:]))
+    return steps
+
+
+# --- Self-test ----------------------------------------------------------------
+
+NIST_PLAIN = bytes.fromhex(
+    "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
+    "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710")
+NIST_IV = bytes.fromhex("000102030405060708090a0b0c0d0e0f")
+NIST_CFB128 = [
+    ("2b7e151628aed2a6abf7158809cf4f3c",
+     "3b3fd92eb72dad20333449f8e83cfb4ac8a64537a0b3a93fcde3cdad9f1ce58b"
+     "26751f67a3cbb140b1808cf187a4f4dfc04b05357c5d1c0eeac4c66f9ff7f2e6"),
+    ("8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b",
+     "cdc80d6fddf18cab34c25909c99a417467ce7f7f81173621961a2b70171d3d7a"
+     "2e1e8a1dd59b88b1c8e60fed1efac4c9c05f9f9ca9834fa042ae8fba584b09ff"),
+    ("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
+     "dc7e84bfda79164b7ecd8486985d386039ffed143b28b1c832113c6331e5407b"
+     "df10132415e54b92a13ed0a8267ae2f975a385741ab9cef82031623d55b1e471"),
+]
+
+
+def selftest():
+    failures = []
+    for key, expected in NIST_CFB128:
+        c = Cfb128(bytes.fromhex(key), NIST_IV)
+        if c.encrypt(NIST_PLAIN).hex() != expected:
+            failures.append("CFB128 encrypt, key of %d bytes" % (len(key) // 2))
+        if c.decrypt(bytes.fromhex(expected)) != NIST_PLAIN:
+            failures.append("CFB128 decrypt, key of %d bytes" % (len(key) // 2))
+        # A body that ends inside a block keeps its length.
+        if c.encrypt(NIST_PLAIN[:21]).hex() != expected[:42]:
+            failures.append("CFB128 partial block, key of %d bytes" % (len(key) // 2))
+    test_key = bytes(range(32))
+    test_iv = bytes(range(0xA0, 0xB0))
+    default = Cfb128(test_key, test_iv)
+    connection = Cfb128(b"0123456789abcdef", test_iv)
+    frames = [
+        ("CMDT_ENCRYPTVER{1}", frame(CMD_ENCRYPTVER, struct.pack("<I", 1), default), "04000100dd9f01fd"),
+        ("CMDT_CHECKCLIENTVER{120110329}", frame(CMD_CHECKCLIENTVER, struct.pack("<I", 120110329), connection),
+         "04007100b9d459fe"),
+        ("CMDT_CHECKACT{0}", frame(CMD_CHECKACT, struct.pack("<H", 0), connection), "020002004068"),
+    ]
+    for name, got, expected in frames:
+        if got.hex() != expected:
+            failures.append("%s: %s, expected %s" % (name, got.hex(), expected))
+    block = launch_block("127.0.0.1", 5000, 1, 2, 3, "x")
+    if len(block) != LAUNCH_BLOCK_SIZE or block[40:44] != b"5000" or block[84:85] != b"x":
+        failures.append("launch block layout")
+    required = 1 + 4 + 8 + 4 * 5 + 2 + 4 + 8 * 4 + 4 * 5 + 2 + 2   # sex .. seat
+    tail = 4 + 4 + len(short_text("127.0.0.1")) + 2 + 4 * 4 + 1      # client .. anonymous
+    if len(user_record(1, 2, "me", 0)) != 8 + len(short_text("me")) + len(short_text("102")) + required + tail:
+        failures.append("player record size")
+    for line in failures:
+        print("selftest FAILED:", line)
+    print("selftest %s: %d NIST vectors, %d frames" % ("failed" if failures else "passed",
+                                                       len(NIST_CFB128), len(frames)))
+    return 1 if failures else 0
+
+
+# --- Main ---------------------------------------------------------------------
+
+def hex_setting(name, size):
+    text = os.environ.get(name, "")
+    try:
+        value = bytes.fromhex(text)
+    except ValueError:
+        value = b""
+    if len(value) != size or len(text) != 2 * size:
+        raise SetupError("%s must be %d hex digits" % (name, 2 * size))
+    return value
+
+
+def run(args):
+    key = hex_setting("VM_CIPHER_KEY", 32)
+    iv = hex_setting("VM_CIPHER_IV", 16)
+    steps = load_scenario(args.scenario) if args.scenario else []
+
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind((args.host, args.port))
+    listener.listen(1)
+    host, port = listener.getsockname()
+    if args.write_launch:
+        path = write_launch_block(args.write_launch,
+                                  launch_block(host, port, args.login_value, args.bid, args.nid, args.login_text),
+                                  args.launch_dir)
+        print("LAUNCH %s" % path, flush=True)
+    print("LISTENING %s %d" % (host, port), flush=True)
+
+    transcript = open(args.transcript, "w", encoding="utf-8") if args.transcript else None
+    listener.settimeout(args.accept_timeout)
+    try:
+        sock, _ = listener.accept()
+    except socket.timeout:
+        raise ScenarioFailure("no client connected")
+    finally:
+        listener.close()
+    sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+    session = Session(sock, key, iv, args, transcript)
+    session.log(event="connected")
+    try:
+        for number, verb, words in steps:
+            try:
+                VERBS[verb](session, words)
+            except ScenarioFailure as failure:
+                raise ScenarioFailure("line %d (%s): %s" % (number, verb, failure))
+            except (IndexError, ValueError) as error:
+                raise SetupError("line %d (%s): %s" % (number, verb, error))
+        session.log(verdict="pass")
+    except ScenarioFailure as failure:
+        session.log(verdict="fail", reason=str(failure))
+        raise
+    finally:
+        if session.sock is not None:
+            session.sock.close()
+        if transcript:
+            transcript.close()
+
+
+def main(argv=None):
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p.add_argument("--selftest", action="store_true", help="check the cipher and known frames, then exit")
+    p.add_argument("--scenario", help="scenario file to run")
+    p.add_argument("--transcript", help="JSON-lines transcript file")
+    p.add_argument("--host", default="127.0.0.1")
+    p.add_argument("--port", type=int, default=0, help="0 picks a free port")
+    p.add_argument("--write-launch", metavar="KEY", help="write the launch block for KEY")
+    p.add_argument("--launch-dir", help="folder of the launch block (default $XDG_RUNTIME_DIR/vellmora)")
+    p.add_argument("--connection-key", default="0123456789abcdef")
+    p.add_argument("--login-text", default="vellmora-login")
+    p.add_argument("--login-value", type=int, default=1)
+    p.add_argument("--bid", type=int, default=7)
+    p.add_argument("--nid", type=int, default=42)
+    p.add_argument("--timeout", type=float, default=10.0, help="seconds an expect waits")
+    p.add_argument("--accept-timeout", type=float, default=30.0)
+    args = p.parse_args(argv)
+    if args.selftest:
+        return selftest()
+    try:
+        run(args)
+    except SetupError as error:
+        print("table_server: %s" % error, file=sys.stderr)
+        return 2
+    except ScenarioFailure as failure:
+        print("table_server: FAIL %s" % failure, file=sys.stderr)
+        return 1
+    print("table_server: PASS", file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
