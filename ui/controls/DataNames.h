@@ -57,6 +57,9 @@ inline constexpr const char kResDigits[] = "Framework.Digits";
 inline constexpr const char kResClockBack[] = "Framework.ClockBack";
 inline constexpr const char kResClockDigits[] = "Framework.ClockDigits";
 inline constexpr const char kSndClockWarn[] = "Framework.snd_clock";
+// The emotion pictures "NN.gif" of the chat, below the data folder (files,
+// not resources: the chat view reads them through giflib).
+inline constexpr const char kEmotionFolder[] = "Emotion";
 
 inline constexpr DataName kDataNames[] = {
     {kResButton, DataKind::kAnimation, 4, nullptr},
