@@ -7,7 +7,9 @@
 namespace {
 
 constexpr int32_t kRowGap = 4;  // between rows of text
-constexpr int32_t kPictureBytes = 8;
+// What an item costs a line besides its text: bounds the number of items
+// (and their layout records) a line can hold.
+constexpr size_t kItemCost = 32;
 
 // Bytes of the GBK character at p inside a text of the given end.
 size_t CharBytes(const char* p, const char* end) {
@@ -16,7 +18,7 @@ size_t CharBytes(const char* p, const char* end) {
 }
 
 size_t ItemBytes(const MarkupItem& item) {
-  return item.kind == MarkupItem::kText ? item.text.size() : kPictureBytes;
+  return (item.kind == MarkupItem::kText ? item.text.size() : 0) + kItemCost;
 }
 
 }  // namespace
@@ -148,8 +150,8 @@ void RichDocument::Append(const std::vector<MarkupItem>& items) {
       // A text longer than a line's room is spread over lines, cut between characters.
       std::string_view rest = item.text;
       while (!rest.empty()) {
-        if (lines_.empty() || lines_.back().bytes >= kMaxLineBytes) NewLine();
-        const size_t room = kMaxLineBytes - lines_.back().bytes;
+        if (lines_.empty() || lines_.back().bytes + kItemCost >= kMaxLineBytes) NewLine();
+        const size_t room = kMaxLineBytes - lines_.back().bytes - kItemCost;
         size_t take = 0;
         while (take < rest.size()) {
           const size_t n = CharBytes(rest.data() + take, rest.data() + rest.size());

@@ -15,8 +15,9 @@
 class RichDocument {
  public:
   static constexpr size_t kMaxLines = 500;
-  // A line holding this many bytes of text (a picture counts 8) goes on in a
-  // new line, so one endless line cannot grow memory without bound either.
+  // A line holding this many bytes (its text, and 32 for each item it holds)
+  // goes on in a new line, so one endless line cannot grow memory without
+  // bound either.
   static constexpr size_t kMaxLineBytes = 4096;
   static constexpr int32_t kPictureSide = 20;
 

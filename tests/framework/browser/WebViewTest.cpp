@@ -156,6 +156,20 @@ TEST_F(WebViewTest, ResetBlankAndTheLineCap) {
   EXPECT_EQ(sum, rich->Document().ContentHeight());
 }
 
+TEST_F(WebViewTest, AnEndlessLineGoesOnInNewLinesWithNothingLost) {
+  auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "中x";  // 9000 bytes
+  EXPECT_EQ(1, view->WriteHtml(text.c_str()));
+  std::string joined;
+  for (const auto& line : rich->Document().Lines()) {
+    EXPECT_LE(line.bytes, RichDocument::kMaxLineBytes);
+    for (const auto& item : line.items) joined += item.text;
+  }
+  EXPECT_EQ(3u, rich->Document().Lines().size());
+  EXPECT_EQ(text, joined);  // cut between characters only
+}
+
 TEST_F(WebViewTest, ScrollToTheEndAndWrapBetweenCharacters) {
   auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
   ASSERT_EQ(1, view->Move(0, 0, 50, 40));
