@@ -5,6 +5,8 @@ const ArtFamily* ArtFamilies(int* count) {
       {"control sounds", &DrawControlSounds},
       {"buttons", &DrawButtonArt},
       {"panels", &DrawPanelArt},
+      {"tiles", &DrawTileArt},
+      {"tile group", &DrawTileGroupArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

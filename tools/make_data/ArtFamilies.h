@@ -19,3 +19,5 @@ const ArtFamily* ArtFamilies(int* count);
 bool DrawControlSounds(DataSet& data);
 bool DrawButtonArt(DataSet& data);
 bool DrawPanelArt(DataSet& data);
+bool DrawTileArt(DataSet& data);
+bool DrawTileGroupArt(DataSet& data);

@@ -26,3 +26,5 @@ const GalleryScene* FindGalleryScene(const char* name);
 bool BuildArtScene(SceneHost& host);
 // Buttons in their four states, check boxes, a radio group, and effects.
 bool BuildButtonsScene(SceneHost& host);
+// The tile widgets of a table in play (TableScene.cpp).
+bool BuildTableScene(SceneHost& host);
