@@ -40,6 +40,18 @@ char32_t GbkCodeToUnicode(uint32_t gbkCode) {
   return 0;
 }
 
+FontMetrics CellMetrics(const FontRequest& request, int32_t ascent) {
+  FontMetrics m;
+  m.height = request.height;
+  m.ascent = std::clamp(ascent, 0, request.height);
+  m.descent = request.height - m.ascent;
+  m.aveCharWidth = request.height / 2;
+  m.maxCharWidth = request.height;
+  m.weight = request.weight;
+  m.italic = request.italic;
+  return m;
+}
+
 std::unique_ptr<FontFace> OpenFont(const FontRequest& request) {
   FontRequest r = request;
   // Heights follow the cell-height convention; 0 asks for the default size.

@@ -6,6 +6,7 @@
 // character width height / 2 and the maximum width the height.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -40,10 +41,18 @@ struct GlyphImage {
   std::vector<uint8_t> bits;
 };
 
+// Where a face's glyphs come from: the font file and, for a bitmap face, the
+// em of its strike in pixels (0 for a face drawn from outlines).
+struct FontSource {
+  std::string file;
+  int32_t strike = 0;
+};
+
 class FontFace {
  public:
   virtual ~FontFace() = default;
   virtual const FontMetrics& Metrics() const = 0;
+  virtual FontSource Source() const { return {}; }
   // False when the code has no visible glyph (spaces, unknown codes); the
   // caller then uses an empty cell.
   bool RenderGlyph(uint32_t gbkCode, GlyphFormat format, GlyphImage& out);
@@ -51,6 +60,11 @@ class FontFace {
  protected:
   virtual bool RenderCodePoint(char32_t codePoint, GlyphFormat format, GlyphImage& out) = 0;
 };
+
+// The cell metrics every face answers for a request: height, the average
+// width height / 2, the maximum width height, the request's weight and
+// slant, and the baseline the face places at the given ascent.
+FontMetrics CellMetrics(const FontRequest& request, int32_t ascent);
 
 // Opens the face for a request; null when no usable face is installed.
 std::unique_ptr<FontFace> OpenFont(const FontRequest& request);

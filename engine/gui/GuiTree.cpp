@@ -1,6 +1,7 @@
 // The GUI tree: children and z-order, joining, removal with deferred
 // deletion, hit testing, showing and enabling, and the traversals.
 #include <algorithm>
+#include <vector>
 
 #include "engine/graphics/Surface.h"
 #include "engine/gui/GUI.h"
@@ -11,6 +12,12 @@ namespace {
 std::deque<GUI*>::const_iterator Find(const std::deque<GUI*>& list, const GUI* g) {
   return std::find(list.begin(), list.end(), g);
 }
+
+// The child lists being walked by the traversals of this thread, one per
+// nesting level, kept from frame to frame so that a frame walks the tree
+// without allocating. A deque: adding a level moves no other level.
+thread_local std::deque<std::vector<GUI*>> t_walks;
+thread_local size_t t_walkDepth = 0;
 
 }  // namespace
 
@@ -258,6 +265,7 @@ void GUI::Prepare() {
 }
 
 void GUI::FreeDeferred() {
+  if (props_->deferredDeletes.empty()) return;
   std::deque<GUI*> doomed;
   doomed.swap(props_->deferredDeletes);
   for (GUI* g : doomed) delete g;
@@ -273,7 +281,13 @@ void GUI::RunTraversal(bool draw, float elapsed) {
   }
   // Walk a copy: a child's own traversal may take a new snapshot of ours only
   // through a restack, which increments our count for the next frame.
-  std::deque<GUI*> walk = props_->snapshot;
+  if (t_walks.size() <= t_walkDepth) t_walks.emplace_back();
+  std::vector<GUI*>& walk = t_walks[t_walkDepth];
+  walk.assign(props_->snapshot.begin(), props_->snapshot.end());
+  struct Level {
+    Level() { ++t_walkDepth; }
+    ~Level() { --t_walkDepth; }
+  } level;
   for (GUI* c : walk) {
     // A child removed with the destroy flag during this walk is still alive
     // (deferred); one removed without it belongs to its remover now.

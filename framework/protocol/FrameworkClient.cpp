@@ -106,8 +106,8 @@ void FrameworkClient::PacketFromServer(uint16_t subId, const uint8_t* data, uint
 {
     if (subId == 0) {
         // The text runs to its first zero, never past the record's size.
-        const size_t n = data != nullptr ? strnlen(reinterpret_cast<const char*>(data), size) : 0;
-        ParseTextCommand(std::string(reinterpret_cast<const char*>(data), n).c_str());
+        const char* text = data != nullptr ? reinterpret_cast<const char*>(data) : "";
+        ParseTextCommand(std::string(text, data != nullptr ? strnlen(text, size) : 0).c_str());
         return;
     }
     if (subId <= 255) {

@@ -77,6 +77,8 @@ private:
 ProtocolClient::ProtocolClient(const PacketCipherSettings& cipherSettings, ProtocolClientOptions options)
     : cipher_(cipherSettings), options_(std::move(options))
 {
+    if (options_.handshakeTimeoutMs <= 0)
+        options_.handshakeTimeoutMs = ReadHandshakeTimeoutMs();
     const char* trace = std::getenv("VM_TRACE_PROTOCOL");
     trace_ = trace != nullptr && trace[0] != '\0';
 }

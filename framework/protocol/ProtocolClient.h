@@ -34,8 +34,8 @@ constexpr int kConnectStateClosed = 2;
 
 struct ProtocolClientOptions {
     // A connection that has not logged in this long after Connect counts as
-    // a failed connect.
-    int64_t handshakeTimeoutMs = 30000;
+    // a failed connect; 0 takes the setting (ReadHandshakeTimeoutMs).
+    int64_t handshakeTimeoutMs = 0;
     // Monotonic milliseconds; tests inject their own clock.
     std::function<int64_t()> clockMs;
     // Makes the network link (the platform's by default); tests inject their own.

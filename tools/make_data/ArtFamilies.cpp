@@ -5,6 +5,8 @@ const ArtFamily* ArtFamilies(int* count) {
       {"control sounds", &DrawControlSounds},
       {"buttons", &DrawButtonArt},
       {"panels", &DrawPanelArt},
+      {"scroll bars", &DrawScrollBarArt},
+      {"digits and clocks", &DrawDigitArt},
       {"tiles", &DrawTileArt},
       {"tile group", &DrawTileGroupArt},
   };

@@ -19,5 +19,7 @@ const ArtFamily* ArtFamilies(int* count);
 bool DrawControlSounds(DataSet& data);
 bool DrawButtonArt(DataSet& data);
 bool DrawPanelArt(DataSet& data);
+bool DrawScrollBarArt(DataSet& data);
+bool DrawDigitArt(DataSet& data);
 bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);

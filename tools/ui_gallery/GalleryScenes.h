@@ -26,5 +26,8 @@ const GalleryScene* FindGalleryScene(const char* name);
 bool BuildArtScene(SceneHost& host);
 // Buttons in their four states, check boxes, a radio group, and effects.
 bool BuildButtonsScene(SceneHost& host);
+// The basic controls in their states, without text (tests/tools/ui_gallery
+// compares it with a golden picture).
+bool BuildBasicScene(SceneHost& host);
 // The tile widgets of a table in play (TableScene.cpp).
 bool BuildTableScene(SceneHost& host);

@@ -46,6 +46,17 @@ inline constexpr const char kSndHover[] = "Framework.snd_hover";
 inline constexpr const char kSndPress[] = "Framework.snd_press";
 inline constexpr const char kSndCheck[] = "Framework.snd_check";
 
+// Scroll bars: back button, thumb and forward button (4 states each), then
+// the track.
+inline constexpr const char kResScrollBarH[] = "Framework.ScrollBarH";
+inline constexpr const char kResScrollBarV[] = "Framework.ScrollBarV";
+// The number strip: two styles of 0-9, plus and minus.
+inline constexpr const char kResDigits[] = "Framework.Digits";
+// The clock: background, digits 0-9 and the same in the warning look, and
+// the warning tick.
+inline constexpr const char kResClockBack[] = "Framework.ClockBack";
+inline constexpr const char kResClockDigits[] = "Framework.ClockDigits";
+inline constexpr const char kSndClockWarn[] = "Framework.snd_clock";
 // Tile widgets (ui/controls/mahjong): the strips MahjongConfig.xml names.
 // Each set has a body strip (face up, face down, and both of the alternate
 // set), a face strip of two sets of 44 faces, a wild-tile marker and three
@@ -118,6 +129,12 @@ inline constexpr DataName kDataNames[] = {
     {kSndHover, DataKind::kEffect, 0, nullptr},
     {kSndPress, DataKind::kEffect, 0, nullptr},
     {kSndCheck, DataKind::kEffect, 0, nullptr},
+    {kResScrollBarH, DataKind::kAnimation, 13, nullptr},
+    {kResScrollBarV, DataKind::kAnimation, 13, nullptr},
+    {kResDigits, DataKind::kAnimation, 24, nullptr},
+    {kResClockBack, DataKind::kAnimation, 1, nullptr},
+    {kResClockDigits, DataKind::kAnimation, 20, nullptr},
+    {kSndClockWarn, DataKind::kEffect, 0, nullptr},
     {kResMahHandBlock, DataKind::kAnimation, 4, nullptr},
     {kResMahHandFace, DataKind::kAnimation, 88, nullptr},
     {kResMahHandJoker, DataKind::kAnimation, 4, nullptr},

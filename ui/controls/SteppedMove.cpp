@@ -21,6 +21,12 @@ std::int32_t Offset(std::int32_t d, std::int32_t i, std::int32_t count, StepCurv
         return static_cast<std::int32_t>(std::round(double(d) * i * i / (n * n)));
     case StepCurve::kDecel:
         return d - static_cast<std::int32_t>(std::round(double(d) * (count - i) * (count - i) / (n * n)));
+    case StepCurve::kTruncLinear:
+        return static_cast<std::int32_t>(std::trunc(double(d) * i / n + 0.05));
+    case StepCurve::kTruncAccel:
+        return static_cast<std::int32_t>(std::trunc(double(i) * i / (n * n) * d + 0.5));
+    case StepCurve::kTruncDecel:
+        return d - static_cast<std::int32_t>(std::trunc(double(count - i) * (count - i) / (n * n) * d + 0.5));
     }
     return 0;
 }

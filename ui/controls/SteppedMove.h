@@ -15,8 +15,15 @@
 //   kAccel          r(d t^2)            slow, then fast
 //   kDecel          d - r(d (1 - t)^2)  fast, then slow
 //
-// So c(count) is exactly d and the glide ends where it was aimed.
-enum class StepCurve { kLinear, kLinearFromEnd, kAccel, kDecel };
+// So c(count) is exactly d and the glide ends where it was aimed. The moving
+// text's message controls glide on curves truncated toward zero instead
+// (trunc() after a bias), so a linear glide to a negative d ends one pixel
+// short of it:
+//
+//   kTruncLinear    trunc(d t + 0.05)
+//   kTruncAccel     trunc(d t^2 + 0.5)
+//   kTruncDecel     d - trunc(d (1 - t)^2 + 0.5)
+enum class StepCurve { kLinear, kLinearFromEnd, kAccel, kDecel, kTruncLinear, kTruncAccel, kTruncDecel };
 
 // The most frames a glide or an effect is precomputed for (over half an hour
 // at 30 frames a second). Counts come from layouts and commands: a larger one

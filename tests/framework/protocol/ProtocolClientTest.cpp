@@ -147,6 +147,15 @@ TEST_F(ProtocolClientTest, HeartbeatFirstAfterLoginThenEverySixtyOneSeconds)
     client->SendHeartbeat();
     EXPECT_EQ(heartbeats().size(), 4u);
     EXPECT_EQ(heartbeats().back(), static_cast<uint16_t>(((int64_t{1} << 32) / 1000 + 122) / 60));
+
+    // After the leave no heartbeat goes out.
+    EXPECT_EQ(client->Leave(), 1);
+    EXPECT_EQ(link->sent.back().command, CMDT_PLAYERLEAVE);
+    EXPECT_TRUE(link->sent.back().body.empty());
+    EXPECT_EQ(client->State(), kStateLeaveSent);
+    nowMs += 120'000;
+    client->SendHeartbeat();
+    EXPECT_EQ(heartbeats().size(), 4u);
 }
 
 struct StallCase {
@@ -379,6 +388,21 @@ TEST_F(ProtocolClientTest, AFailedConnectIsReportedOnce)
     nowMs += 60'000;
     client->SendHeartbeat();
     EXPECT_EQ(client->connectStates.size(), 1u);
+}
+
+TEST(ProtocolSettingsTest, HandshakeTimeoutSetting)
+{
+    struct Case {
+        const char* text;
+        int64_t ms;
+    };
+    const Case cases[] = {{"", 30000},   {"1", 1000},     {"3600", 3600000}, {"0", 30000},
+                          {"3601", 30000}, {"5x", 30000}, {"-4", 30000}};
+    for (const Case& c : cases) {
+        setenv("VM_HANDSHAKE_TIMEOUT", c.text, 1);
+        EXPECT_EQ(ReadHandshakeTimeoutMs(), c.ms) << c.text;
+    }
+    unsetenv("VM_HANDSHAKE_TIMEOUT");
 }
 
 TEST_F(ProtocolClientTest, TraceNamesFramesWithoutBodies)
