@@ -9,6 +9,7 @@
 #include "tools/make_data/ArtFamilies.h"
 #include "tools/make_data/Canvas.h"
 #include "tools/make_data/DataSet.h"
+#include "tools/make_data/NinePiece.h"
 #include "tools/make_data/Tones.h"
 
 namespace {
@@ -73,13 +74,7 @@ bool DrawNinePiece(DataSet& data, const char* name, Color32 rim, Color32 fill) {
     c.RoundRect(0, 0, kSide, kSide, 8, rim, rim);
     c.RoundRect(2, 2, kSide - 4, kSide - 4, 6, fill, fill);
   }
-  for (int32_t y = 0; y < kSide; ++y)
-    for (int32_t x = kPiece; x < 2 * kPiece; ++x) c.Put(x, y, c.Get(kSide / 2, y));
-  for (int32_t y = kPiece; y < 2 * kPiece; ++y)
-    for (int32_t x = 0; x < kSide; ++x) c.Put(x, y, c.Get(x, kSide / 2));
-  std::vector<ScriptFrame> pieces;
-  for (int32_t i = 0; i < 9; ++i) pieces.push_back({(i % 3) * kPiece, (i / 3) * kPiece, kPiece, kPiece, 0, {}});
-  return data.AddTexture(name, c) && data.AddAnimation(name, kSide, kSide, pieces);
+  return AddNinePieceSkin(data, name, c, kPiece);
 }
 
 // The pointer: a gold triangle pointing left at the highlighted row.

@@ -1,10 +1,9 @@
 #include "ui/controls/mahjong/CombMahUI.h"
 
-#include <deque>
-
 #include "ui/controls/mahjong/MahArtConfig.h"
 #include "ui/controls/mahjong/MahTileUI.h"
 #include "ui/controls/mahjong/MahWidgetArt.h"
+#include "ui/controls/mahjong/WidgetPool.h"
 
 const RuntimeClass CombMahUI::kRuntimeClass = {"CombMahUI", sizeof(CombMahUI), &GUI::kRuntimeClass};
 
@@ -69,7 +68,7 @@ void CombMahUI::LoadShadowImages() {
 
 int CombMahUI::SetMeld(const CombMahData& meld, int relayout) {
   meld_ = meld;
-  if (!FindMahGather(style_.group, style_.gather)) return 0;
+  if (!from_ || !FindMahGather(style_.group, style_.gather)) return 0;  // no children before it joins a parent
   const MahGroupRecord* group = FindMahGroup(style_.group);
   if (!group) return 0;
   if (group != fromBound_) {
@@ -152,34 +151,8 @@ void CombMahUI::Layout() {
     }
 }
 
-namespace {
-std::deque<CombMahUI*>& Pool() {
-  static std::deque<CombMahUI*> pool;
-  return pool;
-}
-}  // namespace
+CombMahUI* AcquireCombMahUI(GUI* parent) { return WidgetPool<CombMahUI>::Acquire(parent, "麻将"); }
 
-CombMahUI* AcquireCombMahUI(GUI* parent) {
-  CombMahUI* meld = nullptr;
-  if (!Pool().empty()) {
-    meld = Pool().front();
-    Pool().pop_front();
-  } else {
-    meld = new CombMahUI;
-    if (meld->Create("麻将", 1, 1, nullptr, 0) != 1) {
-      delete meld;
-      return nullptr;
-    }
-  }
-  meld->SetListener(parent);
-  return meld;
-}
+void ReleaseCombMahUI(CombMahUI* meld) { WidgetPool<CombMahUI>::Release(meld); }
 
-void ReleaseCombMahUI(CombMahUI* meld) {
-  if (meld) Pool().push_back(meld);
-}
-
-void DrainCombMahPool() {
-  for (CombMahUI* meld : Pool()) delete meld;
-  Pool().clear();
-}
+void DrainCombMahPool() { WidgetPool<CombMahUI>::Drain(); }

@@ -98,7 +98,8 @@ void HandMahUI::Place(const MahTileList& list, std::vector<MahTileUI*>* group) {
     } else {
       // Each new tile goes beneath the earlier ones, above the shadow.
       t->SendToBack();
-      for (GUI* piece : shadow_) piece->SendToBack();
+      for (GUI* piece : shadow_)
+        if (piece) piece->SendToBack();
       group->insert(group->begin(), t);
     }
   }

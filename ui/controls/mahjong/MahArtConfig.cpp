@@ -115,10 +115,7 @@ int MahArtConfig::ReadGroup(const TiXmlElement* node, MahGatherRecord* gather) {
   }
   R::ReadString(node, "Keyword", &g.keyword, g.keyword);
   R::ReadString(node, "ResShadowShowingMah", &g.resShadowShowingMah, g.resShadowShowingMah);
-  if (!R::ReadPoint(node, "ShadowShowingMahOffset", &g.shadowShowingMah, g.shadowShowingMah)) {
-    R::ReadInt(node, "ShadowShowingMahStartX", &g.shadowShowingMah.x, g.shadowShowingMah.x);
-    R::ReadInt(node, "ShadowShowingMahStartY", &g.shadowShowingMah.y, g.shadowShowingMah.y);
-  }
+  R::ReadOffset(node, "ShadowShowingMahOffset", "ShadowShowingMahStartX", "ShadowShowingMahStartY", &g.shadowShowingMah);
   R::ReadString(node, "ResCombListTop", &g.resCombListTop, g.resCombListTop);
   R::ReadString(node, "ResCombListBack", &g.resCombListBack, g.resCombListBack);
   R::ReadString(node, "ResCombListBottom", &g.resCombListBottom, g.resCombListBottom);
@@ -157,14 +154,8 @@ void MahArtConfig::ReadGather(const TiXmlElement* e, MahGatherRecord* g) {
   R::ReadString(e, "ResMahBlock", &g->resMahBlock, g->resMahBlock);
   R::ReadString(e, "ResMahFace", &g->resMahFace, g->resMahFace);
   R::ReadString(e, "ResJoker", &g->resJoker, g->resJoker);
-  if (!R::ReadPoint(e, "FaceOffset", &g->faceOffset, g->faceOffset)) {
-    R::ReadInt(e, "FaceX", &g->faceOffset.x, g->faceOffset.x);
-    R::ReadInt(e, "FaceY", &g->faceOffset.y, g->faceOffset.y);
-  }
-  if (!R::ReadPoint(e, "JokerOffset", &g->jokerOffset, g->jokerOffset)) {
-    R::ReadInt(e, "JokerX", &g->jokerOffset.x, g->jokerOffset.x);
-    R::ReadInt(e, "JokerY", &g->jokerOffset.y, g->jokerOffset.y);
-  }
+  R::ReadOffset(e, "FaceOffset", "FaceX", "FaceY", &g->faceOffset);
+  R::ReadOffset(e, "JokerOffset", "JokerX", "JokerY", &g->jokerOffset);
   R::ReadByte(e, "SetCount", &g->setCount, g->setCount);
   R::ReadByte(e, "PieceCount", &g->pieceCount, g->pieceCount);
   // A new block strip has to be found again; the carried size stands in.
@@ -177,14 +168,8 @@ void MahArtConfig::ReadGather(const TiXmlElement* e, MahGatherRecord* g) {
   R::ReadByte(e, "MahDisWidth", &g->disWidth, g->disWidth);
   R::ReadByte(e, "MahDisHeight", &g->disHeight, g->disHeight);
   R::ReadByte(e, "MahDisOverlap", &g->disOverlap, g->disOverlap);
-  if (!R::ReadPoint(e, "ShadowStartOffset", &g->shadowStart, g->shadowStart)) {
-    R::ReadInt(e, "ShadowStartX", &g->shadowStart.x, g->shadowStart.x);
-    R::ReadInt(e, "ShadowStartY", &g->shadowStart.y, g->shadowStart.y);
-  }
-  if (!R::ReadPoint(e, "ShadowEndOffset", &g->shadowEnd, g->shadowEnd)) {
-    R::ReadInt(e, "ShadowEndX", &g->shadowEnd.x, g->shadowEnd.x);
-    R::ReadInt(e, "ShadowEndY", &g->shadowEnd.y, g->shadowEnd.y);
-  }
+  R::ReadOffset(e, "ShadowStartOffset", "ShadowStartX", "ShadowStartY", &g->shadowStart);
+  R::ReadOffset(e, "ShadowEndOffset", "ShadowEndX", "ShadowEndY", &g->shadowEnd);
   R::ReadString(e, "ResSpaceLine", &g->resSpaceLine, g->resSpaceLine);
 }
 

@@ -43,3 +43,10 @@ int MahConfigReader::ReadString(const TiXmlElement* e, const char* name, std::st
   *out = t;
   return 1;
 }
+
+void MahConfigReader::ReadOffset(const TiXmlElement* e, const char* point, const char* xName, const char* yName,
+                                 MahPoint* out) {
+  if (ReadPoint(e, point, out, *out)) return;
+  ReadInt(e, xName, &out->x, out->x);
+  ReadInt(e, yName, &out->y, out->y);
+}

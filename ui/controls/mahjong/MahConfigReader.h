@@ -22,4 +22,8 @@ class MahConfigReader {
   // "x, y": atol of the text before the first comma and of the text after it.
   static int ReadPoint(const TiXmlElement* e, const char* name, MahPoint* out, MahPoint def);
   static int ReadString(const TiXmlElement* e, const char* name, std::string* out, const std::string& def);
+  // A point attribute, or when the element lacks it, its x and y attributes;
+  // absent parts keep the point's present value.
+  static void ReadOffset(const TiXmlElement* e, const char* point, const char* xName, const char* yName,
+                         MahPoint* out);
 };

@@ -29,6 +29,17 @@ struct MahTileStyle {
   bool operator==(const MahTileStyle&) const = default;
 };
 
+// The gather and arrangement a seat direction gives a widget's tiles; the
+// group stays.
+struct MahDirectionLook {
+  uint8_t gather, vertical, backOrder;
+  void ApplyTo(MahTileStyle* style) const {
+    style->gather = gather;
+    style->vertical = vertical;
+    style->backOrder = backOrder;
+  }
+};
+
 // A meld as the widgets show it: list 1 holds the tiles shown in meld order,
 // list 3's first entry names the claimed tile, source is the seat the claimed
 // tile came from and kind a meld type (1 chow, 2 pung, 3 exposed kong,

@@ -1,18 +1,12 @@
 #include "ui/controls/mahjong/MahTileUI.h"
 
-#include <deque>
-
 #include "ui/controls/mahjong/MahArtConfig.h"
 #include "ui/controls/mahjong/MahWidgetArt.h"
+#include "ui/controls/mahjong/WidgetPool.h"
 
 namespace {
 
 uint64_t bindCount = 0;
-
-std::deque<MahTileUI*>& Pool() {
-  static std::deque<MahTileUI*> pool;
-  return pool;
-}
 
 }  // namespace
 
@@ -125,34 +119,16 @@ void MahTileUI::SetAlpha(int32_t alpha, int32_t mode, int32_t frame) {
   SetAnimationAlpha(alpha, mode, frame);
 }
 
-MahTileUI* AcquireMahTileUI(GUI* listener) {
-  MahTileUI* tile = nullptr;
-  auto& pool = Pool();
-  if (!pool.empty()) {
-    tile = pool.front();
-    pool.pop_front();
-  } else {
-    tile = new MahTileUI;
-    if (tile->Create("麻将", 1, 1, nullptr, 0) != 1) {
-      delete tile;
-      return nullptr;
-    }
-  }
-  tile->SetListener(listener);
-  return tile;
-}
+MahTileUI* AcquireMahTileUI(GUI* listener) { return WidgetPool<MahTileUI>::Acquire(listener, "麻将"); }
 
 void ReleaseMahTileUI(MahTileUI* tile) {
   if (!tile) return;
   tile->MakeOpaque();
-  Pool().push_back(tile);
+  WidgetPool<MahTileUI>::Release(tile);
 }
 
-size_t MahTilePoolSize() { return Pool().size(); }
+size_t MahTilePoolSize() { return WidgetPool<MahTileUI>::Size(); }
 
-void DrainMahTilePool() {
-  for (MahTileUI* tile : Pool()) delete tile;
-  Pool().clear();
-}
+void DrainMahTilePool() { WidgetPool<MahTileUI>::Drain(); }
 
 uint64_t MahTileBindCount() { return bindCount; }

@@ -18,16 +18,8 @@ int OutMahUI::OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr
 
 void OutMahUI::SetDirection(int direction, int apply) {
   direction_ = static_cast<uint16_t>(direction);
-  struct Look {
-    uint8_t gather, vertical, backOrder;
-  };
-  static const Look kLooks[4] = {{6, 1, 0}, {3, 0, 0}, {9, 1, 1}, {12, 0, 1}};
-  if (direction_ < 4) {
-    const Look& l = kLooks[direction_];
-    style_.gather = l.gather;
-    style_.vertical = l.vertical;
-    style_.backOrder = l.backOrder;
-  }
+  static const MahDirectionLook kLooks[4] = {{6, 1, 0}, {3, 0, 0}, {9, 1, 1}, {12, 0, 1}};
+  if (direction_ < 4) kLooks[direction_].ApplyTo(&style_);
   if (apply) ApplyStyle();
 }
 
@@ -60,24 +52,37 @@ int OutMahUI::Clear(int relayout) {
 }
 
 void OutMahUI::SetTiles(const MahTileList& tiles) {
-  Clear(1);
+  if (tiles.empty()) {
+    Clear(1);  // every row goes; size and place stay
+    return;
+  }
   tiles_ = tiles;
-  if (tiles_.empty()) return;
+  // Rows are refilled in place, keeping their tiles and images; rows are
+  // made when more are needed and those left over are destroyed.
   const size_t length = static_cast<size_t>(GetRowLength());
-  const size_t count = tiles_.size();
-  for (size_t first = 0; first < count; first += length) {
-    HandMahUI* row = AcquireHandMahUI(this);
-    if (!row) return;
-    if (!AddChild(row, 0, 0)) {
-      delete row;
-      return;
+  const size_t count = tiles_.size(), needed = (count - 1) / length + 1;
+  while (rows_.size() > needed) {
+    rows_.back()->Clear(1);
+    RemoveChild(rows_.back(), 1);
+    rows_.pop_back();
+  }
+  for (size_t r = 0; r < needed; ++r) {
+    if (r == rows_.size()) {
+      HandMahUI* row = AcquireHandMahUI(this);
+      if (!row) return;
+      if (!AddChild(row, 0, 0)) {
+        delete row;
+        return;
+      }
+      rows_.push_back(row);
     }
+    HandMahUI* row = rows_[r];
     row->SetShadowVisible(0);
+    const size_t first = r * length;
     const MahTileList part(tiles_.begin() + static_cast<std::ptrdiff_t>(first),
                            tiles_.begin() + static_cast<std::ptrdiff_t>(std::min(first + length, count)));
     row->SetTilesStyled(part, &style_, 1);
     row->Show(1);
-    rows_.push_back(row);
   }
   Layout();
 }

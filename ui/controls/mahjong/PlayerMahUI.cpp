@@ -103,6 +103,7 @@ void PlayerMahUI::AddMelds(const std::vector<CombMahData>& melds) {
 }
 
 void PlayerMahUI::SetAll(const std::vector<CombMahData>& melds, const MahTileList& main, const MahTileList& second) {
+  if (!main_ || !second_) return;  // not yet added to a parent: no rows to fill
   ClearMelds(1);
   for (HandMahUI* r : {main_, second_}) {
     r->Clear(1);

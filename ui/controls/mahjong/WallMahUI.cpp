@@ -25,14 +25,8 @@ int WallMahUI::OnCreate(int32_t, int32_t) {
 
 void WallMahUI::SetDirection(int direction, int apply) {
   direction_ = static_cast<uint8_t>(direction);
-  struct Look {
-    uint8_t gather, vertical, backOrder;
-  };
-  static const Look kLooks[4] = {{7, 1, 0}, {4, 0, 0}, {10, 1, 1}, {13, 0, 1}};
-  const Look& l = kLooks[direction_ < 4 ? direction_ : 3];
-  style_.gather = l.gather;
-  style_.vertical = l.vertical;
-  style_.backOrder = l.backOrder;
+  static const MahDirectionLook kLooks[4] = {{7, 1, 0}, {4, 0, 0}, {10, 1, 1}, {13, 0, 1}};
+  kLooks[direction_ < 4 ? direction_ : 3].ApplyTo(&style_);  // other values look like 3
   if (apply) ApplyStyle();
 }
 
@@ -90,7 +84,6 @@ WallLayerCount CountWallLayer(const MahTileList& layer, size_t count, MahTileLis
 
 void WallMahUI::SetWall(const MahTileList& places) {
   places_ = static_cast<uint8_t>(places.size());
-  ClearRuns(1);
   upper_ = lower_ = {};
   MahTileList lower, upper;
   for (size_t i = 0; i < places_; ++i) (i % 2 == 0 ? lower : upper).push_back(places[i]);
@@ -104,8 +97,14 @@ void WallMahUI::SetWall(const MahTileList& places) {
   lower_ = CountWallLayer(lower, stacks, &runTiles[1], &runTiles[3]);
   upper_ = CountWallLayer(upper, stacks, &runTiles[0], &runTiles[2]);
   if (!runs_[0]) return;
+  // A run refilled in place keeps its tiles (and their images); a run left
+  // without tiles is cleared and hidden.
   for (int i = 0; i < 4; ++i) {
-    if (runTiles[i].empty()) continue;
+    if (runTiles[i].empty()) {
+      runs_[i]->Clear(1);
+      runs_[i]->Show(0);
+      continue;
+    }
     runs_[i]->SetTilesStyled(runTiles[i], &style_, 1);
     runs_[i]->Show(1);
     if (i % 2 == 0) runs_[i]->BringToFront();  // the upper layer lies over the lower

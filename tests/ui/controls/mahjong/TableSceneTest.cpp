@@ -11,7 +11,9 @@
 #include "tests/support/GoldenImage.h"
 #include "tests/ui/controls/mahjong/TileFixture.h"
 #include "tools/ui_gallery/GalleryScenes.h"
+#include "tools/ui_gallery/TableWidgets.h"
 #include "ui/controls/mahjong/HandMahUI.h"
+#include "ui/controls/mahjong/OutMahUI.h"
 #include "ui/controls/mahjong/PlayerMahUI.h"
 
 namespace {
@@ -67,6 +69,21 @@ TEST_F(TableScene, MatchesTheGoldenImageOnThePinnedFont) {
   for (int32_t y = 0; y < 738; ++y)
     for (int32_t x = 0; x < 1024; ++x) differing += expected->Row(y)[x] != fb.pixels[static_cast<size_t>(y) * 1024 + x];
   EXPECT_EQ(0, differing) << "ui_gallery --scene table --frames 3 writes the new picture";
+}
+
+TEST_F(TableScene, RefillingTheSameTableBindsNoImages) {
+  TableWidgets table;
+  ASSERT_TRUE(PlaceTableWidgets(host.Root(), &table));
+  FillTableWidgets(table);
+  host.RunFrame();
+  const uint64_t binds = MahTileBindCount();
+  for (int i = 0; i < 3; ++i) {
+    FillTableWidgets(table);
+    host.RunFrame();
+  }
+  EXPECT_EQ(binds, MahTileBindCount());
+  EXPECT_EQ(23, table.discards[1]->Rows()[0]->GetTileCount() + table.discards[1]->Rows()[1]->GetTileCount() +
+                    table.discards[1]->Rows()[2]->GetTileCount());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // images of the window's resources, so the pools are emptied before the
 // window closes.
 #include "tests/support/ControlFixture.h"
+#include "tools/ui_gallery/TableWidgets.h"
 #include "ui/controls/mahjong/CombMahUI.h"
 #include "ui/controls/mahjong/MahTileTypes.h"
 #include "ui/controls/mahjong/MahTileUI.h"
@@ -27,19 +28,10 @@ inline MahTileEntry Tile(uint8_t code, uint8_t alternate = 0, uint8_t joker = 0)
   return e;
 }
 
-inline MahTileList Tiles(std::initializer_list<uint8_t> codes) {
-  MahTileList list;
-  for (uint8_t c : codes) list.push_back(Tile(c));
-  return list;
-}
-
+// Tile lists and melds as the table scene writes them.
+inline MahTileList Tiles(std::initializer_list<uint8_t> codes) { return TableTiles(codes); }
 inline CombMahData Meld(uint8_t kind, std::initializer_list<uint8_t> codes, int16_t source, int claimed = -1) {
-  CombMahData m;
-  m.kind = kind;
-  m.list1 = Tiles(codes);
-  m.source = source;
-  if (claimed >= 0) m.list3 = Tiles({static_cast<uint8_t>(claimed)});
-  return m;
+  return TableMeld(kind, codes, source, claimed);
 }
 
 }  // namespace testing_support
