@@ -16,12 +16,21 @@ namespace {
 
 constexpr const char kConfigFile[] = "MahjongConfig.xml";
 
-// Parses the bytes as they are (GBK names stay GBK); false when no root.
+// Parses the bytes as they are (GBK names stay GBK); false, with a log
+// line, when the text is missing, not well-formed or without a root.
 bool ParseDocument(TiXmlDocument* doc, const char* text, size_t size) {
-  if (!text) return false;
+  if (!text) {
+    WriteLog(kLogToFile, "[MAH_LOG]%s could not be read; tiles have no art.", kConfigFile);
+    return false;
+  }
   const std::string copy(text, size);  // TinyXML wants a terminated text
   doc->Parse(copy.c_str(), nullptr, TIXML_ENCODING_LEGACY);
-  return !doc->Error() && doc->RootElement();
+  if (doc->Error() || !doc->RootElement()) {
+    WriteLog(kLogToFile, "[MAH_LOG]%s is not well-formed (row %d): %s", kConfigFile, doc->ErrorRow(),
+             doc->Error() ? doc->ErrorDesc() : "no root element");
+    return false;
+  }
+  return true;
 }
 
 // The next node after this one that is an element: comments, text and

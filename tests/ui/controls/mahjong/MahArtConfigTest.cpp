@@ -145,6 +145,7 @@ TEST(MahArtConfig, FacesAndTheirLookups) {
 
   MahArtConfig none;
   EXPECT_EQ(0, LoadFaces(none, "not xml <"));
+  EXPECT_TRUE(log.Has("[MAH_LOG]MahjongConfig.xml is not well-formed"));
   EXPECT_EQ(1, LoadFaces(none, "<Config><MahFaces><MahFace ID='0'/></MahFaces></Config>"));  // not run again
   EXPECT_TRUE(none.Faces().empty());
 }
