@@ -22,3 +22,5 @@ bool DrawPanelArt(DataSet& data);
 bool DrawScrollBarArt(DataSet& data);
 bool DrawDigitArt(DataSet& data);
 bool DrawEmotionArt(DataSet& data);
+bool DrawTileArt(DataSet& data);
+bool DrawTileGroupArt(DataSet& data);

@@ -32,3 +32,5 @@ bool BuildBasicScene(SceneHost& host);
 // A chat view with 30 coloured lines and emotion pictures, scrolled to the
 // end; one line is a <script> drawn as text.
 bool BuildChatScene(SceneHost& host);
+// The tile widgets of a table in play (TableScene.cpp).
+bool BuildTableScene(SceneHost& host);
