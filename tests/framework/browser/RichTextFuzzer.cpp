@@ -10,19 +10,25 @@
 #include "framework/browser/RichMarkup.h"
 #include "framework/browser/RichTextView.h"
 
+namespace {
+
+WebHostWindow host{nullptr, MakeRect(0, 0, 160, 120), true};
+WebView* view = nullptr;
+
+}  // namespace
+
+// The view and its font are made once, before the inputs: fontconfig keeps
+// allocations of its own from the first font lookup on.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   StartGraphics();
+  CreateWebView(kWebViewRichText, &view);
+  view->Create(&host, nullptr);
+  view->WriteHtml("warm-up");
+  view->ResetBlank("");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static WebHostWindow host{nullptr, MakeRect(0, 0, 160, 120), true};
-  static WebView* view = [] {
-    WebView* v = nullptr;
-    CreateWebView(kWebViewRichText, &v);
-    v->Create(&host, nullptr);
-    return v;
-  }();
   static size_t runs = 0;
   // A fresh document now and then; in between the document keeps growing
   // across inputs, as a long chat does.
