@@ -63,6 +63,7 @@ struct PackedTile {
     uint8_t selected;    // 1 = shown raised
     uint8_t alternate;   // the tile art's alternate block and face frames
     uint8_t joker;       // 0 none, 1..9 a frame, 100 animated
+    bool operator==(const PackedTile&) const = default;
 };
 
 // A counted list: only the first `count` tiles are meaningful; count <= N.

@@ -79,6 +79,14 @@ class FakeHost : public TableHost {
         return it->second;
     }
 
+    bool SetPlayerTiles(const char* keyword, int16_t, const PlayerTiles& tiles) override
+    {
+        if (missing.count(keyword))
+            return false;
+        playerTiles[keyword] = tiles;
+        return true;
+    }
+
     void PrintChatLine(const char* text, uint32_t colour) override
     {
         char buf[16];
@@ -115,6 +123,7 @@ class FakeHost : public TableHost {
         layouts.clear();
         chat.clear();
         effects.clear();
+        playerTiles.clear();
     }
 
     std::vector<SentGameData> sent;
@@ -122,6 +131,7 @@ class FakeHost : public TableHost {
     std::vector<std::string> layouts;
     std::vector<std::string> chat;
     std::vector<std::string> effects;
+    std::map<std::string, PlayerTiles> playerTiles;
     std::set<std::string> missing;   // keywords no module knows
     std::map<int, TablePlayer> players;
     uint64_t selfId = 0;
