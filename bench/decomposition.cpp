@@ -1,8 +1,7 @@
 // Decomposition and waiting-tile search on the game's rules.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
+#include "bench/BenchHands.h"
 #include "tests/mahjong/rules/decomposition/GameRules.h"
 #include "tests/mahjong/rules/decomposition/WaitingSearch.h"
 
@@ -43,29 +42,12 @@ void WaitingSearchWorstHandTest(benchmark::State& state)
 }
 BENCHMARK(WaitingSearchWorstHandTest)->Unit(benchmark::kMicrosecond);
 
-// Random 13-tile hands without wild tiles, drawn from the wall.
-std::vector<TileList> RandomHands(std::size_t count)
-{
-    TileList wall;
-    for (int kind = 1; kind <= 5; ++kind) {
-        const int last = kind <= 3 ? 9 : (kind == 4 ? 4 : 3);
-        for (int rank = 1; rank <= last; ++rank)
-            wall.insert(wall.end(), 4, static_cast<MahTile>(kind * 16 + rank));
-    }
-    std::mt19937 random(7);
-    std::vector<TileList> hands;
-    for (std::size_t i = 0; i < count; ++i) {
-        std::shuffle(wall.begin(), wall.end(), random);
-        hands.emplace_back(wall.begin(), wall.begin() + 13);
-    }
-    return hands;
-}
-
-template <bool ByReadings>
+// Random deals, or hands one tile from winning, without wild tiles.
+template <bool ByReadings, bool NearWinning>
 void WaitingSearchNoWilds(benchmark::State& state)
 {
     const auto engine = MakeGameEngine();
-    const auto hands = RandomHands(256);
+    const auto hands = NearWinning ? bench::NearWinningHands(256, 13) : bench::RandomDeals(256, 13, 7);
     std::size_t i = 0;
     for (auto _ : state) {
         const TileList& hand = hands[i++ % hands.size()];
@@ -77,8 +59,10 @@ void WaitingSearchNoWilds(benchmark::State& state)
     state.counters["searches/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                       benchmark::Counter::kIsRate);
 }
-BENCHMARK(WaitingSearchNoWilds<true>)->Name("WaitingSearchNoWildsReadings");
-BENCHMARK(WaitingSearchNoWilds<false>)->Name("WaitingSearchNoWildsTest");
+BENCHMARK(WaitingSearchNoWilds<true, false>)->Name("WaitingSearchNoWildsReadings");
+BENCHMARK(WaitingSearchNoWilds<false, false>)->Name("WaitingSearchNoWildsTest");
+BENCHMARK(WaitingSearchNoWilds<true, true>)->Name("WaitingSearchNearWinningReadings");
+BENCHMARK(WaitingSearchNoWilds<false, true>)->Name("WaitingSearchNearWinningTest");
 
 } // namespace
 

@@ -1,12 +1,17 @@
 // Searches of the logic client on the game's table. Goals: ReadyHandSearch
 // of the worst 14-tile hand with 4 wild tiles (up to 14 x 34 x 2
 // decompositions) within 20 ms; the waiting-tile search of a 13-tile hand
-// without wild tiles at least 50,000 times per second.
+// without wild tiles at least 1 million random hands and 400,000 hands one
+// tile from winning per second, with no heap allocation inside the search
+// (the "allocs" counter).
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "bench/AllocationCounter.h"
+#include "bench/BenchHands.h"
 #include "mahjong/rules/table/MahTableState.h"
 #include "table/game/GameLogicClient.h"
 #include "table/game/GameRuleSetup.h"
@@ -87,6 +92,55 @@ void BM_WaitingTilesScattered(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WaitingTilesScattered)->Unit(benchmark::kMicrosecond);
+
+// The waiting tiles of each hand of a set in turn. The loop also puts the
+// hand on the table (BM_SetHandOnly measures that part alone); the "allocs"
+// counter counts only what the searches allocate after a first one.
+void RunWaitingTiles(benchmark::State& state, const std::vector<TileList>& hands, bool search)
+{
+    auto client = MakeTable();
+    MahTableState& table = *client->GetTableState();
+    TileList out;
+    out.reserve(64);
+    // One search first grows the search's buffers to their working size.
+    table.SetHand(0, hands.front());
+    client->WaitingTiles(0, out);
+    std::size_t i = 0;
+    long allocations = 0;
+    long waits = 0;
+    for (auto _ : state) {
+        table.SetHand(0, hands[i]);
+        if (++i == hands.size())
+            i = 0;
+        if (!search)
+            continue;
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        client->WaitingTiles(0, out);
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        waits += static_cast<long>(out.size());
+    }
+    state.counters["allocs"] = static_cast<double>(allocations);
+    state.counters["waits_per_hand"] = static_cast<double>(waits) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_WaitingTilesRandom13(benchmark::State& state)
+{
+    RunWaitingTiles(state, bench::RandomDeals(4096, 13, 7), true);
+}
+BENCHMARK(BM_WaitingTilesRandom13);
+
+void BM_WaitingTilesNearWinning13(benchmark::State& state)
+{
+    RunWaitingTiles(state, bench::NearWinningHands(4096, 13), true);
+}
+BENCHMARK(BM_WaitingTilesNearWinning13);
+
+void BM_SetHandOnly(benchmark::State& state)
+{
+    RunWaitingTiles(state, bench::RandomDeals(4096, 13, 7), false);
+}
+BENCHMARK(BM_SetHandOnly);
 
 } // namespace
 

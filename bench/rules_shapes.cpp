@@ -1,19 +1,20 @@
 // Winning-shape tests on counted hands. Goals: IsWinShape at least 3 million
 // random 14-tile hands per second without wild tiles, 2.5 million winning
-// hands, and 500,000 of the worst pair-rich hands with 4 wild tiles; no heap
-// allocation inside the tests (the "allocs" counter).
+// hands, and 500,000 of the worst pair-rich hands with 4 wild tiles; the
+// winning shape from a tile list (CountHand, then IsWinShape) at least
+// 4 million winning hands per second; no heap allocation inside the tests
+// (the "allocs" counter).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <random>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchHands.h"
 #include "mahjong/rules/MahRuleEngine.h"
+#include "mahjong/rules/TileList.h"
 
 namespace {
 
@@ -25,46 +26,22 @@ std::unique_ptr<MahRuleEngine> StandardEngine()
     return engine;
 }
 
-std::vector<TileCountArray> RandomHands(const MahRuleEngine& engine, int count)
+std::vector<TileCountArray> Counted(const std::vector<TileList>& hands)
 {
-    TileList wall;
-    engine.GetAllTiles(wall);
-    std::mt19937 random(7);
-    std::vector<TileCountArray> hands;
-    for (int i = 0; i < count; ++i) {
-        std::shuffle(wall.begin(), wall.end(), random);
-        TileCountArray counts{};
-        for (int k = 0; k < 14; ++k)
-            ++counts[wall[static_cast<std::size_t>(k)]];
-        hands.push_back(counts);
-    }
-    return hands;
+    std::vector<TileCountArray> counted;
+    for (const TileList& hand : hands)
+        counted.push_back(bench::CountsOf(hand));
+    return counted;
 }
 
-std::vector<TileCountArray> WinningHands(const MahRuleEngine& engine, int count)
+std::vector<TileCountArray> RandomHands(int count)
 {
-    TileList wall;
-    engine.GetAllTiles(wall);
-    std::mt19937 random(11);
-    std::uniform_int_distribution<std::size_t> pick(0, wall.size() - 1);
-    std::vector<TileCountArray> hands;
-    while (static_cast<int>(hands.size()) < count) {
-        TileCountArray counts{};
-        for (int s = 0; s < 4; ++s) {
-            const MahTile t = wall[pick(random)];
-            const bool chow = TileKind(t) <= 3 && TileRank(t) <= 7 && random() % 2;
-            for (int k = 0; k < 3; ++k)
-                ++counts[static_cast<std::size_t>(chow ? t + k : t)];
-        }
-        const MahTile pair = wall[pick(random)];
-        counts[pair] = static_cast<std::uint8_t>(counts[pair] + 2);
-        bool legal = true;
-        for (std::uint8_t n : counts)
-            legal &= n <= 4;
-        if (legal)
-            hands.push_back(counts);
-    }
-    return hands;
+    return Counted(bench::RandomDeals(static_cast<std::size_t>(count), 14, 7));
+}
+
+std::vector<TileCountArray> WinningHands(int count)
+{
+    return Counted(bench::WinningHands(static_cast<std::size_t>(count), 11));
 }
 
 void RunShapes(benchmark::State& state, const std::vector<TileCountArray>& hands, int wilds)
@@ -72,27 +49,27 @@ void RunShapes(benchmark::State& state, const std::vector<TileCountArray>& hands
     const auto engine = StandardEngine();
     std::size_t i = 0;
     long wins = 0;
-    const long before = g_allocations.load();
+    const long before = g_allocations.load(std::memory_order_relaxed);
     for (auto _ : state) {
         wins += engine->IsWinShape(hands[i], wilds);
         if (++i == hands.size())
             i = 0;
     }
-    state.counters["allocs"] = static_cast<double>(g_allocations.load() - before);
+    state.counters["allocs"] = static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before);
     state.counters["win_ratio"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
 
 void BM_IsWinShapeRandom14(benchmark::State& state)
 {
-    static const auto hands = RandomHands(*StandardEngine(), 4096);
+    static const auto hands = RandomHands(4096);
     RunShapes(state, hands, 0);
 }
 BENCHMARK(BM_IsWinShapeRandom14);
 
 void BM_IsWinShapeWinning14(benchmark::State& state)
 {
-    static const auto hands = WinningHands(*StandardEngine(), 4096);
+    static const auto hands = WinningHands(4096);
     RunShapes(state, hands, 0);
 }
 BENCHMARK(BM_IsWinShapeWinning14);
@@ -109,7 +86,7 @@ BENCHMARK(BM_IsWinShapeFourWildsPairs);
 
 void BM_IsWinShapeFourWildsRandom(benchmark::State& state)
 {
-    std::vector<TileCountArray> hands = RandomHands(*StandardEngine(), 4096);
+    std::vector<TileCountArray> hands = RandomHands(4096);
     std::mt19937 random(3);
     for (TileCountArray& counts : hands) {
         // Four of the fourteen tiles become wild tiles.
@@ -124,6 +101,69 @@ void BM_IsWinShapeFourWildsRandom(benchmark::State& state)
     RunShapes(state, hands, 4);
 }
 BENCHMARK(BM_IsWinShapeFourWildsRandom);
+
+// A tile list counted and tested, as the logic client tests a hand with the
+// tile it could win on.
+void BM_WinShapeFromTileListWinning14(benchmark::State& state)
+{
+    static const auto hands = bench::WinningHands(4096, 11);
+    const auto engine = StandardEngine();
+    const WildContext noWilds;
+    TileCounts counts;
+    std::size_t i = 0;
+    long wins = 0;
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        engine->CountHand(hands[i], noWilds, counts);
+        wins += engine->IsWinShape(counts.counts, counts.wilds);
+        if (++i == hands.size())
+            i = 0;
+    }
+    state.counters["allocs"] = static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before);
+    state.counters["win_ratio"] = static_cast<double>(wins) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WinShapeFromTileListWinning14);
+
+// The waiting tiles of a 13-tile hand by IsWinShape with each of the 34 tiles
+// added to the counts in turn; one item is one hand.
+void RunEachTileAdded(benchmark::State& state, const std::vector<TileList>& hands)
+{
+    const auto engine = StandardEngine();
+    TileList all;
+    engine->GetAllTiles(all);
+    TileList tiles;
+    DistinctTiles(all, tiles);
+    std::vector<TileCountArray> counted = Counted(hands);
+    std::size_t i = 0;
+    long waits = 0;
+    const long before = g_allocations.load(std::memory_order_relaxed);
+    for (auto _ : state) {
+        TileCountArray& counts = counted[i];
+        for (MahTile t : tiles) {
+            ++counts[t];
+            waits += engine->IsWinShape(counts, 0);
+            --counts[t];
+        }
+        if (++i == counted.size())
+            i = 0;
+    }
+    state.counters["allocs"] = static_cast<double>(g_allocations.load(std::memory_order_relaxed) - before);
+    state.counters["waits_per_hand"] = static_cast<double>(waits) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_IsWinShapeEachTileRandom13(benchmark::State& state)
+{
+    RunEachTileAdded(state, bench::RandomDeals(4096, 13, 5));
+}
+BENCHMARK(BM_IsWinShapeEachTileRandom13);
+
+void BM_IsWinShapeEachTileNearWinning13(benchmark::State& state)
+{
+    RunEachTileAdded(state, bench::NearWinningHands(4096, 13));
+}
+BENCHMARK(BM_IsWinShapeEachTileNearWinning13);
 
 } // namespace
 

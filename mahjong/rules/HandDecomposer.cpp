@@ -18,20 +18,30 @@ bool HandDecomposer::Collect(WinPatternId pattern, const TileList& hand, Candida
 
 bool HandDecomposer::HasReading(WinPatternId pattern, const TileList& hand) const
 {
-    if (pattern != 1 && pattern != 2) {
+    if ((pattern != 1 && pattern != 2) || !OwnPairsAndSplits()) {
         FirstReadingSink sink;
         return Run(pattern, hand, sink);
     }
     FaceCounts counts;
     if (!FitsSize(pattern, hand.size()) || !CountHere(hand, counts))
         return false;
+    return HasCountedReading(pattern, counts);
+}
+
+bool HandDecomposer::OwnPairsAndSplits() const
+{
+    return !m_owner.Replaces(&MahRuleEngine::ListPairs) && !m_owner.Replaces(&MahRuleEngine::SplitWildTiles);
+}
+
+bool HandDecomposer::HasCountedReading(WinPatternId pattern, FaceCounts& counts) const
+{
     if (pattern == 1)
         return m_search.CanCoverWithPairAndSets(counts);
     // Seven pairs: the pairs are forced, each single takes a wild tile.
     int singles = 0;
     for (std::uint8_t count : counts.counts)
         singles += count % 2;
-    return singles <= counts.wilds;
+    return SevenPairsFit(singles, counts.wilds);
 }
 
 bool HandDecomposer::FitsSize(WinPatternId pattern, std::size_t size)
@@ -92,16 +102,23 @@ bool HandDecomposer::CountHere(const TileList& tiles, FaceCounts& out) const
     if (tiles.size() > static_cast<std::size_t>(kMaxSearchTiles))
         return false;
     for (MahTile t : tiles) {
-        if (m_owner.IsWildTile(t, m_context)) {
-            ++out.wilds;
-            continue;
-        }
-        const MahTile face = Face(t);
-        if (!IsGroupTile(face))
+        if (!CountTile(t, out, 1))
             return false;
-        ++out.counts[face];
-        ++out.tiles;
     }
+    return true;
+}
+
+bool HandDecomposer::CountTile(MahTile held, FaceCounts& counts, int delta) const
+{
+    if (m_owner.IsWildTile(held, m_context)) {
+        counts.wilds += delta;
+        return true;
+    }
+    const MahTile face = Face(held);
+    if (!IsGroupTile(face))
+        return false;
+    counts.counts[face] = static_cast<std::uint8_t>(counts.counts[face] + delta);
+    counts.tiles += delta;
     return true;
 }
 

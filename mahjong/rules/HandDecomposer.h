@@ -6,6 +6,7 @@
 #include "mahjong/rules/HandSearch.h"
 
 class MahRuleEngine;
+class MahRuleEngineImpl;
 
 // Reads a hand under one win pattern:
 //   1 a pair and sets (any size)       5 knitted with honours (14 or 17)
@@ -29,19 +30,34 @@ public:
     bool Collect(WinPatternId pattern, const TileList& hand, CandidateList& out) const;
 
     // Whether the hand has a reading. Patterns 1 and 2 are answered on the
-    // counted hand, allocating nothing, with this engine's own pairs and
-    // splits; the others stop at their first reading.
+    // counted hand, allocating nothing, while the owner's pairs and splits
+    // are the engine's own; otherwise the search stops at its first reading.
     bool HasReading(WinPatternId pattern, const TileList& hand) const;
 
     // The split of the hand with faces: wild tiles by the owner's
     // IsWildTile, faces by its MapWildTile. False when it does not fit.
     bool SplitHere(const TileList& tiles, SplitHand& out) const;
 
-private:
-    // The hand counted by face; false when it holds a tile no group may hold.
+    // The hand counted by face; false when it holds a tile no group may hold
+    // or more tiles than a search takes.
     bool CountHere(const TileList& tiles, FaceCounts& out) const;
-    bool Run(WinPatternId pattern, const TileList& hand, ReadingSink& sink) const;
+    // Counts one held tile more (delta 1) or less (delta -1), as a wild tile
+    // or under its face; false, nothing counted, when no group may hold it.
+    bool CountTile(MahTile held, FaceCounts& counts, int delta) const;
+    // Patterns 1 and 2 on a counted hand of the pattern's size, as HasReading
+    // answers them while the owner's pairs and splits are the engine's own.
+    // The counts are restored before it answers.
+    bool HasCountedReading(WinPatternId pattern, FaceCounts& counts) const;
+    // Seven pairs: each tile without a partner takes a wild tile.
+    static bool SevenPairsFit(int singles, int wilds) { return singles <= wilds; }
+    // Whether a hand of this many tiles, wild tiles included, may have a
+    // reading under the pattern.
     static bool FitsSize(WinPatternId pattern, std::size_t size);
+
+private:
+    bool Run(WinPatternId pattern, const TileList& hand, ReadingSink& sink) const;
+    // Whether the owner reads pairs and splits hands as this engine does.
+    bool OwnPairsAndSplits() const;
 
     bool SplitByOwner(const TileList& tiles, SplitHand& out) const;
     MahTile Face(MahTile held) const;
@@ -64,3 +80,7 @@ private:
     std::uint8_t m_wildWinCount;
     const WildContext& m_context;
 };
+
+// The decomposer of the implementation's set maps and wild-win count, under
+// the wild context (which must outlive it).
+HandDecomposer DecomposerOf(const MahRuleEngineImpl& impl, const WildContext& context);

@@ -204,16 +204,16 @@ std::int64_t SetSearch::Take(FaceCounts& hand, const TileList& combo)
         } else if (hand.wilds > 0) {
             --hand.wilds;
         } else {
-            Give(hand, TileList(combo.begin(), combo.begin() + static_cast<std::ptrdiff_t>(i)), fromCounts);
+            Give(hand, combo, i, fromCounts);
             return -1;
         }
     }
     return fromCounts;
 }
 
-void SetSearch::Give(FaceCounts& hand, const TileList& combo, std::int64_t fromCounts)
+void SetSearch::Give(FaceCounts& hand, const TileList& combo, std::size_t taken, std::int64_t fromCounts)
 {
-    for (std::size_t i = 0; i < combo.size(); ++i) {
+    for (std::size_t i = 0; i < taken; ++i) {
         if (fromCounts & (std::int64_t{1} << i)) {
             ++hand.counts[combo[i]];
             ++hand.tiles;
@@ -240,7 +240,7 @@ bool SetSearch::CanCoverWithSets(FaceCounts& hand, int from) const
             if (fromCounts < 0)
                 continue;
             const bool covered = CanCoverWithSets(hand, lowest);
-            Give(hand, combo, fromCounts);
+            Give(hand, combo, combo.size(), fromCounts);
             if (covered)
                 return true;
         }

@@ -169,7 +169,8 @@ private:
     // i for the combination's tile i), or -1, nothing taken, when the wild
     // tiles run short.
     static std::int64_t Take(FaceCounts& hand, const TileList& combo);
-    static void Give(FaceCounts& hand, const TileList& combo, std::int64_t fromCounts);
+    // Gives back the first `taken` tiles of the combination as Take took them.
+    static void Give(FaceCounts& hand, const TileList& combo, std::size_t taken, std::int64_t fromCounts);
 
     const ComboMap& m_chows;
     const ComboMap& m_pungs;

@@ -5,7 +5,10 @@
 #include "mahjong/rules/MahRuleEngineImpl.h"
 #include "mahjong/rules/TileList.h"
 
-MahRuleEngine::MahRuleEngine() : m_impl(new (std::nothrow) MahRuleEngineImpl(this)) {}
+MahRuleEngine::MahRuleEngine() : m_impl(new (std::nothrow) MahRuleEngineImpl(this))
+{
+    m_ownOperations = virtual_slots::TableOf(this);
+}
 
 MahRuleEngine::~MahRuleEngine()
 {
@@ -386,8 +389,30 @@ bool MahRuleEngine::ListKnittedRows(const TileList& tiles, const WildContext& co
 bool MahRuleEngine::BuildTileCounts(TileList tiles, const WildContext& context,
                                     TileCountArray& counts, std::uint8_t& wilds) const
 {
+    CountTilesOf(tiles, context, counts, wilds);
+    return true;
+}
+
+void MahRuleEngine::CountTilesOf(const TileList& tiles, const WildContext& context,
+                                 TileCountArray& counts, std::uint8_t& wilds) const
+{
     wilds = 0;
     counts.fill(0);
+    // Without wild tiles, and with the engine's own tile tests, a tile counts
+    // under its own code when the tile set holds it.
+    const bool ownTests = !Replaces(&MahRuleEngine::IsSetTile) && !Replaces(&MahRuleEngine::IsCategory1Tile)
+                          && !Replaces(&MahRuleEngine::IsCategory2Tile) && !Replaces(&MahRuleEngine::IsCategory3Tile)
+                          && !Replaces(&MahRuleEngine::IsWindTile) && !Replaces(&MahRuleEngine::IsDragonTile)
+                          && !Replaces(&MahRuleEngine::IsFlowerTile) && !Replaces(&MahRuleEngine::IsWildTile)
+                          && !Replaces(&MahRuleEngine::MapWildTile);
+    if (ownTests && context.wildTiles.empty()) {
+        const MahRuleEngineImpl& impl = *GetImpl();
+        for (MahTile t : tiles) {
+            if (impl.InTileSet(t) && IsCountableCode(t))
+                ++counts[t];
+        }
+        return;
+    }
     for (MahTile t : tiles) {
         if (!IsSetTile(t))
             continue;
@@ -400,13 +425,17 @@ bool MahRuleEngine::BuildTileCounts(TileList tiles, const WildContext& context,
         if (IsCountableCode(code))
             ++counts[static_cast<std::size_t>(code)];
     }
-    return true;
 }
 
 bool MahRuleEngine::CountHand(const TileList& tiles, const WildContext& context,
                               TileCounts& out) const
 {
-    return BuildTileCounts(tiles, context, out.counts, out.wilds);
+    // BuildTileCounts takes its own copy of the list; the engine's own
+    // counting reads the caller's list where it is.
+    if (Replaces(&MahRuleEngine::BuildTileCounts))
+        return BuildTileCounts(tiles, context, out.counts, out.wilds);
+    CountTilesOf(tiles, context, out.counts, out.wilds);
+    return true;
 }
 
 bool MahRuleEngine::SortHand(TileList& tiles, const WildContext& context) const

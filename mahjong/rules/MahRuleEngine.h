@@ -9,6 +9,7 @@
 #include "mahjong/rules/MahMeld.h"
 #include "mahjong/rules/MahTile.h"
 #include "mahjong/rules/TileList.h"
+#include "mahjong/rules/VirtualSlots.h"
 #include "ui/controls/ObjectBase.h"
 
 class MahRuleEngineImpl;
@@ -220,6 +221,16 @@ public:
     // Convenience: BuildTileCounts into one record.
     bool CountHand(const TileList& tiles, const WildContext& context, TileCounts& out) const;
 
+    // True when this engine's class replaces the operation of MahRuleEngine
+    // (for example Replaces(&MahRuleEngine::ListPairs)). The fast searches
+    // stand in for the operations they check here and take the general path
+    // as soon as one of them is replaced.
+    template <typename Operation>
+    bool Replaces(Operation MahRuleEngine::*operation) const
+    {
+        return virtual_slots::Differs(virtual_slots::TableOf(this), m_ownOperations, operation);
+    }
+
 private:
     // The codes of categories 1-5 (first to last tile of each), clamped to the
     // count table; first > last for a category without tiles.
@@ -231,6 +242,13 @@ private:
     struct SearchOrder;
 
     ShapeRanges GetShapeRanges() const;
+    // Whether the category ranges come from the engine's own operations.
+    bool OwnCategoryRanges() const;
+    // The categories of the standard tile set: three suits of ranks 1-9, the
+    // four winds, the three dragons. The group-by-group shape test takes
+    // them while the ranges are the engine's own; else the tile-by-tile
+    // search runs.
+    static bool IsStandardLayout(const ShapeRanges& ranges);
     bool SearchSetsAndPair(TileCountArray& counts, bool pairUsed, bool honourSets) const;
     bool WildGroupSearch(const TileCountArray& counts, int wilds, int pairFlag,
                          bool honourSets) const;
@@ -242,10 +260,16 @@ private:
     template <typename Visit>
     bool WalkSingleSuitedTiles(const TileCountArray& counts, const ShapeRanges& ranges,
                                Visit visit) const;
+    // The counting of BuildTileCounts, on the caller's list.
+    void CountTilesOf(const TileList& tiles, const WildContext& context, TileCountArray& counts,
+                      std::uint8_t& wilds) const;
     bool CheckWinShape(const TileCountArray& counts, int wilds, bool honourSets) const;
     bool CheckAllSets(const TileCountArray& counts, int wilds, bool honourSets) const;
 
     MahRuleEngineImpl* m_impl = nullptr;
+    // The virtual table of MahRuleEngine itself, taken while its constructor
+    // runs, before a subclass's table replaces it.
+    const void* m_ownOperations = nullptr;
 };
 
 // Creates an engine of type T (MahRuleEngine or a subclass) and calls Init;

@@ -9,24 +9,18 @@
 
 namespace {
 
-const ComboMap& SetMapOf(const MahRuleEngineImpl& impl, ClaimMap setMap, ClaimMap claimMap)
-{
-    const ComboMap& sets = impl.GetComboMap(setMap);
-    return sets.empty() ? impl.GetComboMap(claimMap) : sets;
-}
-
-HandDecomposer MakeDecomposer(const MahRuleEngineImpl& impl, const WildContext& context)
-{
-    return HandDecomposer(*impl.GetOwner(), SetMapOf(impl, ChowSetMap, ChowMap),
-                          SetMapOf(impl, PungSetMap, PungMap), impl.GetWildWinCount(), context);
-}
-
 void AppendGroup(const SearchGroup& group, MeldList& out)
 {
     out.push_back(group.ToMeld());
 }
 
 } // namespace
+
+HandDecomposer DecomposerOf(const MahRuleEngineImpl& impl, const WildContext& context)
+{
+    return HandDecomposer(*impl.GetOwner(), impl.GetChowSets(), impl.GetPungSets(), impl.GetWildWinCount(),
+                          context);
+}
 
 bool MahRuleEngineImpl::SplitWildTiles(const TileList& tiles, const WildContext& context,
                                        TileList& others, TileList& wilds) const
@@ -49,7 +43,7 @@ bool MahRuleEngineImpl::ListPairs(const TileList& tiles, const WildContext& cont
 {
     out.clear();
     SplitHand split;
-    if (!MakeDecomposer(*this, context).SplitHere(tiles, split))
+    if (!DecomposerOf(*this, context).SplitHere(tiles, split))
         return true;
     ForEachPair(split, [&](const SearchGroup& pair, const SplitHand&) {
         AppendGroup(pair, out);
@@ -63,7 +57,7 @@ bool MahRuleEngineImpl::ListKnittedRows(const TileList& tiles, const WildContext
 {
     out.clear();
     SplitHand split;
-    if (!MakeDecomposer(*this, context).SplitHere(tiles, split))
+    if (!DecomposerOf(*this, context).SplitHere(tiles, split))
         return false;
     ForEachKnittedRow(split, [&](const SearchGroup& row, const SplitHand&) {
         AppendGroup(row, out);
@@ -76,7 +70,7 @@ bool MahRuleEngineImpl::DecomposeByPattern(WinPatternId pattern, const TileList&
                                            const WildContext& context, CandidateList& out) const
 {
     CandidateList found;
-    const bool any = MakeDecomposer(*this, context).Collect(pattern, hand, found);
+    const bool any = DecomposerOf(*this, context).Collect(pattern, hand, found);
     out = std::move(found);
     return any;
 }
@@ -84,5 +78,5 @@ bool MahRuleEngineImpl::DecomposeByPattern(WinPatternId pattern, const TileList&
 bool MahRuleEngineImpl::HasDecomposition(WinPatternId pattern, const TileList& hand,
                                          const WildContext& context) const
 {
-    return MakeDecomposer(*this, context).HasReading(pattern, hand);
+    return DecomposerOf(*this, context).HasReading(pattern, hand);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mahjong/rules/HandSearch.h"
 #include "mahjong/rules/TileList.h"
 
 MahRuleEngineImpl::MahRuleEngineImpl(MahRuleEngine* owner) : m_owner(owner) {}
@@ -24,6 +25,11 @@ void MahRuleEngineImpl::IndexCategories()
             m_categoryBits[t] |= static_cast<std::uint8_t>(1u << (k - 1));
             m_firstCategory[t] = static_cast<std::uint8_t>(k);
         }
+    }
+    m_tileSetCodes.clear();
+    for (int code = 0; code < 256; ++code) {
+        if (m_categoryBits[static_cast<std::size_t>(code)] != 0)
+            m_tileSetCodes.push_back(static_cast<MahTile>(code));
     }
 }
 
@@ -212,6 +218,7 @@ bool MahRuleEngineImpl::RemoveTileCopies(MahTile tile, int copies)
 bool MahRuleEngineImpl::ClearComboMap(ClaimMap map)
 {
     m_maps[map].clear();
+    m_standardSets = -1;
     return true;
 }
 
@@ -244,6 +251,11 @@ bool MahRuleEngineImpl::RemoveCombo(ClaimMap map, const TileList& combo)
 
 bool MahRuleEngineImpl::MapAddCombo(ClaimMap map, MahTile key, const TileList& combo)
 {
+    // An empty combination would be a set of no tiles: a search could take
+    // it again and again without end.
+    if (combo.empty())
+        return false;
+    m_standardSets = -1;
     ComboList& list = m_maps[map][key];
     for (const TileList& existing : list) {
         if (SameTiles(existing, combo))
@@ -262,8 +274,71 @@ bool MahRuleEngineImpl::MapRemoveCombo(ClaimMap map, MahTile key, const TileList
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (SameTiles(*it, combo)) {
             list.erase(it);
+            m_standardSets = -1;
             return true;
         }
     }
     return false;
+}
+
+// --- the sets of the decompositions -------------------------------------------
+
+const ComboMap& MahRuleEngineImpl::GetChowSets() const
+{
+    return m_maps[ChowSetMap].empty() ? m_maps[ChowMap] : m_maps[ChowSetMap];
+}
+
+const ComboMap& MahRuleEngineImpl::GetPungSets() const
+{
+    return m_maps[PungSetMap].empty() ? m_maps[PungMap] : m_maps[PungSetMap];
+}
+
+namespace {
+
+// Without wild tiles a search takes, with the lowest tile left as the key,
+// only combinations of tiles a group may hold and none below the key.
+bool UsableUnder(MahTile key, const TileList& combo)
+{
+    return std::all_of(combo.begin(), combo.end(), [key](MahTile t) { return IsGroupTile(t) && t >= key; });
+}
+
+bool ReadStandardSets(const ComboMap& chows, const ComboMap& pungs)
+{
+    std::array<bool, kTileCodeCount> pung{};
+    std::array<bool, kTileCodeCount> run{};
+    for (const ComboMap* map : {&chows, &pungs}) {
+        for (const auto& [key, combos] : *map) {
+            for (const TileList& combo : combos) {
+                if (!UsableUnder(key, combo))
+                    continue;
+                TileList sorted = combo;
+                std::sort(sorted.begin(), sorted.end());
+                if (sorted == TileList{key, key, key}) {
+                    pung[key] = true;
+                } else if (TileKind(key) <= 3 && TileRank(key) <= 7
+                           && sorted == TileList{key, static_cast<MahTile>(key + 1), static_cast<MahTile>(key + 2)}) {
+                    run[key] = true;
+                } else {
+                    return false;
+                }
+            }
+        }
+    }
+    for (int code = 0; code < kTileCodeCount; ++code) {
+        const auto t = static_cast<MahTile>(code);
+        if (IsGroupTile(t) && !pung[t])
+            return false;
+        if (IsGroupTile(t) && TileKind(t) <= 3 && TileRank(t) <= 7 && !run[t])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool MahRuleEngineImpl::HasStandardSets() const
+{
+    if (m_standardSets < 0)
+        m_standardSets = ReadStandardSets(GetChowSets(), GetPungSets()) ? 1 : 0;
+    return m_standardSets == 1;
 }

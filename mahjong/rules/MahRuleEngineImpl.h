@@ -30,7 +30,8 @@ using ComboMap = std::map<MahTile, ComboList>;
 // wild-win count. It calls the wild-tile test, the counting, the splitting,
 // the pair listing and the whole-hand shape tests through its owner, so
 // that a subclass of the engine changes what the implementation answers.
-class MahRuleEngineImpl {
+// It is never subclassed itself.
+class MahRuleEngineImpl final {
 public:
     static constexpr int kCategoryCount = 6;
 
@@ -112,7 +113,33 @@ public:
     std::uint16_t GetPlayerCount() const { return m_playerCount; }
     void SetPlayerCount(std::uint16_t count) { m_playerCount = count; }
     MahRuleEngine* GetOwner() const { return m_owner; }
+    // Whether some category of the tile set holds the code.
+    bool InTileSet(MahTile tile) const { return m_categoryBits[tile] != 0; }
+    // The distinct codes of the tile set, ascending: GetAllTiles without
+    // its repeats.
+    const TileList& GetTileSetCodes() const { return m_tileSetCodes; }
+    // The answers of FirstTileOfCategory and LastTileOfCategory for a
+    // category 1-6, read in place for the shape tests.
+    MahTile FirstOfCategory(int category) const
+    {
+        const TileList& list = m_categories[static_cast<std::size_t>(category - 1)];
+        return list.empty() ? MahTile{0} : list.front();
+    }
+    MahTile LastOfCategory(int category) const
+    {
+        const TileList& list = m_categories[static_cast<std::size_t>(category - 1)];
+        return list.empty() ? MahTile{0} : list.back();
+    }
     const ComboMap& GetComboMap(ClaimMap map) const { return m_maps[map]; }
+    // The sets the decompositions read: a set map, or its claim map while
+    // the set map is empty.
+    const ComboMap& GetChowSets() const;
+    const ComboMap& GetPungSets() const;
+    // Whether, for a hand without wild tiles, those sets are exactly the
+    // standard ones: the runs of three ranks within each suit and the pungs
+    // of all 34 suited and honour tiles. Worked out again after the maps
+    // change.
+    bool HasStandardSets() const;
 
 private:
     const TileList* CategoryList(int category) const;
@@ -128,4 +155,7 @@ private:
     // first such category (0 for none).
     std::array<std::uint8_t, 256> m_categoryBits{};
     std::array<std::uint8_t, 256> m_firstCategory{};
+    TileList m_tileSetCodes;
+    // HasStandardSets: -1 until worked out for the current maps.
+    mutable std::int8_t m_standardSets = -1;
 };

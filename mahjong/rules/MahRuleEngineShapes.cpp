@@ -1,7 +1,9 @@
 // Winning shapes of sets and one pair, with and without wild tiles.
 //
 // Without wild tiles the shape is found by an exhaustive search: take the
-// first tile left and try it in a pung, the pair, then a chow. With wild
+// first tile left and try it in a pung, the pair, then a chow. On the
+// standard tile set, read through the engine's own operations, the plain
+// family settles the same answer group by group (StandardGroups). With wild
 // tiles the hand is walked group by group (honours, characters, bamboo,
 // dots); each group takes the fewest wild tiles with which it decomposes,
 // with the pair or without it, and the wild tiles left over must form sets
@@ -12,6 +14,8 @@
 #include <initializer_list>
 
 #include "mahjong/rules/MahRuleEngine.h"
+#include "mahjong/rules/MahRuleEngineImpl.h"
+#include "mahjong/rules/StandardGroups.h"
 
 namespace {
 
@@ -68,10 +72,13 @@ struct MahRuleEngine::SearchOrder {
 
 MahRuleEngine::ShapeRanges MahRuleEngine::GetShapeRanges() const
 {
+    // The implementation answers for the engine's own operations directly.
+    const bool own = OwnCategoryRanges();
+    const MahRuleEngineImpl& impl = *GetImpl();
     ShapeRanges ranges;
     for (int k = 1; k <= 5; ++k) {
-        const int first = FirstTileOfCategory(k);
-        const int last = std::min<int>(LastTileOfCategory(k), kTileCodeCount - 1);
+        const int first = own ? impl.FirstOfCategory(k) : FirstTileOfCategory(k);
+        const int last = std::min<int>(own ? impl.LastOfCategory(k) : LastTileOfCategory(k), kTileCodeCount - 1);
         if (first > 0)
             ranges[static_cast<std::size_t>(k - 1)] = {first, last};
     }
@@ -218,10 +225,36 @@ struct Search {
 
 } // namespace
 
+bool MahRuleEngine::OwnCategoryRanges() const
+{
+    return !Replaces(&MahRuleEngine::FirstTileOfCategory) && !Replaces(&MahRuleEngine::LastTileOfCategory);
+}
+
+bool MahRuleEngine::IsStandardLayout(const ShapeRanges& ranges)
+{
+    static constexpr std::array<CategoryRange, 5> kStandard = {
+        CategoryRange{0x11, 0x19}, CategoryRange{0x21, 0x29}, CategoryRange{0x31, 0x39},
+        CategoryRange{0x41, 0x44}, CategoryRange{0x51, 0x53}};
+    for (std::size_t k = 0; k < kStandard.size(); ++k) {
+        if (ranges[k].first != kStandard[k].first || ranges[k].last != kStandard[k].last)
+            return false;
+    }
+    return true;
+}
+
 bool MahRuleEngine::SearchSetsAndPair(TileCountArray& counts, bool pairUsed, bool honourSets) const
 {
-    SearchOrder order;
     const ShapeRanges ranges = GetShapeRanges();
+    if (!honourSets && OwnCategoryRanges() && IsStandardLayout(ranges)) {
+        // The groups settle one by one, with the answer of the search below.
+        if (!FormsStandardSets(counts, pairUsed ? 0 : 1))
+            return false;
+        // The search takes every tile when it succeeds.
+        for (const CategoryRange& r : ranges)
+            std::fill(counts.begin() + r.first, counts.begin() + r.last + 1, std::uint8_t{0});
+        return true;
+    }
+    SearchOrder order;
     for (int k = 0; k < 5; ++k) {
         for (int code = ranges[static_cast<std::size_t>(k)].first;
              code <= ranges[static_cast<std::size_t>(k)].last; ++code) {

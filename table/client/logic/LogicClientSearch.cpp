@@ -3,12 +3,10 @@
 
 #include "table/client/logic/MahLogicClient.h"
 
-#include <algorithm>
-#include <array>
-
 #include "mahjong/rules/MahRuleEngine.h"
 #include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
+#include "table/client/logic/SearchBuffers.h"
 #include "table/client/logic/SelfDrawValuation.h"
 
 namespace {
@@ -17,66 +15,20 @@ namespace {
 // not the wild-count pattern (7) nor ids the rules do not know.
 bool IsSearchedPattern(WinPatternId id) { return (id >= 1 && id <= 6) || id == 8; }
 
-// What the searches read once per call.
-struct SearchInput {
-    WildContext wild;
-    TileList candidates; // the distinct tiles of the tile set, ascending
-    WinPatternList patterns;
-    // Without wild tiles, a standard hand or seven pairs holds each tile in
-    // a pair, a pung or a run of the table's chow list, so a candidate that
-    // matches no hand tile and shares no run with one cannot complete it.
-    bool skipLoneTiles = false;
-    ComboList chows;
-};
-
-bool IsSetsOrPairsPattern(WinPatternId id) { return id == 1 || id == 2; }
-
-// The candidates that could join a group with the hand's tiles.
-std::array<bool, kTileCodeCount> TilesTouching(const TileList& hand, const ComboList& chows)
+// Reads the table's wild tiles and patterns into the buffers and prepares
+// the search; answers the search.
+WaitingTileSearch& PrepareSearch(SearchBuffers& b, const MahTableState& s, const MahRuleEngine& engine,
+                                 bool (*patternOk)(WinPatternId))
 {
-    std::array<bool, kTileCodeCount> inHand{};
-    for (const MahTile t : hand)
-        inHand[t & 0x7F] = true;
-    std::array<bool, kTileCodeCount> touching = inHand;
-    for (const TileList& run : chows) {
-        for (const MahTile t : run) {
-            for (const MahTile other : run) {
-                if (other != t && inHand[other & 0x7F])
-                    touching[t & 0x7F] = true;
-            }
-        }
-    }
-    return touching;
-}
-
-SearchInput ReadSearchInput(const MahTableState& s, const MahRuleEngine& engine,
-                            bool (*patternOk)(WinPatternId))
-{
-    SearchInput in;
-    s.GetWildContext(in.wild);
-    TileList all;
-    engine.GetAllTiles(all);
-    DistinctTiles(all, in.candidates);
-    WinPatternList patterns;
-    s.GetWinPatterns(patterns);
-    for (const WinPatternId id : patterns) {
+    s.GetWildContext(b.wild);
+    s.GetWinPatterns(b.tablePatterns);
+    b.patterns.clear();
+    for (const WinPatternId id : b.tablePatterns) {
         if (patternOk(id))
-            in.patterns.push_back(id);
+            b.patterns.push_back(id);
     }
-    in.skipLoneTiles = in.wild.wildTiles.empty() && in.wild.substituteTiles.empty() &&
-                       std::all_of(in.patterns.begin(), in.patterns.end(), IsSetsOrPairsPattern);
-    if (in.skipLoneTiles)
-        s.GetChowCombos(in.chows);
-    return in;
-}
-
-bool DecomposesUnderAny(const MahRuleEngine& engine, const SearchInput& in, const TileList& hand)
-{
-    for (const WinPatternId id : in.patterns) {
-        if (engine.HasDecomposition(id, hand, in.wild))
-            return true;
-    }
-    return false;
+    b.search.Prepare(engine, b.wild, b.patterns);
+    return b.search;
 }
 
 } // namespace
@@ -87,32 +39,10 @@ bool MahLogicClient::SearchReadyDiscards(std::int16_t seat, TileList& out, bool 
     out.clear();
     if (SeatGate(seat) != kActionOk)
         return false;
-    const MahRuleEngine& engine = *GetRuleEngine();
-    const SearchInput in = ReadSearchInput(*GetTableState(), engine, patternOk);
-    TileList hand;
-    GetTableState()->GetHandWithDrawn(seat, hand);
-    engine.SortHand(hand, in.wild);
-    TileList discards;
-    DistinctTiles(hand, discards);
-    TileList rest;
-    TileList trial;
-    for (const MahTile d : discards) {
-        rest = hand;
-        RemoveTile(rest, d);
-        const auto touching = TilesTouching(rest, in.chows);
-        for (const MahTile t : in.candidates) {
-            if (in.skipLoneTiles && !touching[t & 0x7F])
-                continue;
-            trial = rest;
-            AppendTile(trial, t);
-            if (DecomposesUnderAny(engine, in, trial)) {
-                out.push_back(d);
-                break;
-            }
-        }
-        if (firstOnly && !out.empty())
-            return true;
-    }
+    SearchBuffers& b = *m_searchBuffers;
+    WaitingTileSearch& search = PrepareSearch(b, *GetTableState(), *GetRuleEngine(), patternOk);
+    GetTableState()->GetHandWithDrawn(seat, b.hand);
+    search.FindReadyDiscards(b.hand, out, firstOnly);
     return !out.empty();
 }
 
@@ -124,7 +54,7 @@ bool MahLogicClient::ReadyHandSearch(std::int16_t seat, TileList& out)
 
 bool MahLogicClient::HasReadyDiscard(std::int16_t seat)
 {
-    TileList found;
+    TileList& found = m_searchBuffers->discards;
     return SearchReadyDiscards(seat, found, true, IsSearchedPattern);
 }
 
@@ -133,21 +63,11 @@ bool MahLogicClient::WaitingTiles(std::int16_t seat, TileList& out)
     out.clear();
     if (SeatGate(seat) != kActionOk)
         return false;
-    const MahRuleEngine& engine = *GetRuleEngine();
-    const SearchInput in = ReadSearchInput(*GetTableState(), engine, IsSearchedPattern);
-    TileList hand;
-    GetTableState()->GetHand(seat, hand);
-    engine.SortHand(hand, in.wild);
-    const auto touching = TilesTouching(hand, in.chows);
-    TileList trial;
-    for (const MahTile t : in.candidates) {
-        if (in.skipLoneTiles && !touching[t & 0x7F])
-            continue;
-        trial = hand;
-        AppendTile(trial, t);
-        if (DecomposesUnderAny(engine, in, trial))
-            out.push_back(t);
-    }
+    SearchBuffers& b = *m_searchBuffers;
+    WaitingTileSearch& search = PrepareSearch(b, *GetTableState(), *GetRuleEngine(), IsSearchedPattern);
+    b.hand.clear();
+    GetTableState()->GetHand(seat, b.hand);
+    search.FindWaitingTiles(b.hand, out);
     return false; // the caller reads the list
 }
 

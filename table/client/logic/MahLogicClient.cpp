@@ -5,9 +5,10 @@
 #include "mahjong/fans/MahFanCalc.h"
 #include "mahjong/rules/MahRuleEngine.h"
 #include "mahjong/rules/table/MahTableState.h"
+#include "table/client/logic/SearchBuffers.h"
 
 MahLogicClient::MahLogicClient(const LogicClientFactories& factories)
-    : m_factories(factories)
+    : m_factories(factories), m_searchBuffers(std::make_unique<SearchBuffers>())
 {
 }
 

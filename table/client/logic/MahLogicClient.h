@@ -15,6 +15,7 @@
 // Seats are signed 16-bit server seats, valid when 0 <= seat < player count.
 
 #include <cstdint>
+#include <memory>
 
 #include "mahjong/rules/MahMeld.h"
 #include "mahjong/rules/MahTile.h"
@@ -25,6 +26,7 @@
 class MahFanCalc;
 class MahRuleEngine;
 class MahTableState;
+struct SearchBuffers;
 
 // The game's factory functions. Each answers a new, initialised object owned
 // by the caller, or null. The fan factory is the process-wide pool of fan
@@ -229,4 +231,6 @@ private:
     MahRuleEngine* m_ruleEngine = nullptr;
     MahFanCalc* m_fanCalc = nullptr;
     bool m_holdsFanFactory = false;
+    // The hand searches' buffers, kept from search to search.
+    std::unique_ptr<SearchBuffers> m_searchBuffers;
 };

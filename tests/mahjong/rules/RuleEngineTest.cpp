@@ -1,5 +1,7 @@
 #include "tests/mahjong/rules/RuleEngineFixture.h"
 
+#include <random>
+
 #include "mahjong/rules/MahRuleEngineImpl.h"
 
 namespace {
@@ -219,6 +221,52 @@ TEST(RuleEngineSubclass, OverriddenWildTestReachesTheImplementation)
     EXPECT_EQ(pairs[0].tiles, (TileList{0x11, 0x51}));
     EXPECT_EQ(pairs[0].faces, (TileList{0x11, 0x11}));
     EXPECT_EQ(pairs[1].type, MeldWildPair);
+}
+
+TEST(RuleEngineSubclass, ReplacedOperationsAreSeen)
+{
+    std::unique_ptr<RedIsWild> red(CreateRuleEngineOf<RedIsWild>());
+    std::unique_ptr<MahRuleEngine> plain(CreateMahRuleEngine());
+    ASSERT_TRUE(red && plain);
+    EXPECT_TRUE(red->Replaces(&MahRuleEngine::IsWildTile));
+    EXPECT_FALSE(red->Replaces(&MahRuleEngine::MapWildTile));
+    EXPECT_FALSE(red->Replaces(&MahRuleEngine::ListPairs));
+    EXPECT_FALSE(plain->Replaces(&MahRuleEngine::IsWildTile));
+    EXPECT_FALSE(plain->Replaces(&MahRuleEngine::DecomposeByPattern));
+}
+
+// The set test replaced by one that answers the same: the counting then
+// takes its general path.
+class SameSetTest : public MahRuleEngine {
+public:
+    bool IsSetTile(MahTile tile) const override { return MahRuleEngine::IsSetTile(tile); }
+};
+
+TEST(RuleEngineSubclass, CountingAgreesWithTheGeneralPath)
+{
+    std::unique_ptr<SameSetTest> general(CreateRuleEngineOf<SameSetTest>());
+    std::unique_ptr<MahRuleEngine> plain(CreateMahRuleEngine());
+    ASSERT_TRUE(general && plain);
+    for (int kind = 1; kind <= 6; ++kind) {
+        general->AddStandardKindTiles(kind);
+        plain->AddStandardKindTiles(kind);
+    }
+    // Codes of every kind, in and out of the set, with and without wild tiles.
+    std::mt19937 random(5);
+    const WildContext contexts[] = {{}, {{}, {0x53}}, {{0x35}, {0x53}}};
+    for (int i = 0; i < 3000; ++i) {
+        TileList tiles(random() % 20);
+        for (MahTile& t : tiles)
+            t = static_cast<MahTile>(i % 2 ? random() % 256 : 0x11 + random() % 0x58);
+        for (const WildContext& context : contexts) {
+            TileCounts fast;
+            TileCounts slow;
+            plain->CountHand(tiles, context, fast);
+            general->CountHand(tiles, context, slow);
+            ASSERT_EQ(fast.counts, slow.counts);
+            ASSERT_EQ(fast.wilds, slow.wilds);
+        }
+    }
 }
 
 TEST_F(RuleEngine, ListPairsOffersRealThenWildPairs)

@@ -1,14 +1,18 @@
 // Text forms and shape tests on arbitrary input: parsing never fails hard,
 // what is parsed prints and parses back to the same value, and the shape
-// tests accept any counts without reading outside their tables.
+// tests accept any counts without reading outside their tables. The fast
+// shape test and the fast waiting-tile search answer as their general
+// paths do.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "mahjong/rules/MahRuleEngine.h"
 #include "mahjong/rules/TileText.h"
+#include "mahjong/rules/WaitingTileSearch.h"
 
 namespace {
 
@@ -67,17 +71,86 @@ void CheckShapes(const MahRuleEngine& engine, const std::uint8_t* data, std::siz
     engine.CountHand(hand, context, counted);
 }
 
+// The same operations, replaced by ones that answer the same: every search
+// of this engine takes its general path.
+class GeneralEngine : public MahRuleEngine {
+public:
+    MahTile FirstTileOfCategory(int category) const override
+    {
+        return MahRuleEngine::FirstTileOfCategory(category);
+    }
+    bool SortHand(TileList& tiles, const WildContext& context) const override
+    {
+        return MahRuleEngine::SortHand(tiles, context);
+    }
+};
+
+// Suits 1-9, winds, dragons and flowers; runs within the suits and pungs of
+// every tile as the sets of the decompositions.
+template <typename Engine>
+std::unique_ptr<Engine> GameEngine()
+{
+    std::unique_ptr<Engine> e(CreateRuleEngineOf<Engine>());
+    for (int kind = 1; kind <= 6; ++kind)
+        e->AddStandardKindTiles(kind);
+    ComboList runs;
+    ComboList pungs;
+    for (int kind = 1; kind <= 5; ++kind) {
+        const int last = kind <= 3 ? 9 : kind == 4 ? 4 : 3;
+        for (int rank = 1; rank <= last; ++rank) {
+            const auto t = static_cast<MahTile>(kind * 16 + rank);
+            pungs.push_back(TileList(3, t));
+            if (kind <= 3 && rank <= 7)
+                runs.push_back({t, static_cast<MahTile>(t + 1), static_cast<MahTile>(t + 2)});
+        }
+    }
+    e->AddChowCombos(runs);
+    e->AddPungCombos(pungs);
+    return e;
+}
+
+void CheckFastPaths(const MahRuleEngine& fast, const MahRuleEngine& general, const std::uint8_t* data,
+                    std::size_t size)
+{
+    if (size < 1)
+        return;
+    TileCountArray counts{};
+    for (std::size_t i = 1; i < size; ++i)
+        ++counts[data[i] % kTileCodeCount];
+    for (bool pairUsed : {false, true}) {
+        TileCountArray a = counts;
+        TileCountArray b = counts;
+        if (fast.IsStandardWinNoWilds(a, pairUsed) != general.IsStandardWinNoWilds(b, pairUsed) || a != b)
+            __builtin_trap();
+    }
+
+    // A hand of up to 14 tiles, one code in eight of them wild when the
+    // first byte says so.
+    const TileList hand(data + 1, data + std::min<std::size_t>(size, 15));
+    WildContext context;
+    if (data[0] & 1)
+        context.wildTiles = {static_cast<MahTile>(data[0] >> 1)};
+    static WaitingTileSearch fastSearch;
+    static WaitingTileSearch generalSearch;
+    const std::vector<WinPatternId> patterns{1, 2};
+    fastSearch.Prepare(fast, context, patterns);
+    generalSearch.Prepare(general, context, patterns);
+    TileList a;
+    TileList b;
+    fastSearch.FindWaitingTiles(hand, a);
+    generalSearch.FindWaitingTiles(hand, b);
+    if (a != b)
+        __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::unique_ptr<MahRuleEngine> engine = [] {
-        std::unique_ptr<MahRuleEngine> e(CreateMahRuleEngine());
-        for (int kind = 1; kind <= 6; ++kind)
-            e->AddStandardKindTiles(kind);
-        return e;
-    }();
+    static const std::unique_ptr<MahRuleEngine> engine = GameEngine<MahRuleEngine>();
+    static const std::unique_ptr<GeneralEngine> general = GameEngine<GeneralEngine>();
     CheckText(std::string(reinterpret_cast<const char*>(data), size));
     CheckShapes(*engine, data, size > 64 ? 64 : size);
+    CheckFastPaths(*engine, *general, data, size > 64 ? 64 : size);
     return 0;
 }

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 
+#include "mahjong/rules/TileList.h"
 #include "tests/mahjong/rules/RuleEngineFixture.h"
 #include "tests/mahjong/rules/ShapeOracle.h"
 
@@ -123,6 +125,55 @@ TEST_F(ShapeDifferential, EverySingleSuitHandAgrees)
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_EQ(hands, 884849); // every count vector of nine codes, 0-4 each
+}
+
+// The tile ranges read through the engine's operations: the search takes
+// its general path, tile by tile.
+class PlainSearchEngine : public MahRuleEngine {
+public:
+    MahTile FirstTileOfCategory(int category) const override
+    {
+        return MahRuleEngine::FirstTileOfCategory(category);
+    }
+};
+
+TEST_F(ShapeDifferential, GroupShapesAgreeWithTheTileByTileSearch)
+{
+    std::unique_ptr<PlainSearchEngine> plain(CreateRuleEngineOf<PlainSearchEngine>());
+    ASSERT_TRUE(plain);
+    for (int kind = 1; kind <= 5; ++kind)
+        plain->AddStandardKindTiles(kind);
+    // Up to six copies a tile (more than a hand holds), over all groups.
+    std::mt19937 random(11);
+    const TileList& codes = [this] {
+        static TileList all;
+        TileList wall;
+        engine->GetAllTiles(wall);
+        DistinctTiles(wall, all);
+        return std::cref(all);
+    }();
+    int wins = 0;
+    for (int i = 0; i < 200000; ++i) {
+        TileCountArray counts{};
+        const int distinct = 1 + static_cast<int>(random() % 6);
+        const int first = static_cast<int>(random() % codes.size());
+        for (int k = 0; k < distinct; ++k) {
+            // Neighbouring codes most of the time, so that runs form.
+            const std::size_t at = random() % 3 ? static_cast<std::size_t>(first + k) % codes.size()
+                                                : random() % codes.size();
+            counts[codes[at]] = static_cast<std::uint8_t>(random() % 7);
+        }
+        for (bool pairUsed : {false, true}) {
+            TileCountArray fast = counts;
+            TileCountArray slow = counts;
+            const bool win = engine->IsStandardWinNoWilds(fast, pairUsed);
+            ASSERT_EQ(win, plain->IsStandardWinNoWilds(slow, pairUsed)) << Describe(counts, 0);
+            ASSERT_EQ(fast, slow) << "what the search leaves of " << Describe(counts, 0);
+            wins += win;
+        }
+        ASSERT_EQ(engine->IsWinShape(counts, 0), plain->IsWinShape(counts, 0)) << Describe(counts, 0);
+    }
+    EXPECT_GT(wins, 20000);
 }
 
 } // namespace

@@ -266,6 +266,9 @@ TEST_F(Decompose, PairsAreListedThroughTheOwner)
     EXPECT_TRUE(plain->DecomposeByPattern(1, hand, {}, out));
     EXPECT_FALSE(custom->DecomposeByPattern(1, hand, {}, out));
     EXPECT_TRUE(out.empty());
+    // Asking only whether a reading exists goes through the owner too.
+    EXPECT_TRUE(plain->HasDecomposition(1, hand, {}));
+    EXPECT_FALSE(custom->HasDecomposition(1, hand, {}));
 }
 
 } // namespace
