@@ -1,14 +1,15 @@
-// Pixel loops, recording and playback, and warm text on a 1024 x 738 frame
+// Pixel loops, recording and playback, and text on a 1024 x 738 frame
 // (stride 1028, about 3 MB). Every kernel also reports x_memcpy: its time
-// over a memcpy of the same buffer measured in this run. pixman's OVER on
-// the same frame is the peer for the alpha blend.
+// over a memcpy of the same frame timed right after it in the same round.
+// pixman's OVER on the same frame is the peer for the alpha blend (see
+// bench_blend_art for the blend on other sizes and kinds of picture).
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
-#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <random>
-#include <vector>
+#include <string>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/GraphicsApi.h"
@@ -24,6 +25,7 @@ constexpr int32_t kW = 1024, kH = 738;
 struct Frames {
   Bitmap src{kW, kH, 0};
   Bitmap dst{kW, kH, 0};
+  Bitmap copy{kW, kH, 0};  // the memcpy's own target
   Frames() {
     std::mt19937 rng(5);
     for (int32_t y = 0; y < kH; ++y)
@@ -39,35 +41,25 @@ Frames& GetFrames() {
   return frames;
 }
 
-// Median time of a memcpy of the frame, in seconds.
-double MemcpySeconds() {
-  static const double seconds = [] {
-    Frames& f = GetFrames();
-    std::vector<double> runs;
-    for (int i = 0; i < 41; ++i) {
-      const double t0 = platform::MonotonicSeconds();
-      std::memcpy(f.dst.Pixels(), f.src.Pixels(), f.src.PixelBytes());
-      benchmark::ClobberMemory();
-      runs.push_back(platform::MonotonicSeconds() - t0);
-    }
-    std::nth_element(runs.begin(), runs.begin() + 20, runs.end());
-    return runs[20];
-  }();
-  return seconds;
-}
-
+// Each round times the kernel, then a memcpy of the whole frame: a busy
+// machine slows both alike, and the ratio stays fair.
 template <class Kernel>
 void RunKernel(benchmark::State& state, Kernel kernel) {
   Frames& f = GetFrames();
-  const double base = MemcpySeconds();
-  double total = 0;
+  double kernelTotal = 0, copyTotal = 0;
   for (auto _ : state) {
     const double t0 = platform::MonotonicSeconds();
     kernel(f);
     benchmark::ClobberMemory();
-    total += platform::MonotonicSeconds() - t0;
+    const double t1 = platform::MonotonicSeconds();
+    std::memcpy(f.copy.Pixels(), f.src.Pixels(), f.src.PixelBytes());
+    benchmark::ClobberMemory();
+    const double t2 = platform::MonotonicSeconds();
+    state.SetIterationTime(t1 - t0);
+    kernelTotal += t1 - t0;
+    copyTotal += t2 - t1;
   }
-  state.counters["x_memcpy"] = total / static_cast<double>(state.iterations()) / base;
+  state.counters["x_memcpy"] = kernelTotal / copyTotal;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.src.PixelBytes()));
 }
 
@@ -156,7 +148,9 @@ void BM_FrameWithoutDirty(benchmark::State& state) {
   }
 }
 
-void BM_WarmText(benchmark::State& state) {
+// `chars` double-byte characters wrapped at `width` into a white target,
+// drawn once to cache the glyphs before the timing.
+void DrawCachedText(benchmark::State& state, int chars, int32_t width, int32_t height) {
   static XFont font;
   static const bool ready = font.Create(nullptr, 0) != 0;
   if (!ready) {
@@ -164,31 +158,58 @@ void BM_WarmText(benchmark::State& state) {
     return;
   }
   std::string text;
-  const char* sample = "东南西北中发白条筒万";
-  while (text.size() < 400) text += sample;  // 200 double-byte characters
-  Bitmap target(kW, 64, 0xFFFFFFFF);
+  while (static_cast<int>(text.size()) < chars * 2) text += "东南西北中发白条筒万";
+  text.resize(static_cast<size_t>(chars) * 2);
+  Bitmap target(width, height, 0xFFFFFFFF);
   font.SetTextColor(0xFF000000);
-  const Rect clip{0, 0, kW, 64};
-  font.SetMaxWidth(kW);
-  font.DrawText(target, 0, 0, 0, text.c_str(), clip, kBlendAlpha);  // warm the cache
+  font.SetMaxWidth(width);
+  const Rect clip{0, 0, width, height};
+  font.DrawText(target, 0, 0, 0, text.c_str(), clip, kBlendAlpha);
   for (auto _ : state) font.DrawText(target, 0, 0, 0, text.c_str(), clip, kBlendAlpha);
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 200);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * chars);
 }
+
+// 200 characters across the frame.
+void BM_WarmText(benchmark::State& state) { DrawCachedText(state, 200, kW, 64); }
+
+// First use of a page of 256 codes (GBK lead byte 0xB0: common characters
+// and the codes around them) on a font whose cache is empty.
+void BM_FirstUseGlyphPage(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto font = std::make_unique<XFont>();
+    if (!font->Create(nullptr, 0)) {
+      state.SkipWithError("no font");
+      return;
+    }
+    state.ResumeTiming();
+    for (uint32_t code = 0xB000; code <= 0xB0FF; ++code) benchmark::DoNotOptimize(font->CacheGlyph(code));
+    state.PauseTiming();
+    font.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 256);
+}
+
+// A paragraph of 500 CJK characters wrapped at 400 pixels (about 15 lines).
+void BM_WrappedParagraph(benchmark::State& state) { DrawCachedText(state, 500, 400, 400); }
 
 }  // namespace
 
-BENCHMARK(BM_Memcpy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Memset)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Fill)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Copy)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AlphaBlend)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PixmanOver)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AlphaBlendGlobal)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Additive)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Subtractive)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Grey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Memcpy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Memset)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Fill)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Copy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AlphaBlend)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PixmanOver)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AlphaBlendGlobal)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Additive)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Subtractive)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Grey)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecordCommand)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlaybackOutsideDirty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameWithoutDirty)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WarmText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstUseGlyphPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WrappedParagraph)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,11 +1,13 @@
-// Frame pacing of a window (tick jitter and the frame thread's CPU time at
-// 30 and 100 frames per second over 300 frames) and the UI-thread cost of a
-// frame in which nothing is dirty.
+// Frame pacing of a window (tick jitter, p99 and max, and the frame thread's
+// CPU time at 30 and 100 frames per second over 3,000 frames), the UI-thread
+// cost of a frame in which nothing is dirty, and a hit test through a tree
+// of 1,000 controls.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/BaseWnd.h"
@@ -15,6 +17,7 @@
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -43,7 +46,8 @@ void BM_FramePacing(benchmark::State& state) {
   Setup();
   const int fps = static_cast<int>(state.range(0));
   const int64_t period = 1000000000LL / fps;
-  constexpr int kFrames = 300;
+  // Enough frames that the 99th percentile rests on 30 of them.
+  constexpr int kFrames = 3000;
   for (auto _ : state) {
     BaseWnd wnd;
     wnd.Create("pacing", 1024, 738, 0x1601, nullptr);
@@ -88,6 +92,52 @@ void BM_IdleFrame(benchmark::State& state) {
   platform::GetMessageQueue().Reset();
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+// 10 panels of 10 rows of 9 cells (1,010 controls) filling a 1024 x 738
+// window; the mouse is inside, and the points cover the whole window, so a
+// test walks the panels top first down to a cell (or to the window itself).
+void BM_HitTestThousandControls(benchmark::State& state) {
+  Setup();
+  BaseWnd wnd;
+  wnd.Create("hits", 1024, 738, 0x1601, nullptr);
+  platform::MoveNativeWindow(wnd.GetHwnd(), 0, 0, 1024, 738);
+  GuiShell* shell = wnd.GetShell();
+  int controls = 0;
+  for (int p = 0; p < 10; ++p) {
+    auto* panel = new GUI;
+    panel->Create("panel", 100, 700, nullptr, 0);
+    shell->AddChild(panel, 2 + p * 102, 20);
+    for (int r = 0; r < 10; ++r) {
+      auto* row = new GUI;
+      row->Create("row", 100, 68, nullptr, 0);
+      panel->AddChild(row, 0, r * 70);
+      for (int c = 0; c < 9; ++c) {
+        auto* cell = new GUI;
+        cell->Create("cell", 10, 60, nullptr, 0);
+        row->AddChild(cell, c * 11, 4);
+        ++controls;
+      }
+      ++controls;
+    }
+    ++controls;
+  }
+  platform::HeadlessSetCursor(500, 300, wnd.GetHwnd());
+  shell->UpdateMouseInside();
+  std::vector<std::pair<int32_t, int32_t>> points;
+  for (int i = 0; i < 1024; ++i) points.emplace_back((i * 389) % 1024, (i * 241) % 738);
+  size_t next = 0, hitCells = 0;
+  for (auto _ : state) {
+    const auto [x, y] = points[next++ % points.size()];
+    GUI* hit = shell->HitTest(x, y, 1);
+    hitCells += hit && hit->GetChildCount() == 0 && hit != shell;
+    benchmark::DoNotOptimize(hit);
+  }
+  state.counters["controls"] = controls;
+  state.counters["cell_hits_pct"] = 100.0 * static_cast<double>(hitCells) / static_cast<double>(state.iterations());
+  wnd.Destroy();
+  platform::GetMessageQueue().Reset();
+}
+BENCHMARK(BM_HitTestThousandControls)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

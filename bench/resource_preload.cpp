@@ -5,8 +5,6 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "engine/resources/ArchiveFile.h"
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -64,12 +63,15 @@ std::vector<uint8_t> Deflate(const std::vector<uint8_t>& in) {
 std::string EntryName(int i) { return "img/t" + std::to_string(i) + ".png"; }
 
 struct Data {
-  std::string folder;
+  // The packs' folder (about 5 MB), removed with the data when the program
+  // ends: the removal lives as long as the data it removes.
+  testing_support::TempDir dir;
+  std::string folder = dir.Path();
   std::vector<std::vector<uint8_t>> pngs;      // the preloaded ones
   std::vector<std::vector<uint8_t>> deflated;  // the same, deflated as in the pack
 
   static Data& Get() {
-    static Data data = Build();
+    static Data data;
     return data;
   }
 
@@ -97,17 +99,12 @@ struct Data {
     pack->Release();
   }
 
-  static Data Build() {
-    Data data;
-    data.folder = (std::filesystem::temp_directory_path() / ("vm_bench_" + std::to_string(::getpid()))).string();
-    std::filesystem::create_directories(data.folder);
-    WritePack(data.folder + "/Big.dat", kPackEntries, "", &data);
-    WritePack(data.folder + "/Small.dat", 20, "", nullptr);
-    WritePack(data.folder + "/Late.dat", 1, "late.bin", nullptr);
-    SetBaseDir(data.folder.c_str());
+  Data() {
+    WritePack(folder + "/Big.dat", kPackEntries, "", this);
+    WritePack(folder + "/Small.dat", 20, "", nullptr);
+    WritePack(folder + "/Late.dat", 1, "late.bin", nullptr);
+    SetBaseDir(folder.c_str());
     InitGraphics();
-    std::atexit([] { std::filesystem::remove_all(Data::Get().folder); });
-    return data;
   }
 };
 

@@ -89,19 +89,18 @@ int Bitmap::WriteKeyed(int32_t x, int32_t y, int32_t w, int32_t h, Color32 key, 
   const uint32_t rgbKey = ColorRgb(key);
   if (!source) {
     if (bits == 24) return 1;
-    for (int32_t r = 0; r < h; ++r) {
-      uint32_t* p = Row(y + r) + x;
-      for (int32_t i = 0; i < w; ++i) {
-        const uint32_t rgb = ColorRgb(p[i]);
-        p[i] = rgb == rgbKey ? rgb : rgb | 0xFF000000u;
-      }
-    }
+    for (int32_t r = 0; r < h; ++r) pixel::KeyRowInPlace(Row(y + r) + x, w, key);
     return 1;
   }
   const int bpp = bits / 8;
   for (int32_t r = 0; r < h; ++r) {
     const uint8_t* src = SourceRow(source, sourceStrideBytes, y, r, h, false) + static_cast<ptrdiff_t>(x) * bpp;
     uint32_t* dst = Row(y + r) + x;
+    // Whole vectors at a time where the caller's rows hold aligned pixels.
+    if (bits == 32 && reinterpret_cast<uintptr_t>(src) % alignof(uint32_t) == 0) {
+      pixel::KeyRow(dst, reinterpret_cast<const uint32_t*>(src), w, key);
+      continue;
+    }
     for (int32_t i = 0; i < w; ++i) {
       uint32_t v;
       if (bits == 32)

@@ -24,11 +24,12 @@ bool ClipBlit(const Bitmap& dst, int32_t& dx, int32_t& dy, const Bitmap& src, in
   return true;
 }
 
-template <class RowFn>
+// Clips, then hands the rectangle that is left to a kernel.
+template <class RectFn>
 int Blit(Bitmap& dst, int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
-         RowFn row) {
+         RectFn rect) {
   if (!ClipBlit(dst, dx, dy, src, sx, sy, w, h)) return 0;
-  for (int32_t r = 0; r < h; ++r) row(dst.Row(dy + r) + dx, src.Row(sy + r) + sx, w);
+  rect(pixel::Span{dst.Row(dy) + dx, dst.Stride(), src.Row(sy) + sx, src.Stride(), w, h});
   return 1;
 }
 
@@ -64,61 +65,62 @@ int Tile(Bitmap& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Bitmap& 
 }  // namespace
 
 int Bitmap::CopyRect(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h) {
-  return Blit(*this, dx, dy, src, sx, sy, w, h, pixel::CopyRow);
+  return Blit(*this, dx, dy, src, sx, sy, w, h, [](const pixel::Span& sp) {
+    for (int r = 0; r < sp.h; ++r) pixel::CopyRow(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+  });
 }
 
 int Bitmap::Blend(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h) {
-  return Blit(*this, dx, dy, src, sx, sy, w, h,
-              [](uint32_t* d, const uint32_t* s, int n) { pixel::BlendAlphaRow(d, s, n, 255); });
+  return Blit(*this, dx, dy, src, sx, sy, w, h, [](const pixel::Span& sp) { pixel::BlendAlpha(sp, 255); });
 }
 
 namespace {
 
 // The alpha-byte forms: 0 draws nothing (after the clip has been checked).
-template <class RowFn>
+template <class RectFn>
 int AlphaForm(Bitmap& dst, int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
-              uint8_t alpha, RowFn row) {
+              uint8_t alpha, RectFn kernel) {
   if (alpha == 0) return ClipBlit(dst, dx, dy, src, sx, sy, w, h) ? 1 : 0;
-  return Blit(dst, dx, dy, src, sx, sy, w, h, [&](uint32_t* d, const uint32_t* s, int n) { row(d, s, n, alpha); });
+  return Blit(dst, dx, dy, src, sx, sy, w, h, [&](const pixel::Span& sp) { kernel(sp, alpha); });
 }
 
 // The colour forms: a colour of alpha 0 draws nothing.
-template <class RowFn>
+template <class RectFn>
 int ColourForm(Bitmap& dst, int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
-               Color32 colour, RowFn row) {
+               Color32 colour, RectFn kernel) {
   if (ColorA(colour) == 0) return ClipBlit(dst, dx, dy, src, sx, sy, w, h) ? 1 : 0;
-  return Blit(dst, dx, dy, src, sx, sy, w, h, [&](uint32_t* d, const uint32_t* s, int n) { row(d, s, n, colour); });
+  return Blit(dst, dx, dy, src, sx, sy, w, h, [&](const pixel::Span& sp) { kernel(sp, colour); });
 }
 
 }  // namespace
 
 int Bitmap::BlendAlpha(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
                        uint8_t alpha) {
-  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::BlendAlphaRow);
+  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::BlendAlpha);
 }
 int Bitmap::BlendColour(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
                         Color32 colour) {
-  return ColourForm(*this, dx, dy, src, sx, sy, w, h, colour, pixel::BlendMaskRow);
+  return ColourForm(*this, dx, dy, src, sx, sy, w, h, colour, pixel::BlendMask);
 }
 int Bitmap::AddAlpha(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
                      uint8_t alpha) {
-  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::AddAlphaRow);
+  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::AddAlpha);
 }
 int Bitmap::AddColour(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
                       Color32 colour) {
-  return ColourForm(*this, dx, dy, src, sx, sy, w, h, colour, pixel::AddMaskRow);
+  return ColourForm(*this, dx, dy, src, sx, sy, w, h, colour, pixel::AddMask);
 }
 int Bitmap::SubAlpha(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
                      uint8_t alpha) {
-  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::SubAlphaRow);
+  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::SubAlpha);
 }
 int Bitmap::SubColour(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
                       Color32 colour) {
-  return ColourForm(*this, dx, dy, src, sx, sy, w, h, colour, pixel::SubMaskRow);
+  return ColourForm(*this, dx, dy, src, sx, sy, w, h, colour, pixel::SubMask);
 }
 int Bitmap::GreyAlpha(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
                       uint8_t alpha) {
-  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::GreyAlphaRow);
+  return AlphaForm(*this, dx, dy, src, sx, sy, w, h, alpha, pixel::GreyAlpha);
 }
 int Bitmap::GreyColour(int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
                        Color32 colour) {

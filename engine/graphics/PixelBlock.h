@@ -1,33 +1,12 @@
 #pragma once
-// The blend arithmetic of the row loops, written once over a vector traits
-// type V (four pixels per 128-bit register, eight per 256-bit one). Each
-// pixel is widened to one 16-bit lane per channel: every product fits in 16
-// bits (at most 255 * 256), and the sums of mode 1 (X * a' + D * (255 - a'))
-// are at most 255 * 255, so plain 16-bit adds never wrap. unpack and pack
-// work within 128-bit halves, so a pack restores the order the unpack took.
+// The blend arithmetic of one vector of pixels, written once over a vector
+// traits type V (four pixels per 128-bit register, eight per 256-bit one).
 // Internal linkage on purpose: each instruction-set file gets its own copy.
 #include <cstdint>
-#include <cstring>
 
 #include "engine/graphics/Color32.h"
 
 namespace pixel {
-
-// The kernel set of one instruction set.
-struct KernelTable {
-  void (*blendAlpha)(uint32_t*, const uint32_t*, int, uint32_t, Color32);
-  void (*blendMask)(uint32_t*, const uint32_t*, int, uint32_t, Color32);
-  void (*addAlpha)(uint32_t*, const uint32_t*, int, uint32_t, Color32);
-  void (*addMask)(uint32_t*, const uint32_t*, int, uint32_t, Color32);
-  void (*subAlpha)(uint32_t*, const uint32_t*, int, uint32_t, Color32);
-  void (*subMask)(uint32_t*, const uint32_t*, int, uint32_t, Color32);
-  void (*greyAlpha)(uint32_t*, const uint32_t*, int, uint32_t, Color32);
-  void (*blendColour)(uint32_t*, int, Color32);
-};
-
-// The AVX2 kernels (in their own file, built for that instruction set).
-const KernelTable& Avx2Kernels();
-
 namespace {
 
 enum class Op { Blend, Add, Sub };
@@ -44,6 +23,11 @@ inline typename V::T Select(typename V::T mask, typename V::T a, typename V::T b
   return V::Or(V::And(mask, a), V::AndNot(mask, b));
 }
 
+// Every form of every mode. Each pixel is widened to one 16-bit lane per
+// channel: every product fits in 16 bits (at most 255 * 256), and the sums of
+// mode 1 (X * a' + D * (255 - a')) are at most 255 * 255, so plain 16-bit adds
+// never wrap. unpack and pack work within 128-bit halves, so a pack restores
+// the order the unpack took.
 template <class V, Op op, Src src>
 inline typename V::T Block(typename V::T d, typename V::T s, const Params<V>& p) {
   using T = typename V::T;
@@ -54,7 +38,6 @@ inline typename V::T Block(typename V::T d, typename V::T s, const Params<V>& p)
   const T sa32 = V::template Srl32<24>(s);
   // a' = ((S.a + 1) * g) >> 8, computed in the low 16 bits of each lane.
   const T ap32 = V::template Srl32<8>(V::Mul16(V::Add32(sa32, V::Set32(1)), p.g32));
-
   T x;
   if constexpr (src == Src::Pixel) {
     x = s;
@@ -101,56 +84,31 @@ inline typename V::T Block(typename V::T d, typename V::T s, const Params<V>& p)
   }
 }
 
-// A row's last n % width pixels go through the same block via a scratch copy.
-template <class V, class F>
-inline void ForEachBlock(uint32_t* d, const uint32_t* s, int n, F block) {
-  constexpr int W = V::kPixels;
-  int i = 0;
-  for (; i + W <= n; i += W) block(d + i, s ? s + i : nullptr);
-  if (i < n) {
-    uint32_t dt[W] = {}, st[W] = {};
-    const size_t rest = static_cast<size_t>(n - i) * 4;
-    std::memcpy(dt, d + i, rest);
-    if (s) std::memcpy(st, s + i, rest);
-    block(dt, s ? st : nullptr);
-    std::memcpy(d + i, dt, rest);
-  }
-}
-
-template <class V, Op op, Src src>
-void RunRow(uint32_t* d, const uint32_t* s, int n, uint32_t g, Color32 colour) {
-  const Params<V> p{V::Set32(static_cast<int>(g)), V::Set32(static_cast<int>(colour))};
-  ForEachBlock<V>(d, s, n, [&](uint32_t* dp, const uint32_t* sp) {
-    const typename V::T sv = V::Load(sp);
-    // Fully transparent sources (glyph margins, sprite borders) cost one test.
-    if (op == Op::Blend && V::AllZero(V::template Srl32<24>(sv))) return;
-    V::Store(dp, Block<V, op, src>(V::Load(dp), sv, p));
-  });
-}
-
-// BlendPixel of one colour into every pixel: D.c := (C.c * C.a + D.c * (255 - C.a)) >> 8.
-template <class V>
-void RunBlendColour(uint32_t* d, int n, Color32 colour) {
+// Mode 1 with the source's own alpha a = S.a, the form nearly every sprite
+// and glyph is drawn with, on pixels left in place: the (b, r) and (g, a)
+// bytes of each pixel sit in the two 16-bit halves of its lane, so no unpack
+// or pack is needed. D's factor is 255 - a, or 256 where a = 0 (so D comes
+// back exactly); in the alpha half it is 256 with S's factor 0, which keeps
+// D.a. a is the source alpha in each 32-bit lane; e0 and e255 are all ones in
+// the lanes where a is 0 and 255. Pixels of a = 255 take S whole. Without
+// edges the caller knows that no pixel has a = 0 or 255.
+template <class V, bool edges>
+inline typename V::T BlendOwnBlock(typename V::T d, typename V::T s, typename V::T a, typename V::T e0,
+                                   typename V::T e255) {
   using T = typename V::T;
-  const T zero = V::Zero();
-  const uint32_t a = ColorA(colour);
-  const T c16 = V::UnpackLo8(V::Set32(static_cast<int>(colour)), zero);
-  const T pre = V::Mul16(c16, V::Set16(static_cast<short>(a)));
-  const T inv = V::Set16(static_cast<short>(255 - a));
-  const T rgbMask = V::Set32(0x00FFFFFF);
-  ForEachBlock<V>(d, nullptr, n, [&](uint32_t* dp, const uint32_t*) {
-    const T dv = V::Load(dp);
-    const T lo = V::template Srl16<8>(V::Add16(pre, V::Mul16(V::UnpackLo8(dv, zero), inv)));
-    const T hi = V::template Srl16<8>(V::Add16(pre, V::Mul16(V::UnpackHi8(dv, zero), inv)));
-    V::Store(dp, Select<V>(rgbMask, V::PackUs16(lo, hi), dv));
-  });
-}
-
-template <class V>
-constexpr KernelTable MakeTable() {
-  return {&RunRow<V, Op::Blend, Src::Pixel>, &RunRow<V, Op::Blend, Src::Colour>, &RunRow<V, Op::Add, Src::Pixel>,
-          &RunRow<V, Op::Add, Src::Colour>,  &RunRow<V, Op::Sub, Src::Pixel>,    &RunRow<V, Op::Sub, Src::Colour>,
-          &RunRow<V, Op::Blend, Src::Grey>,  &RunBlendColour<V>};
+  const T lowBytes = V::Set32(0x00FF00FF);
+  const T a2 = V::Or(a, V::template Sll32<16>(a));
+  T invRb = V::Sub16(lowBytes, a2);
+  T invGa = V::Sub16(V::Set32(0x010000FF), a);
+  if constexpr (edges) {
+    invRb = V::Sub16(invRb, e0);
+    invGa = V::Sub16(invGa, e0);
+  }
+  const T rb = V::template Srl16<8>(V::Add16(V::Mul16(V::And(s, lowBytes), a2), V::Mul16(V::And(d, lowBytes), invRb)));
+  const T ga = V::Add16(V::Mul16(V::template Srl16<8>(s), a), V::Mul16(V::template Srl16<8>(d), invGa));
+  const T mixed = V::Or(rb, V::AndNot(lowBytes, ga));
+  if constexpr (edges) return Select<V>(e255, s, mixed);
+  return mixed;
 }
 
 }  // namespace

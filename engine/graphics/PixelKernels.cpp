@@ -1,5 +1,5 @@
 // The row kernels: SSE2 (every x86-64 processor) or, where the processor has
-// it, AVX2, chosen once; both run the same arithmetic (PixelBlock.h).
+// it, AVX2, chosen once; both run the same loops (PixelRows.h) and arithmetic (PixelBlock.h).
 #include "engine/graphics/PixelKernels.h"
 
 #include <emmintrin.h>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/graphics/PixelBlock.h"
+#include "engine/graphics/PixelRows.h"
 
 namespace pixel {
 namespace {
@@ -38,7 +38,20 @@ struct Sse2 {
   static T PackUs16(T a, T b) { return _mm_packus_epi16(a, b); }
   static T AddSat8(T a, T b) { return _mm_adds_epu8(a, b); }
   static T SubSat8(T a, T b) { return _mm_subs_epu8(a, b); }
-  static bool AllZero(T v) { return _mm_movemask_epi8(_mm_cmpeq_epi32(v, _mm_setzero_si128())) == 0xFFFF; }
+  // Every alpha byte 255, or 0: bit 3 of each pixel's four mask bits is its alpha byte.
+  static bool AllOpaque(T v) { return (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi32(-1))) & 0x8888) == 0x8888; }
+  static bool AllClear(T v) { return (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) & 0x8888) == 0x8888; }
+  // Tests of a mask of whole lanes.
+  static bool AnySet(T m) { return _mm_movemask_epi8(m) != 0; }
+  static bool AllSet(T m) { return _mm_movemask_epi8(m) == 0xFFFF; }
+  // The lanes of a clear and an opaque mask in one number: 2 bits per lane
+  // of each; kinds 0: no lane of either.
+  static int Kinds(T clear, T opaque) { return _mm_movemask_epi8(_mm_packs_epi32(clear, opaque)); }
+  // The same for two vectors: 1 bit per lane of each.
+  static int Kinds2(T clear0, T clear1, T opaque0, T opaque1) {
+    return _mm_movemask_epi8(_mm_packs_epi16(_mm_packs_epi32(clear0, clear1), _mm_packs_epi32(opaque0, opaque1)));
+  }
+  static constexpr int kAllClear = 0x00FF, kAllOpaque = 0xFF00;
 };
 
 constexpr KernelTable kSse2 = MakeTable<Sse2>();
@@ -67,12 +80,14 @@ bool UseSimd(SimdLevel level) {
 void FillRow(uint32_t* d, int n, Color32 colour) { std::fill_n(d, n, colour); }
 void CopyRow(uint32_t* d, const uint32_t* s, int n) { std::memmove(d, s, static_cast<size_t>(n) * 4); }
 void BlendColourRow(uint32_t* d, int n, Color32 colour) { active->blendColour(d, n, colour); }
-void BlendAlphaRow(uint32_t* d, const uint32_t* s, int n, uint32_t g) { active->blendAlpha(d, s, n, g, 0); }
-void BlendMaskRow(uint32_t* d, const uint32_t* s, int n, Color32 c) { active->blendMask(d, s, n, ColorA(c), c); }
-void AddAlphaRow(uint32_t* d, const uint32_t* s, int n, uint32_t g) { active->addAlpha(d, s, n, g, 0); }
-void AddMaskRow(uint32_t* d, const uint32_t* s, int n, Color32 c) { active->addMask(d, s, n, ColorA(c), c); }
-void SubAlphaRow(uint32_t* d, const uint32_t* s, int n, uint32_t g) { active->subAlpha(d, s, n, g, 0); }
-void SubMaskRow(uint32_t* d, const uint32_t* s, int n, Color32 c) { active->subMask(d, s, n, ColorA(c), c); }
-void GreyAlphaRow(uint32_t* d, const uint32_t* s, int n, uint32_t g) { active->greyAlpha(d, s, n, g, 0); }
+void BlendAlpha(const Span& span, uint32_t g) { active->blendAlpha(span, g, 0); }
+void BlendMask(const Span& span, Color32 c) { active->blendMask(span, ColorA(c), c); }
+void AddAlpha(const Span& span, uint32_t g) { active->addAlpha(span, g, 0); }
+void AddMask(const Span& span, Color32 c) { active->addMask(span, ColorA(c), c); }
+void SubAlpha(const Span& span, uint32_t g) { active->subAlpha(span, g, 0); }
+void SubMask(const Span& span, Color32 c) { active->subMask(span, ColorA(c), c); }
+void GreyAlpha(const Span& span, uint32_t g) { active->greyAlpha(span, g, 0); }
+void KeyRow(uint32_t* d, const uint32_t* s, int n, Color32 key) { active->keyRow(d, s, n, key); }
+void KeyRowInPlace(uint32_t* d, int n, Color32 key) { active->keyRowInPlace(d, n, key); }
 
 }  // namespace pixel

@@ -14,7 +14,7 @@
 #pragma GCC target("avx2")
 #endif
 
-#include "engine/graphics/PixelBlock.h"
+#include "engine/graphics/PixelRows.h"
 
 namespace pixel {
 namespace {
@@ -45,7 +45,13 @@ struct Avx2 {
   static T PackUs16(T a, T b) { return _mm256_packus_epi16(a, b); }
   static T AddSat8(T a, T b) { return _mm256_adds_epu8(a, b); }
   static T SubSat8(T a, T b) { return _mm256_subs_epu8(a, b); }
-  static bool AllZero(T v) { return _mm256_testz_si256(v, v) != 0; }
+  static bool AllOpaque(T v) { return _mm256_testc_si256(v, _mm256_set1_epi32(static_cast<int>(0xFF000000u))) != 0; }
+  static bool AllClear(T v) { return _mm256_testz_si256(v, _mm256_set1_epi32(static_cast<int>(0xFF000000u))) != 0; }
+  static bool AnySet(T m) { return _mm256_testz_si256(m, m) == 0; }
+  static bool AllSet(T m) { return _mm256_movemask_epi8(m) == -1; }
+  // Per 128-bit half: 8 bits of clear lanes, then 8 bits of opaque ones.
+  static int Kinds(T clear, T opaque) { return _mm256_movemask_epi8(_mm256_packs_epi32(clear, opaque)); }
+  static constexpr int kAllClear = 0x00FF00FF, kAllOpaque = static_cast<int>(0xFF00FF00u);
 };
 
 }  // namespace

@@ -7,6 +7,8 @@ const ArtFamily* ArtFamilies(int* count) {
       {"panels", &DrawPanelArt},
       {"scroll bars", &DrawScrollBarArt},
       {"digits and clocks", &DrawDigitArt},
+      {"tiles", &DrawTileArt},
+      {"tile group", &DrawTileGroupArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

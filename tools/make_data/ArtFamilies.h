@@ -21,3 +21,5 @@ bool DrawButtonArt(DataSet& data);
 bool DrawPanelArt(DataSet& data);
 bool DrawScrollBarArt(DataSet& data);
 bool DrawDigitArt(DataSet& data);
+bool DrawTileArt(DataSet& data);
+bool DrawTileGroupArt(DataSet& data);

@@ -16,6 +16,7 @@ struct SharedIndex {
 };
 constexpr SharedIndex kSharedIndexes[] = {
     {"Framework", kFrameworkIndex},
+    {"game", kFrameworkIndex},
 };
 
 const char* ElementOf(DataKind kind) {

@@ -29,3 +29,5 @@ bool BuildButtonsScene(SceneHost& host);
 // The basic controls in their states, without text (tests/tools/ui_gallery
 // compares it with a golden picture).
 bool BuildBasicScene(SceneHost& host);
+// The tile widgets of a table in play (TableScene.cpp).
+bool BuildTableScene(SceneHost& host);

@@ -57,6 +57,68 @@ inline constexpr const char kResDigits[] = "Framework.Digits";
 inline constexpr const char kResClockBack[] = "Framework.ClockBack";
 inline constexpr const char kResClockDigits[] = "Framework.ClockDigits";
 inline constexpr const char kSndClockWarn[] = "Framework.snd_clock";
+// Tile widgets (ui/controls/mahjong): the strips MahjongConfig.xml names.
+// Each set has a body strip (face up, face down, and both of the alternate
+// set), a face strip of two sets of 44 faces, a wild-tile marker and three
+// shadow pieces.
+// own hand, 40 x 60
+inline constexpr const char kResMahHandBlock[] = "game.MahHandBlock";
+inline constexpr const char kResMahHandFace[] = "game.MahHandFace";
+inline constexpr const char kResMahHandJoker[] = "game.MahHandJoker";
+inline constexpr const char kResMahHandShadowHead[] = "game.MahHandShadowHead";
+inline constexpr const char kResMahHandShadowBody[] = "game.MahHandShadowBody";
+inline constexpr const char kResMahHandShadowTail[] = "game.MahHandShadowTail";
+// melds, discards and choice rows, 30 x 44
+inline constexpr const char kResMahMeldBlock[] = "game.MahMeldBlock";
+inline constexpr const char kResMahMeldFace[] = "game.MahMeldFace";
+inline constexpr const char kResMahMeldJoker[] = "game.MahMeldJoker";
+inline constexpr const char kResMahMeldShadowHead[] = "game.MahMeldShadowHead";
+inline constexpr const char kResMahMeldShadowBody[] = "game.MahMeldShadowBody";
+inline constexpr const char kResMahMeldShadowTail[] = "game.MahMeldShadowTail";
+// left seat, turned, 34 x 28
+inline constexpr const char kResMahLeftBlock[] = "game.MahLeftBlock";
+inline constexpr const char kResMahLeftFace[] = "game.MahLeftFace";
+inline constexpr const char kResMahLeftJoker[] = "game.MahLeftJoker";
+inline constexpr const char kResMahLeftShadowHead[] = "game.MahLeftShadowHead";
+inline constexpr const char kResMahLeftShadowBody[] = "game.MahLeftShadowBody";
+inline constexpr const char kResMahLeftShadowTail[] = "game.MahLeftShadowTail";
+// right seat, turned, 34 x 28
+inline constexpr const char kResMahRightBlock[] = "game.MahRightBlock";
+inline constexpr const char kResMahRightFace[] = "game.MahRightFace";
+inline constexpr const char kResMahRightJoker[] = "game.MahRightJoker";
+inline constexpr const char kResMahRightShadowHead[] = "game.MahRightShadowHead";
+inline constexpr const char kResMahRightShadowBody[] = "game.MahRightShadowBody";
+inline constexpr const char kResMahRightShadowTail[] = "game.MahRightShadowTail";
+// top seat, 26 x 38
+inline constexpr const char kResMahTopBlock[] = "game.MahTopBlock";
+inline constexpr const char kResMahTopFace[] = "game.MahTopFace";
+inline constexpr const char kResMahTopJoker[] = "game.MahTopJoker";
+inline constexpr const char kResMahTopShadowHead[] = "game.MahTopShadowHead";
+inline constexpr const char kResMahTopShadowBody[] = "game.MahTopShadowBody";
+inline constexpr const char kResMahTopShadowTail[] = "game.MahTopShadowTail";
+// own and top wall, 24 x 32
+inline constexpr const char kResMahWallBlock[] = "game.MahWallBlock";
+inline constexpr const char kResMahWallFace[] = "game.MahWallFace";
+inline constexpr const char kResMahWallJoker[] = "game.MahWallJoker";
+inline constexpr const char kResMahWallShadowHead[] = "game.MahWallShadowHead";
+inline constexpr const char kResMahWallShadowBody[] = "game.MahWallShadowBody";
+inline constexpr const char kResMahWallShadowTail[] = "game.MahWallShadowTail";
+// side walls, turned, 32 x 24
+inline constexpr const char kResMahWallSideBlock[] = "game.MahWallSideBlock";
+inline constexpr const char kResMahWallSideFace[] = "game.MahWallSideFace";
+inline constexpr const char kResMahWallSideJoker[] = "game.MahWallSideJoker";
+inline constexpr const char kResMahWallSideShadowHead[] = "game.MahWallSideShadowHead";
+inline constexpr const char kResMahWallSideShadowBody[] = "game.MahWallSideShadowBody";
+inline constexpr const char kResMahWallSideShadowTail[] = "game.MahWallSideShadowTail";
+// The shown tile's shadow, the From badge (one frame per seat) and the
+// meld-choice list's skins; a tile pressed in a row clicks.
+inline constexpr const char kResMahShowShadow[] = "game.MahShowShadow";
+inline constexpr const char kResMahCombFrom[] = "game.MahCombFrom";
+inline constexpr const char kResMahCombListBack[] = "game.MahCombListBack";
+inline constexpr const char kResMahCombListSelect[] = "game.MahCombListSelect";
+inline constexpr const char kResMahCombListCircle[] = "game.MahCombListCircle";
+inline constexpr const char kResMahCombListClose[] = "game.MahCombListClose";
+inline constexpr const char kSndMahMouseDown[] = "game.snd_mousedown";
 
 inline constexpr DataName kDataNames[] = {
     {kResButton, DataKind::kAnimation, 4, nullptr},
@@ -73,4 +135,53 @@ inline constexpr DataName kDataNames[] = {
     {kResClockBack, DataKind::kAnimation, 1, nullptr},
     {kResClockDigits, DataKind::kAnimation, 20, nullptr},
     {kSndClockWarn, DataKind::kEffect, 0, nullptr},
+    {kResMahHandBlock, DataKind::kAnimation, 4, nullptr},
+    {kResMahHandFace, DataKind::kAnimation, 88, nullptr},
+    {kResMahHandJoker, DataKind::kAnimation, 4, nullptr},
+    {kResMahHandShadowHead, DataKind::kAnimation, 1, nullptr},
+    {kResMahHandShadowBody, DataKind::kAnimation, 1, nullptr},
+    {kResMahHandShadowTail, DataKind::kAnimation, 1, nullptr},
+    {kResMahMeldBlock, DataKind::kAnimation, 4, nullptr},
+    {kResMahMeldFace, DataKind::kAnimation, 88, nullptr},
+    {kResMahMeldJoker, DataKind::kAnimation, 4, nullptr},
+    {kResMahMeldShadowHead, DataKind::kAnimation, 1, nullptr},
+    {kResMahMeldShadowBody, DataKind::kAnimation, 1, nullptr},
+    {kResMahMeldShadowTail, DataKind::kAnimation, 1, nullptr},
+    {kResMahLeftBlock, DataKind::kAnimation, 4, nullptr},
+    {kResMahLeftFace, DataKind::kAnimation, 88, nullptr},
+    {kResMahLeftJoker, DataKind::kAnimation, 4, nullptr},
+    {kResMahLeftShadowHead, DataKind::kAnimation, 1, nullptr},
+    {kResMahLeftShadowBody, DataKind::kAnimation, 1, nullptr},
+    {kResMahLeftShadowTail, DataKind::kAnimation, 1, nullptr},
+    {kResMahRightBlock, DataKind::kAnimation, 4, nullptr},
+    {kResMahRightFace, DataKind::kAnimation, 88, nullptr},
+    {kResMahRightJoker, DataKind::kAnimation, 4, nullptr},
+    {kResMahRightShadowHead, DataKind::kAnimation, 1, nullptr},
+    {kResMahRightShadowBody, DataKind::kAnimation, 1, nullptr},
+    {kResMahRightShadowTail, DataKind::kAnimation, 1, nullptr},
+    {kResMahTopBlock, DataKind::kAnimation, 4, nullptr},
+    {kResMahTopFace, DataKind::kAnimation, 88, nullptr},
+    {kResMahTopJoker, DataKind::kAnimation, 4, nullptr},
+    {kResMahTopShadowHead, DataKind::kAnimation, 1, nullptr},
+    {kResMahTopShadowBody, DataKind::kAnimation, 1, nullptr},
+    {kResMahTopShadowTail, DataKind::kAnimation, 1, nullptr},
+    {kResMahWallBlock, DataKind::kAnimation, 4, nullptr},
+    {kResMahWallFace, DataKind::kAnimation, 88, nullptr},
+    {kResMahWallJoker, DataKind::kAnimation, 4, nullptr},
+    {kResMahWallShadowHead, DataKind::kAnimation, 1, nullptr},
+    {kResMahWallShadowBody, DataKind::kAnimation, 1, nullptr},
+    {kResMahWallShadowTail, DataKind::kAnimation, 1, nullptr},
+    {kResMahWallSideBlock, DataKind::kAnimation, 4, nullptr},
+    {kResMahWallSideFace, DataKind::kAnimation, 88, nullptr},
+    {kResMahWallSideJoker, DataKind::kAnimation, 4, nullptr},
+    {kResMahWallSideShadowHead, DataKind::kAnimation, 1, nullptr},
+    {kResMahWallSideShadowBody, DataKind::kAnimation, 1, nullptr},
+    {kResMahWallSideShadowTail, DataKind::kAnimation, 1, nullptr},
+    {kResMahShowShadow, DataKind::kAnimation, 1, nullptr},
+    {kResMahCombFrom, DataKind::kAnimation, 4, nullptr},
+    {kResMahCombListBack, DataKind::kAnimation, 9, nullptr},
+    {kResMahCombListSelect, DataKind::kAnimation, 1, nullptr},
+    {kResMahCombListCircle, DataKind::kAnimation, 9, nullptr},
+    {kResMahCombListClose, DataKind::kAnimation, 4, nullptr},
+    {kSndMahMouseDown, DataKind::kEffect, 0, nullptr},
 };

@@ -3,8 +3,11 @@
 // included). This is the test that catches faults of the SIMD code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/Bitmap.h"
@@ -118,6 +121,133 @@ TEST_P(BlendDifferential, MatchesReferenceOnRandomPixelsAndRectangles) {
 
 INSTANTIATE_TEST_SUITE_P(AllModes, BlendDifferential, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Sources shaped like the art a game draws: runs of alpha 255 and 0 that
+// start and end at every position within a vector block.
+enum class Art { Sprite, Opaque, Text };
+
+// One row of a sprite: transparent margin, a soft edge of 1..3 steps, an
+// opaque body and the mirror image on the right; row r moves the edges.
+void SpriteRow(uint32_t* p, int width, int r, std::mt19937& rng) {
+  const int margin = r % 9, edge = 1 + r % 3;
+  for (int x = 0; x < width; ++x) {
+    const int from = std::min(x, width - 1 - x);
+    const uint32_t a = from < margin ? 0 : from < margin + edge ? 255 * (from - margin + 1) / (edge + 1) : 255;
+    p[x] = a << 24 | (rng() & 0xFFFFFF);
+  }
+}
+
+// Glyph-like coverage: gaps of alpha 0, strokes of alpha 255 with a partial
+// pixel at either end now and then.
+void TextRow(uint32_t* p, int width, std::mt19937& rng) {
+  for (int x = 0; x < width;) {
+    const bool stroke = rng() % 3 == 0;
+    const int run = 1 + static_cast<int>(rng() % (stroke ? 12 : 20));
+    for (int i = 0; i < run && x < width; ++i, ++x) {
+      const bool partial = stroke && (i == 0 || i == run - 1) && rng() % 2 == 0;
+      const uint32_t a = !stroke ? 0 : partial ? 1 + rng() % 254 : 255;
+      p[x] = a << 24 | (rng() & 0xFFFFFF);
+    }
+  }
+}
+
+void FillArt(Bitmap& b, Art art, std::mt19937& rng) {
+  for (int y = 0; y < b.Height(); ++y) {
+    uint32_t* p = b.Row(y);
+    if (art == Art::Sprite) SpriteRow(p, b.Width(), y, rng);
+    if (art == Art::Text) TextRow(p, b.Width(), rng);
+    if (art == Art::Opaque)
+      for (int x = 0; x < b.Width(); ++x) p[x] = 0xFF000000u | (rng() & 0xFFFFFF);
+  }
+}
+
+// Every width from 1 to 67 (all tail lengths of both vector widths, runs
+// crossing block edges), at odd offsets in the source and the destination,
+// with the values that turn the whole-block shortcuts on and off.
+TEST_P(BlendDifferential, MatchesReferenceOnArtAtEveryWidthAndOffset) {
+  const Case& c = GetParam();
+  const std::vector<uint32_t> values = c.colourValue ? std::vector<uint32_t>{0xFF3366CC, 0xFE3366CC, 0x01FFFFFF, 0x00FFFFFF}
+                                                     : std::vector<uint32_t>{255, 254, 128, 1, 0};
+  for (pixel::SimdLevel level : Levels()) {
+    SCOPED_TRACE(level == pixel::SimdLevel::Avx2 ? "AVX2" : "SSE2");
+    ASSERT_TRUE(pixel::UseSimd(level));
+    std::mt19937 rng(777);
+    for (Art art : {Art::Sprite, Art::Opaque, Art::Text}) {
+      for (int w = 1; w <= 67; ++w) {
+        for (auto [sx, dx] : {std::pair{0, 0}, std::pair{1, 3}, std::pair{5, 1}}) {
+          for (uint32_t value : values) {
+            Bitmap src(sx + w, 9, 0);
+            FillArt(src, art, rng);
+            Bitmap dst(dx + w + 2, 9, 0);
+            FillRandom(dst, rng);
+            Bitmap before(dst.Width(), dst.Height(), 0);
+            before.CopyRect(0, 0, dst, 0, 0, dst.Width(), dst.Height());
+            ASSERT_EQ(c.call(dst, dx, 0, src, sx, 0, w, 9, value), 1);
+            for (int y = 0; y < dst.Height(); ++y) {
+              for (int x = 0; x < dst.Width(); ++x) {
+                const bool inside = x >= dx && x < dx + w;
+                const uint32_t d0 = before.Row(y)[x];
+                const uint32_t s = inside ? src.Row(y)[x - dx + sx] : 0;
+                ASSERT_EQ(dst.Row(y)[x], inside ? c.ref(d0, s, value) : d0)
+                    << c.name << " art " << static_cast<int>(art) << " width " << w << " offsets " << sx << ","
+                    << dx << " at " << x << "," << y << std::hex << " d " << d0 << " s " << s << " v " << value;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// The keyed writes compare whole vectors with the key: every width, odd x,
+// sources whose rows start off the pixel grid, and the in-place form.
+TEST(BlendDifferential, KeyedWritesMatchTheRuleAtEveryWidth) {
+  const pixel::SimdLevel initial = pixel::ActiveSimd();
+  constexpr uint32_t kKey = 0x7F102030;
+  for (pixel::SimdLevel level : Levels()) {
+    SCOPED_TRACE(level == pixel::SimdLevel::Avx2 ? "AVX2" : "SSE2");
+    ASSERT_TRUE(pixel::UseSimd(level));
+    std::mt19937 rng(4242);
+    for (int w = 1; w <= 67; ++w) {
+      for (int x : {0, 3}) {
+        for (int shift : {0, 1}) {
+          constexpr int kRows = 3;
+          const int pitch = (x + w) * 4 + shift;
+          std::vector<uint8_t> bytes(static_cast<size_t>(pitch) * kRows + 8);
+          std::vector<uint32_t> pixels(static_cast<size_t>(x + w) * kRows);
+          for (uint32_t& p : pixels) {
+            const uint32_t pick = rng() % 4;  // the key's rgb under any alpha, its near misses, or anything
+            p = (rng() & 0xFF000000u) | (pick == 0 ? ColorRgb(kKey) : pick == 1 ? ColorRgb(kKey) ^ (1u << (rng() % 24))
+                                                                                 : rng() & 0xFFFFFF);
+          }
+          for (int r = 0; r < kRows; ++r)
+            std::memcpy(bytes.data() + shift + r * pitch, pixels.data() + r * (x + w), static_cast<size_t>(x + w) * 4);
+          Bitmap b(x + w + 1, kRows, 0x55AA55AA);
+          ASSERT_EQ(b.WriteKeyed(x, 0, w, kRows, kKey, 32, bytes.data() + shift, pitch), 1);
+          Bitmap inPlace(x + w, kRows, 0);
+          for (int r = 0; r < kRows; ++r)
+            std::memcpy(inPlace.Row(r), pixels.data() + r * (x + w), static_cast<size_t>(x + w) * 4);
+          ASSERT_EQ(inPlace.WriteKeyed(x, 0, w, kRows, kKey, 32, nullptr, 0), 1);
+          for (int r = 0; r < kRows; ++r) {
+            for (int i = 0; i < x + w + 1; ++i) {
+              const uint32_t p = i < x + w ? pixels[r * (x + w) + i] : 0;
+              const bool keyed = ColorRgb(p) == ColorRgb(kKey);
+              const bool inside = i >= x && i < x + w;
+              ASSERT_EQ(b.Row(r)[i], !inside ? 0x55AA55AAu : keyed ? ColorRgb(p) : p)
+                  << "width " << w << " x " << x << " shift " << shift << " at " << i << "," << r;
+              if (i < x + w) {
+                ASSERT_EQ(inPlace.Row(r)[i], !inside ? p : keyed ? ColorRgb(p) : ColorRgb(p) | 0xFF000000u)
+                    << "in place, width " << w << " x " << x << " at " << i << "," << r;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  pixel::UseSimd(initial);
+}
 
 TEST(BlendDifferential, BlendRectMatchesBlendPixel) {
   const pixel::SimdLevel initial = pixel::ActiveSimd();

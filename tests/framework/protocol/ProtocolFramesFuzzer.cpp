@@ -63,10 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const Bytes wire(data + 1, data + size);
 
     // Logged-in sessions are kept between runs (a handshake per run would
-    // dominate the time) and made again once a run has closed one.
+    // dominate the time) and made again once a run has closed one, and every
+    // thousand runs so what they record stays small.
     static auto whole = std::make_unique<Session>();
     static auto piecewise = std::make_unique<Session>();
-    if (whole->client->State() != kStateLoggedIn || piecewise->client->State() != kStateLoggedIn) {
+    static int runs = 0;
+    if (++runs % 1000 == 0 || whole->client->State() != kStateLoggedIn ||
+        piecewise->client->State() != kStateLoggedIn) {
         whole = std::make_unique<Session>();
         piecewise = std::make_unique<Session>();
     }

@@ -65,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     LoadPacketCipherSettings(ConfigSettingsSource(), error);
     GetPackPassword();
-    ReadSetting(nullptr, text.substr(0, 16).c_str(), text.substr(16, 16).c_str());
+    const std::string section = text.substr(0, 16);
+    const std::string iniKey = text.size() > 16 ? text.substr(16, 16) : std::string("PackPassword");
+    ReadSetting(nullptr, section.c_str(), iniKey.c_str());
     return 0;
 }

@@ -120,6 +120,9 @@ TEST_F(RuleEngine, ClaimMapsFileEachCombinationOnceUnderEachTile)
     EXPECT_EQ(chows.at(0x12), (ComboList{{0x12, 0x13, 0x14}}));
     EXPECT_EQ(chows.size(), 4u);
     EXPECT_FALSE(engine->RemoveChowCombo({}));
+    // An empty combination would be a set a search could take without end.
+    EXPECT_FALSE(engine->GetImpl()->MapAddCombo(ChowMap, 0x11, {}));
+    EXPECT_TRUE(chows.at(0x11).empty());
 
     // The five maps are separate.
     EXPECT_TRUE(engine->AddExtraKongCombo({0x15, 0x15, 0x15, 0x15}));
@@ -221,6 +224,45 @@ TEST(RuleEngineSubclass, OverriddenWildTestReachesTheImplementation)
     EXPECT_EQ(pairs[0].tiles, (TileList{0x11, 0x51}));
     EXPECT_EQ(pairs[0].faces, (TileList{0x11, 0x11}));
     EXPECT_EQ(pairs[1].type, MeldWildPair);
+}
+
+TEST_F(RuleEngine, StandardSetsFollowEveryChangeOfTheMaps)
+{
+    const MahRuleEngineImpl& impl = *engine->GetImpl();
+    ComboList runs;
+    ComboList pungs;
+    for (int kind = 1; kind <= 5; ++kind) {
+        const int last = kind <= 3 ? 9 : kind == 4 ? 4 : 3;
+        for (int rank = 1; rank <= last; ++rank) {
+            const auto t = static_cast<MahTile>(kind * 16 + rank);
+            pungs.push_back(TileList(3, t));
+            if (kind <= 3 && rank <= 7)
+                runs.push_back({t, static_cast<MahTile>(t + 1), static_cast<MahTile>(t + 2)});
+        }
+    }
+    EXPECT_FALSE(impl.HasStandardSets());
+    engine->AddChowCombos(runs);
+    EXPECT_FALSE(impl.HasStandardSets()); // no pungs yet
+    engine->AddPungCombos(pungs);
+    EXPECT_TRUE(impl.HasStandardSets());
+    // Kongs and flower pungs in the maps change nothing; a wind chow does.
+    engine->AddPungCombo(TileList(4, 0x11));
+    EXPECT_FALSE(impl.HasStandardSets());
+    engine->RemovePungCombo(TileList(4, 0x11));
+    engine->AddPungCombo(TileList(3, 0x61));
+    EXPECT_TRUE(impl.HasStandardSets());
+    engine->AddChowCombo({0x41, 0x42, 0x43});
+    EXPECT_FALSE(impl.HasStandardSets());
+    engine->RemoveChowCombo({0x41, 0x42, 0x43});
+    EXPECT_TRUE(impl.HasStandardSets());
+    // The set maps, once filled, stand for the claim maps.
+    engine->RemoveChowCombo({0x15, 0x16, 0x17});
+    EXPECT_FALSE(impl.HasStandardSets());
+    engine->AddChowSetCombos(runs);
+    engine->AddPungSetCombos(pungs);
+    EXPECT_TRUE(impl.HasStandardSets());
+    engine->ClearSetCombos();
+    EXPECT_FALSE(impl.HasStandardSets());
 }
 
 TEST(RuleEngineSubclass, ReplacedOperationsAreSeen)

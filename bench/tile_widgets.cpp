@@ -1,0 +1,167 @@
+// The tile widgets of a whole table (about 400 tiles: four player areas,
+// discards of 23, 10, 5 and 0, four walls, the shown tile). Goals: a refill of
+// all four seats at most 1 ms with no images bound once warm; a hover raise
+// with the own row's relayout at most 10 us, dirtying only the tiles that
+// moved; a full redraw at most 1.5 times the alpha blend of the same pixels
+// (x_blend, measured in this run); the idle table's tick at most 100 us.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/graphics/Bitmap.h"
+#include "platform/Clock.h"
+#include "platform/headless/HeadlessPresent.h"
+#include "tools/ui_gallery/SceneHost.h"
+#include "tools/ui_gallery/TableWidgets.h"
+#include "ui/controls/mahjong/HandMahUI.h"
+#include "ui/controls/mahjong/MahTileUI.h"
+#include "ui/controls/mahjong/OutMahUI.h"
+#include "ui/controls/mahjong/PlayerMahUI.h"
+#include "ui/controls/mahjong/WallMahUI.h"
+
+namespace {
+
+constexpr int32_t kW = 1024, kH = 738;
+
+MahTileList Run(size_t count, uint8_t code) {
+  MahTileList list;
+  for (size_t i = 0; i < count; ++i) {
+    MahTileEntry e;
+    e.code = static_cast<uint8_t>(code + i % 9);
+    list.push_back(e);
+  }
+  return list;
+}
+
+// A full table, about 400 tiles: each seat with a chow, a kong, seven
+// concealed tiles and one drawn, 40 discards and a wall of 34.
+void FillFullTable(const TableWidgets& t) {
+  for (int seat = 0; seat < 4; ++seat) {
+    t.areas[seat]->SetAll({TableMeld(1, {0x11, 0x12, 0x13}, (seat + 1) % 4, 0x12),
+                           TableMeld(3, {0x35, 0x35, 0x35, 0x35}, (seat + 2) % 4, 0x35)},
+                          Run(7, 0x21), Run(1, 0x41));
+    t.discards[seat]->SetTiles(Run(40, 0x31));
+    t.walls[seat]->SetWall(Run(34, 0x11));
+  }
+}
+
+struct Table {
+  SceneHost host;
+  TableWidgets widgets;
+  bool ok = false;
+  Table() {
+    if (!host.Open(kW, kH) || !PlaceTableWidgets(host.Root(), &widgets)) return;
+    for (int i = 0; i < 3; ++i) FillFullTable(widgets);  // warm: pools filled, images bound
+    host.RunFrames(2);
+    ok = true;
+  }
+};
+
+// The pixels a full redraw draws: every visible image's area, and the ground.
+int64_t DrawnPixels(GUI* g) {
+  int64_t n = 0;
+  for (GUI* c = g->GetNextChild(nullptr); c; c = g->GetNextChild(c)) {
+    if (!c->IsVisible()) continue;
+    if (c->GetFrameCount() > 0) n += static_cast<int64_t>(c->GetWidth()) * c->GetHeight();
+    n += DrawnPixels(c);
+  }
+  return n;
+}
+
+Table& GetTable() {
+  static Table table;
+  return table;
+}
+
+int CountTiles(GUI* g) {
+  int n = 0;
+  for (GUI* c = g->GetNextChild(nullptr); c; c = g->GetNextChild(c))
+    n += (c->GetRuntimeClass() == &GUI::kRuntimeClass && c->GetChildCount() == 3 ? 1 : 0) + CountTiles(c);
+  return n;
+}
+
+void BM_RefillAllSeats(benchmark::State& state) {
+  Table& t = GetTable();
+  if (!t.ok) return state.SkipWithError("no table");
+  const uint64_t binds = MahTileBindCount();
+  for (auto _ : state) {
+    FillFullTable(t.widgets);
+    // The discard rows of the refill before are freed at the next frame.
+    state.PauseTiming();
+    t.host.Root()->TickTree(0.0f);
+    state.ResumeTiming();
+  }
+  state.counters["tiles"] = CountTiles(t.host.Root());
+  state.counters["binds_per_refill"] =
+      static_cast<double>(MahTileBindCount() - binds) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RefillAllSeats)->Unit(benchmark::kMicrosecond);
+
+void BM_HoverRaise(benchmark::State& state) {
+  Table& t = GetTable();
+  if (!t.ok) return state.SkipWithError("no table");
+  HandMahUI* row = t.widgets.areas[1]->GetMainHand();
+  const std::vector<MahTileUI*> tiles = row->MainTiles();
+  // What one raise repaints after a drawn frame: the tile lowered and the
+  // tile raised (two tiles of 40 x 78 at most), nothing of the others.
+  row->OnChildNotify(tiles[2], kNotifyMouseEnter, 0, 0);
+  t.host.Render();
+  row->OnChildNotify(tiles[3], kNotifyMouseEnter, 0, 0);
+  t.host.Render();
+  platform::headless::Framebuffer fb;
+  int64_t dirty = 0;
+  if (platform::headless::GetFramebuffer(t.host.Window(), fb))
+    for (const auto& r : fb.lastRects) dirty += static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top);
+  size_t i = 0;
+  for (auto _ : state) {
+    row->OnChildNotify(tiles[i], kNotifyMouseEnter, 0, 0);
+    i = (i + 1) % tiles.size();
+  }
+  state.counters["repainted_pixels"] = static_cast<double>(dirty);
+  row->LowerAll(1);
+}
+BENCHMARK(BM_HoverRaise)->Unit(benchmark::kMicrosecond);
+
+// The blend kernel over the window's pixels, median of runs, in seconds.
+double BlendSeconds() {
+  Bitmap src(kW, kH, 0x80336699u), dst(kW, kH, 0xFF000000u);
+  std::vector<double> runs;
+  for (int i = 0; i < 21; ++i) {
+    const double t0 = platform::MonotonicSeconds();
+    dst.Blend(0, 0, src, 0, 0, kW, kH);
+    benchmark::ClobberMemory();
+    runs.push_back(platform::MonotonicSeconds() - t0);
+  }
+  std::nth_element(runs.begin(), runs.begin() + 10, runs.end());
+  return runs[10];
+}
+
+void BM_FullRedraw(benchmark::State& state) {
+  Table& t = GetTable();
+  if (!t.ok) return state.SkipWithError("no table");
+  // The blend kernel over as many pixels as the redraw draws.
+  const int64_t pixels = DrawnPixels(t.host.Root()) + int64_t{kW} * kH;
+  const double blend = BlendSeconds() * static_cast<double>(pixels) / (double{kW} * kH);
+  double total = 0;
+  for (auto _ : state) {
+    const double t0 = platform::MonotonicSeconds();
+    t.host.Root()->Invalidate(nullptr, 1);
+    t.host.Render();
+    total += platform::MonotonicSeconds() - t0;
+  }
+  state.counters["pixels"] = static_cast<double>(pixels);
+  state.counters["x_blend"] = total / static_cast<double>(state.iterations()) / blend;
+}
+BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleTick(benchmark::State& state) {
+  Table& t = GetTable();
+  if (!t.ok) return state.SkipWithError("no table");
+  for (auto _ : state) t.host.Root()->TickTree(0.033f);
+}
+BENCHMARK(BM_IdleTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

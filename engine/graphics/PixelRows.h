@@ -1,0 +1,273 @@
+#pragma once
+// The loops of the kernels over a blit's rows, written once over a vector
+// traits type V; the arithmetic of one vector is in PixelBlock.h. Most art is
+// runs: the transparent margins of sprites and the gaps between strokes of a
+// glyph (alpha 0, which no mode draws), and opaque bodies (alpha 255, which
+// mode 1 turns into a plain store). The loops find such runs a vector at a
+// time, several vectors per test while a run lasts, and spend arithmetic
+// only on the pixels in between. Every byte stays what the formula gives.
+// Internal linkage on purpose: each instruction-set file gets its own copy.
+#include <cstdint>
+#include <cstring>
+
+#include "engine/graphics/PixelBlock.h"
+#include "engine/graphics/PixelKernels.h"
+
+namespace pixel {
+
+// The kernel set of one instruction set.
+struct KernelTable {
+  void (*blendAlpha)(const Span&, uint32_t, Color32);
+  void (*blendMask)(const Span&, uint32_t, Color32);
+  void (*addAlpha)(const Span&, uint32_t, Color32);
+  void (*addMask)(const Span&, uint32_t, Color32);
+  void (*subAlpha)(const Span&, uint32_t, Color32);
+  void (*subMask)(const Span&, uint32_t, Color32);
+  void (*greyAlpha)(const Span&, uint32_t, Color32);
+  void (*blendColour)(uint32_t*, int, Color32);
+  void (*keyRow)(uint32_t*, const uint32_t*, int, Color32);
+  void (*keyRowInPlace)(uint32_t*, int, Color32);
+};
+
+// The AVX2 kernels (in their own file, built for that instruction set).
+const KernelTable& Avx2Kernels();
+
+namespace {
+
+// What a block of source pixels that all have alpha 255 becomes, where the
+// formula makes it a plain store: the source itself (mode 1, own alpha) or
+// the colour (mode 1 with a colour of alpha 255); None: it is computed.
+enum class Whole { None, Copy, Fill };
+
+// Stores the opaque run that starts at pixel i; answers where it ends (at a
+// whole vector).
+template <class V, Whole whole>
+inline int StoreOpaqueRun(uint32_t* d, const uint32_t* s, int i, int n, typename V::T fill) {
+  using T = typename V::T;
+  constexpr int W = V::kPixels;
+  // One vector first: most runs inside glyphs and soft edges are short.
+  if (i + W > n || !V::AllOpaque(V::Load(s + i))) return i;
+  V::Store(d + i, whole == Whole::Copy ? V::Load(s + i) : fill);
+  i += W;
+  for (; i + 4 * W <= n; i += 4 * W) {
+    const T v0 = V::Load(s + i), v1 = V::Load(s + i + W), v2 = V::Load(s + i + 2 * W), v3 = V::Load(s + i + 3 * W);
+    if (!V::AllOpaque(V::And(V::And(v0, v1), V::And(v2, v3)))) break;
+    V::Store(d + i, whole == Whole::Copy ? v0 : fill);
+    V::Store(d + i + W, whole == Whole::Copy ? v1 : fill);
+    V::Store(d + i + 2 * W, whole == Whole::Copy ? v2 : fill);
+    V::Store(d + i + 3 * W, whole == Whole::Copy ? v3 : fill);
+  }
+  for (; i + W <= n; i += W) {
+    const T v = V::Load(s + i);
+    if (!V::AllOpaque(v)) break;
+    V::Store(d + i, whole == Whole::Copy ? v : fill);
+  }
+  return i;
+}
+
+// Where the transparent run that starts at pixel i ends.
+template <class V>
+inline int SkipClearRun(const uint32_t* s, int i, int n) {
+  constexpr int W = V::kPixels;
+  if (i + W > n || !V::AllClear(V::Load(s + i))) return i;
+  i += W;
+  for (; i + 4 * W <= n; i += 4 * W) {
+    if (!V::AllClear(V::Or(V::Or(V::Load(s + i), V::Load(s + i + W)), V::Or(V::Load(s + i + 2 * W), V::Load(s + i + 3 * W)))))
+      break;
+  }
+  while (i + W <= n && V::AllClear(V::Load(s + i))) i += W;
+  return i;
+}
+
+// A row's last n % width pixels go through the same block via a scratch
+// copy (s may be null).
+template <class V, class F>
+inline void Tail(uint32_t* d, const uint32_t* s, int n, F block) {
+  constexpr int W = V::kPixels;
+  uint32_t dt[W] = {}, st[W] = {};
+  const size_t bytes = static_cast<size_t>(n) * 4;
+  std::memcpy(dt, d, bytes);
+  if (s) std::memcpy(st, s, bytes);
+  block(dt, s ? st : nullptr);
+  std::memcpy(d, dt, bytes);
+}
+
+template <class V, class F>
+inline void ForEachBlock(uint32_t* d, const uint32_t* s, int n, F block) {
+  constexpr int W = V::kPixels;
+  int i = 0;
+  for (; i + W <= n; i += W) block(d + i, s ? s + i : nullptr);
+  if (i < n) Tail<V>(d + i, s ? s + i : nullptr, n - i, block);
+}
+
+// The row loop of every form but the own-alpha blend: transparent runs are
+// skipped (S.a = 0 changes nothing in any mode), opaque runs stored when the
+// Whole rule allows, the rest computed by `mixed`, which is right for every
+// alpha.
+template <class V, Whole whole, class F>
+inline void RunBlocks(uint32_t* d, const uint32_t* s, int n, typename V::T fill, F mixed) {
+  using T = typename V::T;
+  constexpr int W = V::kPixels;
+  int i = 0;
+  while (i + W <= n) {
+    const T sv = V::Load(s + i);
+    if (V::AllClear(sv)) {
+      i = SkipClearRun<V>(s, i + W, n);
+      continue;
+    }
+    if constexpr (whole != Whole::None) {
+      if (V::AllOpaque(sv)) {
+        V::Store(d + i, whole == Whole::Copy ? sv : fill);
+        i = StoreOpaqueRun<V, whole>(d, s, i + W, n, fill);
+        continue;
+      }
+    }
+    V::Store(d + i, mixed(V::Load(d + i), sv));
+    i += W;
+  }
+  if (i < n)
+    Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) { V::Store(dp, mixed(V::Load(dp), V::Load(sp))); });
+}
+
+// Mode 1 with the source's own alpha. The alpha tests that pick the runs
+// also give the masks the arithmetic needs; vectors without alpha 0 or 255
+// (most of a random-alpha picture) take the shorter arithmetic. Four-pixel
+// vectors are first taken in pairs, which halves the branches per pixel; the
+// pair loop is written out beside the single one because a shared step over
+// an array of vectors measured 5 to 10% slower.
+template <class V>
+inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
+  using T = typename V::T;
+  constexpr int W = V::kPixels;
+  const T zero = V::Zero(), c255 = V::Set32(255);
+  int i = 0;
+  if constexpr (W == 4) {
+    while (i + 2 * W <= n) {
+      const T s0 = V::Load(s + i), s1 = V::Load(s + i + W);
+      const T a0 = V::template Srl32<24>(s0), a1 = V::template Srl32<24>(s1);
+      const T z0 = V::Eq32(a0, zero), f0 = V::Eq32(a0, c255), z1 = V::Eq32(a1, zero), f1 = V::Eq32(a1, c255);
+      const int kinds = V::Kinds2(z0, z1, f0, f1);
+      if (kinds == 0) {
+        V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), s0, a0, z0, f0));
+        V::Store(d + i + W, BlendOwnBlock<V, false>(V::Load(d + i + W), s1, a1, z1, f1));
+      } else if (kinds == V::kAllClear) {
+        i = SkipClearRun<V>(s, i + 2 * W, n);
+        continue;
+      } else if (kinds == V::kAllOpaque) {
+        V::Store(d + i, s0);
+        V::Store(d + i + W, s1);
+        i = StoreOpaqueRun<V, Whole::Copy>(d, s, i + 2 * W, n, s0);
+        continue;
+      } else {
+        V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), s0, a0, z0, f0));
+        V::Store(d + i + W, BlendOwnBlock<V, true>(V::Load(d + i + W), s1, a1, z1, f1));
+      }
+      i += 2 * W;
+    }
+  }
+  while (i + W <= n) {
+    const T sv = V::Load(s + i);
+    const T a = V::template Srl32<24>(sv);
+    const T e0 = V::Eq32(a, zero), e255 = V::Eq32(a, c255);
+    const int kinds = V::Kinds(e0, e255);
+    if (kinds == 0) {
+      V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), sv, a, e0, e255));
+    } else if (kinds == V::kAllClear) {
+      i = SkipClearRun<V>(s, i + W, n);
+      continue;
+    } else if (kinds == V::kAllOpaque) {
+      V::Store(d + i, sv);
+      i = StoreOpaqueRun<V, Whole::Copy>(d, s, i + W, n, sv);
+      continue;
+    } else {
+      V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), sv, a, e0, e255));
+    }
+    i += W;
+  }
+  if (i < n) {
+    Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) {
+      const T sv = V::Load(sp), a = V::template Srl32<24>(sv);
+      V::Store(dp, BlendOwnBlock<V, true>(V::Load(dp), sv, a, V::Eq32(a, zero), V::Eq32(a, c255)));
+    });
+  }
+}
+
+template <class V, class F>
+inline void ForEachRow(const Span& sp, F row) {
+  for (int r = 0; r < sp.h; ++r) row(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+}
+
+template <class V, Op op, Src src>
+void RunRect(const Span& sp, uint32_t g, Color32 colour) {
+  using T = typename V::T;
+  if constexpr (op == Op::Blend && src == Src::Pixel) {
+    // g = 255 gives a' = S.a: the own-alpha blend. Any other g keeps a' below
+    // 255, so no pixel is a plain copy.
+    if (g == 255) {
+      ForEachRow<V>(sp, [](uint32_t* d, const uint32_t* s, int n) { BlendOwnRow<V>(d, s, n); });
+      return;
+    }
+  }
+  const Params<V> p{V::Set32(static_cast<int>(g)), V::Set32(static_cast<int>(colour))};
+  const auto mixed = [&](T dv, T sv) { return Block<V, op, src>(dv, sv, p); };
+  if constexpr (op == Op::Blend && src == Src::Colour) {
+    // a' = 255 only for S.a = 255 under a colour of alpha 255: D := the colour.
+    if (ColorA(colour) == 255) {
+      ForEachRow<V>(sp, [&](uint32_t* d, const uint32_t* s, int n) { RunBlocks<V, Whole::Fill>(d, s, n, p.colour, mixed); });
+      return;
+    }
+  }
+  ForEachRow<V>(sp, [&](uint32_t* d, const uint32_t* s, int n) { RunBlocks<V, Whole::None>(d, s, n, p.colour, mixed); });
+}
+
+// BlendPixel of one colour into every pixel: D.c := (C.c * C.a + D.c * (255 - C.a)) >> 8.
+template <class V>
+void RunBlendColour(uint32_t* d, int n, Color32 colour) {
+  using T = typename V::T;
+  const T zero = V::Zero();
+  const uint32_t a = ColorA(colour);
+  const T c16 = V::UnpackLo8(V::Set32(static_cast<int>(colour)), zero);
+  const T pre = V::Mul16(c16, V::Set16(static_cast<short>(a)));
+  const T inv = V::Set16(static_cast<short>(255 - a));
+  const T rgbMask = V::Set32(0x00FFFFFF);
+  ForEachBlock<V>(d, nullptr, n, [&](uint32_t* dp, const uint32_t*) {
+    const T dv = V::Load(dp);
+    const T lo = V::template Srl16<8>(V::Add16(pre, V::Mul16(V::UnpackLo8(dv, zero), inv)));
+    const T hi = V::template Srl16<8>(V::Add16(pre, V::Mul16(V::UnpackHi8(dv, zero), inv)));
+    V::Store(dp, Select<V>(rgbMask, V::PackUs16(lo, hi), dv));
+  });
+}
+
+// The keyed writes compare the rgb of a whole vector with the key at once.
+template <class V>
+void RunKeyRow(uint32_t* d, const uint32_t* s, int n, Color32 key) {
+  using T = typename V::T;
+  const T rgbMask = V::Set32(0x00FFFFFF), keyRgb = V::Set32(static_cast<int>(ColorRgb(key)));
+  const T alphaMask = V::Set32(static_cast<int>(0xFF000000u));
+  ForEachBlock<V>(d, s, n, [&](uint32_t* dp, const uint32_t* sp) {
+    const T v = V::Load(sp);
+    V::Store(dp, V::AndNot(V::And(V::Eq32(V::And(v, rgbMask), keyRgb), alphaMask), v));
+  });
+}
+
+template <class V>
+void RunKeyRowInPlace(uint32_t* d, int n, Color32 key) {
+  using T = typename V::T;
+  const T rgbMask = V::Set32(0x00FFFFFF), keyRgb = V::Set32(static_cast<int>(ColorRgb(key)));
+  const T alphaMask = V::Set32(static_cast<int>(0xFF000000u));
+  ForEachBlock<V>(d, nullptr, n, [&](uint32_t* dp, const uint32_t*) {
+    const T rgb = V::And(V::Load(dp), rgbMask);
+    V::Store(dp, V::Or(rgb, V::AndNot(V::Eq32(rgb, keyRgb), alphaMask)));
+  });
+}
+
+template <class V>
+constexpr KernelTable MakeTable() {
+  return {&RunRect<V, Op::Blend, Src::Pixel>, &RunRect<V, Op::Blend, Src::Colour>, &RunRect<V, Op::Add, Src::Pixel>,
+          &RunRect<V, Op::Add, Src::Colour>,  &RunRect<V, Op::Sub, Src::Pixel>,    &RunRect<V, Op::Sub, Src::Colour>,
+          &RunRect<V, Op::Blend, Src::Grey>,  &RunBlendColour<V>,                  &RunKeyRow<V>,
+          &RunKeyRowInPlace<V>};
+}
+
+}  // namespace
+}  // namespace pixel

@@ -1,0 +1,25 @@
+// Layout text from anywhere: the scan, the parse and the reading of a
+// section into records must never crash, hang or leak.
+#include <cstddef>
+#include <cstdint>
+
+#include "ui/binding/BindingFactories.h"
+#include "ui/binding/CfgGui.h"
+#include "ui/binding/LayoutDocument.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool ready = (AcquireCfgFactory(), true);
+  (void)ready;
+  LayoutDocument document;
+  if (!document.Parse(reinterpret_cast<const char*>(data), size)) return 0;
+  CfgGui* record = CreateGUICfg(kGuiTypeGui);
+  if (!record) return 0;
+  for (const char* key : {"S", "", "A"}) {
+    if (record->LoadSection(document, "fuzz", key)) {
+      record->FindCfg("K");
+      record->Describe();
+    }
+  }
+  DestroyGUICfg(record);
+  return 0;
+}

@@ -1,0 +1,19 @@
+// The binding groups built into the library, one registration call each.
+// A new group adds its call here.
+#include "ui/binding/BindingRegistry.h"
+#include "ui/binding/basic/BasicBindings.h"
+#include "ui/binding/effect/EffectTipBindings.h"
+
+void RegisterBuiltInBindings(BindingRegistry& registry) {
+  RegisterBasicBindings(registry);
+  RegisterEffectTipBindings(registry);
+}
+
+BindingRegistry& Bindings() {
+  static BindingRegistry* registry = [] {
+    auto* r = new BindingRegistry;
+    RegisterBuiltInBindings(*r);
+    return r;
+  }();
+  return *registry;
+}

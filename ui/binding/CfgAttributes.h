@@ -1,0 +1,42 @@
+#pragma once
+// The common attributes of one layout element: identity, flags, alignment
+// anchors, size, image and tooltip. Reset gives the values a new record has.
+#include <cstdint>
+#include <string>
+
+#include "engine/gui/GuiTypes.h"
+
+class CfgGui;
+class TiXmlElement;
+
+struct CfgAttributes {
+  virtual ~CfgAttributes() = default;
+  void Reset();
+
+  CfgGui* root = nullptr;    // the section's top record (the top points to itself)
+  CfgGui* parent = nullptr;  // none for the top record
+  int32_t ID = 0;
+  int32_t Type = 0;
+  std::string Keyword;
+  std::string Caption;
+  int32_t Render = 1;
+  int32_t Capture = 1;
+  int32_t DragDrop = 0;
+  int32_t Filling = 0;
+  int32_t UnfixPos = 0;
+  int32_t HorAlign = 0;
+  int32_t VerAlign = 0;
+  GuiPoint Offset;
+  int32_t SizeByEnd = 0;
+  GuiPoint Size;
+  int32_t EndHorAlign = 6;
+  int32_t EndVerAlign = 6;
+  GuiPoint EndOffset;
+  std::string Res;
+  int32_t SyncWndSize = 0;
+  std::string Ref;
+  std::string TipText;
+  std::string TipKey;
+  // Valid only while the file is read.
+  const TiXmlElement* element = nullptr;
+};

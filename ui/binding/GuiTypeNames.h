@@ -1,0 +1,30 @@
+#pragma once
+// The control types of layout definitions: ids 1 to 43 with their XML type
+// names, and the game's hooks for its own types (ids above 1000).
+#include <cstdint>
+
+enum GuiType : int32_t {
+  kGuiTypeGui = 1,
+  kGuiTypeButton = 2,
+  kGuiTypeStyleCtrl = 3,
+  kGuiTypeTextCtrl = 4,
+  kGuiTypeTitleBar = 9,
+  kGuiTypePushButton = 15,
+  kGuiTypeGuiEx = 30,
+  kGuiTypeTip = 33,
+  kGuiTypeLast = 43,
+  kGuiTypeTestEx = 1001,
+};
+
+// The whole name compared exactly; names outside the table go to the game's
+// hook. 0 for a name nobody knows (and for null).
+int32_t TypeNameToId(const char* name);
+// The table's name for 1 to 43, the game hook's answer for other ids ("").
+const char* TypeIdToName(int32_t id);
+
+// The game's hooks; null restores the defaults (no game types).
+using GameTypeNameHook = int32_t (*)(const char* name);
+using GameTypeIdHook = const char* (*)(int32_t id);
+void SetGameTypeHooks(GameTypeNameHook nameToId, GameTypeIdHook idToName);
+int32_t GameTypeNameToId(const char* name);
+const char* GameTypeIdToName(int32_t id);

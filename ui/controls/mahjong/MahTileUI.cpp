@@ -1,0 +1,134 @@
+#include "ui/controls/mahjong/MahTileUI.h"
+
+#include "ui/controls/mahjong/MahArtConfig.h"
+#include "ui/controls/mahjong/MahWidgetArt.h"
+#include "ui/controls/mahjong/WidgetPool.h"
+
+namespace {
+
+uint64_t bindCount = 0;
+
+}  // namespace
+
+MahTileUI::MahTileUI() { LoadMahArt(); }
+
+int MahTileUI::OnCreate(int32_t, int32_t) {
+  if (!block_ && !(block_ = MakePlainChild(this, "麻将块", nullptr))) return 0;
+  if (!face_ && !(face_ = MakePlainChild(this, "麻将花色", nullptr))) return 0;
+  if (!joker_ && !(joker_ = MakePlainChild(this, "财神标志", nullptr))) return 0;
+  return 1;
+}
+
+int MahTileUI::OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam) {
+  if (sender) SendNotify(code, wparam, lparam);
+  return 0;
+}
+
+int MahTileUI::SetGroupId(int group, int rebuild) {
+  prevGroup_ = group_;
+  group_ = static_cast<uint8_t>(group);
+  if (rebuild) Rebuild();
+  return 1;
+}
+
+int MahTileUI::SetGatherId(int gather, int rebuild) {
+  prevGather_ = gather_;
+  gather_ = static_cast<uint8_t>(gather);
+  if (rebuild) Rebuild();
+  return 1;
+}
+
+int MahTileUI::SetTile(MahTileEntry entry, int rebuild) {
+  const MahArtConfig& art = MahArt();
+  if (gather_ == 1 && entry.code == art.BackCode()) entry.code = art.FaceCode();
+  entry_ = std::move(entry);
+  if (rebuild) Rebuild();
+  return 1;
+}
+
+void MahTileUI::BindLayers(const MahGatherRecord& g) {
+  if (bound_ == &g || !block_) return;
+  ++bindCount;
+  BindFit(block_, g.resMahBlock);
+  BindFit(face_, g.resMahFace);
+  BindFit(joker_, g.resJoker);
+  bound_ = &g;
+}
+
+int MahTileUI::Rebuild() {
+  const MahGatherRecord* g = FindMahGather(group_, gather_);
+  if (!g) return 0;
+  BindLayers(*g);
+  const MahArtConfig& art = MahArt();
+  const bool twoSets = entry_.alternate && g->setCount >= 2;
+  if (entry_.code == art.BackCode()) {
+    SetCaption(art.GetFaceName(entry_.code));
+    Enable(0);
+    if (block_) {
+      block_->Show(1);
+      face_->Show(0);
+      joker_->Show(0);
+      block_->SetAnimationFrame(twoSets ? 3 : 1, 0, 0);
+      face_->SetPos(g->faceOffset.x, g->faceOffset.y);
+      joker_->SetPos(g->jokerOffset.x, g->jokerOffset.y);
+    }
+    return 1;
+  }
+  const int id = art.GetFaceId(entry_.code);
+  if (id < 0) return 1;  // no face for this code: keep the previous look
+  SetCaption(art.GetFaceName(entry_.code));
+  Enable(entry_.alternate ? 0 : 1);
+  if (block_) {
+    block_->Show(1);
+    face_->Show(1);
+    block_->SetAnimationFrame(twoSets ? 2 : 0, 0, 0);
+    face_->SetAnimationFrame(twoSets ? id + g->pieceCount : id, 0, 0);
+    joker_->Show(entry_.joker ? 1 : 0);
+    if (entry_.joker >= 1 && entry_.joker <= 9) {
+      joker_->StopAnimation();
+      const int n = joker_->GetFrameCount();
+      joker_->SetAnimationFrame(n >= entry_.joker ? entry_.joker - 1 : 0, 0, 0);
+    } else if (entry_.joker == 100) {
+      joker_->PlayAnimation(-1, 1, 0);
+    } else {
+      joker_->StopAnimation();
+    }
+    face_->SetPos(g->faceOffset.x, g->faceOffset.y);
+    joker_->SetPos(g->jokerOffset.x, g->jokerOffset.y);
+  }
+  SetSelected(entry_.selected ? 1 : 0);
+  return 1;
+}
+
+void MahTileUI::SetSelected(int flag) {
+  entry_.selected = static_cast<uint8_t>(flag);
+  const int w = GetMahTileWidth(group_, gather_);
+  const int h = GetMahTileHeight(group_, gather_);
+  const MahPoint raise = flag ? GetMahRaiseOffset(group_, gather_) : MahPoint{};
+  SetSize(w + raise.x, h + raise.y);
+}
+
+void MahTileUI::MakeOpaque() {
+  if (translucent_) SetAlpha(255, 0, -1);
+}
+
+void MahTileUI::SetAlpha(int32_t alpha, int32_t mode, int32_t frame) {
+  translucent_ = !(alpha == 255 && mode == 0 && frame < 0);
+  for (GUI* layer : {block_, face_, joker_})
+    if (layer) layer->SetAnimationAlpha(alpha, 0, -1);
+  SetAnimationAlpha(alpha, mode, frame);
+}
+
+MahTileUI* AcquireMahTileUI(GUI* listener) { return WidgetPool<MahTileUI>::Acquire(listener, "麻将"); }
+
+void ReleaseMahTileUI(MahTileUI* tile) {
+  if (!tile) return;
+  tile->MakeOpaque();
+  WidgetPool<MahTileUI>::Release(tile);
+}
+
+size_t MahTilePoolSize() { return WidgetPool<MahTileUI>::Size(); }
+
+void DrainMahTilePool() { WidgetPool<MahTileUI>::Drain(); }
+
+uint64_t MahTileBindCount() { return bindCount; }

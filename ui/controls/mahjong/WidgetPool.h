@@ -1,0 +1,43 @@
+#pragma once
+// A process-wide first-in first-out list of idle widgets of one kind: the
+// tile and meld pools. Acquire takes the one released longest ago, else makes
+// a new one created with the caption at 1 x 1; either way it listens to the
+// given control. Pooled widgets keep everything they had.
+#include <deque>
+
+class GUI;
+
+template <typename T>
+class WidgetPool {
+ public:
+  static T* Acquire(GUI* listener, const char* caption) {
+    auto& pool = Idle();
+    T* w = nullptr;
+    if (!pool.empty()) {
+      w = pool.front();
+      pool.pop_front();
+    } else {
+      w = new T;
+      if (w->Create(caption, 1, 1, nullptr, 0) != 1) {
+        delete w;
+        return nullptr;
+      }
+    }
+    w->SetListener(listener);
+    return w;
+  }
+  static void Release(T* w) {
+    if (w) Idle().push_back(w);
+  }
+  static void Drain() {
+    for (T* w : Idle()) delete w;
+    Idle().clear();
+  }
+  static size_t Size() { return Idle().size(); }
+
+ private:
+  static std::deque<T*>& Idle() {
+    static std::deque<T*> pool;
+    return pool;
+  }
+};
