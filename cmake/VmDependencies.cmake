@@ -4,6 +4,7 @@ find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(GIF REQUIRED)
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(VM_MINIZIP REQUIRED IMPORTED_TARGET minizip)

@@ -1,10 +1,11 @@
-# vm_add_library(NAME DIRS dir... LIBS lib...)
+# vm_add_library(NAME DIRS dir... [EXCLUDE subdir...] LIBS lib...)
 # A static library from every .cpp below the given folders (relative to the
 # repository root), except those under a "dso" folder. Sources under a
 # back-end folder are included as well; a folder without sources gives an
-# interface library so dependants still link.
+# interface library so dependants still link. EXCLUDE leaves out the named
+# subfolders (built as libraries of their own).
 function(vm_add_library name)
-  cmake_parse_arguments(A "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
   set(srcs)
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.c)
@@ -13,6 +14,9 @@ function(vm_add_library name)
   # Folders named "dso" hold shared libraries of our own that the program
   # loads at run time; each has its own CMakeLists.txt (added below).
   list(FILTER srcs EXCLUDE REGEX "/dso/")
+  foreach(x ${A_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "/${x}/")
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

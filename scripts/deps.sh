@@ -7,7 +7,7 @@ packages=(
   zlib1g-dev libminizip-dev libpng-dev libjpeg-dev libtinyxml-dev librapidxml-dev
   libsimpleini-dev libssl-dev libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-wqy-zenhei xfonts-wqy
-  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libgif-dev
   zip unzip
   python3 python3-cryptography
 )

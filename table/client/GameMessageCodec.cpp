@@ -53,8 +53,11 @@ public:
             case WireField::Unread: in_.Skip(1); break;
             case WireField::Seat: *out = CheckSeat(in_.ReadByte()); break;
             case WireField::SourceSeat: {
+                // A source that is no seat of the table reads as "none": the
+                // meld itself is still good, and dropping the record would
+                // lose the seat's whole hand over one odd byte.
                 const uint8_t v = in_.ReadByte();
-                *out = v == kNoSourceSeat ? v : CheckSeat(v);
+                *out = v < limits_.playerCount ? v : kNoSourceSeat;
                 break;
             }
             case WireField::MaxCount: *out = CheckCount(in_.ReadByte(), f.bound); break;

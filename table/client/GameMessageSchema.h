@@ -14,7 +14,7 @@ enum class WireField : uint8_t {
     Byte,           // u8, any value
     Unread,         // u8 on the wire, left 0 in the record
     Seat,           // u8 below the player count
-    SourceSeat,     // u8 below the player count, or 0xFF for none
+    SourceSeat,     // u8 below the player count; any other value reads as 0xFF (none)
     MaxCount,       // u8 at most `bound`
     WallCount,      // u8 at most the wall size
     WallPosition,   // u8 below the wall size

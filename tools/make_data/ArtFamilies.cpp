@@ -7,6 +7,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"panels", &DrawPanelArt},
       {"scroll bars", &DrawScrollBarArt},
       {"digits and clocks", &DrawDigitArt},
+      {"emotion pictures", &DrawEmotionArt},
       {"tiles", &DrawTileArt},
       {"tile group", &DrawTileGroupArt},
   };

@@ -21,5 +21,6 @@ bool DrawButtonArt(DataSet& data);
 bool DrawPanelArt(DataSet& data);
 bool DrawScrollBarArt(DataSet& data);
 bool DrawDigitArt(DataSet& data);
+bool DrawEmotionArt(DataSet& data);
 bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);

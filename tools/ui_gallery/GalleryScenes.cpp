@@ -7,6 +7,7 @@ const GalleryScene* GalleryScenes(int* count) {
       {"art", 480, 360, &BuildArtScene},
       {"buttons", 440, 200, &BuildButtonsScene},
       {"basic", 480, 300, &BuildBasicScene},
+      {"chat", 360, 240, &BuildChatScene},
       {"table", 1024, 738, &BuildTableScene},
   };
   *count = static_cast<int>(sizeof kScenes / sizeof kScenes[0]);

@@ -29,5 +29,8 @@ bool BuildButtonsScene(SceneHost& host);
 // The basic controls in their states, without text (tests/tools/ui_gallery
 // compares it with a golden picture).
 bool BuildBasicScene(SceneHost& host);
+// A chat view with 30 coloured lines and emotion pictures, scrolled to the
+// end; one line is a <script> drawn as text.
+bool BuildChatScene(SceneHost& host);
 // The tile widgets of a table in play (TableScene.cpp).
 bool BuildTableScene(SceneHost& host);

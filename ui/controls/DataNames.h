@@ -57,6 +57,9 @@ inline constexpr const char kResDigits[] = "Framework.Digits";
 inline constexpr const char kResClockBack[] = "Framework.ClockBack";
 inline constexpr const char kResClockDigits[] = "Framework.ClockDigits";
 inline constexpr const char kSndClockWarn[] = "Framework.snd_clock";
+// The emotion pictures "NN.gif" of the chat, below the data folder (files,
+// not resources: the chat view reads them through giflib).
+inline constexpr const char kEmotionFolder[] = "Emotion";
 // Tile widgets (ui/controls/mahjong): the strips MahjongConfig.xml names.
 // Each set has a body strip (face up, face down, and both of the alternate
 // set), a face strip of two sets of 44 faces, a wild-tile marker and three

@@ -146,11 +146,11 @@ TEST(GameMessageBoundsTest, SeatsAreCheckedAgainstThePlayerCount)
         {GM_DECLARE_READY_2, {4}, GameWireError::SeatOutOfRange},
         {GM_READY_ACTIVE, {4}, GameWireError::SeatOutOfRange},
         {GM_READY_TILES, {4, 0}, GameWireError::SeatOutOfRange},
-        // A meld's source: a seat, or 0xFF for none; nothing else.
-        {GM_MELD, {1, 2, 4, 0, 0}, GameWireError::SeatOutOfRange},
-        {GM_MELD, {1, 2, 0xFE, 0, 0}, GameWireError::SeatOutOfRange},
+        // A meld's source that is no seat reads as none; the record is kept.
+        {GM_MELD, {1, 2, 4, 0, 0}, GameWireError::None},
+        {GM_MELD, {1, 2, 0xFE, 0, 0}, GameWireError::None},
         {GM_MELD, {1, 4, 0xFF, 0, 0}, GameWireError::None},
-        {GM_SEAT_HAND, {1, 1, 2, 7, 0, 0, 0, 0}, GameWireError::SeatOutOfRange},
+        {GM_SEAT_HAND, {1, 1, 2, 7, 0, 0, 0, 0}, GameWireError::None},
         // Seats that may mean "none" pass as they are, for the handler to check.
         {GM_ROUND_INFO, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'A', 0xFF, 0, 0, 0, 0, 0, 0, 0, 0},
          GameWireError::None},
@@ -158,6 +158,15 @@ TEST(GameMessageBoundsTest, SeatsAreCheckedAgainstThePlayerCount)
     };
     for (const RefusalCase& c : cases)
         EXPECT_EQ(DecodeError(kIn, c.id, c.body), c.expected) << FindGameMessage(kIn, c.id)->name;
+
+    // The meld source at the edges: the last seat stays, the first non-seat
+    // reads as none.
+    for (auto [source, expected] : {std::pair<uint8_t, uint8_t>{3, 3}, {4, 0xFF}, {200, 0xFF}, {0xFF, 0xFF}}) {
+        GameSeatMeldRecord meld{};
+        ASSERT_TRUE(DecodeGameRecord(kIn, GM_MELD, Bytes{1, 2, source, 0, 0}, meld)) << int(source);
+        EXPECT_EQ(meld.meld.source, expected) << int(source);
+        EXPECT_EQ(meld.meld.type, 2);
+    }
 
     // A three-player table refuses seat 3.
     const GameWireLimits three{3, 136};

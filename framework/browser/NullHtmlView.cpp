@@ -1,0 +1,20 @@
+#include "framework/browser/NullHtmlView.h"
+
+#include "engine/LogFile.h"
+
+void NullHtmlView::OnNavigated(const std::string& url) {
+  if (url == "about:blank" || logged_.count(url)) return;
+  if (logged_.size() >= kMaxLoggedUrls) logged_.clear();
+  logged_.insert(url);
+  WriteLog(kLogToFile, "Web page %s is not shown: this platform has no web browser", url.c_str());
+}
+
+int NullHtmlView::OnReset(const char* html) { return html && *html ? 1 : 0; }
+
+int NullHtmlView::OnWrite(const char*) { return 1; }
+
+void NullHtmlView::OnScrollSize(int32_t* width, int32_t* height) {
+  const Rect view = ViewRect();
+  *width = view.Width();
+  *height = view.Height();
+}

@@ -1,0 +1,102 @@
+#include "framework/browser/RichTextView.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Surface.h"
+#include "framework/browser/EmotionImages.h"
+
+RichTextView::RichTextView() : markup_(kTextColour) {}
+
+RichTextView::~RichTextView() {
+  if (font_) DestroyXFont(font_);
+}
+
+void RichTextView::FitWidth() {
+  if (!font_) {
+    font_ = CreateXFont("宋体", kFontHeight, 0, 0);
+    document_.SetFont(font_);
+  }
+  const int32_t width = ViewRect().Width();
+  if (width != document_.Width()) {
+    document_.SetWidth(width);
+    scrollY_ = std::min(scrollY_, MaxScroll());
+  }
+}
+
+int32_t RichTextView::MaxScroll() const {
+  return std::max(0, document_.ContentHeight() - ViewRect().Height());
+}
+
+void RichTextView::OnNavigated(const std::string&) {
+  // The stand-in keeps its document: only "about:blank" is ever let through.
+}
+
+int RichTextView::OnReset(const char* html) {
+  document_.Clear();
+  markup_.Reset();
+  scrollY_ = 0;
+  if (!html || !*html) return 0;  // an empty page
+  return OnWrite(html);
+}
+
+int RichTextView::OnWrite(const char* html) {
+  FitWidth();
+  const std::string& folder = EmotionImages::Get().Folder();
+  if (folder != markup_.EmotionFolder()) markup_.SetEmotionFolder(folder);
+  parsed_.clear();
+  markup_.Parse(html, &parsed_);
+  document_.Append(parsed_);
+  // Lines dropped at the cap take the view's position with them.
+  scrollY_ = std::max(0, scrollY_ - document_.TakeDroppedHeight());
+  return 1;
+}
+
+void RichTextView::OnScroll(int32_t, int32_t y) {
+  FitWidth();
+  const int32_t wanted = y < 0 ? document_.ContentHeight() : y;
+  scrollY_ = std::clamp(wanted, 0, MaxScroll());
+}
+
+void RichTextView::OnScrollSize(int32_t* width, int32_t* height) {
+  FitWidth();
+  *width = ViewRect().Width();
+  *height = std::max(document_.ContentHeight(), ViewRect().Height());
+}
+
+void RichTextView::OnDraw(ISurface* surface, const Rect& clip) {
+  FitWidth();
+  const Rect view = ViewRect();
+  const FontHandle previous = surface->SetFont(font_);
+  const int32_t fontHeight = GetFontHeight(font_);
+  int32_t top = view.top - scrollY_;
+  for (const RichDocument::Line& line : document_.Lines()) {
+    if (top >= clip.bottom) break;
+    if (top + line.height > clip.top) {
+      for (const RichDocument::Piece& piece : line.pieces) {
+        const int32_t rowTop = top + line.rowTops[piece.row];
+        const int32_t rowHeight = line.rowHeights[piece.row];
+        if (rowTop >= clip.bottom || rowTop + rowHeight <= clip.top) continue;
+        const MarkupItem& item = line.items[piece.item];
+        const int32_t x = view.left + piece.x;
+        if (item.kind == MarkupItem::kPicture) {
+          const TextureHandle texture = EmotionImages::Get().Picture(item.picture);
+          const int32_t y = rowTop + (rowHeight - RichDocument::kPictureSide) / 2;
+          if (texture) {
+            TextureRegion region;
+            region.texture = texture;
+            region.w = std::min(GetTextureWidth(texture, 1), RichDocument::kPictureSide);
+            region.h = std::min(GetTextureHeight(texture), RichDocument::kPictureSide);
+            surface->DrawImage(&clip, x, y, 0, 0, 0, 0, &region);
+          } else {  // a missing picture keeps its place as an outline
+            surface->FillRect(&clip, x, y, RichDocument::kPictureSide, RichDocument::kPictureSide, 0xFF808080u, 0);
+          }
+        } else {
+          surface->DrawText(&clip, x, rowTop + (rowHeight - fontHeight) / 2, 0, 0, item.colour, 0,
+                            item.text.data() + piece.begin, piece.chars);
+        }
+      }
+    }
+    top += line.height;
+  }
+  surface->SetFont(previous);
+}

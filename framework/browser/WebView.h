@@ -1,0 +1,97 @@
+#pragma once
+// The embedded web view of the client. There is no system browser on this
+// platform and none may be added: the two implementations behind
+// CreateWebView are stand-ins of our own.
+//
+//   kWebViewRichText  the chat's rich-text view (RichTextView): draws a closed
+//                     set of markup, inert by construction (RichMarkup.h)
+//   kWebViewPage      a page view (NullHtmlView): records the URL, shows no
+//                     page and fetches nothing
+//
+// Both raise the events callers wait for (before-navigate, navigate-complete)
+// and turn a navigation to "app:N" into "about:blank" plus WM_APP with N
+// posted to the host window. Operations that need a real browser (history,
+// refresh, stop, browser flags, key translation, opening and closing the
+// document, the browser object itself) exist and answer 0.
+//
+// Views are UI-thread objects: the thread that runs Create owns the view and
+// a call from any other thread is refused with a log line.
+#include <cstdint>
+
+#include "engine/graphics/Rect.h"
+#include "framework/browser/WebHostWindow.h"
+#include "framework/browser/WebViewSink.h"
+
+class ISurface;
+namespace platform {
+struct Message;
+}
+
+struct WebNavigateArgs {
+  const char* url = nullptr;
+  uint32_t flags = 0;
+  const char* targetFrame = nullptr;
+  const void* postData = nullptr;
+  uint32_t postLength = 0;
+  const char* headers = nullptr;
+};
+
+class WebView {
+ public:
+  // Unless said otherwise operations answer 1 for success and 0 for failure.
+  virtual uint32_t GetVersion() const = 0;  // 0x10001
+  // Deletes the view (after forgetting its sink and host).
+  virtual void Destroy() = 0;
+  // Places the view in the host; 0 for a null host or a second Create.
+  virtual int Create(WebHostWindow* host, WebViewSink* sink) = 0;
+  virtual int Detach() = 0;
+  // The view's rectangle inside the host.
+  virtual int Move(int32_t x, int32_t y, int32_t width, int32_t height) = 0;
+  virtual int NavigateUrl(const WebNavigateArgs& args) = 0;
+  virtual int Navigate2(const WebNavigateArgs& args) = 0;
+  // Null or empty: "about:blank".
+  virtual int Navigate(const char* url) = 0;
+  // Empties the page and writes the text: 1 when text was written.
+  virtual int ResetBlank(const char* html) = 0;
+  virtual int WriteHtml(const char* html) = 0;
+  virtual int CloseDocument() = 0;
+  virtual int OpenDocument() = 0;
+  virtual int TranslateAccelerator(const platform::Message* message) = 0;
+  // A negative coordinate scrolls to the end on that axis.
+  virtual int SetScroll(int32_t x, int32_t y) = 0;
+  virtual int GetScrollSize(int32_t* width, int32_t* height) = 0;
+  virtual int SetBrowserFlag(int32_t which, int on) = 0;
+  virtual int GetBrowserFlag(int32_t which, int* on) = 0;
+  // Stores the option word and answers the previous one.
+  virtual uint32_t SetOption(uint32_t value) = 0;
+  virtual uint32_t GetOption() const = 0;
+  virtual WebHostWindow* GetHostWindow() const = 0;
+  virtual int GetBrowser(void** out) = 0;
+  virtual int SetExternalSite(void* site) = 0;
+  virtual int GetExternalSite(void** out) = 0;
+  virtual int GoBack() = 0;
+  virtual int GoForward() = 0;
+  virtual int GoHome() = 0;
+  virtual int GoSearch() = 0;
+  virtual int Refresh() = 0;
+  virtual int Refresh2(int32_t level) = 0;
+  virtual int Stop() = 0;
+
+  // The stand-in's own: draws the view's part of the host inside the clip.
+  virtual void Draw(ISurface* surface, const Rect& clip) = 0;
+  // The URL of the last navigation that went ahead ("" before any).
+  virtual const char* GetLocationUrl() const = 0;
+
+ protected:
+  virtual ~WebView() = default;  // Destroy deletes
+};
+
+enum WebViewKind : uint32_t {
+  kWebViewRichText = 1,
+  kWebViewPage = 2,
+};
+
+// 0 and a new view of the kind in *out, or 1 (null out, unknown kind, no
+// memory).
+int CreateWebViewById(uint32_t kind, WebView** out);
+int CreateWebView(WebViewKind kind, WebView** out);

@@ -1,0 +1,211 @@
+// The two web view stand-ins behind CreateWebView: their life cycle, the
+// navigation events and "app:" links, the operations that need a real
+// browser, the rich view's document (cap, scroll, wrap) and the page view's
+// once-per-URL log line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <thread>
+
+#include "engine/graphics/GraphicsApi.h"
+#include "framework/browser/RichTextView.h"
+#include "framework/browser/WebView.h"
+#include "platform/MessageQueue.h"
+#include "platform/WindowMessages.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+class NullHandler : public platform::MessageHandler {
+ public:
+  intptr_t HandleMessage(const platform::Message&) override { return 0; }
+};
+
+struct RecordingSink : WebViewSink {
+  void BeforeNavigate2(WebView*, const char* url, uint32_t, const char*, const void*, uint32_t, const char*,
+                       bool* cancel) override {
+    before.push_back(url ? url : "(null)");
+    *cancel = refuse;
+  }
+  void NavigateComplete(WebView*, const char* url) override { complete.push_back(url ? url : "(null)"); }
+  std::vector<std::string> before, complete;
+  bool refuse = false;
+};
+
+class WebViewTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { StartGraphics(); }
+  void SetUp() override {
+    platform::GetMessageQueue().RegisterWindow(&windowKey, &handler);
+    host.window = &windowKey;
+    host.rect = MakeRect(10, 20, 200, 100);
+  }
+  void TearDown() override {
+    if (view) view->Destroy();
+    platform::GetMessageQueue().UnregisterWindow(&windowKey);
+  }
+  WebView* Make(WebViewKind kind) {
+    EXPECT_EQ(0, CreateWebView(kind, &view));
+    EXPECT_EQ(1, view->Create(&host, &sink));
+    return view;
+  }
+  // The WM_APP wparams waiting for the host window, taken from the queue.
+  std::vector<uintptr_t> TakeAppMessages() {
+    std::vector<uintptr_t> out;
+    platform::Message m;
+    while (platform::PeekMessage(&m, &windowKey, true))
+      if (m.message == platform::WM_APP) out.push_back(m.wparam);
+    return out;
+  }
+
+  int windowKey = 0;
+  NullHandler handler;
+  WebHostWindow host;
+  RecordingSink sink;
+  WebView* view = nullptr;
+};
+
+TEST_F(WebViewTest, FactoryAndLifeCycle) {
+  WebView* out = nullptr;
+  EXPECT_EQ(1, CreateWebViewById(77, &out));
+  EXPECT_EQ(1, CreateWebViewById(kWebViewPage, nullptr));
+  for (WebViewKind kind : {kWebViewRichText, kWebViewPage}) {
+    ASSERT_EQ(0, CreateWebView(kind, &out));
+    EXPECT_EQ(0x10001u, out->GetVersion());
+    EXPECT_EQ(0, out->WriteHtml("abc"));  // nothing works before Create
+    EXPECT_EQ(0, out->Navigate("about:blank"));
+    EXPECT_EQ(0, out->Create(nullptr, &sink));
+    EXPECT_EQ(1, out->Create(&host, &sink));
+    EXPECT_EQ(0, out->Create(&host, &sink));  // only once
+    EXPECT_EQ(&host, out->GetHostWindow());
+    EXPECT_EQ(0u, out->SetOption(4));
+    EXPECT_EQ(4u, out->SetOption(5));
+    // What only a real browser could do answers 0.
+    int flag = 0;
+    void* browser = nullptr;
+    EXPECT_EQ(0, out->GoBack() + out->GoForward() + out->GoHome() + out->GoSearch() + out->Refresh() +
+                     out->Refresh2(1) + out->Stop() + out->SetBrowserFlag(1, 1) + out->GetBrowserFlag(1, &flag) +
+                     out->TranslateAccelerator(nullptr) + out->OpenDocument() + out->CloseDocument() +
+                     out->GetBrowser(&browser));
+    EXPECT_EQ(1, out->Detach());
+    EXPECT_EQ(0, out->WriteHtml("abc"));
+    out->Destroy();
+  }
+}
+
+TEST_F(WebViewTest, NavigationEventsAndAppLinks) {
+  Make(kWebViewRichText);
+  struct Case {
+    const char* url;
+    const char* location;
+    std::vector<uintptr_t> posted;
+  } const kCases[] = {
+      {"", "about:blank", {}},          {"app:12", "about:blank", {12}}, {"APP:7x", "about:blank", {7}},
+      {"app:", "about:blank", {0}},     {"app", "app", {}},              {"http://x/", "http://x/", {}},
+  };
+  for (const Case& c : kCases) {
+    sink.before.clear();
+    EXPECT_EQ(1, view->Navigate(c.url)) << c.url;
+    EXPECT_STREQ(c.location, view->GetLocationUrl()) << c.url;
+    EXPECT_EQ(c.posted, TakeAppMessages()) << c.url;
+    EXPECT_EQ(std::vector<std::string>{c.location}, sink.before) << c.url;
+  }
+  EXPECT_EQ(sink.complete.size(), std::size(kCases));
+  // A sink that cancels keeps the page; the app link is still told.
+  sink.refuse = true;
+  EXPECT_EQ(1, view->Navigate("http://y/"));
+  EXPECT_EQ(1, view->Navigate("app:3"));
+  EXPECT_STREQ("http://x/", view->GetLocationUrl());
+  EXPECT_EQ(std::vector<uintptr_t>{3}, TakeAppMessages());
+}
+
+TEST_F(WebViewTest, CallsFromAnotherThreadAreRefused) {
+  testing_support::LogCapture log;
+  Make(kWebViewRichText);
+  int answers = -1;
+  std::thread other([&] { answers = view->WriteHtml("x") + view->Navigate("app:1") + view->SetScroll(0, -1); });
+  other.join();
+  EXPECT_EQ(0, answers);
+  EXPECT_TRUE(TakeAppMessages().empty());
+  EXPECT_TRUE(log.Has("WebView::WriteHtml refused: called from a thread that does not own the view"));
+  EXPECT_EQ(1, view->WriteHtml("x"));  // the owner still can
+}
+
+TEST_F(WebViewTest, ResetBlankAndTheLineCap) {
+  auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
+  EXPECT_EQ(0, view->ResetBlank(""));
+  EXPECT_TRUE(rich->Document().Lines().empty());
+  EXPECT_EQ(1, view->ResetBlank("abc"));
+  ASSERT_EQ(1u, rich->Document().Lines().size());
+  EXPECT_EQ("abc", rich->Document().Lines()[0].items[0].text);
+
+  for (int i = 0; i < 700; ++i) {
+    view->WriteHtml("<BR>");
+    view->WriteHtml(("<FONT COLOR=\"#ff0000\">line " + std::to_string(i) + "</FONT>").c_str());
+    if (i == 499) {
+      EXPECT_EQ(500u, rich->Document().Lines().size());
+    }
+  }
+  const auto& lines = rich->Document().Lines();
+  ASSERT_EQ(RichDocument::kMaxLines, lines.size());
+  EXPECT_EQ("line 200", lines.front().items[0].text);  // the newest 500 stay
+  EXPECT_EQ("line 699", lines.back().items[0].text);
+  int32_t sum = 0;
+  for (const auto& line : lines) sum += line.height;
+  EXPECT_EQ(sum, rich->Document().ContentHeight());
+}
+
+TEST_F(WebViewTest, AnEndlessLineGoesOnInNewLinesWithNothingLost) {
+  auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "中x";  // 9000 bytes
+  EXPECT_EQ(1, view->WriteHtml(text.c_str()));
+  std::string joined;
+  for (const auto& line : rich->Document().Lines()) {
+    EXPECT_LE(line.bytes, RichDocument::kMaxLineBytes);
+    for (const auto& item : line.items) joined += item.text;
+  }
+  EXPECT_EQ(3u, rich->Document().Lines().size());
+  EXPECT_EQ(text, joined);  // cut between characters only
+}
+
+TEST_F(WebViewTest, ScrollToTheEndAndWrapBetweenCharacters) {
+  auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
+  ASSERT_EQ(1, view->Move(0, 0, 50, 40));
+  std::string wide;
+  for (int i = 0; i < 20; ++i) wide += "中a";
+  view->WriteHtml(wide.c_str());
+  const auto& line = rich->Document().Lines().at(0);
+  EXPECT_GT(line.rowTops.size(), 1u);
+  // Each row starts on a character boundary ("中a" is three bytes).
+  for (const auto& piece : line.pieces) EXPECT_TRUE(piece.begin % 3 == 0 || piece.begin % 3 == 2) << piece.begin;
+  EXPECT_TRUE(std::any_of(line.pieces.begin(), line.pieces.end(), [](const auto& p) { return p.begin % 3 == 2; }));
+  int32_t w = 0, h = 0;
+  ASSERT_EQ(1, view->GetScrollSize(&w, &h));
+  EXPECT_EQ(50, w);
+  EXPECT_EQ(rich->Document().ContentHeight(), h);
+  EXPECT_EQ(1, view->SetScroll(0, -1));
+  EXPECT_EQ(h - 40, rich->ScrollY());
+  EXPECT_EQ(1, view->SetScroll(0, 5));
+  EXPECT_EQ(5, rich->ScrollY());
+  EXPECT_EQ(1, view->SetScroll(0, 100000));
+  EXPECT_EQ(h - 40, rich->ScrollY());
+}
+
+TEST_F(WebViewTest, PageViewLogsOncePerUrlAndAnswersSuccess) {
+  testing_support::LogCapture log;
+  Make(kWebViewPage);
+  EXPECT_EQ(1, view->Navigate("http://ads.example/a"));
+  EXPECT_EQ(1, view->Navigate("http://ads.example/a"));
+  EXPECT_EQ(1, view->Navigate("http://ads.example/b"));
+  EXPECT_STREQ("http://ads.example/b", view->GetLocationUrl());
+  const std::string text = log.Text();
+  const std::string line = "Web page http://ads.example/a is not shown";
+  const size_t first = text.find(line);
+  ASSERT_NE(std::string::npos, first);
+  EXPECT_EQ(std::string::npos, text.find(line, first + 1));
+  EXPECT_TRUE(log.Has("Web page http://ads.example/b is not shown"));
+}
+
+}  // namespace

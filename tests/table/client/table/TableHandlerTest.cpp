@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/LogCapture.h"
+#include "tests/table/client/table/TableClientFixture.h"
+
+namespace {
+
+using TableHandlerTest = TableClientFixture;
+
+std::vector<std::string> Keywords(const std::vector<SentUiCommand>& commands)
+{
+    std::vector<std::string> out;
+    for (auto& c : commands)
+        out.push_back(c.keyword + "=" + c.fields);
+    return out;
+}
+
+TEST_F(TableHandlerTest, DrawOnlyInDrawingPhases)
+{
+    State().SetWall(TileList(136, 0x72));
+    State().SetHand(2, TileList(13, 0x11));
+    const std::pair<uint8_t, bool> phases[] = {{0, false}, {1, true}, {2, true}, {3, false}, {5, false},
+                                               {6, true},  {8, true}, {9, true}, {10, false}};
+    for (auto [phase, draws] : phases) {
+        State().PushPhase(phase);
+        State().ClearDrawnTile(2);
+        host.Clear();
+        int wall = State().GetWallCount();
+        EXPECT_EQ(Msg(GM_DRAW, {2, 0x15}), draws ? 1 : 0) << int(phase);
+        EXPECT_EQ(State().GetWallCount(), draws ? wall - 1 : wall) << int(phase);
+        EXPECT_EQ(host.commands.empty(), !draws) << int(phase);
+    }
+}
+
+TEST_F(TableHandlerTest, WinnersGetConsecutiveOrdersOnce)
+{
+    for (int16_t s = 0; s < 4; ++s)
+        State().SetHand(s, TileList{0x11, 0x11});
+    State().SetCurrentSeat(2);
+    State().PushPhase(kPhaseDiscard);
+    // Seat 2 listed twice still wins once.
+    ASSERT_EQ(Msg(GM_WINNERS, {3, 2, 0, 2}), 1);
+    EXPECT_EQ(State().GetFinishOrder(2), 1);
+    EXPECT_EQ(State().GetFinishOrder(0), 2);
+    EXPECT_EQ(State().CountSeatsWithStatus(), 2);
+    EXPECT_EQ(State().GetPhase(0), kPhaseSeatFinished);
+    EXPECT_NE(State().GetPhase(1), kPhaseSeatFinished);   // pushed once
+    EXPECT_EQ(State().GetCurrentSeat(), 3);               // the turn passed on
+}
+
+TEST_F(TableHandlerTest, RefusedWinChangesNothing)
+{
+    testing_support::LogCapture log;
+    State().SetHand(1, TileList{0x11, 0x11});
+    // Outside a winning phase the logic client refuses: nothing changes.
+    std::string before = Snapshot();
+    EXPECT_EQ(Msg(GM_WIN, {1}), 0);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(host.commands.empty());
+
+    State().PushPhase(kPhaseDiscard);
+    ASSERT_EQ(Msg(GM_WIN, {1}), 1);
+    host.Clear();
+    before = Snapshot();
+    EXPECT_EQ(Msg(GM_WIN, {1}), 0);   // the same seat again
+    EXPECT_EQ(Msg(GM_WINNERS, {1, 1}), 0);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(State().GetFinishOrder(1), 1);
+    EXPECT_TRUE(host.effects.empty());
+    EXPECT_TRUE(log.Has("win of seat 1 refused: finished already"));
+}
+
+TEST_F(TableHandlerTest, OfferForAnotherSeatRedrawsFromTheOwnMask)
+{
+    OfferOwn(kActPung | kActPass);
+    ASSERT_EQ(Msg(GM_OFFER_ACTIONS, {0, 2, 0, 0, 0}), 1);
+    ActionMask other = 0;
+    State().GetOfferedActions(0, other);
+    EXPECT_EQ(other, ActionMask(kActDiscard));
+    auto shows = Keywords(host.Commands(kUiShowControl));
+    EXPECT_NE(std::find(shows.begin(), shows.end(), "KW_ACT_BTN_PUNG=1 0"), shows.end());
+    EXPECT_NE(std::find(shows.begin(), shows.end(), "KW_ACT_PANEL=1 0"), shows.end());
+}
+
+TEST_F(TableHandlerTest, MakeHandPermitBits)
+{
+    State().SetPickerTiles({0x11, 0x12});
+    ASSERT_EQ(Msg(GM_MAKE_HAND_PERMIT, {0, 12}), 1);
+    EXPECT_EQ(Keywords(host.Commands(kUiShowControl)),
+              (std::vector<std::string>{"KW_TO_SPECF_PANEL=1 0", "KW_TO_SPECF_MAH=1 0", "KW_SPECF_MAH=1 0",
+                                        "KW_BTN_SPECF_REQ=0 0", "KW_BTN_SPECF_WALL=1 0", "KW_BTN_SPECF_END=1 0",
+                                        "KW_BTN_SPECF_REQ=1 0", "KW_BTN_SPECF_WALL=0 0", "KW_BTN_SPECF_END=0 0"}));
+    EXPECT_EQ(host.Commands(kUiAddMovingText).size(), 1u);
+    EXPECT_EQ(client.Aux().offeredTiles, (std::vector<uint8_t>{0x11, 0x12}));
+
+    host.Clear();
+    ASSERT_EQ(Msg(GM_MAKE_HAND_PERMIT, {0, 0}), 1);
+    EXPECT_EQ(host.Commands(kUiShowControl).size(), 9u);   // three groups hidden
+    for (auto& c : host.Commands(kUiShowControl))
+        EXPECT_EQ(c.Int(64), 0) << c.keyword;
+    EXPECT_TRUE(host.Commands(kUiAddMovingText).empty());
+}
+
+TEST_F(TableHandlerTest, StateOnlyRecords)
+{
+    ASSERT_EQ(Msg(GM_SEAT_HAND_HIDDEN, {1, 0, 13, 1}), 1);
+    TileList hand, drawn;
+    State().GetHand(1, hand);
+    State().GetDrawnTile(1, drawn);
+    EXPECT_EQ(hand, TileList(13, 0x72));
+    EXPECT_EQ(drawn, TileList{0x72});
+    EXPECT_TRUE(host.commands.empty());
+
+    // Trust for another seat changes nothing; for the own seat it records it.
+    ASSERT_EQ(Msg(GM_TRUST, {1, 1}), 1);
+    EXPECT_TRUE(host.commands.empty());
+    ASSERT_EQ(Msg(GM_TRUST, {2, 1}), 1);
+    EXPECT_EQ(State().GetSeatValue1(2), 1);
+
+    // A refresh redraws nothing between hands.
+    host.Clear();
+    EXPECT_EQ(Msg(GM_TABLE_REFRESH, {0}), 0);
+    EXPECT_TRUE(host.commands.empty());
+}
+
+TEST_F(TableHandlerTest, SeatsOutsideTheTableAreDropped)
+{
+    testing_support::LogCapture log;
+    std::vector<uint8_t> round(23, 0);
+    round[13] = 'A';
+    struct Case {
+        uint8_t dealer, discarder, current;
+        int answer;
+    };
+    // Dealer: a seat or nothing. Last discarder and seat on turn: a seat or
+    // 0xFF ("none").
+    const Case cases[] = {{3, 3, 3, 1}, {4, 0, 0, 0}, {200, 0, 0, 0}, {255, 0, 0, 0},
+                          {0, 0xFF, 0xFF, 1}, {0, 4, 0, 0}, {0, 0, 200, 0}, {0, 0, 0xFE, 0}};
+    for (const Case& c : cases) {
+        round[14] = c.dealer;
+        std::vector<uint8_t> status = {0, 0, 0, 0, 0, 0, c.discarder, c.current};
+        const std::string before = Snapshot();
+        int a = Msg(GM_ROUND_INFO, round);
+        int b = Msg(GM_TABLE_STATUS, status);
+        if (c.dealer < 4) {
+            EXPECT_EQ(a, 1);
+        } else {
+            EXPECT_EQ(a, 0) << int(c.dealer);
+        }
+        EXPECT_EQ(b, c.discarder == 0xFF || c.discarder < 4 ? (c.current == 0xFF || c.current < 4) : false)
+            << int(c.discarder) << " " << int(c.current);
+        if (a == 0 && b == 0) {
+            EXPECT_EQ(Snapshot(), before);
+        }
+    }
+    EXPECT_EQ(State().GetCurrentSeat(), -1);
+    EXPECT_TRUE(log.Has("OnRoundInfo dropped a record for seat 200"));
+}
+
+TEST_F(TableHandlerTest, DeclareReadyRevealsOnlyForThePresentOwnSeat)
+{
+    host.players[2].state = kPlayerAway;
+    State().SetHand(2, TileList{0x11, 0x12, 0x13, 0x14});
+    Msg(GM_DECLARE_READY, {2});
+    TileList revealed;
+    State().GetReadyHandTiles(2, revealed);
+    EXPECT_TRUE(revealed.empty());
+}
+
+TEST_F(TableHandlerTest, DiceAwaitTheFirstDieThenContinue)
+{
+    State().SetMakeHandStage(1);
+    ASSERT_EQ(Msg(GM_DICE, {0, 2, 3, 7}), 1);
+    auto anims = host.Commands(kUiPlayAnimation);
+    ASSERT_EQ(anims.size(), 1u);   // 7 has no animation
+    EXPECT_EQ(anims[0].fields, "game.chip3 1");
+    EXPECT_EQ(host.effects, (std::vector<std::string>{"game.snd_chip", "game.snd_chip"}));
+    client.OnAnimationEnd("KW_CHIP_1");
+    EXPECT_TRUE(host.sent.empty());
+    client.OnAnimationEnd("KW_CHIP_0");
+    ASSERT_EQ(host.sent.size(), 1u);
+    EXPECT_EQ(host.sent[0].id, GM_CONTINUE);
+    EXPECT_EQ(host.sent[0].body, (std::vector<uint8_t>{1, 2}));
+    client.OnAnimationEnd("KW_CHIP_0");   // answered once
+    EXPECT_EQ(host.sent.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+#include "tests/table/client/table/TableScenario.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "mahjong/rules/TileText.h"
+#include "tests/table/client/table/TableClientFixture.h"
+
+namespace {
+
+std::vector<uint8_t> HexBytes(std::istringstream& in)
+{
+    std::vector<uint8_t> out;
+    // Each word is one or more bytes in hex: "02", "0a000000".
+    std::string word;
+    while (in >> word) {
+        if (word.size() % 2)
+            word = "0" + word;
+        for (size_t i = 0; i < word.size(); i += 2)
+            out.push_back(static_cast<uint8_t>(std::stoul(word.substr(i, 2), nullptr, 16)));
+    }
+    return out;
+}
+
+std::string Rest(std::istringstream& in)
+{
+    std::string rest;
+    std::getline(in, rest);
+    size_t b = rest.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : rest.substr(b);
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes)
+{
+    std::string out;
+    char buf[4];
+    for (uint8_t b : bytes) {
+        std::snprintf(buf, sizeof buf, "%s%02x", out.empty() ? "" : " ", b);
+        out += buf;
+    }
+    return out;
+}
+
+class Runner {
+ public:
+    Runner()
+    {
+        host.SeatFour(2);
+        client.Init(&host);
+        client.SetPlayerCount(4);
+        client.Start();
+        client.Aux().SetRandom([] { return 0u; });
+    }
+
+    void Line(int number, const std::string& text)
+    {
+        line_ = number;
+        std::istringstream in(text);
+        std::string verb;
+        if (!(in >> verb) || verb[0] == '#' || std::islower(static_cast<unsigned char>(verb[0])))
+            return;
+        if (verb == "OWN") {
+            int seat = 2;
+            in >> seat;
+            host.selfId = uint64_t(100 + seat);
+        } else if (verb == "S") {
+            Window();
+            std::string id;
+            in >> id;
+            auto body = HexBytes(in);
+            before_ = Snapshot();
+            sentBefore_ = host.sent.size();
+            answer_ = client.OnGameMessage(static_cast<uint16_t>(std::stoul(id, nullptr, 0)), body.data(),
+                                           static_cast<uint16_t>(body.size()));
+        } else if (verb == "ANIM_END") {
+            Window();
+            std::string keyword;
+            in >> keyword;
+            client.OnAnimationEnd(keyword);
+        } else if (verb == "CLICK_TILE") {
+            Window();
+            std::string tile;
+            in >> tile;
+            client.OnOwnTileClicked(static_cast<uint8_t>(std::stoul(tile, nullptr, 16)));
+        } else if (verb == "ACT") {
+            Window();
+            Act(in);
+        } else if (verb == "EXPECT") {
+            Expect(in);
+        } else {
+            Fail("unknown verb " + verb);
+        }
+    }
+
+    ScenarioResult result;
+
+ private:
+    void Window() { windowStart_ = host.commands.size(), effectStart_ = host.effects.size(); }
+
+    void Fail(const std::string& what) { result.failures.push_back("line " + std::to_string(line_) + ": " + what); }
+
+    std::string Snapshot()
+    {
+        std::string out, part;
+        MahTableState& s = *client.GetTableState();
+        for (int16_t seat = 0; seat < 4; ++seat) {
+            s.GetSeatText(seat, part, 0);
+            out += part + "|";
+        }
+        s.GetTableValuesText(0, part);
+        out += part + "|";
+        s.GetRoundValuesText(part);
+        out += part + "|";
+        s.GetWallStateText(0, part);
+        return out + part;
+    }
+
+    void Act(std::istringstream& in)
+    {
+        std::string what;
+        in >> what;
+        if (what == "pass")
+            client.SendPass();
+        else if (what == "win")
+            client.SendWin();
+        else if (what == "declare")
+            client.SendDeclareReady();
+        else if (what == "continue")
+            client.SendContinue();
+        else if (what == "trust") {
+            int on = 0;
+            in >> on;
+            client.SendTrust(on);
+        } else if (what == "meld") {
+            int type = 0, source = -1;
+            in >> type >> source;
+            MahMeld meld;
+            meld.type = static_cast<uint8_t>(type);
+            meld.sourceSeat = static_cast<int16_t>(source);
+            meld.tiles = HexBytes(in);
+            client.SendMeld(meld);
+        } else {
+            Fail("unknown action " + what);
+        }
+    }
+
+    void Expect(std::istringstream& in)
+    {
+        std::string what;
+        in >> what;
+        if (what == "C") {
+            std::string id;
+            in >> id;
+            auto body = HexBytes(in);
+            if (nextSent_ >= host.sent.size())
+                return Fail("expected message " + id + ", nothing sent");
+            const SentGameData& sent = host.sent[nextSent_++];
+            if (sent.id != std::stoul(id, nullptr, 0) || sent.body != body)
+                Fail("expected " + id + " [" + Hex(body) + "], sent " + std::to_string(sent.id) + " [" +
+                     Hex(sent.body) + "]");
+        } else if (what == "NO_C") {
+            if (nextSent_ < host.sent.size())
+                Fail("unexpected message " + std::to_string(host.sent[nextSent_].id) + " [" +
+                     Hex(host.sent[nextSent_].body) + "]");
+        } else if (what == "REFUSED") {
+            if (answer_ != 0)
+                Fail("record was taken (answer " + std::to_string(answer_) + ")");
+            if (Snapshot() != before_)
+                Fail("model changed by a refused record");
+            if (host.commands.size() != windowStart_ || host.sent.size() != sentBefore_)
+                Fail("refused record drew or sent something");
+        } else if (what == "UI") {
+            uint32_t code = 0;
+            std::string keyword;
+            in >> code >> keyword;
+            std::string fields = Rest(in);
+            for (size_t i = windowStart_; i < host.commands.size(); ++i) {
+                const SentUiCommand& c = host.commands[i];
+                if (c.code == code && c.keyword == keyword && (fields.empty() || c.fields == fields))
+                    return;
+            }
+            Fail("no UI command " + std::to_string(code) + " " + keyword + " " + fields);
+        } else if (what == "EFFECT") {
+            std::string sound;
+            in >> sound;
+            for (size_t i = effectStart_; i < host.effects.size(); ++i)
+                if (host.effects[i] == sound)
+                    return;
+            Fail("no effect " + sound);
+        } else if (what == "STATE") {
+            State(in);
+        } else {
+            Fail("unknown expectation " + what);
+        }
+    }
+
+    void State(std::istringstream& in)
+    {
+        MahTableState& s = *client.GetTableState();
+        std::string field, got;
+        in >> field;
+        int seat = -1;
+        static const char* kSeatFields[] = {"hand", "drawn", "melds", "discards", "flowers", "fans", "finish", "total"};
+        for (const char* f : kSeatFields)
+            if (field == f)
+                in >> seat;
+        std::string want = Rest(in);
+        TileList tiles;
+        auto s16 = static_cast<int16_t>(seat);
+        if (field == "hand")
+            s.GetHandText(s16, got, 0);
+        else if (field == "drawn")
+            s.GetDrawnTileText(s16, got, 0);
+        else if (field == "melds")
+            s.GetMeldsText(s16, got, 0);
+        else if (field == "discards")
+            s.GetDiscardsText(s16, got);
+        else if (field == "flowers")
+            s.GetSeatFlowersText(s16, got);
+        else if (field == "fans") {
+            FanCountList fans;
+            s.GetWinFans(s16, fans);
+            for (const FanCount& f : fans)
+                got += (got.empty() ? "" : ",") + std::to_string(f.fanId) + "x" + std::to_string(f.count);
+        } else if (field == "finish")
+            got = std::to_string(s.GetFinishOrder(s16));
+        else if (field == "total")
+            got = std::to_string(s.GetWinFanTotal(s16));
+        else if (field == "wall")
+            got = std::to_string(s.GetWallCount());
+        else if (field == "phase")
+            got = std::to_string(s.GetPhase(0));
+        else if (field == "current")
+            got = std::to_string(s.GetCurrentSeat());
+        else
+            return Fail("unknown state field " + field);
+        if (got != want)
+            Fail("state " + field + " is \"" + got + "\", expected \"" + want + "\"");
+    }
+
+    FakeHost host;
+    GameTableClient client;
+    int line_ = 0;
+    int answer_ = 0;
+    std::string before_;
+    size_t sentBefore_ = 0;
+    size_t windowStart_ = 0;
+    size_t effectStart_ = 0;
+    size_t nextSent_ = 0;
+};
+
+}  // namespace
+
+ScenarioResult RunTableScenario(const std::string& path)
+{
+    Runner runner;
+    std::ifstream file(path);
+    if (!file) {
+        runner.result.failures.push_back("cannot open " + path);
+        return runner.result;
+    }
+    std::string text;
+    int number = 0;
+    while (std::getline(file, text))
+        runner.Line(++number, text);
+    runner.result.lines = number;
+    return runner.result;
+}

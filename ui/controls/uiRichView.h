@@ -1,0 +1,77 @@
+#pragma once
+// The chat text view. It hosts the rich-text stand-in (RichTextView): the
+// page template's text ("ChatView.html" by default; only its text outside
+// tags is used), then coloured fragments and line breaks appended by the
+// room framework, scrolled to the end after each. Fragments are markup of a
+// closed set (RichMarkup.h), so server text cannot run or fetch anything.
+//
+// Every navigation but "about:blank" is refused: the refusal is a log line
+// and a notification kNotifyRichViewRefused to the parent or listener, with a
+// RichViewRefusal (valid during the call) as lparam. Nothing blocks the UI.
+#include <cstdint>
+#include <string>
+
+#include "engine/graphics/Color32.h"
+#include "ui/controls/WebViewControl.h"
+
+constexpr uint32_t kNotifyRichViewRefused = 1150;
+
+// A refused link split at its first ':' into the scheme (at most 31 bytes)
+// and the word after it (at most 255 bytes, up to the first blank); a link
+// without ':' is all scheme.
+struct RichViewRefusal {
+  const char* scheme;
+  const char* word;
+};
+
+class uiRichView : public WebViewControl {
+ public:
+  static const RuntimeClass kRuntimeClass;
+  static constexpr uint32_t kOptionNoBorder = 4;
+
+  uiRichView();
+  ~uiRichView() override;
+  const RuntimeClass* GetRuntimeClass() const override;
+  int OnCreate(int32_t width, int32_t height) override;
+  void OnRemoved(int destroying) override;
+
+  // The template file read at creation.
+  void SetTemplate(const char* file) { template_ = file ? file : ""; }
+  const std::string& GetTemplate() const { return template_; }
+
+  // The text in the colour's red, green and blue; the result of the write,
+  // 0 without a view.
+  int AppendText(const char* text, Color32 colour);
+  int AppendLineBreak();
+  int ScrollToEnd();
+
+  // The view's before-navigate event: only "about:blank" (or no url) may go.
+  virtual void OnBeforeNavigate(const char* url, uint32_t flags, const char* targetFrame, const void* postData,
+                                uint32_t postLength, const char* headers, bool* cancel);
+
+  // The document's text written at creation (the template's text).
+  const std::string& GetDocument() const { return document_; }
+
+  // The fragment AppendText writes.
+  static std::string FormatFragment(const char* text, Color32 colour);
+
+ protected:
+  Rect ViewPlace() const override { return MakeRect(0, 0, GetWidth(), GetHeight()); }
+
+ private:
+  class Sink : public WebViewSink {
+   public:
+    explicit Sink(uiRichView* owner) : owner_(owner) {}
+    void BeforeNavigate2(WebView*, const char* url, uint32_t flags, const char* targetFrame, const void* postData,
+                         uint32_t postLength, const char* headers, bool* cancel) override {
+      owner_->OnBeforeNavigate(url, flags, targetFrame, postData, postLength, headers, cancel);
+    }
+
+   private:
+    uiRichView* owner_;
+  };
+
+  Sink sink_{this};
+  std::string document_;
+  std::string template_ = "ChatView.html";
+};
