@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/freetype/LoadedFace.h"
+#include "platform/freetype/SharedStrike.h"
 #include "platform/freetype/SlotBitmap.h"
 
 namespace platform::freetype {
@@ -25,19 +25,23 @@ class BitmapStrikeFace final : public FontFace {
  public:
   bool Open(const FontFile& file, const FontRequest& request, std::unique_ptr<CodePointFace>& fallback) {
     const int32_t height = request.height;
-    face_ = loaded_.Load(file);
-    if (!face_) return false;
-    int strike = -1;
-    for (int i = 0; i < face_->num_fixed_sizes; ++i)
-      if ((face_->available_sizes[i].y_ppem + 32) >> 6 == height) strike = i;
-    if (strike < 0 || FT_Select_Size(face_, strike) != 0) return false;
+    shared_ = AcquireStrike(file);
+    if (!shared_) return false;
+    face_ = shared_->face;
+    int32_t wanted = 0;
+    {
+      std::lock_guard<std::mutex> hold(shared_->lock);
+      for (int i = 0; i < face_->num_fixed_sizes; ++i)
+        if ((face_->available_sizes[i].y_ppem + 32) >> 6 == height) strike_ = i;
+      if (strike_ < 0 || FT_Select_Size(face_, strike_) != 0) return false;
+      wanted = static_cast<int32_t>((face_->size->metrics.ascender + 32) >> 6);
+    }
     fallback_ = std::move(fallback);
     // The strike's ascent counts its line gap (12 rows on the 12 px strike),
     // which would push the ideographs out of the cell. With an outline face
     // beside it, the strike's ideographs end on the row where that face ends
     // its own, so both sit on one line; either way they stay in the cell.
     const StrikeGlyphBox ideograph = MeasureIdeograph();
-    int32_t wanted = static_cast<int32_t>((face_->size->metrics.ascender + 32) >> 6);
     GlyphImage outlined;
     if (fallback_ && ideograph.present && fallback_->RenderCodePoint(U'\u4E2D', GlyphFormat::Mono, outlined))
       wanted = fallback_->Metrics().ascent + (outlined.height - outlined.originY) - (ideograph.rows - ideograph.top);
@@ -59,13 +63,17 @@ class BitmapStrikeFace final : public FontFace {
     // a half-width cell; they would run into their neighbours. Narrow cells
     // are drawn by the outline face, which is made for them.
     if (cp < 0x80) return RenderFallback(cp, format, out);
-    const FT_UInt index = FT_Get_Char_Index(face_, cp);
     const int32_t cell = metrics_.maxCharWidth;
-    if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0 ||
-        face_->glyph->format != FT_GLYPH_FORMAT_BITMAP || face_->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_MONO ||
-        static_cast<int32_t>(face_->glyph->bitmap.width) > cell)
-      return RenderFallback(cp, format, out);
-    if (!CopySlotBitmap(*face_->glyph, format, out)) return false;  // a blank glyph of the strike
+    bool drawn = false;
+    {
+      std::lock_guard<std::mutex> hold(shared_->lock);
+      const FT_UInt index = FT_Get_Char_Index(face_, cp);
+      drawn = index != 0 && FT_Select_Size(face_, strike_) == 0 && FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) == 0 &&
+              face_->glyph->format == FT_GLYPH_FORMAT_BITMAP && face_->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO &&
+              static_cast<int32_t>(face_->glyph->bitmap.width) <= cell;
+      if (drawn && !CopySlotBitmap(*face_->glyph, format, out)) return false;  // a blank glyph of the strike
+    }
+    if (!drawn) return RenderFallback(cp, format, out);
     // A few glyphs of the strikes stand past their cell's right edge: move
     // them in so they don't touch the next character.
     out.originX = std::clamp(out.originX, 0, cell - out.width);
@@ -82,6 +90,8 @@ class BitmapStrikeFace final : public FontFace {
   // 中 stands for the ideographs: as tall as the strike draws them.
   StrikeGlyphBox MeasureIdeograph() {
     StrikeGlyphBox box;
+    std::lock_guard<std::mutex> hold(shared_->lock);
+    if (FT_Select_Size(face_, strike_) != 0) return box;
     const FT_UInt index = FT_Get_Char_Index(face_, U'\u4E2D');
     if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_DEFAULT) != 0 || face_->glyph->bitmap.rows == 0)
       return box;
@@ -91,8 +101,9 @@ class BitmapStrikeFace final : public FontFace {
     return box;
   }
 
-  LoadedFace loaded_;
+  std::shared_ptr<SharedStrike> shared_;
   FT_Face face_ = nullptr;
+  int strike_ = -1;  // selected again before each load: the face is shared
   std::unique_ptr<CodePointFace> fallback_;
   int32_t fallbackRaise_ = 0;  // our baseline's depth below the outline face's
   FontMetrics metrics_;
