@@ -24,3 +24,5 @@ bool DrawDigitArt(DataSet& data);
 bool DrawEmotionArt(DataSet& data);
 bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);
+bool DrawListArt(DataSet& data);
+bool DrawMenuArt(DataSet& data);
