@@ -1,6 +1,7 @@
 #include "ui/controls/ListItemContainer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "engine/resources/AnimationData.h"
@@ -196,8 +197,11 @@ int ListItemContainer::SetCellImage(ListRow* row, int32_t column, const char* an
   if (!cell) return 0;
   if (!cell->image && !(cell->image = MakeImageItem())) return 0;
   GUI* item = cell->image;
-  item->RemoveAnimation();
-  if (animation && GetAnimationResource(animation) && item->SetAnimation(animation, 0, 0, 1)) {
+  // An item already showing this animation (a pooled row refilled) keeps
+  // its binding and only changes frame, so a refill allocates nothing.
+  const bool bound = animation && item->GetFrameCount() > 0 && std::strcmp(item->GetResourceName(), animation) == 0;
+  if (!bound) item->RemoveAnimation();
+  if (bound || (animation && GetAnimationResource(animation) && item->SetAnimation(animation, 0, 0, 1))) {
     const int32_t frames = item->GetFrameCount();
     const int32_t shown = frame >= 0 && frame < frames ? frame : 0;
     item->SetAnimationFrame(shown, 1, 1);
