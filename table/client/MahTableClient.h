@@ -13,6 +13,7 @@
 #include "table/client/TableHost.h"
 #include "table/client/UiCommandSender.h"
 #include "table/client/logic/LogicTypes.h"
+#include "ui/controls/mahjong/MahTileTypes.h"
 
 class MahFanCalc;
 class MahLogicClient;
@@ -197,7 +198,7 @@ class MahTableClient {
     std::vector<PackedTile> TilesToEntries(const TileList& tiles) const;
     static bool FlagTileEntry(std::vector<PackedTile>& entries, uint8_t tile);
     static bool FlagTileEntries(std::vector<PackedTile>& entries, const TileList& tiles);
-    MeldTiles MeldToCombData(const MahMeld& meld, int16_t base) const;
+    CombMahData MeldToCombData(const MahMeld& meld, int16_t base) const;
 
  protected:
     // The record of a handler, or null (with a log line) when the size is
