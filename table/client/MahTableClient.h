@@ -220,8 +220,8 @@ class MahTableClient {
     int DeclareReadyCommon(const char* handler, const void* record, size_t size, bool activate);
     bool ApplyOneWin(int16_t seat);
     void FinishWin();
-    // Applies an announced meld by its type and names its voice key (0 for
-    // none); -1 for a type this table does not know.
+    // Applies an announced meld by its type and names its voice key
+    // (MeldVoiceKey, 0 for none); -1 for a type this table does not know.
     virtual ActionResult ApplyMeld(int16_t seat, const MahMeld& meld, uint8_t& key);
     std::string SeatKeyword(const char* stem, int16_t view) const;
     // The discards (or the flowers) of a seat's row.
