@@ -24,5 +24,7 @@ bool DrawDigitArt(DataSet& data);
 bool DrawEmotionArt(DataSet& data);
 bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);
+bool DrawTableArt(DataSet& data);
+bool DrawTableButtonArt(DataSet& data);
 bool DrawListArt(DataSet& data);
 bool DrawMenuArt(DataSet& data);
