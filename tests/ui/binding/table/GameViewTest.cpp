@@ -82,7 +82,8 @@ TEST_F(GameViewScenario, TheClockShowsOnlyPointerTwoAndTheSeconds) {
 TEST_F(GameViewScenario, APressedOwnTileReachesTheSinkAsThePlayerAreasEvent) {
   struct Sink : UiEventSink {
     int OnEvent(intptr_t, uint32_t code, void* data, uint32_t size) override {
-      if (code == kUiEventChildNotify && size == sizeof(UiChildNotify)) notes.push_back(*static_cast<UiChildNotify*>(data));
+      if (code == kUiEventChildNotify && size == sizeof(UiChildNotify))
+        notes.push_back(*static_cast<UiChildNotify*>(data));
       return 0;
     }
     std::vector<UiChildNotify> notes;
