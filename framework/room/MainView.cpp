@@ -1,6 +1,7 @@
 #include "framework/room/MainView.h"
 
 #include <cstring>
+#include <vector>
 
 #include "engine/LogFile.h"
 #include "engine/resources/FileAccess.h"
@@ -8,6 +9,8 @@
 #include "framework/room/FrameworkHost.h"
 #include "framework/room/ModuleRecords.h"
 #include "engine/EngineStartup.h"
+#include "ui/binding/CfgGui.h"
+#include "ui/binding/GuiBinder.h"
 #include "ui/binding/UiEvents.h"
 #include "ui/binding/game/GameControlLibrary.h"
 
@@ -74,10 +77,29 @@ int MainView::OnMessage(FrameworkHost* host, uint32_t code, void* record, int32_
     }
     if (!library_)
         return -1;
-    if ((code == kModuleLayout || code == kModuleForceLayout) &&
-        (record == nullptr || size != static_cast<int32_t>(sizeof(KeywordRecord)) ||
-         !FieldEnds(static_cast<KeywordRecord*>(record)->Keyword)))
-        return -1;
+    // Every command record starts with its target's keyword.
+    GuiBinder* binder = nullptr;
+    if (record != nullptr && size >= static_cast<int32_t>(sizeof(KeywordRecord))) {
+        const auto* target = static_cast<const KeywordRecord*>(record);
+        if (FieldEnds(target->Keyword) && target->Keyword[0] != '\0') {
+            auto it = keywords_.find(target->Keyword);
+            if (it == keywords_.end())
+                return -1;
+            binder = it->second;
+        }
+    }
+    if (code == kModuleLayout || code == kModuleForceLayout) {
+        if (record == nullptr || size != static_cast<int32_t>(sizeof(KeywordRecord)) ||
+            !FieldEnds(static_cast<KeywordRecord*>(record)->Keyword))
+            return -1;
+        if (binder != nullptr) {
+            if (code == kModuleLayout)
+                binder->Layout();
+            else
+                binder->ForceLayout();
+            return 0;
+        }
+    }
     return library_->Command(code, record, size);
 }
 
@@ -126,8 +148,10 @@ int MainView::LoadLayoutSection(FrameworkHost* host, void* data, int32_t size)
     if (!library_)
         return -1;
     library_->Unload();
+    keywords_.clear();
     if (!library_->Load(record->File, record->Section, this))
         return -1;
+    IndexKeywords();
     library_->SetEventSink(sink_);
     library_->SetEventSinkId(senderId_);
     return 0;
@@ -149,6 +173,28 @@ int MainView::FindControl(FrameworkHost*, void* data, int32_t size)
     record->Result = library_->FindControl(record->Keyword);
     return record->Result != nullptr ? 0 : -1;
 }
+
+void MainView::IndexKeywords()
+{
+    keywords_.clear();
+    std::vector<GuiBinder*> pending;
+    if (GuiBinder* root = GetRootBinder())
+        pending.push_back(root);
+    while (!pending.empty()) {
+        GuiBinder* binder = pending.back();
+        pending.pop_back();
+        // The first binder of a keyword in the section's order wins, as in
+        // the library's own lookup; children are walked in order below.
+        if (const CfgGui* record = binder->GetCfg(); record != nullptr && *record->GetKeyword() != '\0')
+            keywords_.emplace(record->GetKeyword(), binder);
+        const auto& children = binder->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (*child != nullptr)
+                pending.push_back(*child);
+    }
+}
+
+bool MainView::HasKeyword(const char* keyword) const { return keywords_.count(keyword) != 0; }
 
 GuiBinder* MainView::GetRootBinder() const { return library_ ? library_->GetRootBinder() : nullptr; }
 

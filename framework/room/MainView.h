@@ -5,6 +5,8 @@
 // and UI command records.
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/gui/GUI.h"
 
@@ -35,9 +37,19 @@ public:
     GUI* FindControlFromRoot(const char* keyword);
 
     void SetSenderId(intptr_t id) { senderId_ = id; }
+    // Whether the loaded section has a control with that keyword.
+    bool HasKeyword(const char* keyword) const;
     ControlLibrary* Library() const { return library_.get(); }
 
 private:
+    // Every keyword of the loaded section with its binder. A section's
+    // binders are made once by its load, so a command for a keyword the
+    // section lacks is refused here without walking the section (broadcasts
+    // offer each command to every module in turn), and layout commands go
+    // straight to their binder.
+    void IndexKeywords();
+
+    std::unordered_map<std::string, GuiBinder*> keywords_;
     UiEventSink* sink_ = nullptr;
     intptr_t senderId_ = 0;
     std::unique_ptr<ControlLibrary> library_;
