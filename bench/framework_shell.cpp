@@ -80,23 +80,6 @@ void BM_BroadcastReachesTheFifthModule(benchmark::State& state)
 // keyword (the lookups alone).
 BENCHMARK(BM_BroadcastReachesTheFifthModule)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-class BenchCallbacks : public GameCallbacks {
-public:
-    int GetAppParams(EngineOptions*) override { return 1; }
-    int GetWindowParams(WindowParams*) override { return 1; }
-    int OnAppExit() override { return 1; }
-    int AttachUserResources() override { return 1; }
-    const char* GetNetLibName() override { return nullptr; }
-    int Reserved5() override { return 0; }
-    const char* GetLayoutData(uint32_t*) override { return nullptr; }
-    GameGuiBase* CreateGameGui(int32_t w, int32_t h, void*) override
-    {
-        auto* game = new BareGameGui();
-        game->Create("GameArea", w, h, nullptr, 0);
-        return game;
-    }
-};
-
 void BM_IdleFrameOfTheFrameworkWindow(benchmark::State& state)
 {
     HeadlessWindow window("bench", 1024, 738);
@@ -109,7 +92,7 @@ void BM_IdleFrameOfTheFrameworkWindow(benchmark::State& state)
     }
     setenv("VM_CMDLINE", "vellmora BENCH REPLAYMODE", 1);
     GuiShell* shell = window.wnd.GetShell();
-    BenchCallbacks callbacks;
+    BareGameCallbacks callbacks;
     auto* framework = new uiGameFramework(&callbacks, std::nullopt);
     framework->Create("游戏客户端主框架", 1024, 738, nullptr, 0);
     if (!shell->AddChild(framework, 0, 0)) {

@@ -41,3 +41,18 @@ public:
     // on failure.
     virtual GameGuiBase* CreateGameGui(int32_t width, int32_t height, void* listener) = 0;
 };
+
+// Callbacks that ask for nothing: engine and window defaults accepted, no
+// resources of the game's own, "Layout.ini" from disk and the bare game GUI.
+// Tools and tests start the framework with these.
+class BareGameCallbacks : public GameCallbacks {
+public:
+    int GetAppParams(EngineOptions*) override { return 1; }
+    int GetWindowParams(WindowParams*) override { return 1; }
+    int OnAppExit() override { return 1; }
+    int AttachUserResources() override { return 1; }
+    const char* GetNetLibName() override { return nullptr; }
+    int Reserved5() override { return 0; }
+    const char* GetLayoutData(uint32_t*) override { return nullptr; }
+    GameGuiBase* CreateGameGui(int32_t width, int32_t height, void* listener) override;
+};

@@ -1,7 +1,6 @@
 #include "table/game/GameCallbacksImpl.h"
 
 #include <cstring>
-#include <new>
 #include <string>
 
 #include "engine/EngineStartup.h"
@@ -88,14 +87,9 @@ GameGuiBase* GameCallbacksImpl::CreateGameGui(int32_t width, int32_t height, voi
 {
     // The bare game GUI stands in for the game area until the game's own
     // view exists.
-    auto* game = new (std::nothrow) BareGameGui();
-    if (game == nullptr || !game->Create("GameArea", width, height, static_cast<GUI*>(listener), 0)) {
-        delete game;
-        gameGui_ = nullptr;
-        return nullptr;
-    }
-    gameGui_ = game;
-    return game;
+    BareGameCallbacks bare;
+    gameGui_ = bare.CreateGameGui(width, height, listener);
+    return gameGui_;
 }
 
 int RunGame(int argc, char** argv)

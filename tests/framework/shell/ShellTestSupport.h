@@ -82,15 +82,8 @@ public:
     int resizes = 0;
 };
 
-class TestCallbacks : public GameCallbacks {
+class TestCallbacks : public BareGameCallbacks {
 public:
-    int GetAppParams(EngineOptions*) override { return 1; }
-    int GetWindowParams(WindowParams*) override { return 1; }
-    int OnAppExit() override { return 1; }
-    int AttachUserResources() override { return 1; }
-    const char* GetNetLibName() override { return nullptr; }
-    int Reserved5() override { return 0; }
-    const char* GetLayoutData(uint32_t*) override { return nullptr; }
     GameGuiBase* CreateGameGui(int32_t width, int32_t height, void*) override
     {
         if (!makeGame)
