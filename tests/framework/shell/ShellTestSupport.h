@@ -141,7 +141,6 @@ public:
     }
     int OpenPlayerMenu(uint32_t nid, uint32_t bid) override { return menus.push_back({nid, bid}), 1; }
     int ShowEmotionPicker(int on) override { return emotionPicker.push_back(on), 1; }
-    int RequestStartCalls() const { return 0; }
     std::string GetChatInput() override { return chatInput; }
     void SetChatInput(const char* text) override { chatInput = text; }
     int BtnToRoom(const char* keyword) override { return roomButtons.emplace_back(keyword), 1; }
