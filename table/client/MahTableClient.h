@@ -13,6 +13,7 @@
 #include "table/client/TableHost.h"
 #include "table/client/UiCommandSender.h"
 #include "table/client/logic/LogicTypes.h"
+#include "ui/controls/mahjong/MahTileTypes.h"
 
 class MahFanCalc;
 class MahLogicClient;
@@ -197,7 +198,7 @@ class MahTableClient {
     std::vector<PackedTile> TilesToEntries(const TileList& tiles) const;
     static bool FlagTileEntry(std::vector<PackedTile>& entries, uint8_t tile);
     static bool FlagTileEntries(std::vector<PackedTile>& entries, const TileList& tiles);
-    MeldTiles MeldToCombData(const MahMeld& meld, int16_t base) const;
+    CombMahData MeldToCombData(const MahMeld& meld, int16_t base) const;
 
  protected:
     // The record of a handler, or null (with a log line) when the size is
@@ -219,8 +220,8 @@ class MahTableClient {
     int DeclareReadyCommon(const char* handler, const void* record, size_t size, bool activate);
     bool ApplyOneWin(int16_t seat);
     void FinishWin();
-    // Applies an announced meld by its type and names its voice key (0 for
-    // none); -1 for a type this table does not know.
+    // Applies an announced meld by its type and names its voice key
+    // (MeldVoiceKey, 0 for none); -1 for a type this table does not know.
     virtual ActionResult ApplyMeld(int16_t seat, const MahMeld& meld, uint8_t& key);
     std::string SeatKeyword(const char* stem, int16_t view) const;
     // The discards (or the flowers) of a seat's row.

@@ -7,6 +7,7 @@
 
 #include "mahjong/rules/table/MahTableState.h"
 #include "table/client/MahTableClientInl.h"
+#include "table/client/MeldVoiceKey.h"
 #include "table/client/logic/MahLogicClient.h"
 
 namespace {
@@ -116,12 +117,13 @@ int MahTableClient::OnFlowerReplace(const void* record, size_t size)
 ActionResult MahTableClient::ApplyMeld(int16_t seat, const MahMeld& meld, uint8_t& key)
 {
     MahLogicClient* logic = GetLogicClient();
+    key = MeldVoiceKey(meld.type);
     switch (meld.type) {
-    case 1: key = kActChow; return logic->ApplyChowMeld(seat, meld);
-    case 2: key = kActPung; return logic->ApplyPungMeld(seat, meld);
-    case 3: key = kActExposedKong; return logic->ApplyExposedKongMeld(seat, meld);
-    case 4: key = kActConcealedKong; return logic->ApplyConcealedKongMeld(seat, meld);
-    case 5: key = kActAddedKong; return logic->ApplyAddedKongMeld(seat, meld);
+    case 1: return logic->ApplyChowMeld(seat, meld);
+    case 2: return logic->ApplyPungMeld(seat, meld);
+    case 3: return logic->ApplyExposedKongMeld(seat, meld);
+    case 4: return logic->ApplyConcealedKongMeld(seat, meld);
+    case 5: return logic->ApplyAddedKongMeld(seat, meld);
     default: return -1;
     }
 }
