@@ -205,6 +205,10 @@ class MahTableClient {
     // not the record's or the table client is not ready.
     template <class Record>
     const Record* Accept(const char* handler, const void* record, size_t size) const;
+    // The same for a record that names a seat, also null (with a log line)
+    // when that seat is not one of the table's.
+    template <class Record>
+    const Record* AcceptSeat(const char* handler, const void* record, size_t size) const;
     // False (with a log line) for a seat the table does not have.
     bool CheckSeat(const char* handler, int seat) const;
     // Runs `one` for every view seat when view is AllSeats(), else once.
@@ -217,6 +221,9 @@ class MahTableClient {
     int16_t ActingSeat() const;
     // An action whose body is the own seat alone.
     int SendSeatOnly(uint16_t id, bool allowed);
+    // The melds of a seat record's first `count` meld slots (at most the
+    // record's nine).
+    MeldList RecordsToMelds(const GameMeldRecord* records, size_t count) const;
     int DeclareReadyCommon(const char* handler, const void* record, size_t size, bool activate);
     bool ApplyOneWin(int16_t seat);
     void FinishWin();

@@ -10,6 +10,8 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion pictures", &DrawEmotionArt},
       {"tiles", &DrawTileArt},
       {"tile group", &DrawTileGroupArt},
+      {"table signs", &DrawTableArt},
+      {"table buttons", &DrawTableButtonArt},
       {"loading window", &DrawLoadingArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
