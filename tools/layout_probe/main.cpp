@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
   StartGraphics();
   GetResourceManager().Init();
   // A data set written by make_data lists its images in its own index.
-  if (o.indexes.empty() && access(ResolvePath(kFrameworkIndex).c_str(), R_OK) == 0) o.indexes.push_back(kFrameworkIndex);
+  if (o.indexes.empty() && access(ResolvePath(kFrameworkIndex).c_str(), R_OK) == 0)
+    o.indexes.push_back(kFrameworkIndex);
   for (const std::string& index : o.indexes)
     if (!LoadResourceIndex(index.c_str(), 0, "", 1)) {
       std::fprintf(stderr, "layout_probe: cannot read resource index %s\n", index.c_str());

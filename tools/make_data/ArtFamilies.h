@@ -26,5 +26,6 @@ bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);
 bool DrawTableArt(DataSet& data);
 bool DrawTableButtonArt(DataSet& data);
+bool DrawLoadingArt(DataSet& data);
 bool DrawListArt(DataSet& data);
 bool DrawMenuArt(DataSet& data);

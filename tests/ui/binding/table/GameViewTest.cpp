@@ -16,6 +16,7 @@
 #include "tests/support/GoldenImage.h"
 #include "tests/ui/binding/table/GameViewScene.h"
 #include "tests/ui/binding/table/TableBindingFixture.h"
+#include "ui/binding/UiEvents.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/mahjong/HandMahUI.h"
 #include "ui/controls/uiNumber.h"
@@ -76,6 +77,26 @@ TEST_F(GameViewScenario, TheClockShowsOnlyPointerTwoAndTheSeconds) {
   const Rect face = Box(view_.clock);
   EXPECT_EQ(Box(tens).right + 2, Box(units).left);
   EXPECT_EQ((face.left + face.right) / 2, Box(tens).right + 1);
+}
+
+TEST_F(GameViewScenario, APressedOwnTileReachesTheSinkAsThePlayerAreasEvent) {
+  struct Sink : UiEventSink {
+    int OnEvent(intptr_t, uint32_t code, void* data, uint32_t size) override {
+      if (code == kUiEventChildNotify && size == sizeof(UiChildNotify))
+        notes.push_back(*static_cast<UiChildNotify*>(data));
+      return 0;
+    }
+    std::vector<UiChildNotify> notes;
+  } sink;
+  lib_.SetEventSink(&sink);
+  // The own row's first tile, the one character, near its foot.
+  const Rect row = Box(view_.table.areas[1]->GetMainHand());
+  host.Click(row.left + 10, row.bottom - 10);
+  bool pressed = false;
+  for (const UiChildNotify& n : sink.notes)
+    pressed |= std::string(n.Keyword) == "KW_PLAYER_MAH_1" && n.code == static_cast<int32_t>(kNotifyTilePressed) &&
+               n.lparam == 0x11;
+  EXPECT_TRUE(pressed);
 }
 
 TEST_F(GameViewScenario, MatchesTheGoldenImageOnThePinnedFont) {

@@ -140,7 +140,8 @@ class TurnClock : public TableBinding {
     children += std::string("<GUI Type='") + leftType +
                 "' Key='KW_LEFT_NUM' Caption='l' Size='0,0' Res='Framework.Digits' Offset='0,20'/>";
     if (withUnits)
-      children += "<GUI Type='Number' Key='KW_RIGHT_NUM' Caption='r' Size='0,0' Res='Framework.Digits' Offset='20,20'/>";
+      children +=
+          "<GUI Type='Number' Key='KW_RIGHT_NUM' Caption='r' Size='0,0' Res='Framework.Digits' Offset='20,20'/>";
     if (!Load(std::string("<GUI Type='MahClock' Key='KW_MAH_CLOCK' Caption='clock' Size='60,60' MaxPlayer='") +
               maxPlayer + "'>" + children + "</GUI>"))
       return 0;
@@ -149,7 +150,8 @@ class TurnClock : public TableBinding {
   }
   std::vector<int> Pointers() {
     std::vector<int> shown;
-    for (int i = 0; i < 4; ++i) shown.push_back(lib_.FindControl(("KW_ASPECT_" + std::to_string(i)).c_str())->IsVisible());
+    for (int i = 0; i < 4; ++i)
+      shown.push_back(lib_.FindControl(("KW_ASPECT_" + std::to_string(i)).c_str())->IsVisible());
     return shown;
   }
   // The frame of a number's first digit, -1 when it shows none.
