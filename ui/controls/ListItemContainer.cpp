@@ -18,14 +18,18 @@ ListItemContainer::~ListItemContainer() = default;
 
 int32_t ListItemContainer::AddHeaderItem(GUI* item) {
   if (!rows_.empty()) return -1;
+  GUI* made = nullptr;
   if (!item) {
-    item = new GUI;
+    item = made = new GUI;
     if (item->Create("LISTHEADITEM", 2, 18, nullptr, 0) != 1) {
-      delete item;
+      delete made;
       return -1;
     }
   }
-  if (!AddChild(item, 0, 0)) return -1;
+  if (!AddChild(item, 0, 0)) {
+    delete made;  // a caller's item stays the caller's
+    return -1;
+  }
   headerHeight_ = std::max(headerHeight_, item->GetHeight());
   item->SetDraggable(1);
   columns_.push_back({item, 0});
