@@ -10,6 +10,9 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion pictures", &DrawEmotionArt},
       {"tiles", &DrawTileArt},
       {"tile group", &DrawTileGroupArt},
+      {"emotion picker", &DrawEmotionPickerArt},
+      {"player faces", &DrawPlayerFaceArt},
+      {"item slots", &DrawItemArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

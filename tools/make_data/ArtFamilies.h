@@ -24,3 +24,6 @@ bool DrawDigitArt(DataSet& data);
 bool DrawEmotionArt(DataSet& data);
 bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);
+bool DrawEmotionPickerArt(DataSet& data);
+bool DrawPlayerFaceArt(DataSet& data);
+bool DrawItemArt(DataSet& data);
