@@ -10,6 +10,8 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion pictures", &DrawEmotionArt},
       {"tiles", &DrawTileArt},
       {"tile group", &DrawTileGroupArt},
+      {"table signs", &DrawTableArt},
+      {"table buttons", &DrawTableButtonArt},
       {"emotion picker", &DrawEmotionPickerArt},
       {"player faces", &DrawPlayerFaceArt},
       {"item slots", &DrawItemArt},

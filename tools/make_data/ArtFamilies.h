@@ -24,6 +24,8 @@ bool DrawDigitArt(DataSet& data);
 bool DrawEmotionArt(DataSet& data);
 bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);
+bool DrawTableArt(DataSet& data);
+bool DrawTableButtonArt(DataSet& data);
 bool DrawEmotionPickerArt(DataSet& data);
 bool DrawPlayerFaceArt(DataSet& data);
 bool DrawItemArt(DataSet& data);
