@@ -12,6 +12,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"tile group", &DrawTileGroupArt},
       {"table signs", &DrawTableArt},
       {"table buttons", &DrawTableButtonArt},
+      {"loading window", &DrawLoadingArt},
       {"emotion picker", &DrawEmotionPickerArt},
       {"player faces", &DrawPlayerFaceArt},
       {"item slots", &DrawItemArt},

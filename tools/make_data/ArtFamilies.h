@@ -26,6 +26,7 @@ bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);
 bool DrawTableArt(DataSet& data);
 bool DrawTableButtonArt(DataSet& data);
+bool DrawLoadingArt(DataSet& data);
 bool DrawEmotionPickerArt(DataSet& data);
 bool DrawPlayerFaceArt(DataSet& data);
 bool DrawItemArt(DataSet& data);
