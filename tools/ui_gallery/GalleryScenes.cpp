@@ -9,7 +9,7 @@ const GalleryScene* GalleryScenes(int* count) {
       {"basic", 480, 300, &BuildBasicScene},
       {"chat", 360, 240, &BuildChatScene},
       {"table", 1024, 738, &BuildTableScene},
-      {"lists", 640, 420, &BuildListsScene},
+      {"lists", 990, 580, &BuildListsScene},
   };
   *count = static_cast<int>(sizeof kScenes / sizeof kScenes[0]);
   return kScenes;

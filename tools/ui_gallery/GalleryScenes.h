@@ -33,7 +33,8 @@ bool BuildBasicScene(SceneHost& host);
 // end; one line is a <script> drawn as text.
 bool BuildChatScene(SceneHost& host);
 // A list view of 50 rows with an image column scrolled to row 20, a menu
-// with a disabled entry, outlined and turned texts (ListsScene.cpp).
+// with a disabled entry, outlined and turned texts, an emotion grid, a face
+// box, a scaled image and an item panel (ListsScene.cpp).
 bool BuildListsScene(SceneHost& host);
 // The tile widgets of a table in play (TableScene.cpp).
 bool BuildTableScene(SceneHost& host);

@@ -1,16 +1,19 @@
 // The "lists" scene: a three-column list view of 50 players with an image
 // column, scrolled so that row 20 is at the top and row 22 selected; a menu
-// with a disabled entry and the mouse over another; outlined texts; and a
-// text turned in each of the four directions.
+// with a disabled entry and another highlighted; outlined texts; a text
+// turned in each of the four directions; and, to their right, the image
+// widgets (ListsImages.h).
 #include <string>
 
 #include "tools/ui_gallery/GalleryScenes.h"
+#include "tools/ui_gallery/ListsImages.h"
 #include "tools/ui_gallery/ListsScene.h"
 #include "tools/ui_gallery/SceneHost.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/ListItemContainer.h"
 #include "ui/controls/uiAngleFontDraw.h"
 #include "ui/controls/uiBorderFontDraw.h"
+#include "ui/controls/uiListItr.h"
 #include "ui/controls/uiListView.h"
 #include "ui/controls/uiMenuCtrl.h"
 #include "ui/controls/uiScrollBar.h"
@@ -82,7 +85,9 @@ bool AddMenu(SceneHost& host) {
   const char* entries[] = {"查看资料", "加为好友", "踢出房间", "屏蔽发言"};
   for (int32_t i = 0; i < 4; ++i)
     if (!menu->AddItem(1000, i, entries[i], i != kListsMenuDisabled)) return false;
-  host.Move(kListsMenuRect.left + 30, kListsMenuRect.top + kListsMenuHovered * uiMenuCtrl::kItemHeight + 11);
+  // The entry shows its highlight as the window would on hover; the mouse
+  // itself is left to the emotion picker, whose highlight needs it.
+  menu->GetItem(kListsMenuHovered)->OnMouseEnter();
   return true;
 }
 
@@ -93,11 +98,11 @@ bool AddTexts(GUI* root) {
   } outlined[] = {{"描边文字 Outlined text", 0xFFFFE080, 0xFF401000}, {"房间 8 号桌 等待开始", 0xFFFFFFFF, 0xFF004080}};
   for (int32_t i = 0; i < 2; ++i) {
     auto* text = new uiBorderFontDraw;
-    if (!Place(root, text, text->Create("outlined", 220, 20, nullptr, 0), 390, 120 + i * 26)) return false;
+    if (!Place(root, text, text->Create("outlined", 220, 20, nullptr, 0), 10, 270 + i * 26)) return false;
     text->SetColors(outlined[i].colour, outlined[i].border);
     text->SetText(outlined[i].text, uiBorderFontDraw::kDefaultFormat, 2, 0);
   }
-  const int32_t at[4][2] = {{400, 190}, {430, 190}, {560, 190}, {430, 300}};
+  const int32_t at[4][2] = {{20, 330}, {50, 330}, {200, 330}, {50, 450}};
   for (int32_t d = 0; d < uiAngleFontDraw::kDirections; ++d) {
     auto* angle = new uiAngleFontDraw;
     if (!Place(root, angle, angle->Create("turned", 10, 10, nullptr, 0), at[d][0], at[d][1])) return false;
@@ -110,4 +115,7 @@ bool AddTexts(GUI* root) {
 
 }  // namespace
 
-bool BuildListsScene(SceneHost& host) { return AddList(host.Root()) && AddMenu(host) && AddTexts(host.Root()); }
+bool BuildListsScene(SceneHost& host) {
+  return AddList(host.Root()) && AddMenu(host) && AddTexts(host.Root()) &&
+         AddListsImageWidgets(host, kListsImagesLeft, kListsImagesTop);
+}

@@ -32,7 +32,7 @@ uint32_t RegionPixel(const TextureRegion* r, int32_t x, int32_t y) {
 class ListsSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(host.Open(640, 420)) << host.Error();
+    ASSERT_TRUE(host.Open(990, 580)) << host.Error();
     ASSERT_TRUE(BuildListsScene(host));
     host.RunFrames(1);
     view = Find<uiListView>(host.Root());
