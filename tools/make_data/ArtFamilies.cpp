@@ -10,6 +10,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion pictures", &DrawEmotionArt},
       {"tiles", &DrawTileArt},
       {"tile group", &DrawTileGroupArt},
+      {"cards", &DrawCardArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

@@ -24,3 +24,4 @@ bool DrawDigitArt(DataSet& data);
 bool DrawEmotionArt(DataSet& data);
 bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);
+bool DrawCardArt(DataSet& data);
