@@ -4,16 +4,9 @@
 // BM_MovingTextTree adds the walk of the GUI tree around them for reference.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-
 #include "bench/AllocationCounter.h"
-#include "engine/BaseWnd.h"
-#include "engine/graphics/GraphicsApi.h"
+#include "bench/HeadlessWindow.h"
 #include "engine/gui/GuiShell.h"
-#include "engine/resources/ResourceManager.h"
-#include "platform/Backend.h"
-#include "platform/Clock.h"
-#include "platform/MessageQueue.h"
 #include "ui/controls/uiMovingText.h"
 #include "ui/controls/uiTextCtrlEx.h"
 
@@ -24,27 +17,15 @@ constexpr uint32_t kFrameMs = 33;
 constexpr float kElapsed = kFrameMs / 1000.0f;
 
 // A window with one moving-text control; Launch puts ten messages in flight.
-struct Stage {
-  std::atomic<uint32_t> tick{1000};
-  BaseWnd wnd;
+struct Stage : HeadlessWindow {
   uiMovingText* moving = nullptr;
 
-  Stage() {
-    platform::SelectBackend("headless");
-    StartGraphics();
-    GetResourceManager().Init();
-    platform::InjectTickCount(&tick);
-    wnd.Create("moving", 1024, 738, 0x1601, nullptr);
+  Stage() : HeadlessWindow("moving", 1024, 738) {
     moving = new uiMovingText;
     moving->Create("moving", 600, 700, nullptr, 0);
     moving->SetFreq(0);     // one start a frame
     moving->SetDisType(2);  // no distance rule
     wnd.GetShell()->AddChild(moving, 200, 20);
-  }
-  ~Stage() {
-    wnd.Destroy();
-    platform::GetMessageQueue().Reset();
-    platform::InjectTickCount(nullptr);
   }
   void Frame() {
     tick.store(tick.load() + kFrameMs);

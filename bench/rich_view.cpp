@@ -7,20 +7,14 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "engine/BaseWnd.h"
-#include "engine/graphics/GraphicsApi.h"
+#include "bench/HeadlessWindow.h"
 #include "engine/gui/GuiShell.h"
-#include "engine/resources/ResourceManager.h"
 #include "framework/browser/EmotionImages.h"
 #include "framework/browser/RichTextView.h"
-#include "platform/Backend.h"
-#include "platform/Clock.h"
-#include "platform/MessageQueue.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/uiRichView.h"
 
@@ -56,28 +50,16 @@ std::string ChatLine(int i) {
 }
 
 // A window with one chat view of 400 x 300.
-struct Stage {
-  std::atomic<uint32_t> tick{1000};
-  BaseWnd wnd;
+struct Stage : HeadlessWindow {
   uiRichView* chat = nullptr;
 
-  Stage() {
-    platform::SelectBackend("headless");
-    StartGraphics();
-    GetResourceManager().Init();
-    platform::InjectTickCount(&tick);
+  Stage() : HeadlessWindow("chat", 480, 360) {
     EmotionImages::Get().SetFolder(EmotionFolder());
-    wnd.Create("chat", 480, 360, 0x1601, nullptr);
     chat = new uiRichView;
     chat->SetTemplate("");
     chat->Create("chat", 400, 300, nullptr, 0);
     wnd.GetShell()->AddChild(chat, 20, 20);
     wnd.GetShell()->Render();
-  }
-  ~Stage() {
-    wnd.Destroy();
-    platform::GetMessageQueue().Reset();
-    platform::InjectTickCount(nullptr);
   }
   void Append(int i) {
     chat->AppendLineBreak();

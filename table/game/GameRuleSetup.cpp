@@ -53,5 +53,9 @@ bool SetupGameRules(MahLogicClient& client)
     if (!client.IsReady())
         return false;
     SetupGameRules(*client.GetTableState(), *client.GetRuleEngine(), client.GetFanCalc());
+    // The claim maps and the decompositions' set maps come from the lists
+    // just set; the hand-start reset rebuilds them, but a client that joins
+    // after that notice must not play with empty maps until the next hand.
+    client.RebuildClaimMaps();
     return true;
 }

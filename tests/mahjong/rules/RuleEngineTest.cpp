@@ -3,6 +3,7 @@
 #include <random>
 
 #include "mahjong/rules/MahRuleEngineImpl.h"
+#include "tests/mahjong/rules/StandardSets.h"
 
 namespace {
 
@@ -231,15 +232,7 @@ TEST_F(RuleEngine, StandardSetsFollowEveryChangeOfTheMaps)
     const MahRuleEngineImpl& impl = *engine->GetImpl();
     ComboList runs;
     ComboList pungs;
-    for (int kind = 1; kind <= 5; ++kind) {
-        const int last = kind <= 3 ? 9 : kind == 4 ? 4 : 3;
-        for (int rank = 1; rank <= last; ++rank) {
-            const auto t = static_cast<MahTile>(kind * 16 + rank);
-            pungs.push_back(TileList(3, t));
-            if (kind <= 3 && rank <= 7)
-                runs.push_back({t, static_cast<MahTile>(t + 1), static_cast<MahTile>(t + 2)});
-        }
-    }
+    StandardSets(runs, pungs);
     EXPECT_FALSE(impl.HasStandardSets());
     engine->AddChowCombos(runs);
     EXPECT_FALSE(impl.HasStandardSets()); // no pungs yet

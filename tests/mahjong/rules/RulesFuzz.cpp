@@ -13,6 +13,7 @@
 #include "mahjong/rules/MahRuleEngine.h"
 #include "mahjong/rules/TileText.h"
 #include "mahjong/rules/WaitingTileSearch.h"
+#include "tests/mahjong/rules/StandardSets.h"
 
 namespace {
 
@@ -95,15 +96,7 @@ std::unique_ptr<Engine> GameEngine()
         e->AddStandardKindTiles(kind);
     ComboList runs;
     ComboList pungs;
-    for (int kind = 1; kind <= 5; ++kind) {
-        const int last = kind <= 3 ? 9 : kind == 4 ? 4 : 3;
-        for (int rank = 1; rank <= last; ++rank) {
-            const auto t = static_cast<MahTile>(kind * 16 + rank);
-            pungs.push_back(TileList(3, t));
-            if (kind <= 3 && rank <= 7)
-                runs.push_back({t, static_cast<MahTile>(t + 1), static_cast<MahTile>(t + 2)});
-        }
-    }
+    StandardSets(runs, pungs);
     e->AddChowCombos(runs);
     e->AddPungCombos(pungs);
     return e;

@@ -138,3 +138,25 @@ TEST_F(GameTable, SelfDrawnWinOfTheOwnSeatOnAFaceDownWall)
     S().SetFinishOrder(0, 1); // the handler's bookkeeping after a win
     EXPECT_FALSE(client->DealerChanges()); // the dealer (seat 0) won
 }
+
+// A client that reaches a table after its hand-start notice (a resync, or a
+// scenario that opens at the deal) has had no hand reset: the rule setup
+// itself fills the claim maps, or no hand of runs, pungs and a pair could be
+// claimed into or valued, while seven pairs still would be.
+TEST(GameRuleSetup, FillsTheClaimMapsBeforeTheFirstHand)
+{
+    std::unique_ptr<MahLogicClient> client(CreateGameLogicClient());
+    ASSERT_TRUE(client && SetupGameRules(*client));
+    EXPECT_TRUE(client->GetRuleEngine()->CanChowWith(T("12m"), 0x13));
+    EXPECT_TRUE(client->GetRuleEngine()->CanPungWith(T("55p"), 0x35));
+    MahTableState& s = *client->GetTableState();
+    s.SetHand(0, T("1112345678999m"));
+    client->SortHand(0);
+    s.SetWall(TileList(20, kFaceDownTile));
+    s.DrawNextTile();
+    ASSERT_EQ(client->DrawTile(0, 0x15), kActionOk);
+    ASSERT_EQ(client->CanWin(0), kActionOk);
+    ASSERT_EQ(client->ApplyWin(0), kActionOk);
+    EXPECT_EQ(FanText(*client, 0), "1014,1;1017,1"); // no wild tile, one suit
+    EXPECT_EQ(s.GetWinFanTotal(0), 12u);
+}
