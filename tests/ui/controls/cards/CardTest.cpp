@@ -132,12 +132,16 @@ TEST_F(Card, ThePoolKeepsValueSelectionAndGroup) {
   card->SetSelected(1, 1);
   card->SetGroup(3);
   card->SetPending(8);
+  card->SetFlySteps(4);
+  card->SetFlightDelay(2);  // taken back in flight
   card->AddMoveStep(1, 1);
   const size_t before = CardPoolSize();
   EXPECT_EQ(1, ReleaseCard(card));
   EXPECT_EQ(nullptr, card->GetParent());
   EXPECT_EQ(0, card->HasPending());
   EXPECT_EQ(0, card->GetMoveTarget(nullptr));
+  EXPECT_EQ(GuiPoint({0, 0}), card->ShadowLayer()->GetPos());
+  EXPECT_EQ(kCardFlySteps, card->GetFlySteps());
   EXPECT_EQ(before + 1, CardPoolSize());
   EXPECT_EQ(card, TakeCard());
   EXPECT_EQ(7, card->GetValue());

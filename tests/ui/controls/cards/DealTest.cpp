@@ -137,6 +137,45 @@ TEST_F(Deal, AGroupWithoutTargetOnlyRemovesItsCards) {
   EXPECT_EQ((std::vector<uint8_t>{3, 4, 5, 6}), shown);
 }
 
+// A hand that takes no new children.
+class RefusingHand : public uiPlayCards {
+ public:
+  int CanAddChild(GUI*, int32_t, int32_t) override { return 0; }
+};
+
+TEST_F(Deal, ACardTheTargetRefusesGoesBackToThePool) {
+  auto* refusing = new RefusingHand;
+  ASSERT_EQ(1, refusing->Create("refusing", 100, 100, nullptr, 0));
+  Add(refusing, 500, 40);
+  const size_t pooled = CardPoolSize();
+  source->DealGroups({{Values(1, 2), refusing, 5}, {Values(3, 3), targets[0], 6}}, 1, 0, 0);
+  EXPECT_EQ(pooled + 2, CardPoolSize());
+  EXPECT_EQ(0, refusing->CountVisibleCards());
+  EXPECT_EQ(1, targets[0]->CountVisibleCards());
+  EXPECT_EQ(3, source->CountVisibleCards());
+  // The refusing hand laid out no flight: its token comes back at once.
+  ASSERT_EQ(1, CountNotes(kNotifyTokenDone));
+  EXPECT_EQ(5, Notes(kNotifyTokenDone)[0].lparam);
+}
+
+TEST_F(Deal, AFlightOfNoFramesLandsAtOnce) {
+  // FlyRate 0 (or MinFlyRate 0 with nothing above it) would queue a flight
+  // that never arrives; such cards are placed and the token comes back.
+  for (int32_t rate : {0, -3}) {
+    source->SetCardsFromVector(Values(1, 6), 1);
+    targets[0]->RemoveAllCards(1);
+    ClearRecords();
+    source->SetFlyRate(rate);
+    source->DealGroups({{Values(1, 3), targets[0], 9}}, 1, 0, 0);
+    const auto cards = CardsOf(targets[0]);
+    ASSERT_EQ(3u, cards.size());
+    EXPECT_EQ(GuiPoint({40, 20}), cards[2]->GetPos()) << rate;
+    EXPECT_EQ(0, cards[2]->IsMoving()) << rate;
+    ASSERT_EQ(1, CountNotes(kNotifyTokenDone)) << rate;
+    EXPECT_EQ(9, Notes(kNotifyTokenDone)[0].lparam);
+  }
+}
+
 TEST_F(Deal, TakingACardForAFlight) {
   // A selected card with the value first, then an unselected one, then any.
   source->SetCardsFromVector({7, 7, 8}, 1);
