@@ -196,7 +196,7 @@ int uiPlayCards::SetCardSelected(uiCard* card, int selected, int immediate) {
     card->StopMove();
   }
   const int old = card->SetSelected(selected, immediate);
-  p.y += selected ? -popupSpacing_ : popupSpacing_;
+  p.y = ClampCoord(int64_t{p.y} + (selected ? -int64_t{popupSpacing_} : int64_t{popupSpacing_}));
   card->SetPosPt(p);
   return old;
 }

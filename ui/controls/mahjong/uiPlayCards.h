@@ -125,6 +125,13 @@ class uiPlayCards : public GUI {
   const Rect& GetDragRect() const { return dragRect_; }
 
  private:
+  // Spacings come from layout files: sizes and places are summed wide and
+  // cut to +-32767 pixels, so neither they nor the window's arithmetic on
+  // them can overflow.
+  static int32_t ClampCoord(int64_t v) {
+    constexpr int64_t kLimit = 32767;
+    return static_cast<int32_t>(v < -kLimit ? -kLimit : v > kLimit ? kLimit : v);
+  }
   static int32_t Swap(int32_t& field, int32_t v) {
     const int32_t old = field;
     field = v;

@@ -13,8 +13,8 @@ namespace {
 
 // A number in [0, n) from the engine's seeded random source (the client
 // seeds it once at start-up; tests set the seed).
-int32_t RandomBelow(int32_t n) {
-  const auto r = static_cast<int32_t>(std::lround(RandomFloat(0.0f, 65535.0f)));
+int64_t RandomBelow(int64_t n) {
+  const auto r = static_cast<int64_t>(std::lround(RandomFloat(0.0f, 65535.0f)));
   return n > 0 ? r % n : 0;
 }
 
@@ -45,7 +45,9 @@ uiCard* uiPlayCards::TakeCardForFlight(uint8_t value, int relayout, int fromEnd)
 
 int32_t uiPlayCards::RandomFlySteps() const {
   if (maxFlyRate_ <= minFlyRate_) return minFlyRate_;
-  return minFlyRate_ + RandomBelow(maxFlyRate_ - minFlyRate_);
+  // The range is taken wide: bounds from a layout file may span more than
+  // 32 bits hold.
+  return static_cast<int32_t>(minFlyRate_ + RandomBelow(int64_t{maxFlyRate_} - minFlyRate_));
 }
 
 int uiPlayCards::DealGroups(const std::vector<CardDealGroup>& groups, int fixedRate, int cardsTogether,
@@ -84,7 +86,7 @@ int uiPlayCards::DealGroups(const std::vector<CardDealGroup>& groups, int fixedR
 
 int uiPlayCards::DealRandomStyle(const std::vector<CardDealGroup>& groups) {
   if (flyModes_.empty()) return 0;
-  const int32_t style = flyModes_[static_cast<size_t>(RandomBelow(static_cast<int32_t>(flyModes_.size())))];
+  const int32_t style = flyModes_[static_cast<size_t>(RandomBelow(static_cast<int64_t>(flyModes_.size())))];
   // Bit 2: random flight frames; bit 1: cards of a group one after another;
   // bit 0: groups one after another.
   if (style >= 0 && style <= 7) DealGroups(groups, !(style & 4), !(style & 2), !(style & 1));

@@ -11,7 +11,7 @@
 
 Rect uiPlayCards::HitStrip(const uiCard* card, bool last) const {
   Rect r = card->GetWindowRect();
-  if (!last) r.right = std::min(r.right, r.left + colsSpacing_);
+  if (!last) r.right = ClampCoord(std::min<int64_t>(r.right, int64_t{r.left} + colsSpacing_));
   return r;
 }
 

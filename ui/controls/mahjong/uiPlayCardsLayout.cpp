@@ -10,13 +10,13 @@ int uiPlayCards::MeasureSize(int32_t* width, int32_t* height, int32_t count) {
   if (!GetCardSize(group_, &cw, &ch)) return 0;
   int32_t w = 0, h = 0;
   if (count > 0) {
-    int32_t columns = count, rows = 1;
+    int64_t columns = count, rows = 1;
     if (lineLimit_ > 0 && lineLimit_ < count) {
       columns = lineLimit_;
-      rows = (count + lineLimit_ - 1) / lineLimit_;
+      rows = (int64_t{count} + lineLimit_ - 1) / lineLimit_;
     }
-    w = cw + (columns - 1) * colsSpacing_;
-    h = ch + popupSpacing_ + (rows - 1) * lineSpacing_;
+    w = ClampCoord(cw + (columns - 1) * colsSpacing_);
+    h = ClampCoord(int64_t{ch} + popupSpacing_ + (rows - 1) * lineSpacing_);
   }
   if (width) *width = w;
   if (height) *height = h;
@@ -38,30 +38,31 @@ void uiPlayCards::Layout(int immediate, int dropQueued) {
   if (n > 0) {
     int32_t bw = GetWidth(), bh = GetHeight();
     MeasureSize(&bw, &bh, n);
-    if (verAlign_ == 0) x0 = (GetWidth() - bw) / 2;
-    else if (verAlign_ == 1) x0 = GetWidth() - bw;
-    if (horAlign_ == 0) y0 = (GetHeight() - bh) / 2;
-    else if (horAlign_ == 1) y0 = GetHeight() - bh;
+    if (verAlign_ == 0) x0 = ClampCoord((int64_t{GetWidth()} - bw) / 2);
+    else if (verAlign_ == 1) x0 = ClampCoord(int64_t{GetWidth()} - bw);
+    if (horAlign_ == 0) y0 = ClampCoord((int64_t{GetHeight()} - bh) / 2);
+    else if (horAlign_ == 1) y0 = ClampCoord(int64_t{GetHeight()} - bh);
   }
   flightsStarted_ = 0;
   flightsArrived_ = 0;
   const bool animated = !immediate && flyStyle_ != 0;
-  int32_t column = 0, x = x0, y = y0;
+  int32_t column = 0;
+  int64_t x = x0, y = y0;
   for (uiCard* card : Cards(true)) {
     card->SetPrevGroup(card->GetGroup());
     card->SetGroup(group_);
     card->ApplyGroup(1);
     GuiPoint start;
     if (card->TakeFlightStart(&start)) card->SetWindowPosPt(start);
-    const int32_t dy = card->IsSelected() ? 0 : popupSpacing_;
+    const int32_t cx = ClampCoord(x), cy = ClampCoord(y + (card->IsSelected() ? 0 : popupSpacing_));
     // A flight of no frames would never arrive: such a card is placed.
     if (animated && card->GetFlySteps() > 0) {
-      card->MoveToDecel(x, y + dy, card->GetFlySteps(), dropQueued ? 0 : 1);
+      card->MoveToDecel(cx, cy, card->GetFlySteps(), dropQueued ? 0 : 1);
       ++flightsStarted_;
     } else {
       card->ShowPendingValue();
       card->StopMove();
-      card->SetPos(x, y + dy);
+      card->SetPos(cx, cy);
     }
     if (lineLimit_ > 0 && lineLimit_ <= ++column) {
       y += lineSpacing_;

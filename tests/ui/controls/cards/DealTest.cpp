@@ -2,6 +2,8 @@
 // and start delays, the tokens, and the random flight frames' bounds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/EngineStartup.h"
 #include "tests/ui/controls/cards/CardFixture.h"
 
@@ -121,6 +123,14 @@ TEST_F(Deal, RandomFlightFramesStayWithinTheirBounds) {
     EXPECT_EQ(r.lowest, lowest) << r.min << ".." << r.max;
     EXPECT_EQ(r.highest, highest) << r.min << ".." << r.max;
   }
+}
+
+TEST_F(Deal, RandomFlightFramesOverTheWholeIntegerRange) {
+  source->SetFlyModes({4});
+  source->SetMinFlyRate(INT32_MIN);
+  source->SetMaxFlyRate(INT32_MAX);
+  ASSERT_EQ(1, source->DealOneRandomStyle({Values(1, 6), targets[0], 0}));
+  for (uiCard* c : CardsOf(targets[0])) EXPECT_LE(c->GetMoveTarget(nullptr), 65535 + 1);
 }
 
 TEST_F(Deal, WithoutStylesNothingIsDealt) {

@@ -2,6 +2,8 @@
 // selection, reading the selection, removing cards, groups and tokens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "tests/ui/controls/cards/CardFixture.h"
 #include "ui/controls/mahjong/AlphaRampLayer.h"
 #include "ui/controls/DataNames.h"
@@ -72,6 +74,26 @@ TEST_F(PlayCards, AlignsTheBlockInsideALargerHand) {
     hand->Layout(1, 1);
     EXPECT_EQ(r.first, CardsOf(hand)[0]->GetPos()) << r.ver << " " << r.hor;
   }
+}
+
+TEST_F(PlayCards, ExtremeSpacingsAreCutRatherThanOverflowing) {
+  uiPlayCards* hand = AddHand(kX, kY, Values(1, 13));
+  hand->SetColsSpacing(INT32_MAX);
+  hand->SetPopupSpacing(INT32_MAX);
+  hand->SetLineSpacing(INT32_MIN);
+  hand->SetLineLimit(2);
+  hand->Layout(1, 1);
+  int32_t w = 0, h = 0;
+  ASSERT_EQ(1, hand->MeasureSize(&w, &h, 0));
+  EXPECT_EQ(32767, w);
+  EXPECT_EQ(-32767, h);
+  hand->SetCardSelected(CardsOf(hand)[0], 1, 1);
+  hand->SetCheckRect(1);
+  host.Move(kX + 5, kY + 5);
+  host.Press(kX + 5, kY + 5);
+  host.Move(kX + 50, kY + 50);
+  host.RunFrame();
+  host.Release(kX + 50, kY + 50);
 }
 
 TEST_F(PlayCards, AClickTogglesTheCardByPopupSpacingAndSends36) {
