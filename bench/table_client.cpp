@@ -1,6 +1,7 @@
 // The table client's handling cost: one GM_DISCARD (decode, model, voice
 // lookup, UI command records to the host), and a scripted hand of 150
-// messages from the deal to the last discard.
+// messages from the deal to the last discard. The player areas are real
+// widgets in a headless window with the data set, as on a live table.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "table/client/GameMessageType.h"
 #include "table/game/GameTableClient.h"
 #include "tests/table/client/table/FakeHost.h"
+#include "tools/ui_gallery/SceneHost.h"
 
 namespace {
 
@@ -21,12 +23,16 @@ struct Message {
 struct ReadyTable {
     ReadyTable()
     {
+        if (window.Open(1024, 768))
+            host.areaParent = window.Root();
         host.SeatFour(2);
         client.Init(&host);
         client.SetPlayerCount(4);
         client.Start();
     }
+    ~ReadyTable() { host.DropAreas(); }
     void Run(const Message& m) { client.OnGameMessage(m.id, m.body.data(), static_cast<uint16_t>(m.body.size())); }
+    SceneHost window;
     FakeHost host;
     GameTableClient client;
 };

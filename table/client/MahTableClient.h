@@ -13,6 +13,7 @@
 #include "table/client/TableHost.h"
 #include "table/client/UiCommandSender.h"
 #include "table/client/logic/LogicTypes.h"
+#include "ui/controls/mahjong/MahTileTypes.h"
 
 class MahFanCalc;
 class MahLogicClient;
@@ -197,13 +198,17 @@ class MahTableClient {
     std::vector<PackedTile> TilesToEntries(const TileList& tiles) const;
     static bool FlagTileEntry(std::vector<PackedTile>& entries, uint8_t tile);
     static bool FlagTileEntries(std::vector<PackedTile>& entries, const TileList& tiles);
-    MeldTiles MeldToCombData(const MahMeld& meld, int16_t base) const;
+    CombMahData MeldToCombData(const MahMeld& meld, int16_t base) const;
 
  protected:
     // The record of a handler, or null (with a log line) when the size is
     // not the record's or the table client is not ready.
     template <class Record>
     const Record* Accept(const char* handler, const void* record, size_t size) const;
+    // The same for a record that names a seat, also null (with a log line)
+    // when that seat is not one of the table's.
+    template <class Record>
+    const Record* AcceptSeat(const char* handler, const void* record, size_t size) const;
     // False (with a log line) for a seat the table does not have.
     bool CheckSeat(const char* handler, int seat) const;
     // Runs `one` for every view seat when view is AllSeats(), else once.
@@ -216,11 +221,14 @@ class MahTableClient {
     int16_t ActingSeat() const;
     // An action whose body is the own seat alone.
     int SendSeatOnly(uint16_t id, bool allowed);
+    // The melds of a seat record's first `count` meld slots (at most the
+    // record's nine).
+    MeldList RecordsToMelds(const GameMeldRecord* records, size_t count) const;
     int DeclareReadyCommon(const char* handler, const void* record, size_t size, bool activate);
     bool ApplyOneWin(int16_t seat);
     void FinishWin();
-    // Applies an announced meld by its type and names its voice key (0 for
-    // none); -1 for a type this table does not know.
+    // Applies an announced meld by its type and names its voice key
+    // (MeldVoiceKey, 0 for none); -1 for a type this table does not know.
     virtual ActionResult ApplyMeld(int16_t seat, const MahMeld& meld, uint8_t& key);
     std::string SeatKeyword(const char* stem, int16_t view) const;
     // The discards (or the flowers) of a seat's row.

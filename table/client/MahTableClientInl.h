@@ -17,6 +17,13 @@ const Record* MahTableClient::Accept(const char* handler, const void* record, si
     return static_cast<const Record*>(record);
 }
 
+template <class Record>
+const Record* MahTableClient::AcceptSeat(const char* handler, const void* record, size_t size) const
+{
+    const Record* r = Accept<Record>(handler, record, size);
+    return r && CheckSeat(handler, r->seat) ? r : nullptr;
+}
+
 template <class F>
 void MahTableClient::ForSeats(int16_t view, F one)
 {

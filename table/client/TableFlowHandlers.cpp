@@ -49,8 +49,8 @@ int MahTableClient::OnTableRefresh2(const void* record, size_t size) { return On
 
 int MahTableClient::OnTrust(const void* record, size_t size)
 {
-    auto* r = Accept<GameTrustRecord>("OnTrust", record, size);
-    if (!r || !CheckSeat("OnTrust", r->seat))
+    auto* r = AcceptSeat<GameTrustRecord>("OnTrust", record, size);
+    if (!r)
         return 0;
     if (r->seat == OwnServerSeat())
         ShowTrustPanel(r->on == 1);
@@ -88,8 +88,8 @@ int MahTableClient::OnMakeHandStage(const void* record, size_t size)
 
 int MahTableClient::OnTurnClock(const void* record, size_t size)
 {
-    auto* r = Accept<GameTurnClockRecord>("OnTurnClock", record, size);
-    if (!r || !CheckSeat("OnTurnClock", r->seat))
+    auto* r = AcceptSeat<GameTurnClockRecord>("OnTurnClock", record, size);
+    if (!r)
         return 0;
     StopTurnClock();
     StartTurnClock(ToViewSeat(r->seat), r->seconds);

@@ -9,6 +9,8 @@
 
 #include "ui/binding/UiCommandRecords.h"
 
+class GUI;
+
 // The framework services the table client uses, and nothing more. The game
 // area adapts the framework to it; tests hand the table client a fake that
 // records what was sent. Player lookups answer copies of the values the
@@ -25,23 +27,6 @@ struct TablePlayer {
 };
 inline constexpr int32_t kPlayerAway = 5;
 
-// One meld as the meld widget takes it: its kind, the view seat its claimed
-// tile came from (-1 none) and its three tile lists.
-struct MeldTiles {
-    uint8_t kind = 0;
-    int16_t sourceView = -1;
-    std::vector<PackedTile> tiles, faces, claimed;
-    bool operator==(const MeldTiles&) const = default;
-};
-
-// Everything a seat's player area shows: melds, the main hand row and the
-// single-tile row (the drawn tile).
-struct PlayerTiles {
-    std::vector<MeldTiles> melds;
-    std::vector<PackedTile> main;
-    std::vector<PackedTile> single;
-};
-
 class TableHost {
  public:
     virtual ~TableHost() = default;
@@ -56,16 +41,14 @@ class TableHost {
 
     // Lays out a control by keyword, in one module ("GV") or all (empty).
     virtual bool LayoutControl(const char* module, const char* keyword) = 0;
-    virtual bool FindControl(const char* module, const char* keyword) = 0;
+    // The control of that keyword, in one module or all; null when there is
+    // none. The table client checks its class before it calls it directly.
+    virtual GUI* FindControl(const char* module, const char* keyword) = 0;
 
     virtual uint64_t SelfId() const = 0;
     virtual std::optional<TablePlayer> PlayerById(uint64_t id) const = 0;
     // A seated player at the server seat whose state is not "away".
     virtual std::optional<TablePlayer> PlayerAtSeat(int seat) const = 0;
-
-    // Hands a seat's tiles to the player-area control of that keyword (in
-    // module "GV") and lays it out; false when there is no such control.
-    virtual bool SetPlayerTiles(const char* keyword, int16_t view, const PlayerTiles& tiles) = 0;
 
     virtual void PrintChatLine(const char* text, uint32_t colour) = 0;
     virtual bool PlayEffect(const char* sound, int volume, int pan, float frequency, bool loop) = 0;

@@ -7,6 +7,7 @@
 
 #include "mahjong/rules/table/MahTableState.h"
 #include "table/client/MahTableClientInl.h"
+#include "table/client/MeldVoiceKey.h"
 #include "table/client/logic/MahLogicClient.h"
 
 namespace {
@@ -21,17 +22,23 @@ TileList ToTiles(const ByteList<N>& list)
 }
 }  // namespace
 
-int MahTableClient::OnSeatHand(const void* record, size_t size)
+MeldList MahTableClient::RecordsToMelds(const GameMeldRecord* records, size_t count) const
 {
-    auto* r = Accept<GameSeatHandRecord>("OnSeatHand", record, size);
-    if (!r || !CheckSeat("OnSeatHand", r->seat))
-        return 0;
     MeldList melds;
-    for (size_t i = 0; i < std::min<size_t>(r->meldCount, kMaxSeatMelds); ++i) {
+    for (size_t i = 0; i < std::min(count, kMaxSeatMelds); ++i) {
         MahMeld meld;
-        RecordToMeld(r->melds[i], meld);
+        RecordToMeld(records[i], meld);
         melds.push_back(meld);
     }
+    return melds;
+}
+
+int MahTableClient::OnSeatHand(const void* record, size_t size)
+{
+    auto* r = AcceptSeat<GameSeatHandRecord>("OnSeatHand", record, size);
+    if (!r)
+        return 0;
+    MeldList melds = RecordsToMelds(r->melds, r->meldCount);
     TileList drawn;
     if (r->hasDrawn == 1)
         drawn.push_back(r->drawnTile);
@@ -46,15 +53,10 @@ int MahTableClient::OnSeatHand(const void* record, size_t size)
 
 int MahTableClient::OnSeatHandHidden(const void* record, size_t size)
 {
-    auto* r = Accept<GameSeatHandHiddenRecord>("OnSeatHandHidden", record, size);
-    if (!r || !CheckSeat("OnSeatHandHidden", r->seat))
+    auto* r = AcceptSeat<GameSeatHandHiddenRecord>("OnSeatHandHidden", record, size);
+    if (!r)
         return 0;
-    MeldList melds;
-    for (size_t i = 0; i < std::min<size_t>(r->meldCount, kMaxSeatMelds); ++i) {
-        MahMeld meld;
-        RecordToMeld(r->melds[i], meld);
-        melds.push_back(meld);
-    }
+    MeldList melds = RecordsToMelds(r->melds, r->meldCount);
     MahTableState* state = GetTableState();
     state->SetMelds(r->seat, melds);
     state->SetHand(r->seat, TileList(std::min<uint8_t>(r->handCount, kMaxHandTiles), kFaceDown));
@@ -64,8 +66,8 @@ int MahTableClient::OnSeatHandHidden(const void* record, size_t size)
 
 int MahTableClient::OnDraw(const void* record, size_t size)
 {
-    auto* r = Accept<GameSeatTileRecord>("OnDraw", record, size);
-    if (!r || !CheckSeat("OnDraw", r->seat))
+    auto* r = AcceptSeat<GameSeatTileRecord>("OnDraw", record, size);
+    if (!r)
         return 0;
     MahTableState* state = GetTableState();
     switch (state->GetPhase(0)) {
@@ -89,8 +91,8 @@ int MahTableClient::OnDraw(const void* record, size_t size)
 
 int MahTableClient::OnDiscard(const void* record, size_t size)
 {
-    auto* r = Accept<GameSeatTileRecord>("OnDiscard", record, size);
-    if (!r || !CheckSeat("OnDiscard", r->seat))
+    auto* r = AcceptSeat<GameSeatTileRecord>("OnDiscard", record, size);
+    if (!r)
         return 0;
     GetLogicClient()->DiscardTile(r->seat, r->tile);
     int16_t view = ToViewSeat(r->seat);
@@ -102,8 +104,8 @@ int MahTableClient::OnDiscard(const void* record, size_t size)
 
 int MahTableClient::OnFlowerReplace(const void* record, size_t size)
 {
-    auto* r = Accept<GameSeatTileRecord>("OnFlowerReplace", record, size);
-    if (!r || !CheckSeat("OnFlowerReplace", r->seat))
+    auto* r = AcceptSeat<GameSeatTileRecord>("OnFlowerReplace", record, size);
+    if (!r)
         return 0;
     GetLogicClient()->ReplaceFlower(r->seat, r->tile);
     int16_t view = ToViewSeat(r->seat);
@@ -116,20 +118,21 @@ int MahTableClient::OnFlowerReplace(const void* record, size_t size)
 ActionResult MahTableClient::ApplyMeld(int16_t seat, const MahMeld& meld, uint8_t& key)
 {
     MahLogicClient* logic = GetLogicClient();
+    key = MeldVoiceKey(meld.type);
     switch (meld.type) {
-    case 1: key = kActChow; return logic->ApplyChowMeld(seat, meld);
-    case 2: key = kActPung; return logic->ApplyPungMeld(seat, meld);
-    case 3: key = kActExposedKong; return logic->ApplyExposedKongMeld(seat, meld);
-    case 4: key = kActConcealedKong; return logic->ApplyConcealedKongMeld(seat, meld);
-    case 5: key = kActAddedKong; return logic->ApplyAddedKongMeld(seat, meld);
+    case 1: return logic->ApplyChowMeld(seat, meld);
+    case 2: return logic->ApplyPungMeld(seat, meld);
+    case 3: return logic->ApplyExposedKongMeld(seat, meld);
+    case 4: return logic->ApplyConcealedKongMeld(seat, meld);
+    case 5: return logic->ApplyAddedKongMeld(seat, meld);
     default: return -1;
     }
 }
 
 int MahTableClient::OnMeld(const void* record, size_t size)
 {
-    auto* r = Accept<GameSeatMeldRecord>("OnMeld", record, size);
-    if (!r || !CheckSeat("OnMeld", r->seat))
+    auto* r = AcceptSeat<GameSeatMeldRecord>("OnMeld", record, size);
+    if (!r)
         return 0;
     MahMeld meld;
     RecordToMeld(r->meld, meld);
@@ -184,8 +187,8 @@ void MahTableClient::FinishWin()
 
 int MahTableClient::OnWin(const void* record, size_t size)
 {
-    auto* r = Accept<GameSeatRecord>("OnWin", record, size);
-    if (!r || !CheckSeat("OnWin", r->seat))
+    auto* r = AcceptSeat<GameSeatRecord>("OnWin", record, size);
+    if (!r)
         return 0;
     if (!ApplyOneWin(r->seat))
         return 0;
@@ -265,8 +268,8 @@ int MahTableClient::OnTableStatus(const void* record, size_t size)
 
 int MahTableClient::OnSeatFlowers(const void* record, size_t size)
 {
-    auto* r = Accept<GameSeatFlowersRecord>("OnSeatFlowers", record, size);
-    if (!r || !CheckSeat("OnSeatFlowers", r->seat))
+    auto* r = AcceptSeat<GameSeatFlowersRecord>("OnSeatFlowers", record, size);
+    if (!r)
         return 0;
     GetTableState()->SetSeatFlowers(r->seat, ToTiles(r->flowers));
     return 1;
@@ -274,8 +277,8 @@ int MahTableClient::OnSeatFlowers(const void* record, size_t size)
 
 int MahTableClient::OnSeatDiscards(const void* record, size_t size)
 {
-    auto* r = Accept<GameSeatTilesRecord>("OnSeatDiscards", record, size);
-    if (!r || !CheckSeat("OnSeatDiscards", r->seat))
+    auto* r = AcceptSeat<GameSeatTilesRecord>("OnSeatDiscards", record, size);
+    if (!r)
         return 0;
     GetTableState()->SetDiscardsOnTable(r->seat, ToTiles(r->tiles));
     return 1;
@@ -283,8 +286,8 @@ int MahTableClient::OnSeatDiscards(const void* record, size_t size)
 
 int MahTableClient::OnWinFans(const void* record, size_t size)
 {
-    auto* r = Accept<GameWinFansRecord>("OnWinFans", record, size);
-    if (!r || !CheckSeat("OnWinFans", r->seat))
+    auto* r = AcceptSeat<GameWinFansRecord>("OnWinFans", record, size);
+    if (!r)
         return 0;
     FanCountList fans;
     for (size_t i = 0; i < std::min<size_t>(r->count, std::size(r->fans)); ++i)
@@ -304,8 +307,8 @@ int MahTableClient::OnTableText(const void* record, size_t size)
 
 int MahTableClient::DeclareReadyCommon(const char* handler, const void* record, size_t size, bool activate)
 {
-    auto* r = Accept<GameSeatRecord>(handler, record, size);
-    if (!r || !CheckSeat(handler, r->seat))
+    auto* r = AcceptSeat<GameSeatRecord>(handler, record, size);
+    if (!r)
         return 0;
     auto own = OwnPlayer();
     if (!own)
@@ -338,8 +341,8 @@ int MahTableClient::OnReadyActive(const void* record, size_t size)
 
 int MahTableClient::OnReadyTiles(const void* record, size_t size)
 {
-    auto* r = Accept<GameSeatTilesRecord>("OnReadyTiles", record, size);
-    if (!r || !CheckSeat("OnReadyTiles", r->seat))
+    auto* r = AcceptSeat<GameSeatTilesRecord>("OnReadyTiles", record, size);
+    if (!r)
         return 0;
     GetTableState()->SetReadyHandTiles(r->seat, ToTiles(r->tiles));
     ShowPlayerTiles(ToViewSeat(r->seat), 1);

@@ -7,6 +7,7 @@
 #include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
 #include "table/client/MahTableClientInl.h"
+#include "ui/controls/mahjong/PlayerMahUI.h"
 
 namespace {
 constexpr MahTile kFaceDown = 0x72;
@@ -14,6 +15,16 @@ constexpr uint8_t kConcealedKong = 4;
 constexpr uint8_t kSetMeld = 15;
 constexpr uint8_t kSetMeldAddition = 16;
 constexpr uint8_t kExposedKong = 3;
+
+// The widgets' form of the entries the UI command records carry.
+MahTileList ToWidgetTiles(const std::vector<PackedTile>& entries)
+{
+    MahTileList out;
+    out.reserve(entries.size());
+    for (const PackedTile& e : entries)
+        out.push_back(MahTileEntry{e.code, e.selected, e.alternate, e.joker, {}});
+    return out;
+}
 }  // namespace
 
 PackedTile MahTableClient::TileToEntry(uint8_t tile) const
@@ -59,22 +70,32 @@ bool MahTableClient::FlagTileEntries(std::vector<PackedTile>& entries, const Til
     return true;
 }
 
-MeldTiles MahTableClient::MeldToCombData(const MahMeld& meld, int16_t base) const
+CombMahData MahTableClient::MeldToCombData(const MahMeld& meld, int16_t base) const
 {
-    return MeldTiles{meld.type, ToViewSeat(meld.sourceSeat, base), TilesToEntries(meld.tiles),
-                     TilesToEntries(meld.faces), TilesToEntries(meld.claimed)};
+    CombMahData data;
+    data.list1 = ToWidgetTiles(TilesToEntries(meld.tiles));
+    data.list2 = ToWidgetTiles(TilesToEntries(meld.faces));
+    data.list3 = ToWidgetTiles(TilesToEntries(meld.claimed));
+    data.source = ToViewSeat(meld.sourceSeat, base);
+    data.kind = meld.type;
+    return data;
 }
 
+// The hand rows are filled on the player-area control itself, not through
+// a UI command record: the control is found by keyword and must be a
+// PlayerMahUI; another control of that name is left alone.
 void MahTableClient::ShowPlayerTiles(int16_t view, int show)
 {
     if (!IsReady())
         return;
     ForSeats(view, [&](int16_t v) {
         std::string keyword = SeatKeyword("KW_PLAYER_MAH_", v);
-        if (!host_->FindControl("GV", keyword.c_str()))
+        GUI* control = host_->FindControl("GV", keyword.c_str());
+        if (!control || !control->IsKindOf(&PlayerMahUI::kRuntimeClass))
             return;
+        auto* area = static_cast<PlayerMahUI*>(control);
         if (!show) {
-            commands_.ShowControl(keyword, 0, 0);
+            area->Show(0);
             return;
         }
         int16_t seat = ToServerSeat(v);
@@ -86,7 +107,8 @@ void MahTableClient::ShowPlayerTiles(int16_t view, int show)
         state->GetDrawnTile(seat, drawn);
         state->GetReadyHandTiles(seat, revealed);
 
-        PlayerTiles tiles;
+        std::vector<CombMahData> shown;
+        shown.reserve(melds.size());
         for (MahMeld& meld : melds) {
             // A concealed kong lies three tiles face down, the last face up.
             if (meld.type == kConcealedKong) {
@@ -96,21 +118,22 @@ void MahTableClient::ShowPlayerTiles(int16_t view, int show)
             }
             if (meld.type == kSetMeld || meld.type == kSetMeldAddition)
                 meld.type = kExposedKong;
-            tiles.melds.push_back(MeldToCombData(meld, -1));
+            shown.push_back(MeldToCombData(meld, -1));
         }
-        tiles.main = TilesToEntries(hand);
-        tiles.single = TilesToEntries(drawn);
+        std::vector<PackedTile> main = TilesToEntries(hand);
+        std::vector<PackedTile> single = TilesToEntries(drawn);
         if (!revealed.empty()) {
             // Revealed waiting-hand tiles stand out in the alternate set.
             TileList inHand, inDrawn;
             IntersectTiles(hand, revealed, inHand);
-            FlagTileEntries(tiles.main, inHand);
+            FlagTileEntries(main, inHand);
             RemoveTiles(revealed, inHand);
             IntersectTiles(drawn, revealed, inDrawn);
-            FlagTileEntries(tiles.single, inDrawn);
+            FlagTileEntries(single, inDrawn);
         }
-        host_->SetPlayerTiles(keyword.c_str(), v, tiles);
-        commands_.ShowControl(keyword, 1, 0);
+        area->SetDirection(area->GetHandStyle().group, v);
+        area->SetAll(shown, ToWidgetTiles(main), ToWidgetTiles(single));
+        area->Show(1);
         host_->LayoutControl("GV", keyword.c_str());
     });
 }

@@ -42,6 +42,28 @@ bool UiCommandSender::Send(uint32_t code, std::string_view keyword, Record& reco
     return host_->SendModuleMessage("", code, &record, sizeof(Record)) == 0;
 }
 
+bool UiCommandSender::SendInt(uint32_t code, std::string_view keyword, int32_t value)
+{
+    UiIntRecord r{};
+    r.value = value;
+    return Send(code, keyword, r);
+}
+
+template <class Record>
+bool UiCommandSender::SendTiles(uint32_t code, std::string_view keyword, std::span<const PackedTile> tiles)
+{
+    Record r{};
+    PackList(tiles, r.tiles);
+    return Send(code, keyword, r);
+}
+
+bool UiCommandSender::SendTile(uint32_t code, std::string_view keyword, PackedTile tile)
+{
+    UiTileRecord r{};
+    r.tile = tile;
+    return Send(code, keyword, r);
+}
+
 bool UiCommandSender::ShowControl(std::string_view keyword, int32_t show, uint8_t immediate)
 {
     UiShowRecord r{};
@@ -61,9 +83,7 @@ bool UiCommandSender::PlayControlAnimation(std::string_view keyword, int32_t loo
 
 bool UiCommandSender::EnableControl(std::string_view keyword, int32_t enable)
 {
-    UiIntRecord r{};
-    r.value = enable;
-    return Send(kUiEnableControl, keyword, r);
+    return SendInt(kUiEnableControl, keyword, enable);
 }
 
 bool UiCommandSender::SetControlText(std::string_view keyword, std::string_view text, int32_t length)
@@ -82,25 +102,14 @@ bool UiCommandSender::StartClock(std::string_view keyword, int32_t clockId, int3
     return Send(kUiStartClock, keyword, r);
 }
 
-namespace {
-UiIntRecord IntRecord(int32_t value)
-{
-    UiIntRecord r{};
-    r.value = value;
-    return r;
-}
-}  // namespace
-
 bool UiCommandSender::StopClock(std::string_view keyword, int32_t clockId)
 {
-    auto r = IntRecord(clockId);
-    return Send(kUiStopClock, keyword, r);
+    return SendInt(kUiStopClock, keyword, clockId);
 }
 
 bool UiCommandSender::SetAnimationFrame(std::string_view keyword, int32_t frame)
 {
-    auto r = IntRecord(frame);
-    return Send(kUiSetAnimationFrame, keyword, r);
+    return SendInt(kUiSetAnimationFrame, keyword, frame);
 }
 
 bool UiCommandSender::AddMovingText(std::string_view keyword, std::string_view text)
@@ -133,14 +142,12 @@ bool UiCommandSender::SetNumber(std::string_view keyword, int32_t value, int32_t
 
 bool UiCommandSender::StartMahClock(std::string_view keyword, int32_t seconds)
 {
-    auto r = IntRecord(seconds);
-    return Send(kUiStartMahClock, keyword, r);
+    return SendInt(kUiStartMahClock, keyword, seconds);
 }
 
 bool UiCommandSender::SetMahClockTurn(std::string_view keyword, int32_t seat)
 {
-    auto r = IntRecord(seat);
-    return Send(kUiSetMahClockTurn, keyword, r);
+    return SendInt(kUiSetMahClockTurn, keyword, seat);
 }
 
 bool UiCommandSender::StopMahClock(std::string_view keyword)
@@ -162,72 +169,57 @@ bool UiCommandSender::SetListCell(std::string_view keyword, std::string_view row
 
 bool UiCommandSender::ClearList(std::string_view keyword, int32_t value)
 {
-    auto r = IntRecord(value);
-    return Send(kUiClearList, keyword, r);
+    return SendInt(kUiClearList, keyword, value);
 }
 
 bool UiCommandSender::SetOutTiles(std::string_view keyword, std::span<const PackedTile> tiles)
 {
-    UiAreaTilesRecord r{};
-    PackList(tiles, r.tiles);
-    return Send(kUiSetOutTiles, keyword, r);
+    return SendTiles<UiAreaTilesRecord>(kUiSetOutTiles, keyword, tiles);
 }
 
 bool UiCommandSender::SetOutGatherId(std::string_view keyword, int32_t gatherId)
 {
-    auto r = IntRecord(gatherId);
-    return Send(kUiSetOutGatherId, keyword, r);
+    return SendInt(kUiSetOutGatherId, keyword, gatherId);
 }
 
 bool UiCommandSender::SetOutDirection(std::string_view keyword, int32_t direction)
 {
-    auto r = IntRecord(direction);
-    return Send(kUiSetOutDirection, keyword, r);
+    return SendInt(kUiSetOutDirection, keyword, direction);
 }
 
 bool UiCommandSender::SetOutRowLength(std::string_view keyword, int32_t tilesPerRow)
 {
-    auto r = IntRecord(tilesPerRow);
-    return Send(kUiSetOutRowLength, keyword, r);
+    return SendInt(kUiSetOutRowLength, keyword, tilesPerRow);
 }
 
 bool UiCommandSender::SetHandTiles(std::string_view keyword, std::span<const PackedTile> tiles)
 {
-    UiHandTilesRecord r{};
-    PackList(tiles, r.tiles);
-    return Send(kUiSetHandTiles, keyword, r);
+    return SendTiles<UiHandTilesRecord>(kUiSetHandTiles, keyword, tiles);
 }
 
 bool UiCommandSender::SetHandGatherId(std::string_view keyword, int32_t gatherId)
 {
-    auto r = IntRecord(gatherId);
-    return Send(kUiSetHandGatherId, keyword, r);
+    return SendInt(kUiSetHandGatherId, keyword, gatherId);
 }
 
 bool UiCommandSender::SetWallTiles(std::string_view keyword, std::span<const PackedTile> tiles)
 {
-    UiAreaTilesRecord r{};
-    PackList(tiles, r.tiles);
-    return Send(kUiSetWallTiles, keyword, r);
+    return SendTiles<UiAreaTilesRecord>(kUiSetWallTiles, keyword, tiles);
 }
 
 bool UiCommandSender::SetWallDirection(std::string_view keyword, int32_t direction)
 {
-    auto r = IntRecord(direction);
-    return Send(kUiSetWallDirection, keyword, r);
+    return SendInt(kUiSetWallDirection, keyword, direction);
 }
 
 bool UiCommandSender::ShowTile(std::string_view keyword, PackedTile tile)
 {
-    UiTileRecord r{};
-    r.tile = tile;
-    return Send(kUiShowTile, keyword, r);
+    return SendTile(kUiShowTile, keyword, tile);
 }
 
 bool UiCommandSender::ShowTileFor(std::string_view keyword, int32_t milliseconds)
 {
-    auto r = IntRecord(milliseconds);
-    return Send(kUiShowTileFor, keyword, r);
+    return SendInt(kUiShowTileFor, keyword, milliseconds);
 }
 
 bool UiCommandSender::ClearMeldChoices(std::string_view keyword)
@@ -252,9 +244,7 @@ bool UiCommandSender::IsMeldListVisible(std::string_view keyword, UiIntRecord& q
 
 bool UiCommandSender::SetSingleTile(std::string_view keyword, PackedTile tile)
 {
-    UiTileRecord r{};
-    r.tile = tile;
-    return Send(kUiSetSingleTile, keyword, r);
+    return SendTile(kUiSetSingleTile, keyword, tile);
 }
 
 bool UiCommandSender::SetHandGroups(std::string_view keyword, std::span<const PackedTile> lead,

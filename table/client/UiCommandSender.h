@@ -73,6 +73,12 @@ class UiCommandSender {
  private:
     template <class Record>
     bool Send(uint32_t code, std::string_view keyword, Record& record);
+    // The commands whose record is the keyword and one integer, one tile,
+    // or one list of tiles.
+    bool SendInt(uint32_t code, std::string_view keyword, int32_t value);
+    bool SendTile(uint32_t code, std::string_view keyword, PackedTile tile);
+    template <class Record>
+    bool SendTiles(uint32_t code, std::string_view keyword, std::span<const PackedTile> tiles);
 
     TableHost* host_ = nullptr;
 };

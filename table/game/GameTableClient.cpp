@@ -1,5 +1,6 @@
 #include "table/game/GameTableClient.h"
 
+#include "table/client/MeldVoiceKey.h"
 #include "table/game/GameLogicClient.h"
 #include "table/game/GameRuleSetup.h"
 #include "table/game/GameVoiceSetup.h"
@@ -21,15 +22,11 @@ void GameTableClient::SetupGame()
 
 ActionResult GameTableClient::ApplyMeld(int16_t seat, const MahMeld& meld, uint8_t& key)
 {
-    // The game's set melds have no voice of their own.
     auto* game = static_cast<GameLogicClient*>(GetLogicClient());
-    if (meld.type == kSetMeld) {
-        key = 0;
+    key = MeldVoiceKey(meld.type);
+    if (meld.type == kSetMeld)
         return game->ApplySetMeld(seat, meld);
-    }
-    if (meld.type == kSetMeldAddition) {
-        key = 0;
+    if (meld.type == kSetMeldAddition)
         return game->ApplySetMeldAddition(seat, meld);
-    }
     return MahTableClient::ApplyMeld(seat, meld, key);
 }

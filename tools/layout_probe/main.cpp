@@ -6,7 +6,8 @@
 //                [--cmds "CODE KEYWORD; ..."] [--events] [--dump] [--png FILE]
 //
 // --base is the data folder relative paths resolve against; --res lists a
-// resource index (repeatable) before loading; --events prints every UI event
+// resource index (repeatable) before loading; without --res the data set's
+// own index is listed when the folder holds one; --events prints every UI event
 // as it arrives; --cmds sends UI commands whose record is a keyword (after
 // the script) and prints each answer; --dump prints one line per bound control after the script
 // ("depth keyword type class left,top,right,bottom visible enabled");
@@ -30,6 +31,7 @@
 #include "tools/layout_probe/ProbeSession.h"
 #include "ui/binding/BindingRegistry.h"
 #include "ui/binding/game/TestExBinding.h"
+#include "ui/controls/DataNames.h"
 
 namespace {
 
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
   platform::SelectBackend("headless");
   StartGraphics();
   GetResourceManager().Init();
+  // A data set written by make_data lists its images in its own index.
+  if (o.indexes.empty() && access(ResolvePath(kFrameworkIndex).c_str(), R_OK) == 0)
+    o.indexes.push_back(kFrameworkIndex);
   for (const std::string& index : o.indexes)
     if (!LoadResourceIndex(index.c_str(), 0, "", 1)) {
       std::fprintf(stderr, "layout_probe: cannot read resource index %s\n", index.c_str());

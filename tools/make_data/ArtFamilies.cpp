@@ -11,6 +11,8 @@ const ArtFamily* ArtFamilies(int* count) {
       {"tiles", &DrawTileArt},
       {"tile group", &DrawTileGroupArt},
       {"cards", &DrawCardArt},
+      {"table signs", &DrawTableArt},
+      {"table buttons", &DrawTableButtonArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

@@ -25,3 +25,5 @@ bool DrawEmotionArt(DataSet& data);
 bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);
 bool DrawCardArt(DataSet& data);
+bool DrawTableArt(DataSet& data);
+bool DrawTableButtonArt(DataSet& data);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/make_data/ArtFamilies.h"
+#include "tools/make_data/ButtonFace.h"
 #include "tools/make_data/Canvas.h"
 #include "tools/make_data/DataSet.h"
 
@@ -12,8 +13,9 @@ constexpr Color32 kInk = 0xFF2A1A0C;
 constexpr Color32 kGold = 0xFFD8B25A;
 constexpr Color32 kGoldDark = 0xFF7A5A1E;
 
-// One lacquer-red button face per state; pressed sits one pixel lower and
-// darker, disabled is grey and flat.
+}  // namespace
+
+// Pressed sits one pixel lower and darker, disabled is grey and flat.
 void DrawButtonFace(Canvas& c, int32_t left, int32_t w, int32_t h, int state) {
   struct Look {
     Color32 top, bottom, rim;
@@ -35,6 +37,8 @@ void DrawButtonFace(Canvas& c, int32_t left, int32_t w, int32_t h, int state) {
   if (dy == 0)
     for (int32_t x = left + 4; x < left + w - 4; ++x) c.Blend(x, h - 1, 0xFF000000, 70);
 }
+
+namespace {
 
 bool DrawButtons(DataSet& data, const char* name, int32_t w, int32_t h) {
   Canvas c(4 * w, h);

@@ -40,6 +40,9 @@ class CfgGui {
   virtual CfgGui* FindCfgFromRoot(const char* keyword);
   // Puts the type's own fields back to their defaults.
   virtual void ResetTypeFields() {}
+  // Whether the type reads this attribute of its own (layout lint: a name
+  // neither common nor the type's is a typo the loader passes over).
+  virtual bool ReadsTypeAttribute(const char*) const { return false; }
 
   // Loads the section named by key (its "Key", else "Keyword") into this
   // record and records below it.

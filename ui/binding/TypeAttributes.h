@@ -40,6 +40,12 @@ class CfgTyped : public CfgGui {
   void ResetTypeFields() override {
     for (const auto& a : Derived::Table()) a.Apply(Self(), a.defaultText);
   }
+  bool ReadsTypeAttribute(const char* name) const override {
+    if (!name) return false;
+    for (const auto& a : Derived::Table())
+      if (std::strcmp(a.name, name) == 0) return true;
+    return false;
+  }
 
  private:
   Derived& Self() { return static_cast<Derived&>(*this); }

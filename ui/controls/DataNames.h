@@ -135,6 +135,94 @@ inline constexpr const char kResCardsGlow[] = "Cards.GlowBox";
 inline constexpr const char kResCardsListHint[] = "Cards.CardsListHint";
 inline constexpr const char kResCardsListBtnClose[] = "Cards.CardsListBtnClose";
 
+// The table screen (the table part of the layout section "KW_GAME_VIEW" in
+// FrameworkConfig.xml): the turn clock's face and its four seat pointers
+// (0 left, 1 own seat, 2 right, 3 top), the seat winds (frame 0 the
+// dealer's east, then south, west, north) and the round wind (east to
+// north), the dice (a tumble ending on the value; the roll clatters), the
+// ready, waiting-hand and piao signs (piao: 5, other, none), the plaque
+// behind the base score, buttons with their captions (four frames each),
+// the claim animations and the win tag.
+inline constexpr const char kLayoutFile[] = "FrameworkConfig.xml";
+inline constexpr const char kResMahClockBack[] = "game.MahClockBack";
+inline constexpr const char kResMahAspect0[] = "game.MahAspect0";
+inline constexpr const char kResMahAspect1[] = "game.MahAspect1";
+inline constexpr const char kResMahAspect2[] = "game.MahAspect2";
+inline constexpr const char kResMahAspect3[] = "game.MahAspect3";
+inline constexpr const char kResSeatWind[] = "game.SeatWind";
+inline constexpr const char kResRoundWind[] = "game.RoundWind";
+inline constexpr const char* kResChips[6] = {"game.chip1", "game.chip2", "game.chip3",
+                                              "game.chip4", "game.chip5", "game.chip6"};
+inline constexpr std::int32_t kChipFrames = 8;
+inline constexpr const char kSndChip[] = "game.snd_chip";
+inline constexpr const char kResReadySign[] = "game.ReadySign";
+inline constexpr const char kResWaitSign[] = "game.WaitSign";
+inline constexpr const char kResGouSign[] = "game.GouSign";
+inline constexpr const char kResBaseScoreBack[] = "game.BaseScoreBack";
+inline constexpr const char kResBtnStart[] = "game.BtnStart";
+inline constexpr const char kResBtnAgree[] = "game.BtnAgree";
+inline constexpr const char kResBtnTrust[] = "game.BtnTrust";
+inline constexpr const char kResBtnNotTrust[] = "game.BtnNotTrust";
+inline constexpr const char kResBtnCancel[] = "game.BtnCancel";
+inline constexpr const char kResBtnChow[] = "game.BtnChow";
+inline constexpr const char kResBtnPung[] = "game.BtnPung";
+inline constexpr const char kResBtnHu[] = "game.BtnHu";
+inline constexpr const char kResBtnKong[] = "game.BtnKong";
+inline constexpr const char kResBtnWait[] = "game.BtnWait";
+inline constexpr const char kResBtnReplace[] = "game.BtnReplace";
+inline constexpr const char kResBtnSpecfHand[] = "game.BtnSpecfHand";
+inline constexpr const char kResBtnSpecfSingle[] = "game.BtnSpecfSingle";
+inline constexpr const char kResBtnSpecfWall[] = "game.BtnSpecfWall";
+inline constexpr const char kResBtnSpecfRequest[] = "game.BtnSpecfRequest";
+inline constexpr const char kResBtnSpecfEnd[] = "game.BtnSpecfEnd";
+inline constexpr const char kResBtnPiao0[] = "game.BtnPiao0";
+inline constexpr const char kResBtnPiao5[] = "game.BtnPiao5";
+inline constexpr const char kResBtnPiao10[] = "game.BtnPiao10";
+inline constexpr const char kResAniChow[] = "game.AniChow";
+inline constexpr const char kResAniPung[] = "game.AniPung";
+inline constexpr const char kResAniKong[] = "game.AniKong";
+inline constexpr const char kResAniWait[] = "game.AniWait";
+inline constexpr const char kResAniWin[] = "game.AniWin";
+inline constexpr std::int32_t kAniFrames = 8;
+inline constexpr const char kResTagWin[] = "game.TagWin";
+
+// Controls of the table found by keyword, with the layout type each must
+// have. A stem with seats 4 names the controls stem + 0 to stem + 3.
+struct KeywordClass {
+    const char* keyword;
+    const char* type;
+    int seats;
+};
+inline constexpr KeywordClass kTableControls[] = {
+    {"KW_GAME_VIEW", "Gui", 0},        {"KW_GAME_AREA", "Gui", 0},
+    {"KW_PLAYER_MAH_", "PlayerMah", 4}, {"KW_OUT_MAH_", "OutMah", 4},
+    {"KW_FLOWER_", "OutMah", 4},        {"KW_WALL_MAH_", "WallMah", 4},
+    {"KW_SHOWING_MAH_", "ShowingMah", 4}, {"KW_PLAYER_NAME_", "TextCtrl", 4},
+    {"KW_PLAYER_READY_", "Gui", 4},     {"KW_WAIT_SIGN_", "Gui", 4},
+    {"KW_MEN_FENG_", "Gui", 4},         {"GOU_SIGN_", "Gui", 4},
+    {"KW_MAH_CLOCK", "MahClock", 0},    {"KW_ASPECT_", "Gui", 4},
+    {"KW_LEFT_NUM", "Number", 0},       {"KW_RIGHT_NUM", "Number", 0},
+    {"KW_QUAN_FENG", "Gui", 0},         {"KW_CHIP_0", "Gui", 0},
+    {"KW_CHIP_1", "Gui", 0},            {"KW_BASE_SCORE", "Number", 0},
+    {"KW_BASE_SCORE_BACK", "Gui", 0},   {"KW_COMB_LIST", "CombMahList", 0},
+    {"KW_JOKER_MAH", "Mah", 0},         {"KW_END_PANEL", "StyleCtrl", 0},
+    {"KW_TRUST_PANEL", "StyleCtrl", 0}, {"KW_BTN_TRUST", "Button", 0},
+    {"KW_BTN_NOT_TRUST", "Button", 0},  {"KW_ACT_PANEL", "Gui", 0},
+    {"KW_ACT_BTN_CANCEL", "Button", 0}, {"KW_ACT_BTN_CHOW", "Button", 0},
+    {"KW_ACT_BTN_PUNG", "Button", 0},   {"KW_ACT_BTN_HU", "Button", 0},
+    {"KW_ACT_BTN_KONG", "Button", 0},   {"KW_ACT_BTN_WAIT", "Button", 0},
+    {"KW_ACT_BTN_REPLACE", "Button", 0}, {"KW_TO_SPECF_PANEL", "StyleCtrl", 0},
+    {"KW_TO_SPECF_MAH", "OutMah", 0},   {"KW_SPECF_MAH", "HandMah", 0},
+    {"KW_BTN_SPECF_HAND", "Button", 0}, {"KW_BTN_SPECF_DF", "Button", 0},
+    {"KW_BTN_SPECF_WALL", "Button", 0}, {"KW_BTN_SPECF_REQ", "Button", 0},
+    {"KW_BTN_SPECF_END", "Button", 0},  {"BTN_PIAO_0", "Button", 0},
+    {"BTN_PIAO_5", "Button", 0},        {"BTN_PIAO_10", "Button", 0},
+    {"KW_BTN_START_GAME", "Button", 0}, {"KW_BTN_AGREE", "Button", 0},
+    {"ANITYPE_CHOW", "Gui", 0},         {"ANITYPE_PUNG", "Gui", 0},
+    {"ANITYPE_KONG", "Gui", 0},         {"ANITYPE_WAIT", "Gui", 0},
+    {"ANITYPE_MJJ", "Gui", 0},          {"TAGTYPE_MJJ", "Gui", 0},
+};
+
 inline constexpr DataName kDataNames[] = {
     {kResButton, DataKind::kAnimation, 4, nullptr},
     {kResButtonSmall, DataKind::kAnimation, 4, nullptr},
@@ -206,4 +294,50 @@ inline constexpr DataName kDataNames[] = {
     {kResCardsGlow, DataKind::kAnimation, 1, nullptr},
     {kResCardsListHint, DataKind::kAnimation, 9, nullptr},
     {kResCardsListBtnClose, DataKind::kAnimation, 4, nullptr},
+    {kResMahClockBack, DataKind::kAnimation, 1, nullptr},
+    {kResMahAspect0, DataKind::kAnimation, 1, nullptr},
+    {kResMahAspect1, DataKind::kAnimation, 1, nullptr},
+    {kResMahAspect2, DataKind::kAnimation, 1, nullptr},
+    {kResMahAspect3, DataKind::kAnimation, 1, nullptr},
+    {kResSeatWind, DataKind::kAnimation, 4, nullptr},
+    {kResRoundWind, DataKind::kAnimation, 4, nullptr},
+    {kResChips[0], DataKind::kAnimation, kChipFrames, nullptr},
+    {kResChips[1], DataKind::kAnimation, kChipFrames, nullptr},
+    {kResChips[2], DataKind::kAnimation, kChipFrames, nullptr},
+    {kResChips[3], DataKind::kAnimation, kChipFrames, nullptr},
+    {kResChips[4], DataKind::kAnimation, kChipFrames, nullptr},
+    {kResChips[5], DataKind::kAnimation, kChipFrames, nullptr},
+    {kSndChip, DataKind::kEffect, 0, nullptr},
+    {kResReadySign, DataKind::kAnimation, 1, nullptr},
+    {kResWaitSign, DataKind::kAnimation, 1, nullptr},
+    {kResGouSign, DataKind::kAnimation, 3, nullptr},
+    {kResBaseScoreBack, DataKind::kAnimation, 1, nullptr},
+    {kResBtnStart, DataKind::kAnimation, 4, nullptr},
+    {kResBtnAgree, DataKind::kAnimation, 4, nullptr},
+    {kResBtnTrust, DataKind::kAnimation, 4, nullptr},
+    {kResBtnNotTrust, DataKind::kAnimation, 4, nullptr},
+    {kResBtnCancel, DataKind::kAnimation, 4, nullptr},
+    {kResBtnChow, DataKind::kAnimation, 4, nullptr},
+    {kResBtnPung, DataKind::kAnimation, 4, nullptr},
+    {kResBtnHu, DataKind::kAnimation, 4, nullptr},
+    {kResBtnKong, DataKind::kAnimation, 4, nullptr},
+    {kResBtnWait, DataKind::kAnimation, 4, nullptr},
+    {kResBtnReplace, DataKind::kAnimation, 4, nullptr},
+    {kResBtnSpecfHand, DataKind::kAnimation, 4, nullptr},
+    {kResBtnSpecfSingle, DataKind::kAnimation, 4, nullptr},
+    {kResBtnSpecfWall, DataKind::kAnimation, 4, nullptr},
+    {kResBtnSpecfRequest, DataKind::kAnimation, 4, nullptr},
+    {kResBtnSpecfEnd, DataKind::kAnimation, 4, nullptr},
+    {kResBtnPiao0, DataKind::kAnimation, 4, nullptr},
+    {kResBtnPiao5, DataKind::kAnimation, 4, nullptr},
+    {kResBtnPiao10, DataKind::kAnimation, 4, nullptr},
+    {kResAniChow, DataKind::kAnimation, kAniFrames, nullptr},
+    {kResAniPung, DataKind::kAnimation, kAniFrames, nullptr},
+    {kResAniKong, DataKind::kAnimation, kAniFrames, nullptr},
+    {kResAniWait, DataKind::kAnimation, kAniFrames, nullptr},
+    {kResAniWin, DataKind::kAnimation, kAniFrames, nullptr},
+    {kResTagWin, DataKind::kAnimation, 1, nullptr},
+    {"KW_GAME_VIEW", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MAH_CLOCK", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PLAYER_MAH_1", DataKind::kKeyword, 0, kLayoutFile},
 };

@@ -28,32 +28,39 @@ std::span<const TypeAttribute<CfgTextCtrl>> CfgTextCtrl::Table() { return kAttri
 
 TextCtrlBinder::~TextCtrlBinder() { OnRelease(); }
 
+void ApplyTextSettings(uiTextCtrl& label, const CfgTextCtrl& cfg, FontHandle* font) {
+  if (*font) DestroyXFont(*font);
+  *font = CreateXFont(cfg.FontName.c_str(), cfg.FontSize, static_cast<uint32_t>(cfg.Style),
+                      static_cast<uint32_t>(cfg.StyleEx));
+  label.SetLineLimit(cfg.LineLimit);
+  label.SetEndEllipsis(cfg.EndEllipsis);
+  label.SetWordBreak(cfg.WordBreak);
+  label.SetTextColor(static_cast<Color32>(cfg.TextColor));
+  label.SetBackColor(static_cast<Color32>(cfg.BackColor));
+  label.SetFont(*font);
+  label.SetLayout(cfg.HorLayout, cfg.VerLayout);
+  label.SetAutoSize(cfg.AutoSize);
+}
+
+void ReleaseTextFont(uiTextCtrl& label, FontHandle* font) {
+  if (*font) {
+    label.SetFont(0);
+    DestroyXFont(*font);
+  }
+  *font = 0;
+}
+
 int TextCtrlBinder::CreateSelf(CfgGui* record, GUI* parent) {
   auto* cfg = static_cast<CfgTextCtrl*>(record);
   return BuildSelf(
       record, parent, {}, [&] { return Create(record->GetCaption(), 0, 0, parent, 0); }, NoSettings,
       [&] {
-        if (font_) DestroyXFont(font_);
-        font_ = CreateXFont(cfg->FontName.c_str(), cfg->FontSize, static_cast<uint32_t>(cfg->Style),
-                            static_cast<uint32_t>(cfg->StyleEx));
-        SetLineLimit(cfg->LineLimit);
-        SetEndEllipsis(cfg->EndEllipsis);
-        SetWordBreak(cfg->WordBreak);
-        SetTextColor(static_cast<Color32>(cfg->TextColor));
-        SetBackColor(static_cast<Color32>(cfg->BackColor));
-        SetFont(font_);
-        SetLayout(cfg->HorLayout, cfg->VerLayout);
-        SetAutoSize(cfg->AutoSize);
+        ApplyTextSettings(*this, *cfg, &font_);
         SetText(cfg->Text.c_str(), 0);
       });
 }
 
 int TextCtrlBinder::OnRelease() {
-  if (font_) {
-    // The label must not keep drawing with a freed font.
-    SetFont(0);
-    DestroyXFont(font_);
-  }
-  font_ = 0;
+  ReleaseTextFont(*this, &font_);
   return 1;
 }

@@ -29,6 +29,14 @@ class CfgTextCtrl : public CfgTyped<CfgTextCtrl> {
   int32_t AutoSize = 0;
 };
 
+// The label settings of a text record, in the order the label takes them: a
+// new font from the record (the previous one in *font freed), line limit,
+// ellipsis, word break, colours, font, layout and auto-size.
+void ApplyTextSettings(uiTextCtrl& label, const CfgTextCtrl& cfg, FontHandle* font);
+// Frees the font in *font after taking it off the label, which must not keep
+// drawing with it.
+void ReleaseTextFont(uiTextCtrl& label, FontHandle* font);
+
 class TextCtrlBinder : public BoundControl<uiTextCtrl> {
  public:
   ~TextCtrlBinder() override;

@@ -38,16 +38,20 @@ int PlayerMahUI::OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, int
   return 0;
 }
 
-void PlayerMahUI::SetDirection(int group, int direction) {
-  direction_ = direction;
+bool PlayerMahUI::DirectionStyles(int group, int direction, MahTileStyle* meld, MahTileStyle* row) {
   const uint8_t g = static_cast<uint8_t>(group);
   switch (direction) {
-    case 0: meldStyle_ = {g, 6, 1, 0}, rowStyle_ = {g, 5, 1, 0}; break;
-    case 1: meldStyle_ = {g, 2, 0, 0}, rowStyle_ = {g, 1, 0, 0}; break;
-    case 2: meldStyle_ = {g, 9, 1, 1}, rowStyle_ = {g, 8, 1, 1}; break;
-    case 3: meldStyle_ = {g, 12, 0, 1}, rowStyle_ = {g, 11, 0, 1}; break;
-    default: break;
+    case 0: *meld = {g, 6, 1, 0}, *row = {g, 5, 1, 0}; return true;
+    case 1: *meld = {g, 2, 0, 0}, *row = {g, 1, 0, 0}; return true;
+    case 2: *meld = {g, 9, 1, 1}, *row = {g, 8, 1, 1}; return true;
+    case 3: *meld = {g, 12, 0, 1}, *row = {g, 11, 0, 1}; return true;
+    default: return false;
   }
+}
+
+void PlayerMahUI::SetDirection(int group, int direction) {
+  direction_ = direction;
+  DirectionStyles(group, direction, &meldStyle_, &rowStyle_);
 }
 
 void PlayerMahUI::SetCombStyle(const MahTileStyle& style, int apply) {

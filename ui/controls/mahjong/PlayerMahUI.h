@@ -30,6 +30,9 @@ class PlayerMahUI : public GUI {
   virtual void OnHandNotify(uintptr_t wparam, intptr_t lparam);
 
   void SetDirection(int group, int direction);
+  // The meld and row styles a direction 0-3 gives with the art group; false
+  // (styles untouched) for any other direction.
+  static bool DirectionStyles(int group, int direction, MahTileStyle* meld, MahTileStyle* row);
   void SetCombStyle(const MahTileStyle& style, int apply);
   void SetHandStyle(const MahTileStyle& style, int apply);
   int ApplyStyles();

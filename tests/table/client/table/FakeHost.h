@@ -1,17 +1,28 @@
 #pragma once
 // A TableHost for tests: records every game message and UI command the table
 // client sends, decodes the commands into (code, keyword, fields) and keeps a
-// small player table.
+// small player table. The player areas (KW_PLAYER_MAH_n) are real PlayerMahUI
+// widgets, made on first use under `areaParent` when one is set (a test
+// window, so that their tiles carry the real art) or else under a plain
+// parent of the host's own. DropAreas (or the destructor) deletes them and
+// empties the process-wide tile and meld pools, whose idle widgets hold
+// images of the window's resources: it must come before such a window
+// closes.
 
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/gui/GUI.h"
 #include "table/client/TableHost.h"
 #include "ui/binding/UiCommandRecords.h"
+#include "ui/controls/mahjong/CombMahUI.h"
+#include "ui/controls/mahjong/MahTileUI.h"
+#include "ui/controls/mahjong/PlayerMahUI.h"
 
 struct SentGameData {
     uint16_t id;
@@ -35,6 +46,11 @@ struct SentUiCommand {
 
 class FakeHost : public TableHost {
  public:
+    FakeHost() { ownParent_.Create("table", 640, 480, nullptr, 0); }
+    FakeHost(const FakeHost&) = delete;
+    FakeHost& operator=(const FakeHost&) = delete;
+    ~FakeHost() override { DropAreas(); }
+
     int SendGameData(uint16_t id, std::span<const uint8_t> body) override
     {
         sent.push_back({id, {body.begin(), body.end()}});
@@ -61,7 +77,41 @@ class FakeHost : public TableHost {
         layouts.push_back(keyword);
         return true;
     }
-    bool FindControl(const char*, const char* keyword) override { return !missing.count(keyword); }
+    GUI* FindControl(const char*, const char* keyword) override
+    {
+        if (missing.count(keyword))
+            return nullptr;
+        if (std::string_view(keyword).starts_with(kAreaStem) && !plain.count(keyword))
+            return Area(keyword);
+        return &other_;
+    }
+
+    // The player area of that keyword, made on first use; null when it
+    // cannot be created.
+    PlayerMahUI* Area(const std::string& keyword)
+    {
+        auto it = areas_.find(keyword);
+        if (it != areas_.end())
+            return it->second;
+        auto* area = new PlayerMahUI;
+        if (area->Create(keyword.c_str(), 1, 1, nullptr, 0) != 1 ||
+            (areaParent ? areaParent : &ownParent_)->AddChild(area, 0, 0) != 1) {
+            delete area;
+            return nullptr;
+        }
+        areas_[keyword] = area;
+        return area;
+    }
+    PlayerMahUI* Area(int view) { return Area(kAreaStem + std::to_string(view)); }
+    bool HasArea(int view) const { return areas_.count(kAreaStem + std::to_string(view)) != 0; }
+    void DropAreas()
+    {
+        for (auto& [keyword, area] : areas_)
+            delete area;
+        areas_.clear();
+        DrainCombMahPool();
+        DrainMahTilePool();
+    }
 
     uint64_t SelfId() const override { return selfId; }
     std::optional<TablePlayer> PlayerById(uint64_t id) const override
@@ -77,14 +127,6 @@ class FakeHost : public TableHost {
         if (it == players.end() || it->second.state == kPlayerAway)
             return std::nullopt;
         return it->second;
-    }
-
-    bool SetPlayerTiles(const char* keyword, int16_t, const PlayerTiles& tiles) override
-    {
-        if (missing.count(keyword))
-            return false;
-        playerTiles[keyword] = tiles;
-        return true;
     }
 
     void PrintChatLine(const char* text, uint32_t colour) override
@@ -123,7 +165,6 @@ class FakeHost : public TableHost {
         layouts.clear();
         chat.clear();
         effects.clear();
-        playerTiles.clear();
     }
 
     std::vector<SentGameData> sent;
@@ -131,12 +172,19 @@ class FakeHost : public TableHost {
     std::vector<std::string> layouts;
     std::vector<std::string> chat;
     std::vector<std::string> effects;
-    std::map<std::string, PlayerTiles> playerTiles;
     std::set<std::string> missing;   // keywords no module knows
+    std::set<std::string> plain;     // player-area keywords held by a control of another class
     std::map<int, TablePlayer> players;
     uint64_t selfId = 0;
+    GUI* areaParent = nullptr;
 
  private:
+    static constexpr const char* kAreaStem = "KW_PLAYER_MAH_";
+
+    std::map<std::string, PlayerMahUI*> areas_;
+    GUI other_;       // what every other control found by keyword answers
+    GUI ownParent_;   // the areas' parent when no window is given
+
     static std::string Fields(uint32_t code, const uint8_t* p, size_t size)
     {
         auto i32 = [&](size_t off) {

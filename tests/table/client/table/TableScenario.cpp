@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "mahjong/rules/TileText.h"
+#include "tests/table/client/table/AreaRows.h"
 #include "tests/table/client/table/TableClientFixture.h"
 
 namespace {
@@ -112,7 +113,11 @@ class Runner {
         s.GetRoundValuesText(part);
         out += part + "|";
         s.GetWallStateText(0, part);
-        return out + part;
+        out += part;
+        // What the player areas show is screen too.
+        for (int v = 0; v < 4; ++v)
+            out += "|" + (host.HasArea(v) ? AreaText(host.Area(v)) : std::string("-"));
+        return out;
     }
 
     void Act(std::istringstream& in)
@@ -166,7 +171,7 @@ class Runner {
             if (answer_ != 0)
                 Fail("record was taken (answer " + std::to_string(answer_) + ")");
             if (Snapshot() != before_)
-                Fail("model changed by a refused record");
+                Fail("model or player areas changed by a refused record");
             if (host.commands.size() != windowStart_ || host.sent.size() != sentBefore_)
                 Fail("refused record drew or sent something");
         } else if (what == "UI") {
@@ -189,6 +194,14 @@ class Runner {
             Fail("no effect " + sound);
         } else if (what == "STATE") {
             State(in);
+        } else if (what == "AREA") {
+            int view = -1;
+            std::string row;
+            in >> view >> row;
+            std::string want = Rest(in);
+            std::string got = host.HasArea(view) ? AreaRowText(host.Area(view), row) : "no area";
+            if (got != want)
+                Fail("area " + std::to_string(view) + " " + row + " is \"" + got + "\", expected \"" + want + "\"");
         } else {
             Fail("unknown expectation " + what);
         }

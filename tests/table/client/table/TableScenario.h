@@ -12,6 +12,8 @@
 //   ACT pass|win|declare|continue|trust <0|1>|meld <type> <source> <hex tiles>
 //   EXPECT UI <code> <keyword> [fields]   a UI command since the last S/ACT
 //   EXPECT EFFECT <sound>           an effect played since the last S/ACT
+//   EXPECT AREA <view> <row> [hex tiles]  what a player area shows: row main,
+//       single or meldN (tile codes), or shown (1/0)
 //   EXPECT STATE <field> [seat] <text>    the table state's text form:
 //       hand, drawn, melds, discards, flowers, fans (seat); wall, phase,
 //       current, finish <seat>, total <seat>

@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "tests/table/client/table/AreaRows.h"
 #include "tests/table/client/table/TableClientFixture.h"
 
 namespace {
 
 using TableTileRowTest = TableClientFixture;
 
-std::vector<uint8_t> Codes(const std::vector<PackedTile>& tiles)
-{
-    std::vector<uint8_t> out;
-    for (auto& t : tiles)
-        out.push_back(t.code);
-    return out;
-}
 std::vector<uint8_t> Alternates(const std::vector<PackedTile>& tiles)
 {
     std::vector<uint8_t> out;
@@ -33,16 +27,26 @@ TEST_F(TableTileRowTest, ConcealedKongLiesFaceDownAndSetMeldsDrawAsKongs)
     set.type = 15;
     set.tiles = set.faces = {0x51, 0x52, 0x53};
     State().SetMelds(2, {concealed, exposed, set});
+    State().SetHand(2, {0x11, 0x12});
     client.ShowPlayerTiles(1, 1);
-    ASSERT_EQ(host.playerTiles.count("KW_PLAYER_MAH_1"), 1u);
-    auto& melds = host.playerTiles["KW_PLAYER_MAH_1"].melds;
-    ASSERT_EQ(melds.size(), 3u);
-    EXPECT_EQ(Codes(melds[0].tiles), (std::vector<uint8_t>{0x72, 0x72, 0x72, 0x33}));
-    EXPECT_EQ(Codes(melds[0].faces), (std::vector<uint8_t>{0x72, 0x72, 0x72, 0x33}));
-    EXPECT_EQ(Codes(melds[1].tiles), (std::vector<uint8_t>{0x33, 0x33, 0x33, 0x33}));
-    EXPECT_EQ(melds[1].sourceView, 3);   // server seat 0 seen from own seat 2
-    EXPECT_EQ(melds[2].kind, 3);
-    EXPECT_EQ(host.Commands(kUiShowControl).back().keyword, "KW_PLAYER_MAH_1");
+    PlayerMahUI* area = host.Area(1);
+    ASSERT_EQ(area->Melds().size(), 3u);
+    const CombMahData& kong = area->Melds()[0]->GetMeld();
+    EXPECT_EQ(EntryCodes(kong.list1), (std::vector<uint8_t>{0x72, 0x72, 0x72, 0x33}));
+    EXPECT_EQ(EntryCodes(kong.list2), (std::vector<uint8_t>{0x72, 0x72, 0x72, 0x33}));
+    const CombMahData& open = area->Melds()[1]->GetMeld();
+    EXPECT_EQ(EntryCodes(open.list1), (std::vector<uint8_t>{0x33, 0x33, 0x33, 0x33}));
+    EXPECT_EQ(open.source, 3);   // server seat 0 seen from own seat 2
+    EXPECT_EQ(area->Melds()[2]->GetMeld().kind, 3);
+    EXPECT_EQ(AreaRowText(area, "main"), "11 12");
+    EXPECT_EQ(area->GetDirection(), 1);
+    EXPECT_TRUE(area->IsVisible());
+    EXPECT_EQ(host.layouts.back(), "KW_PLAYER_MAH_1");
+    // The rows are set on the widget itself: no UI command carries them.
+    EXPECT_TRUE(host.commands.empty());
+
+    client.ShowPlayerTiles(1, 0);
+    EXPECT_FALSE(area->IsVisible());
 }
 
 TEST_F(TableTileRowTest, RevealedReadyTilesStandOut)
@@ -51,14 +55,40 @@ TEST_F(TableTileRowTest, RevealedReadyTilesStandOut)
     State().SetDrawnTile(2, 0x11);
     State().SetReadyHandTiles(2, {0x11, 0x11});
     client.ShowPlayerTiles(1, 1);
-    auto& tiles = host.playerTiles["KW_PLAYER_MAH_1"];
-    EXPECT_EQ(Alternates(tiles.main), (std::vector<uint8_t>{1, 0}));
-    EXPECT_EQ(Alternates(tiles.single), (std::vector<uint8_t>{1}));
+    PlayerMahUI* area = host.Area(1);
+    MahTileList main = RowEntries(area->GetMainHand());
+    MahTileList single = RowEntries(area->GetSecondHand());
+    ASSERT_EQ(main.size(), 2u);
+    ASSERT_EQ(single.size(), 1u);
+    EXPECT_EQ(main[0].alternate, 1);
+    EXPECT_EQ(main[1].alternate, 0);
+    EXPECT_EQ(single[0].alternate, 1);
+    EXPECT_TRUE(area->GetSecondHand()->IsVisible());
 
     // A tile with no unflagged entry leaves the whole row unflagged.
     std::vector<PackedTile> row = {{0x11, 0, 0, 0}, {0x12, 0, 0, 0}};
     EXPECT_FALSE(MahTableClient::FlagTileEntries(row, {0x11, 0x13}));
     EXPECT_EQ(Alternates(row), (std::vector<uint8_t>{0, 0}));
+}
+
+// Every seat's area faces its own way and shows only what the model holds:
+// other seats' hands face down, the drawn tile in the second row.
+TEST_F(TableTileRowTest, AllSeatsFaceTheirWay)
+{
+    for (int16_t seat = 0; seat < 4; ++seat)
+        State().SetHand(seat, TileList(13, 0x72));
+    State().SetHand(2, {0x11, 0x12, 0x13});
+    State().SetDrawnTile(0, 0x72);
+    client.ShowPlayerTiles(client.AllSeats(), 1);
+    for (int v = 0; v < 4; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(host.Area(v)->GetDirection(), v);
+        EXPECT_TRUE(host.Area(v)->IsVisible());
+    }
+    EXPECT_EQ(AreaRowText(host.Area(1), "main"), "11 12 13");
+    EXPECT_EQ(AreaRowText(host.Area(3), "single"), "72");   // server seat 0
+    EXPECT_EQ(RowEntries(host.Area(0)->GetMainHand()).size(), 13u);
+    EXPECT_FALSE(host.Area(0)->GetSecondHand()->IsVisible());
 }
 
 TEST_F(TableTileRowTest, JokerFramesFollowTheWildList)
@@ -112,13 +142,26 @@ TEST_F(TableTileRowTest, SeatHandReplacesTheSeatsTiles)
     EXPECT_EQ(hand, (TileList{0x14, 0x15}));
     EXPECT_TRUE(drawn.empty());
     EXPECT_EQ(State().GetMeldCount(1), 1);
-    EXPECT_EQ(Codes(host.playerTiles["KW_PLAYER_MAH_0"].main), (std::vector<uint8_t>{0x14, 0x15}));
+    EXPECT_EQ(AreaRowText(host.Area(0), "main"), "14 15");
+    EXPECT_EQ(AreaRowText(host.Area(0), "meld0"), "11 11 11");
+    EXPECT_FALSE(host.Area(0)->GetSecondHand()->IsVisible());
+}
 
-    // A missing player area: nothing is shown or hidden.
-    host.Clear();
+// A layout without the player area, or with a control of another class
+// under its name: nothing is drawn, shown or hidden, and nothing breaks.
+TEST_F(TableTileRowTest, MissingOrForeignAreaIsLeftAlone)
+{
+    State().SetHand(1, {0x11});
     host.missing.insert("KW_PLAYER_MAH_0");
+    client.ShowPlayerTiles(0, 1);
     client.ShowPlayerTiles(0, 0);
+    host.missing.clear();
+    host.plain.insert("KW_PLAYER_MAH_0");
+    client.ShowPlayerTiles(0, 1);
+    client.ShowPlayerTiles(0, 0);
+    EXPECT_FALSE(host.HasArea(0));
     EXPECT_TRUE(host.commands.empty());
+    EXPECT_TRUE(host.layouts.empty());
 }
 
 }  // namespace

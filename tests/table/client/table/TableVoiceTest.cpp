@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "table/client/MeldVoiceKey.h"
+#include "tests/table/client/table/AreaRows.h"
 #include "tests/table/client/table/TableClientFixture.h"
 
 namespace {
@@ -88,6 +90,39 @@ TEST_F(TableVoiceTest, PlayedByThePlayersVoice)
     EXPECT_EQ(host.commands[0].keyword, "ANITYPE_MJJ");
     EXPECT_EQ(host.commands[0].fields, "1 1 0");
     EXPECT_EQ(host.commands[1].code, kUiShowControl);
+}
+
+TEST(MeldVoiceKey, ByMeldType)
+{
+    const std::pair<uint8_t, uint8_t> rows[] = {{0, 0},   {1, 4},   {2, 8},   {3, 32},  {4, 64}, {5, 128},
+                                                {6, 0},   {14, 0},  {15, 64}, {16, 64}, {17, 0}, {255, 0}};
+    for (auto [type, key] : rows)
+        EXPECT_EQ(MeldVoiceKey(type), key) << int(type);
+}
+
+// The game's set meld and a tile added to one are called out like a
+// concealed kong, in the seat's voice.
+TEST_F(TableVoiceTest, SetMeldsPlayTheKongVoiceAndAnimation)
+{
+    host.players[3].male = false;   // server seat 3 is view seat 2
+    State().SetHand(3, {0x11, 0x12, 0x51, 0x52});
+    State().SetDrawnTile(3, 0x53);
+    State().PushPhase(3);
+    State().SetCurrentSeat(3);
+    ASSERT_EQ(Msg(GM_MELD, {3, 15, 0xff, 3, 0x51, 0x52, 0x53, 0}), 1);
+    EXPECT_EQ(host.effects, (std::vector<std::string>{"game.snd_W_Kong"}));
+    ASSERT_EQ(host.Commands(kUiPlayControlAnimation).size(), 1u);
+    EXPECT_EQ(host.Commands(kUiPlayControlAnimation)[0].keyword, "ANITYPE_KONG");
+    EXPECT_EQ(State().GetMeldCount(3), 1);
+
+    host.Clear();
+    State().SetDrawnTile(3, 0x53);
+    State().PushPhase(3);
+    State().SetCurrentSeat(3);
+    ASSERT_EQ(Msg(GM_MELD, {3, 16, 0xff, 1, 0x53, 0}), 1);
+    EXPECT_EQ(host.effects, (std::vector<std::string>{"game.snd_W_Kong"}));
+    EXPECT_EQ(host.Commands(kUiPlayControlAnimation).at(0).keyword, "ANITYPE_KONG");
+    EXPECT_EQ(AreaRowText(host.Area(2), "meld0"), "51 52 53 53");
 }
 
 }  // namespace
