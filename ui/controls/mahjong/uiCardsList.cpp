@@ -15,9 +15,10 @@ namespace {
 constexpr int32_t kMargin = 10;     // left and top of the rows, and between rows
 constexpr int32_t kCaptionGap = 3;  // between a type name and its cards
 
-// Deletes a row's controls (which are not in the list's tree).
-void DeleteRow(CardsListRow* row) {
-  if (row->cards) row->cards->RemoveAllCards(0);  // its cards go back to the pool
+// Deletes a row's controls (which are not in the list's tree); with
+// poolCards its cards go back to the card pool first.
+void DeleteRow(CardsListRow* row, bool poolCards) {
+  if (row->cards && poolCards) row->cards->RemoveAllCards(0);
   delete row->cards;
   delete row->typeName;
   delete row->hint;
@@ -28,7 +29,11 @@ void DeleteRow(CardsListRow* row) {
 
 uiCardsList::uiCardsList() : resHint_(kResCardsListHint), resBtnClose_(kResCardsListBtnClose) {}
 
-uiCardsList::~uiCardsList() { DestroySpareRows(); }
+// The cards of a list that goes with its window go with it: the pool would
+// keep them past the window's resources.
+uiCardsList::~uiCardsList() {
+  for (CardsListRow& row : spare_) DeleteRow(&row, false);
+}
 
 const RuntimeClass* uiCardsList::GetRuntimeClass() const { return &kRuntimeClass; }
 
@@ -123,7 +128,7 @@ int uiCardsList::TakeRow(CardsListRow* row) {
     if (fresh.cards->Create("PlayCards", 0, 0, nullptr, 0) != 1 ||
         fresh.typeName->Create("TypeName", 0, 0, nullptr, 0) != 1 ||
         fresh.hint->CreateAnimated("Hint", resHint_.c_str(), 0, 0, nullptr, 0) != 1) {
-      DeleteRow(&fresh);
+      DeleteRow(&fresh, false);
       return 0;
     }
     // The caption takes the size of its text, which the layout reads.
@@ -150,6 +155,6 @@ int uiCardsList::ReleaseRow(CardsListRow* row) {
 }
 
 void uiCardsList::DestroySpareRows() {
-  for (CardsListRow& row : spare_) DeleteRow(&row);
+  for (CardsListRow& row : spare_) DeleteRow(&row, true);
   spare_.clear();
 }
