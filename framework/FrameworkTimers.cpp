@@ -121,8 +121,9 @@ int uiGameFramework::ShowCenterAd()
         return 0;
     }
     // The picture is listed once under a fixed name.
-    if ((!ResourceExists(kResTexture, kCenterAdTexture) && !AddResInfo(kResTexture, kCenterAdTexture, path.c_str(), 0)) ||
-        !ad->SetTexture(kCenterAdTexture, 0, 0, 0, 0, 0, 0, 255, 1, 0)) {
+    const bool listed =
+        ResourceExists(kResTexture, kCenterAdTexture) || AddResInfo(kResTexture, kCenterAdTexture, path.c_str(), 0);
+    if (!listed || !ad->SetTexture(kCenterAdTexture, 0, 0, 0, 0, 0, 0, 255, 1, 0)) {
         WriteLog(kLogToFile, "uiGameFramework => can't show the advertisement picture %s", path.c_str());
         ad->Show(0);
         return 0;

@@ -46,9 +46,7 @@ int FrameworkWnd::CreateFramework(GuiShell* shell)
         WriteLog(kLogToFile, "FrameworkWnd => %s", error.c_str());
     // The window takes its size first, so the framework is built at the size
     // it is shown in.
-    const platform::WindowRect work = platform::GetWorkArea();
-    const platform::WindowRect place = CentredWindowRect(work, params_.width, params_.height);
-    Move(place.left, place.top, params_.width, params_.height, 1, 0);
+    PlaceInWorkArea();
     shell->HandleMessage(platform::WM_SIZE, platform::SIZE_RESTORED,
                          platform::MakeMouseLparam(params_.width, params_.height));
 
@@ -75,8 +73,17 @@ int FrameworkWnd::CreateFramework(GuiShell* shell)
     return 1;
 }
 
+void FrameworkWnd::PlaceInWorkArea()
+{
+    const platform::WindowRect place = CentredWindowRect(platform::GetWorkArea(), params_.width, params_.height);
+    Move(place.left, place.top, params_.width, params_.height, 1, 0);
+}
+
 int FrameworkWnd::OnShowWindow(GuiShell*)
 {
+    // Some window systems place a window where it was created when it is
+    // first shown, whatever it was moved to while hidden: place it again.
+    PlaceInWorkArea();
     startTick_ = platform::TickCount() - startTick_;
     char line[256];
     std::snprintf(line, sizeof line, "uiGameFramework:: TICK: %ld\n", static_cast<long>(startTick_));

@@ -25,6 +25,8 @@ public:
 
 private:
     int CreateFramework(GuiShell* shell);
+    // The window at its size, centred in the desktop work area.
+    void PlaceInWorkArea();
 
     GameCallbacks* callbacks_;
     WindowParams params_;

@@ -9,6 +9,8 @@
 #include "engine/gui/GUI.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/uiGameFramework.h"
+#include "platform/Backend.h"
+#include "platform/MessageQueue.h"
 #include "platform/WindowMessageCodes.h"
 #include "ui/binding/UiEvents.h"
 #include "ui/controls/uiTitleBar.h"
@@ -302,6 +304,11 @@ platform::WindowRect uiGameFramework::WorkArea() const { return platform::GetWor
 void uiGameFramework::MoveFrameworkWindow(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     MoveWindow(x, y, width, height, 1);
+    // A real window reports its new size itself; the headless one is told.
+    if (platform::IsHeadless())
+        if (void* window = GetHwnd())
+            platform::PostMessage(window, platform::WM_SIZE, platform::SIZE_RESTORED,
+                                  platform::MakeMouseLparam(width, height));
 }
 
 void uiGameFramework::MinimizeFrameworkWindow() { MinimizeWindow(); }

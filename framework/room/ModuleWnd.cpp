@@ -113,6 +113,12 @@ int ModuleWnd::Show(int visible)
         return 0;
     if (visible && popup_)
         root_->BringToFront();
+    // Keys never go to a window that is not shown.
+    if (!visible) {
+        GUI* focus = root_->GetShellRole(kRoleFocus);
+        if (focus != nullptr && (focus == root_ || focus->IsDescendantOf(root_)))
+            root_->ClearShellRole(kRoleFocus);
+    }
     root_->Show(visible ? 1 : 0);
     return 1;
 }

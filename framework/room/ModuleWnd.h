@@ -26,7 +26,8 @@ public:
     int Start(intptr_t senderId);
     int Move(int32_t x, int32_t y, int32_t width, int32_t height, int redraw);
     int Destroy();
-    // Shows or hides the window; a popup shown comes to the front.
+    // Shows or hides the window; a popup shown comes to the front, a window
+    // hidden gives up the keyboard focus when it held it.
     int Show(int visible);
 
     void* GetHwnd() const;

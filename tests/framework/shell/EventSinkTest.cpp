@@ -4,6 +4,7 @@
 
 #include "framework/room/FrameworkHost.h"
 #include "framework/room/GuiComponent.h"
+#include "framework/room/MainView.h"
 #include "platform/WindowMessageCodes.h"
 #include "tests/framework/shell/ShellTestSupport.h"
 
@@ -171,6 +172,11 @@ TEST_F(Events, PopupLosesFocusOnAPressOutsideIt)
     EXPECT_TRUE(menu->Window().IsVisible());
     framework->OnWindowMessage(platform::WM_LBUTTONDOWN, 0, platform::MakeMouseLparam(500, 500), &handled);
     EXPECT_FALSE(menu->Window().IsVisible());
+    // A hidden popup gives up the keyboard focus.
+    menu->Window().Show(1);
+    menu->Window().View()->SetShellRole(kRoleFocus);
+    menu->Window().Show(0);
+    EXPECT_EQ(nullptr, framework->GetShellRole(kRoleFocus));
     // A popup is kept inside the framework's window.
     menu->Window().Move(5000, -50, 80, 60, 1);
     EXPECT_EQ(1024 - 80, menu->Window().Root()->GetX());

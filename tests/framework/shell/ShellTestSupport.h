@@ -64,6 +64,9 @@ public:
         return 1;
     }
     int OnBeforeResize() override { return ++resizes, 0; }
+    int OnStop() override { return ++stops, 0; }
+    int OnWindowMessage(uint32_t message, uintptr_t, intptr_t) override { return messages.push_back(message), 0; }
+    using GameGuiBase::OnWindowMessage;
     int OnAfterResize() override { return 7; }
 
     struct Event {
@@ -80,6 +83,8 @@ public:
     int serverSeatShift = 0;
     int32_t areaWidth = 0, areaHeight = 0;
     int resizes = 0;
+    int stops = 0;
+    std::vector<uint32_t> messages;
 };
 
 class TestCallbacks : public BareGameCallbacks {

@@ -1,5 +1,6 @@
 // The close countdown, the per-player countdowns, the close request,
 // maximising, resizing and the centre advertisement.
+#include "framework/FrameworkMain.h"
 #include "tests/framework/shell/ShellTestSupport.h"
 
 namespace shell_test {
@@ -70,6 +71,27 @@ TEST_F(Timers, CountdownsReportEachSecondDownToZero)
     EXPECT_EQ((std::vector<std::pair<uint32_t, uint32_t>>{{1, 9}, {2, 9}}), game->countdowns);
     // Other timers are ignored.
     EXPECT_EQ(0, framework->OnTimer(12345));
+}
+
+TEST_F(Timers, StopEndsTheTimersAndTellsTheGame)
+{
+    StartConnected();
+    framework->CloseClient(3);
+    game->messages.clear();
+    EXPECT_EQ(0, framework->Stop());
+    EXPECT_EQ(1, game->stops);
+    EXPECT_EQ(std::vector<uint32_t>{2}, game->messages);
+    // With the close countdown stopped, a close in a game is refused again.
+    const uint8_t body[] = {10, 0, 0, 0};
+    framework->PacketFromServer(10, body, sizeof body);
+    EXPECT_EQ(0, framework->RequestClose());
+    uiGameFramework* current = nullptr;
+    EXPECT_NE(0, GetFramework(&current));
+    EXPECT_EQ(nullptr, current);
+    SetCurrentFramework(framework);
+    EXPECT_EQ(0, GetFramework(&current));
+    EXPECT_EQ(framework, current);
+    SetCurrentFramework(nullptr);
 }
 
 struct CloseCase {
