@@ -28,3 +28,6 @@ bool DrawCardArt(DataSet& data);
 bool DrawTableArt(DataSet& data);
 bool DrawTableButtonArt(DataSet& data);
 bool DrawLoadingArt(DataSet& data);
+bool DrawEmotionPickerArt(DataSet& data);
+bool DrawPlayerFaceArt(DataSet& data);
+bool DrawItemArt(DataSet& data);
