@@ -67,15 +67,15 @@ public:
     virtual int AddMatchMovingText(const std::string& /*text*/) { return 0; }
     // The name and the message with emotion codes turned into pictures.
     virtual std::string ComposeEmotionLine(const char* name, const char* message);
-    virtual void ShowControl(const char* /*keyword*/, int /*value*/, int /*flag*/) {}
-    virtual void ShowEnableControl(const char* /*keyword*/, int /*show*/, int /*enable*/) {}
-    virtual void LayoutControl(const char* /*module*/, const char* /*keyword*/) {}
+    virtual int ShowControl(const char* /*keyword*/, int /*value*/, int /*flag*/) { return 0; }
+    virtual int ShowEnableControl(const char* /*keyword*/, int /*show*/, int /*enable*/) { return 0; }
+    virtual int LayoutControl(const char* /*module*/, const char* /*keyword*/) { return 0; }
     virtual void HideMatchNormal() {}
     // Points the HTML view of an advertisement control at the URL.
-    virtual void NavigateFrameView(const char* /*keyword*/, const char* /*url*/) {}
+    virtual int NavigateFrameView(const char* /*keyword*/, const char* /*url*/) { return 0; }
     // The resolved "Ad\Ad.png" with its folder created; empty when it cannot be.
     virtual std::string PrepareCenterAdPath() { return {}; }
-    virtual void ShowCenterAd() {}
+    virtual int ShowCenterAd() { return 0; }
 
     // Text commands, in key-table order; PrintSystemText prints and answers 0.
     virtual int SetMatchTime(const std::string&) { return 0; }

@@ -12,6 +12,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"tile group", &DrawTileGroupArt},
       {"table signs", &DrawTableArt},
       {"table buttons", &DrawTableButtonArt},
+      {"loading window", &DrawLoadingArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

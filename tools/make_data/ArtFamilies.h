@@ -26,3 +26,4 @@ bool DrawTileArt(DataSet& data);
 bool DrawTileGroupArt(DataSet& data);
 bool DrawTableArt(DataSet& data);
 bool DrawTableButtonArt(DataSet& data);
+bool DrawLoadingArt(DataSet& data);

@@ -321,4 +321,13 @@ inline constexpr DataName kDataNames[] = {
     {"KW_GAME_VIEW", DataKind::kKeyword, 0, kLayoutFile},
     {"KW_MAH_CLOCK", DataKind::kKeyword, 0, kLayoutFile},
     {"KW_PLAYER_MAH_1", DataKind::kKeyword, 0, kLayoutFile},
+    // The framework's outer frame: the section, the game view's place and
+    // the title bar the framework maximises, restores and closes through.
+    {"KW_FRAMEWORK", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_GAME_AREA", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_TITLE_BAR", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_TITLE_BAR_BTN_MINIMIZE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_TITLE_BAR_BTN_MAXIMIZE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_TITLE_BAR_BTN_RESTORE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_TITLE_BAR_BTN_CLOSE", DataKind::kKeyword, 0, kLayoutFile},
 };

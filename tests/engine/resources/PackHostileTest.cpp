@@ -135,7 +135,18 @@ TEST_F(PackHostileTest, ARepeatedNameGivesTheFirstEntryEverywhere) {
 }
 
 TEST_F(PackHostileTest, PacktoolSaysEachEntryItRefusesAndWhy) {
-  MakePack("pw.dat", {{"ok.txt", "fine"}, {"../escape.txt", "no"}}, "right");
+  // The encryption header checks a password against one byte, so about one
+  // pack in 128 lets "wrong" past it for one of the two entries and their
+  // data then fail as damaged. Such a pack is made again: this test is about
+  // what is said of a refused password.
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    MakePack("pw.dat", {{"ok.txt", "fine"}, {"../escape.txt", "no"}}, "right");
+    ArchiveFile pack;
+    ASSERT_EQ(pack.Open((dir_ / "pw.dat").c_str(), "wrong", 0), 1);
+    int refused = 0;
+    for (const ArchiveEntryProblem& problem : pack.TestAll()) refused += problem.reason == "wrong password";
+    if (refused == 2) break;
+  }
   std::string said;
   EXPECT_EQ(Packtool("--password wrong test pw.dat", &said), 1);
   EXPECT_NE(said.find("failed: ok.txt (wrong password)"), std::string::npos) << said;

@@ -10,6 +10,13 @@
 #include "table/game/GameTableClient.h"
 #include "tests/table/client/table/FakeHost.h"
 
+// Every input builds a whole table client with its rules, voices and player
+// areas, thousands of small blocks freed again: with the sanitizer's default
+// 256 MB quarantine their padding alone pushes the resident size past the
+// fuzz script's 512 MB ceiling while the live heap stays near 25 MB. A
+// smaller quarantine keeps use-after-free checks and the ceiling.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=64"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FakeHost host;

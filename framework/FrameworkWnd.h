@@ -1,0 +1,36 @@
+#pragma once
+// The client's main window: its initialise step builds the framework GUI
+// that fills it, and its close asks the framework whether it may close.
+#include <cstdint>
+
+#include "engine/BaseWnd.h"
+#include "framework/GameCallbacks.h"
+
+class uiGameFramework;
+class LoadingWindow;
+
+class FrameworkWnd : public BaseWnd {
+public:
+    FrameworkWnd(GameCallbacks* callbacks, const WindowParams& params, LoadingWindow* loading)
+        : callbacks_(callbacks), params_(params), loading_(loading)
+    {
+    }
+
+    int OnLoadResources(GuiShell* shell) override;
+    int OnInitFrameworks(GuiShell* shell) override;
+    int OnShowWindow(GuiShell* shell) override;
+    int OnClose(GuiShell* shell) override;
+
+    uiGameFramework* Framework() const { return framework_; }
+
+private:
+    int CreateFramework(GuiShell* shell);
+    // The window at its size, centred in the desktop work area.
+    void PlaceInWorkArea();
+
+    GameCallbacks* callbacks_;
+    WindowParams params_;
+    LoadingWindow* loading_;
+    uiGameFramework* framework_ = nullptr;
+    uint32_t startTick_ = 0;
+};

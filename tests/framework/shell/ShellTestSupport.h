@@ -1,0 +1,235 @@
+#pragma once
+// The framework shell's test bed: a headless window with the data set
+// (SceneHost), a folder of its own as the base folder (its
+// FrameworkConfig.xml, its launch blocks), a recording game GUI and a
+// framework whose window services and not-yet-built room services record
+// what they were asked.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/EngineStartup.h"
+#include "framework/GameCallbacks.h"
+#include "framework/GameGuiBase.h"
+#include "framework/uiGameFramework.h"
+#include "tests/framework/protocol/ProtocolTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+#include "tools/ui_gallery/SceneHost.h"
+
+namespace shell_test {
+
+// A small frame layout: a title bar strip, the game view's place and a
+// game view holding the game area.
+inline const char* const kPlainLayout = R"(<Layout>
+  <GUI Key="KW_FRAMEWORK" Type="Gui" Caption="frame" Offset="0,0" EndOffset="0,0">
+    <GUI Type="TextCtrl" Keyword="KW_TITLE_BAR_BACK" Caption="title" AutoSize="0" BackColor="0xFF7A2E1E" Offset="0,0" EndVerAlign="TOP" EndOffset="0,30"/>
+    <GUI Type="Gui" Keyword="KW_GAME_VIEW" Caption="view place" Offset="4,34" EndOffset="-204,-4"/>
+    <GUI Type="Gui" Keyword="KW_GAME_CENTER_AD" Caption="ad" Size="100,50" Offset="300,300"/>
+  </GUI>
+  <GUI Key="KW_GAME_VIEW" Type="Gui" Caption="view" Offset="0,0" EndOffset="0,0">
+    <GUI Type="Gui" Keyword="KW_GAME_AREA" Caption="area" Offset="0,0" EndOffset="0,0"/>
+  </GUI>
+  <GUI Key="KW_FW_MENU" Type="Gui" Caption="menu" Size="80,60"/>
+</Layout>)";
+
+// A game GUI whose answers the test sets and whose calls it records.
+class RecordingGame : public GameGuiBase {
+public:
+    int OnControlEvent(uint32_t code, int32_t a, int32_t, const char*, int32_t, const char* keyword) override
+    {
+        events.push_back({code, a, keyword});
+        return takeEvents;
+    }
+    int ToServerSeat(int32_t view) override { return view + serverSeatShift; }
+    int ToViewSeat(int32_t server) override { return server; }
+    int OnCountdown(uint32_t id, uint32_t seconds) override
+    {
+        countdowns.push_back({id, seconds});
+        return stopCountdown;
+    }
+    int OnChatSend(uint32_t* colour, const char* text) override
+    {
+        chatSends.emplace_back(text);
+        *colour = 0xFF00FF00;
+        return takeChat;
+    }
+    int GetAreaSize(int32_t* width, int32_t* height) override
+    {
+        *width = areaWidth;
+        *height = areaHeight;
+        return 1;
+    }
+    int OnBeforeResize() override { return ++resizes, 0; }
+    int OnStop() override { return ++stops, 0; }
+    int OnWindowMessage(uint32_t message, uintptr_t, intptr_t) override { return messages.push_back(message), 0; }
+    using GameGuiBase::OnWindowMessage;
+    int OnAfterResize() override { return 7; }
+
+    struct Event {
+        uint32_t code;
+        int32_t a;
+        std::string keyword;
+    };
+    std::vector<Event> events;
+    std::vector<std::pair<uint32_t, uint32_t>> countdowns;
+    std::vector<std::string> chatSends;
+    int takeEvents = 0;
+    int stopCountdown = 0;
+    int takeChat = 0;
+    int serverSeatShift = 0;
+    int32_t areaWidth = 0, areaHeight = 0;
+    int resizes = 0;
+    int stops = 0;
+    std::vector<uint32_t> messages;
+};
+
+class TestCallbacks : public BareGameCallbacks {
+public:
+    GameGuiBase* CreateGameGui(int32_t width, int32_t height, void*) override
+    {
+        if (!makeGame)
+            return nullptr;
+        auto* game = new RecordingGame();
+        game->Create("GameArea", width, height, nullptr, 0);
+        made = game;
+        return game;
+    }
+    bool makeGame = true;
+    RecordingGame* made = nullptr;
+};
+
+// The framework with its window and room services recorded.
+class TestFramework : public uiGameFramework {
+public:
+    TestFramework(GameCallbacks* callbacks, protocol_test::ScriptedLink** link)
+        : uiGameFramework(callbacks, protocol_test::TestCipherSettings(), Options(link))
+    {
+    }
+
+    static ProtocolClientOptions Options(protocol_test::ScriptedLink** link)
+    {
+        ProtocolClientOptions options;
+        options.createLink = [link](platform::NetLinkSink* sink) {
+            auto* made = new protocol_test::ScriptedLink();
+            made->SetSink(sink);
+            *link = made;
+            return made;
+        };
+        return options;
+    }
+
+    void AppendChatLine(const std::string& text, uint32_t) override { chatLines.push_back(text); }
+    void DestroyFrameworkWindow() override { ++destroys; }
+    void PostFrameworkClose() override { ++closePosts; }
+    void MinimizeFrameworkWindow() override { ++minimizes; }
+    platform::WindowRect WorkArea() const override { return work; }
+    void MoveFrameworkWindow(int32_t x, int32_t y, int32_t w, int32_t h) override { moves.push_back({x, y, w, h}); }
+    int StartTimer(uintptr_t id) override { return timers.push_back(id), 1; }
+    void KillTimer(uintptr_t) override {}
+    int GetPlayerIdBySeat(int32_t seat, uint32_t* nid, uint32_t* bid) override
+    {
+        seatsAsked.push_back(seat);
+        if (seat != seatedAt)
+            return 0;
+        *nid = 1;
+        *bid = 2;
+        return 1;
+    }
+    int FriendOpMsg(const char*, int32_t operation, uint64_t id) override
+    {
+        friendOps.push_back({operation, id});
+        return 1;
+    }
+    int OpenPlayerMenu(uint32_t nid, uint32_t bid) override { return menus.push_back({nid, bid}), 1; }
+    int ShowEmotionPicker(int on) override { return emotionPicker.push_back(on), 1; }
+    std::string GetChatInput() override { return chatInput; }
+    void SetChatInput(const char* text) override { chatInput = text; }
+    int BtnToRoom(const char* keyword) override { return roomButtons.emplace_back(keyword), 1; }
+
+    struct Rect {
+        int32_t x, y, w, h;
+        bool operator==(const Rect&) const = default;
+    };
+    std::vector<std::string> chatLines;
+    int destroys = 0;
+    int closePosts = 0;
+    int minimizes = 0;
+    platform::WindowRect work{0, 0, 1280, 1024};
+    std::vector<Rect> moves;
+    std::vector<uintptr_t> timers;
+    std::vector<int32_t> seatsAsked;
+    int32_t seatedAt = 2;
+    std::vector<std::pair<int32_t, uint64_t>> friendOps;
+    std::vector<std::pair<uint32_t, uint32_t>> menus;
+    std::vector<int> emotionPicker;
+    std::string chatInput;
+    std::vector<std::string> roomButtons;
+};
+
+// A launch block as the launcher writes it.
+inline std::string LaunchBlock(const std::string& host, const std::string& port, size_t size = 660)
+{
+    std::string block(size, '\0');
+    if (size >= 120) {
+        block.replace(8, host.size(), host);
+        block.replace(40, port.size(), port);
+        block[76] = 7;   // bid
+        block[80] = 42;  // nid
+    }
+    return block;
+}
+
+class ShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.Open(1024, 738)) << host.Error();
+        setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+        UseLayout(kPlainLayout);
+        SetBaseDir(dir.Path().c_str());
+    }
+    void TearDown() override
+    {
+        if (framework != nullptr)
+            delete framework->Detach(0);
+        host.Close();
+        unsetenv("VM_CMDLINE");
+    }
+
+    void UseLayout(const std::string& xml) { dir.Write("FrameworkConfig.xml", xml); }
+    void WriteLaunch(const std::string& key, const std::string& block)
+    {
+        std::filesystem::create_directories(dir / "vellmora");
+        dir.Write("vellmora/" + key, block);
+    }
+
+    // Creates the framework under the scene root with the command line;
+    // answers whether it joined.
+    bool Start(const std::string& commandLine)
+    {
+        setenv("VM_CMDLINE", commandLine.c_str(), 1);
+        framework = new TestFramework(&callbacks, &link);
+        framework->Create("游戏客户端主框架", 1024, 738, nullptr, 0);
+        if (!host.Root()->AddChild(framework, 0, 0)) {
+            delete framework;
+            framework = nullptr;
+            return false;
+        }
+        game = callbacks.made;
+        return true;
+    }
+
+    SceneHost host;
+    testing_support::TempDir dir;
+    testing_support::LogCapture log;
+    TestCallbacks callbacks;
+    TestFramework* framework = nullptr;
+    RecordingGame* game = nullptr;
+    protocol_test::ScriptedLink* link = nullptr;
+};
+
+} // namespace shell_test

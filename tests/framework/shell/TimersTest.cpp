@@ -1,0 +1,196 @@
+// The close countdown, the per-player countdowns, the close request,
+// maximising, resizing and the centre advertisement.
+#include "framework/FrameworkMain.h"
+#include "tests/framework/shell/ShellTestSupport.h"
+
+namespace shell_test {
+namespace {
+
+class Timers : public ShellFixture {
+protected:
+    // Started with a launch block and a connected link.
+    void StartConnected()
+    {
+        WriteLaunch("KEY", LaunchBlock("127.0.0.1", "4000"));
+        ASSERT_TRUE(Start("vellmora KEY"));
+        framework->OnConnectState(kConnectStateConnected);
+        ASSERT_TRUE(framework->IsConnected());
+    }
+    int Leaves() const
+    {
+        int count = 0;
+        for (const auto& s : link->sent)
+            count += s.command == 11101;
+        return count;
+    }
+};
+
+TEST_F(Timers, CloseCountdownPrintsTenLinesAndLeavesOnce)
+{
+    StartConnected();
+    framework->CloseClient(10);
+    EXPECT_EQ(1, Leaves());
+    for (int tick = 1; tick <= 10; ++tick) {
+        framework->OnTimer(kCloseTimer);
+        EXPECT_EQ(0, framework->destroys) << tick;
+    }
+    ASSERT_EQ(10u, framework->chatLines.size());
+    EXPECT_NE(std::string::npos, framework->chatLines.front().find("10"));
+    EXPECT_NE(std::string::npos, framework->chatLines.back().find("1"));
+    framework->OnTimer(kCloseTimer);
+    EXPECT_EQ(1, framework->destroys);
+    // The countdown's own close does not leave a second time.
+    EXPECT_EQ(1, Leaves());
+    // A new connection may leave again.
+    framework->OnConnectState(kConnectStateConnected);
+    framework->CloseClient(0);
+    EXPECT_EQ(2, Leaves());
+}
+
+TEST_F(Timers, CountdownsReportEachSecondDownToZero)
+{
+    StartConnected();
+    EXPECT_EQ(0, framework->SetCountdown(5, 0));
+    EXPECT_EQ(1, framework->SetCountdown(5, 3));
+    uint32_t left = 0;
+    EXPECT_EQ(1, framework->GetCountdown(5, &left));
+    EXPECT_EQ(3u, left);
+    EXPECT_EQ(1, framework->GetCountdown(5, nullptr));
+    for (int tick = 0; tick < 5; ++tick)
+        framework->OnTimer(kCountdownTimer);
+    EXPECT_EQ((std::vector<std::pair<uint32_t, uint32_t>>{{5, 3}, {5, 2}, {5, 1}, {5, 0}}), game->countdowns);
+    EXPECT_EQ(0, framework->GetCountdown(5, &left));
+    EXPECT_EQ(0, framework->SetCountdown(5, 0));
+    // A game that answers non-zero stops the countdown at once.
+    game->countdowns.clear();
+    game->stopCountdown = 1;
+    framework->SetCountdown(1, 9);
+    framework->SetCountdown(2, 9);
+    framework->OnTimer(kCountdownTimer);
+    framework->OnTimer(kCountdownTimer);
+    EXPECT_EQ((std::vector<std::pair<uint32_t, uint32_t>>{{1, 9}, {2, 9}}), game->countdowns);
+    // Other timers are ignored.
+    EXPECT_EQ(0, framework->OnTimer(12345));
+}
+
+TEST_F(Timers, StopEndsTheTimersAndTellsTheGame)
+{
+    StartConnected();
+    framework->CloseClient(3);
+    game->messages.clear();
+    EXPECT_EQ(0, framework->Stop());
+    EXPECT_EQ(1, game->stops);
+    EXPECT_EQ(std::vector<uint32_t>{2}, game->messages);
+    // With the close countdown stopped, a close in a game is refused again.
+    const uint8_t body[] = {10, 0, 0, 0};
+    framework->PacketFromServer(10, body, sizeof body);
+    EXPECT_EQ(0, framework->RequestClose());
+    uiGameFramework* current = nullptr;
+    EXPECT_NE(0, GetFramework(&current));
+    EXPECT_EQ(nullptr, current);
+    SetCurrentFramework(framework);
+    EXPECT_EQ(0, GetFramework(&current));
+    EXPECT_EQ(framework, current);
+    SetCurrentFramework(nullptr);
+}
+
+struct CloseCase {
+    const char* name;
+    bool connected;
+    bool inGame;
+    bool countdown;
+    int gameTakesClick;
+    int allowed;
+};
+
+TEST_F(Timers, RequestCloseTable)
+{
+    const CloseCase cases[] = {
+        {"idle and connected", true, false, false, 0, 1},
+        {"in a game, connected", true, true, false, 0, 0},
+        {"in a game, countdown running", true, true, true, 0, 1},
+        {"in a game, not connected", false, true, false, 0, 1},
+        {"the game takes the close", false, false, false, 1, 0},
+    };
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLaunch("KEY", LaunchBlock("127.0.0.1", "4000"));
+        ASSERT_TRUE(Start("vellmora KEY"));
+        if (c.connected)
+            framework->OnConnectState(kConnectStateConnected);
+        if (c.inGame) {
+            const uint8_t body[] = {10, 0, 0, 0};  // framework message 10: a game starts
+            framework->PacketFromServer(10, body, sizeof body);
+        }
+        if (c.countdown)
+            framework->CloseClient(5);
+        game->takeEvents = c.gameTakesClick;
+        const size_t sentBefore = link->sent.size();
+        EXPECT_EQ(c.allowed, framework->RequestClose());
+        if (!c.allowed) {
+            EXPECT_EQ(sentBefore, link->sent.size()) << "a refused close sends nothing";
+        }
+        EXPECT_EQ(0, framework->closePosts);
+        delete framework->Detach(0);
+        framework = nullptr;
+    }
+}
+
+TEST_F(Timers, MaximiseAndRestore)
+{
+    StartConnected();
+    framework->SetStartSize(1024, 738);
+    game->areaWidth = 1024;
+    game->areaHeight = 738;
+    EXPECT_EQ(1, framework->SetMaximized(1));
+    EXPECT_EQ((TestFramework::Rect{128, 143, 1024, 738}), framework->moves.back());
+    game->areaWidth = game->areaHeight = 0;
+    framework->SetMaximized(1);
+    EXPECT_EQ((TestFramework::Rect{0, 0, 1280, 1024}), framework->moves.back());
+    framework->work = {10, 20, 1034, 778};
+    framework->SetMaximized(0);
+    EXPECT_EQ((TestFramework::Rect{10, 30, 1024, 738}), framework->moves.back());
+    framework->work = {0, 0, 1023, 737};
+    framework->SetMaximized(0);
+    EXPECT_EQ((TestFramework::Rect{0, 0, 1024, 738}), framework->moves.back()) << "rounds towards zero";
+    // The title bar's double click toggles.
+    int32_t value = 0;
+    framework->Host().OnEvent(0, 3011, &value, sizeof value);
+    EXPECT_EQ(5u, framework->moves.size());
+}
+
+TEST_F(Timers, ResizeMovesTheModulesAndTheGame)
+{
+    ASSERT_TRUE(Start("vellmora KEY REPLAYMODE"));
+    const int before = game->resizes;
+    framework->SetSize(1200, 800);
+    EXPECT_EQ(before + 1, game->resizes);
+    EXPECT_EQ(7, framework->Resize(1200, 800)) << "the game's answer after the resize";
+    GUI* view = framework->FindControl("FW", "KW_GAME_VIEW");
+    ASSERT_NE(nullptr, view);
+    EXPECT_EQ(1200 - 208, view->GetWidth());
+    EXPECT_EQ(800 - 38, view->GetHeight());
+    EXPECT_EQ(view->GetWidth(), game->GetWidth());
+    EXPECT_EQ(view->GetHeight(), game->GetHeight());
+    GUI* area = framework->FindControl("GV", "KW_GAME_AREA");
+    EXPECT_EQ(4, area->GetWindowX());
+    EXPECT_EQ(34, area->GetWindowY());
+}
+
+TEST_F(Timers, CentreAdvertisement)
+{
+    ASSERT_TRUE(Start("vellmora KEY REPLAYMODE"));
+    GUI* ad = framework->FindControl("", "KW_GAME_CENTER_AD");
+    ASSERT_NE(nullptr, ad);
+    EXPECT_EQ(0, framework->ShowCenterAd());
+    EXPECT_FALSE(ad->IsVisible());
+    // A picture of our own at Ad/Ad.png.
+    std::filesystem::create_directories(dir / "Ad");
+    std::filesystem::copy_file(ResolvePath(std::string(std::getenv("VM_DATA_DIR")) + "/Res/Loading.bmp"),
+                               dir / "Ad/Ad.png");
+    EXPECT_EQ(1, framework->ShowCenterAd());
+    EXPECT_TRUE(ad->IsVisible());
+}
+
+} // namespace
+} // namespace shell_test

@@ -1,0 +1,118 @@
+// The vellmora program as a user starts it: against the local table server
+// with a launch block, headless, for a fixed number of frames; and a start
+// that fails for want of a launch key.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/ImageCodecs.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+std::string Program() { return std::string(std::getenv("VM_DATA_DIR")) + "/vellmora"; }
+
+// Runs the program with the extra environment; answers its exit status.
+int RunProgram(const std::vector<std::string>& env, const std::vector<std::string>& args)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        for (const std::string& e : env)
+            putenv(const_cast<char*>(e.c_str()));
+        std::vector<char*> argv;
+        for (const std::string& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+}
+
+// The newest log file beside the program, as text.
+std::string NewestLog()
+{
+    std::filesystem::path newest;
+    auto when = std::filesystem::file_time_type::min();
+    for (const auto& entry : std::filesystem::directory_iterator(std::getenv("VM_DATA_DIR"))) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("vellmora~", 0) == 0 && entry.last_write_time() >= when) {
+            when = entry.last_write_time();
+            newest = entry.path();
+        }
+    }
+    std::ifstream in(newest, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Vellmora, LogsInShowsTheFrameAndEndsAfterItsFrames)
+{
+    testing_support::TempDir dir;
+    protocol_test::TableServerProcess server("room_idle.scn", dir / "transcript.json",
+                                             {"--write-launch", "RUNKEY", "--launch-dir", dir / "vellmora"});
+    ASSERT_NE(0, server.Port());
+    const std::string shot = dir / "fw.png";
+    const int status = RunProgram({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_RUN_FRAMES=90",
+                            "VM_SHOT=" + shot, "VM_AUDIO_DEVICE=null"},
+                           {Program(), "RUNKEY"});
+    EXPECT_EQ(0, status);
+    const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
+    EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERCONNECT\"")) << transcript;
+    EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_CHECKACT\""));
+    // The close after the frames leaves the room once, then the server
+    // sees the connection end.
+    const size_t leave = transcript.find("\"name\": \"CMDT_PLAYERLEAVE\"");
+    EXPECT_NE(std::string::npos, leave);
+    EXPECT_EQ(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERLEAVE\"", leave + 1));
+    EXPECT_NE(std::string::npos, transcript.find("\"verdict\": \"pass\""));
+    const std::string log = NewestLog();
+    EXPECT_NE(std::string::npos, log.find("FrameworkVersion: 1.05.0307.00"));
+    EXPECT_NE(std::string::npos, log.find("FrameworkProcotolVersion: 1.05.0224.00"));
+
+    // The saved frame: the title bar's caption band across the top, and the
+    // game view's panel framed inside the outer frame, left of the side
+    // column.
+    const std::string png = testing_support::TempDir::Read(shot);
+    const std::unique_ptr<Bitmap> image = ReadPNG(png.data(), png.size());
+    ASSERT_NE(nullptr, image) << shot;
+    ASSERT_EQ(1024, image->Width());
+    ASSERT_EQ(738, image->Height());
+    auto at = [&](int32_t x, int32_t y) { return image->Row(y)[x] & 0xFFFFFF; };
+    // The title bar's border line runs along y 29 from one side to the other.
+    EXPECT_EQ(at(100, 29), at(900, 29));
+    EXPECT_NE(at(100, 29), at(100, 20));
+    // The game view's panel border: x 4 and x 819 at mid height, y 34 and
+    // y 733 across; the panel's inside between them.
+    const uint32_t border = at(4, 400);
+    const uint32_t inside = at(400, 400);
+    EXPECT_NE(border, inside);
+    EXPECT_EQ(border, at(819, 400));
+    EXPECT_EQ(border, at(400, 34));
+    EXPECT_EQ(border, at(400, 733));
+    EXPECT_EQ(inside, at(10, 40));
+    EXPECT_EQ(inside, at(812, 726));
+    EXPECT_NE(border, at(822, 400)) << "the side column lies right of the game view";
+}
+
+TEST(Vellmora, AStartWithoutALaunchKeyFails)
+{
+    testing_support::TempDir dir;
+    const int status = RunProgram({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_RUN_FRAMES=5",
+                            "VM_AUDIO_DEVICE=null"},
+                           {Program()});
+    EXPECT_NE(0, status);
+    EXPECT_NE(std::string::npos, NewestLog().find("命令行数据不完整"));
+}
+
+} // namespace
