@@ -13,6 +13,9 @@ const ArtFamily* ArtFamilies(int* count) {
       {"table signs", &DrawTableArt},
       {"table buttons", &DrawTableButtonArt},
       {"loading window", &DrawLoadingArt},
+      {"emotion picker", &DrawEmotionPickerArt},
+      {"player faces", &DrawPlayerFaceArt},
+      {"item slots", &DrawItemArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;
