@@ -13,6 +13,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"table signs", &DrawTableArt},
       {"table buttons", &DrawTableButtonArt},
       {"loading window", &DrawLoadingArt},
+      {"game voices", &DrawGameVoices},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

@@ -27,3 +27,4 @@ bool DrawTileGroupArt(DataSet& data);
 bool DrawTableArt(DataSet& data);
 bool DrawTableButtonArt(DataSet& data);
 bool DrawLoadingArt(DataSet& data);
+bool DrawGameVoices(DataSet& data);
