@@ -243,3 +243,21 @@ int ResourceManager::AddResInfo(int type, const char* name, const void* source, 
   if (info) FreeObject(type, info.get());
   return 0;
 }
+
+int ResourceManager::RemoveResInfo(int type, const char* name) {
+  std::string fullName;
+  if (type < 0 || type >= kResTypeCount || !MakeFullName(name, &fullName)) return 0;
+  std::unique_ptr<ResInfo> info;
+  for (ResMap* map : {&maps_[type], PendingMap(type)}) {
+    if (!map) continue;
+    auto it = map->find(fullName);
+    if (it == map->end()) continue;
+    info = std::move(it->second);
+    map->erase(it);
+    break;
+  }
+  if (!info) return 0;
+  if (last_[type].info == info.get()) last_[type] = LastLookup{};
+  FreeObject(type, info.get());
+  return 1;
+}

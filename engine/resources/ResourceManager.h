@@ -62,6 +62,10 @@ class ResourceManager {
   int PreloadResources(platform::WindowHandle window, uint32_t message);
   // Lists one resource from a file (size 0) or memory and loads it at once.
   int AddResInfo(int type, const char* name, const void* source, uint32_t size);
+  // Unlists one resource (listed or waiting for the preload) and destroys
+  // its object; 1 when it was listed. Whoever registered a resource for a
+  // while (a face picture, a screenshot) gives it back here.
+  int RemoveResInfo(int type, const char* name);
   // Writes a new pack holding the index file and every file its resource
   // elements name (paths relative to the index's folder); report, when
   // given, hears of each file. 1 when the pack was written and closed.
@@ -131,6 +135,7 @@ inline int PreloadResources(platform::WindowHandle window, uint32_t message) {
 inline int AddResInfo(int type, const char* name, const void* source, uint32_t size) {
   return GetResourceManager().AddResInfo(type, name, source, size);
 }
+inline int RemoveResInfo(int type, const char* name) { return GetResourceManager().RemoveResInfo(type, name); }
 inline int ResourceExists(int type, const char* name) { return GetResourceManager().ResourceExists(type, name); }
 inline void* GetResourceObject(int type, const char* name) {
   return GetResourceManager().GetResourceObject(type, name);

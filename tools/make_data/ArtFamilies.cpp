@@ -13,6 +13,9 @@ const ArtFamily* ArtFamilies(int* count) {
       {"table signs", &DrawTableArt},
       {"table buttons", &DrawTableButtonArt},
       {"loading window", &DrawLoadingArt},
+      {"emotion picker", &DrawEmotionPickerArt},
+      {"player faces", &DrawPlayerFaceArt},
+      {"item slots", &DrawItemArt},
       {"game voices", &DrawGameVoices},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);

@@ -27,4 +27,7 @@ bool DrawTileGroupArt(DataSet& data);
 bool DrawTableArt(DataSet& data);
 bool DrawTableButtonArt(DataSet& data);
 bool DrawLoadingArt(DataSet& data);
+bool DrawEmotionPickerArt(DataSet& data);
+bool DrawPlayerFaceArt(DataSet& data);
+bool DrawItemArt(DataSet& data);
 bool DrawGameVoices(DataSet& data);

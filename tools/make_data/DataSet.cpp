@@ -17,6 +17,7 @@ struct SharedIndex {
 constexpr SharedIndex kSharedIndexes[] = {
     {"Framework", kFrameworkIndex},
     {"game", kFrameworkIndex},
+    {"Items", kFrameworkIndex},
 };
 
 const char* ElementOf(DataKind kind) {
@@ -80,10 +81,14 @@ bool DataSet::List(const std::string& fullName, DataKind kind, const std::string
 bool DataSet::AddTexture(const std::string& fullName, const Canvas& art) {
   std::string relative;
   if (!art.Ok() || !List(fullName, DataKind::kTexture, ".png", &relative)) return false;
+  return SavePicture(relative, art);
+}
+
+bool DataSet::SavePicture(const std::string& relative, const Canvas& art) {
   const std::filesystem::path path = std::filesystem::path(folder_) / relative;
   std::error_code error;
   std::filesystem::create_directories(path.parent_path(), error);
-  if (!SaveTexture(art.Texture(), path.string().c_str(), '#', 0)) {
+  if (!art.Ok() || !SaveTexture(art.Texture(), path.string().c_str(), '#', 0)) {
     std::fprintf(stderr, "make_data: can't save %s\n", path.string().c_str());
     return false;
   }

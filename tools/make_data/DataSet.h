@@ -36,6 +36,9 @@ class DataSet {
 
   // Saves the canvas as "resource/Space/Name.png" and lists it as a texture.
   bool AddTexture(const std::string& fullName, const Canvas& art);
+  // Saves the canvas as a PNG file below the folder, listed nowhere (files
+  // the code reads by path, such as item icons and face pictures).
+  bool SavePicture(const std::string& relative, const Canvas& art);
   // Writes an animation script over the texture of the same full name and
   // lists it: frames of size w x h.
   bool AddAnimation(const std::string& fullName, int32_t w, int32_t h, const std::vector<ScriptFrame>& frames);

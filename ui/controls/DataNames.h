@@ -211,6 +211,29 @@ inline constexpr KeywordClass kTableControls[] = {
     {"ANITYPE_MJJ", "Gui", 0},          {"TAGTYPE_MJJ", "Gui", 0},
 };
 
+// The emotion picker (ui/controls/EmotionSelectUI): a strip of 100 emotion
+// faces 24 x 24, the 30 x 30 cell each face sits on, and the highlight that
+// follows the mouse over the cells.
+inline constexpr const char kResEmotionStrip[] = "Framework.EmotionStrip";
+inline constexpr const char kResEmotionCell[] = "Framework.EmotionCell";
+inline constexpr const char kResEmotionSelect[] = "Framework.EmotionSelect";
+// The player face box: the default face, 48 x 48 (frame 0 with a face,
+// frame 1 without), and face pictures "Faces/N.png" (files read by path).
+inline constexpr const char kResDefaultFace[] = "Framework.DefaultFace";
+inline constexpr const char kFaceFolder[] = "Faces";
+// Item slots (ui/controls/uiPropCase, PropCaseEx): the slot back (normal,
+// hover, pressed), the count's corner, and item icons: ids 1-3 listed as
+// "Items.Icons_<id>", ids 4-6 only as files "ItemIcons/<id>.png" of the
+// item icon folder.
+inline constexpr const char kResItemCaseBack[] = "Framework.ItemCaseBack";
+inline constexpr const char kResItemCountBack[] = "Framework.ItemCountBack";
+inline constexpr const char kResItemIcon1[] = "Items.Icons_1";
+inline constexpr const char kResItemIcon2[] = "Items.Icons_2";
+inline constexpr const char kResItemIcon3[] = "Items.Icons_3";
+inline constexpr const char kItemIconFolderName[] = "ItemIcons";
+inline constexpr int kFirstFileItemIcon = 4;
+inline constexpr int kLastFileItemIcon = 6;
+
 inline constexpr DataName kDataNames[] = {
     {kResButton, DataKind::kAnimation, 4, nullptr},
     {kResButtonSmall, DataKind::kAnimation, 4, nullptr},
@@ -330,4 +353,13 @@ inline constexpr DataName kDataNames[] = {
     {"KW_TITLE_BAR_BTN_MAXIMIZE", DataKind::kKeyword, 0, kLayoutFile},
     {"KW_TITLE_BAR_BTN_RESTORE", DataKind::kKeyword, 0, kLayoutFile},
     {"KW_TITLE_BAR_BTN_CLOSE", DataKind::kKeyword, 0, kLayoutFile},
+    {kResEmotionStrip, DataKind::kAnimation, 100, nullptr},
+    {kResEmotionCell, DataKind::kAnimation, 1, nullptr},
+    {kResEmotionSelect, DataKind::kAnimation, 1, nullptr},
+    {kResDefaultFace, DataKind::kAnimation, 2, nullptr},
+    {kResItemCaseBack, DataKind::kAnimation, 3, nullptr},
+    {kResItemCountBack, DataKind::kAnimation, 1, nullptr},
+    {kResItemIcon1, DataKind::kTexture, 0, nullptr},
+    {kResItemIcon2, DataKind::kTexture, 0, nullptr},
+    {kResItemIcon3, DataKind::kTexture, 0, nullptr},
 };

@@ -127,6 +127,28 @@ TEST_F(ResourceManagerTest, AddResInfoLoadsAtOnceAndRefusesDuplicates) {
   EXPECT_NE(rm.GetAnimationResource("spin"), nullptr);
 }
 
+TEST_F(ResourceManagerTest, RemoveResInfoUnlistsAndDestroys) {
+  const std::string tex = "TEX 5 6";
+  ASSERT_EQ(rm.AddResInfo(kResTexture, "shot", tex.data(), static_cast<uint32_t>(tex.size())), 1);
+  ASSERT_NE(Texture("shot"), 0u);  // now the last lookup
+  EXPECT_EQ(rm.RemoveResInfo(kResTexture, "shot"), 1);
+  EXPECT_TRUE(fake_textures::Live().empty());
+  EXPECT_EQ(rm.ResourceExists(kResTexture, "shot"), 0);
+  EXPECT_EQ(Texture("shot"), 0u);  // the cached lookup went with it
+  EXPECT_EQ(rm.RemoveResInfo(kResTexture, "shot"), 0);
+  // The name can be listed again, and a waiting (not yet preloaded) entry
+  // is unlisted too.
+  EXPECT_EQ(rm.AddResInfo(kResTexture, "shot", tex.data(), static_cast<uint32_t>(tex.size())), 1);
+  Write("t.txt", "TEX 1 1");
+  WriteIndex("idx.xml", "late", Entry("texture", "t", "t.txt"));
+  ASSERT_EQ(rm.LoadResourceIndex("idx.xml", 0, nullptr, 0), 1);
+  EXPECT_EQ(rm.RemoveResInfo(kResTexture, "late.t"), 1);
+  EXPECT_EQ(rm.PendingCount(), 0u);
+  EXPECT_EQ(rm.RemoveResInfo(kResAnimate, "shot"), 0);  // another type
+  EXPECT_EQ(rm.RemoveResInfo(9, "shot"), 0);
+  EXPECT_EQ(rm.RemoveResInfo(kResTexture, nullptr), 0);
+}
+
 TEST_F(ResourceManagerTest, EffectsAndStreamsLoadOnDemandAndAreFreed) {
   ::setenv("VM_AUDIO_DEVICE", "null", 1);
   ASSERT_EQ(InitSound(VM_AUDIO_LIBRARY, 44100), 1);
