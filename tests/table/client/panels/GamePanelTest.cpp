@@ -3,6 +3,8 @@
 // the proxy through which the game area owns its table client.
 #include "tests/table/client/panels/PanelFixture.h"
 
+#include "engine/resources/ResourceManager.h"
+#include "engine/resources/ResourceName.h"
 #include "table/game/TargetProxy.h"
 
 namespace {
@@ -114,6 +116,25 @@ TEST_F(GamePanelTest, HandStartHidesTheSettlementAndTheTrustPanel)
     EXPECT_FALSE(Shown("KW_END_PANEL"));
     EXPECT_FALSE(Shown("TAGTYPE_MJJ"));
     EXPECT_FALSE(Shown("KW_TRUST_PANEL"));
+}
+
+TEST_F(GamePanelTest, EveryVoiceAndAnimationTheGameNamesIsInTheDataSet)
+{
+    size_t voices = 0;
+    for (bool male : {true, false}) {
+        for (int tile = 0; tile < 256; ++tile) {
+            const auto* names = client.Aux().Entries(MahTableAux::kTileVoices, uint8_t(tile), male);
+            for (size_t i = 0; names && i < names->size(); ++i, ++voices)
+                EXPECT_TRUE(ResourceExists(kResEffect, (*names)[i].c_str())) << (*names)[i];
+            const auto* actions = client.Aux().Entries(MahTableAux::kActionVoices, uint8_t(tile), male);
+            for (size_t i = 0; actions && i < actions->size(); ++i, ++voices)
+                EXPECT_TRUE(ResourceExists(kResEffect, (*actions)[i].c_str())) << (*actions)[i];
+            const auto* animations = client.Aux().Entries(MahTableAux::kActionAnimations, uint8_t(tile), male);
+            for (size_t i = 0; animations && i < animations->size(); ++i)
+                EXPECT_NE(nullptr, host.Control((*animations)[i])) << (*animations)[i];
+        }
+    }
+    EXPECT_EQ(2u * (34 + 6), voices);
 }
 
 class ProxyOnHost : public TargetProxy {

@@ -45,17 +45,23 @@ void LayoutTableHost::Close()
 
 int LayoutTableHost::SendModuleMessage(const char* module, uint32_t code, void* record, size_t size)
 {
-    FakeHost::SendModuleMessage(module, code, record, size);
-    if (code == kUiGetPlayerTiles && size == sizeof(UiPlayerTilesQuery))
-        static_cast<UiPlayerTilesQuery*>(record)->answered = 0;   // the control answers
-    if (!library_)
-        return -1;
-    return library_->Command(code, record, static_cast<int32_t>(size));
+    if (recording) {
+        FakeHost::SendModuleMessage(module, code, record, size);
+        if (code == kUiGetPlayerTiles && size == sizeof(UiPlayerTilesQuery))
+            static_cast<UiPlayerTilesQuery*>(record)->answered = 0;   // the control answers
+    }
+    return Execute(code, record, size);
+}
+
+int LayoutTableHost::Execute(uint32_t code, void* record, size_t size)
+{
+    return library_ ? library_->Command(code, record, static_cast<int32_t>(size)) : -1;
 }
 
 bool LayoutTableHost::LayoutControl(const char* module, const char* keyword)
 {
-    FakeHost::LayoutControl(module, keyword);
+    if (recording)
+        FakeHost::LayoutControl(module, keyword);
     char record[kUiKeywordSize] = {};
     std::strncpy(record, keyword, sizeof record - 1);
     return library_ && library_->Command(kLayoutCommand, record, sizeof record) == 0;
@@ -70,7 +76,8 @@ bool LayoutTableHost::PlayEffect(const char* sound, int volume, int pan, float f
 {
     if (!scene_.Root() || !scene_.Root()->PlayEffect(sound, volume, pan, frequency, loop ? 1 : 0))
         return false;
-    effects.push_back(sound);
+    if (recording)
+        effects.push_back(sound);
     return true;
 }
 

@@ -44,6 +44,12 @@ class LayoutTableHost : public FakeHost {
     PlayerMahUI* Area(const std::string& keyword) override;
     bool HasArea(int view) const override;
 
+    // Runs a command record on the control library without recording it.
+    int Execute(uint32_t code, void* record, size_t size);
+    // Off: commands, layouts and effects are carried out but not recorded
+    // (the benchmarks time the screen, not the test's bookkeeping).
+    bool recording = true;
+
     // A control of the section by keyword, null when none.
     GUI* Control(const std::string& keyword) const;
     bool IsShown(const std::string& keyword) const;
