@@ -209,6 +209,11 @@ class MahTableClient {
     virtual int OnMakeWallClick();
     virtual int OnMakeRequestClick();
     virtual int OnMakeEndClick();
+    // Hides the meld-choice list and the action panel, as every claim does.
+    void HideClaimPanels();
+    // Hides the picker and both make-hand button groups; at the play stage
+    // the request button stays.
+    void CloseMakeHandPanels();
 
     // Awaited animation.
     void ClearAwaitedAnimation() { aux_.awaitedAnimation.clear(); }

@@ -131,8 +131,7 @@ int MahTableClient::OnMeldChoiceEvent(int subCode, const CombMahData& choice)
         return 0;
     switch (subCode) {
     case 36:
-        commands_.ShowControl(kMeldList, 0, 0);
-        commands_.ShowControl(kActionPanel, 0, 0);
+        HideClaimPanels();
         return SendMeld(CombDataToMeld(choice));
     case 33:
         PreviewMeld(CombDataToMeld(choice));
@@ -226,31 +225,33 @@ int MahTableClient::OnKongClick()
     return ClickMelds(*this, commands_, OwnChoices(GetLogicClient(), ActingSeat(), &MahLogicClient::ListKongChoices));
 }
 
-int MahTableClient::OnWinClick()
+void MahTableClient::HideClaimPanels()
 {
     commands_.ShowControl(kMeldList, 0, 0);
     commands_.ShowControl(kActionPanel, 0, 0);
+}
+
+int MahTableClient::OnWinClick()
+{
+    HideClaimPanels();
     return SendWin();
 }
 
 int MahTableClient::OnCancelClick()
 {
-    commands_.ShowControl(kMeldList, 0, 0);
-    commands_.ShowControl(kActionPanel, 0, 0);
+    HideClaimPanels();
     return SendPass();
 }
 
 int MahTableClient::OnWaitClick()
 {
-    commands_.ShowControl(kMeldList, 0, 0);
-    commands_.ShowControl(kActionPanel, 0, 0);
+    HideClaimPanels();
     return SendDeclareReady();
 }
 
 int MahTableClient::OnReplaceClick()
 {
-    commands_.ShowControl(kMeldList, 0, 0);
-    commands_.ShowControl(kActionPanel, 0, 0);
+    HideClaimPanels();
     int16_t own = ActingSeat();
     if (own < 0)
         return 0;

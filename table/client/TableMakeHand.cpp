@@ -96,10 +96,15 @@ int MahTableClient::OnMakeEndClick()
 {
     if (!IsReady())
         return 0;
+    CloseMakeHandPanels();
+    return SendMakeHandEnd();
+}
+
+void MahTableClient::CloseMakeHandPanels()
+{
     HidePicker();
     HideHandButtons();
     HideWallButtons();
-    if (GetTableState()->GetMakeHandStage() == 10)
+    if (IsReady() && GetTableState()->GetMakeHandStage() == 10)
         commands_.ShowControl("KW_BTN_SPECF_REQ", 1, 0);
-    return SendMakeHandEnd();
 }

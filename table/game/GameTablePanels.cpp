@@ -158,8 +158,7 @@ void GameTableClient::ShowActionPanel(int show)
 
 int GameTableClient::OnWaitClick()
 {
-    Commands().ShowControl("KW_COMB_LIST", 0, 0);
-    Commands().ShowControl("KW_ACT_PANEL", 0, 0);
+    HideClaimPanels();
     if (HasOfferedAction(kActDeclareReady))
         return SendDeclareReady();
     if (HasOfferedAction(kActDeclareC))

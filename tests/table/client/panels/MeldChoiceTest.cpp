@@ -37,6 +37,15 @@ class MeldChoiceTest : public PanelFixture {
             out += tiles[i].alternate ? '1' : '0';
         return out;
     }
+    // A chow of `tiles` whose first tile was claimed.
+    static MahMeld Chow(const TileList& tiles)
+    {
+        MahMeld meld;
+        meld.type = 1;
+        meld.tiles = tiles;
+        meld.claimed = {tiles.front()};
+        return meld;
+    }
     MeldList Choices(ActionMask bit)
     {
         MeldList melds;
@@ -102,11 +111,7 @@ TEST_F(MeldChoiceTest, PreviewKeepsOnlyTheMeldsOwnTilesNormal)
     ASSERT_EQ(1, Stage(10));
     State().SetHand(0, {0x23, 0x23, 0x24, 0x31});
     client.ShowPlayerTiles(1, 1);
-    MahMeld meld;
-    meld.type = 1;
-    meld.tiles = {0x22, 0x23, 0x24};
-    meld.claimed = {0x22};
-    client.PreviewMeld(meld);
+    client.PreviewMeld(Chow({0x22, 0x23, 0x24}));
     EXPECT_EQ("1001", MainLook());
 }
 
@@ -116,11 +121,7 @@ TEST_F(MeldChoiceTest, PreviewWithTheDrawnTileMarksItByMembership)
     State().SetHand(0, {0x23, 0x31, 0x32});
     State().SetDrawnTile(0, 0x24);
     client.ShowPlayerTiles(1, 1);
-    MahMeld meld;
-    meld.type = 1;
-    meld.tiles = {0x22, 0x23, 0x24};
-    meld.claimed = {0x22};
-    client.PreviewMeld(meld);
+    client.PreviewMeld(Chow({0x22, 0x23, 0x24}));
     EXPECT_EQ("011", MainLook());
     MahTileEntry single[22];
     uint8_t count = 0;
@@ -128,9 +129,7 @@ TEST_F(MeldChoiceTest, PreviewWithTheDrawnTileMarksItByMembership)
     ASSERT_EQ(1, count);
     EXPECT_EQ(0x24, single[0].code);
     EXPECT_EQ(0, single[0].alternate);
-    meld.tiles = {0x31, 0x32, 0x33};
-    meld.claimed = {0x33};
-    client.PreviewMeld(meld);
+    client.PreviewMeld(Chow({0x33, 0x31, 0x32}));
     OwnArea()->GetSecondHand()->GetAllTiles(single, 22, &count);
     EXPECT_EQ(1, single[0].alternate);
 }
