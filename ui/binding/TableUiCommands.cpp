@@ -95,379 +95,221 @@ void WriteBlock(const MahTileEntry* entries, uint8_t count, PackedTile* tiles, u
         tiles[i] = ToPacked(entries[i]);
 }
 
-int OnShow(ControlLibrary& library, void* record, int32_t size)
+// One command: the record of its exact size, the target of its class, then
+// the call, which answers false to refuse the record.
+template <class Record, class Control, auto Call>
+int Handle(ControlLibrary& library, void* record, int32_t size)
 {
-    UiShowRecord* r = nullptr;
-    GUI* target = Target(library, record, size, r);
-    if (!target)
-        return -1;
-    if (target->IsKindOf(&GUIEx::kRuntimeClass))
-        static_cast<GUIEx*>(target)->ShowEffect(r->show, r->immediate != 0 ? 1 : 0);
+    Record* r = nullptr;
+    Control* target = Target<Record, Control>(library, record, size, r);
+    return target && Call(*target, *r) ? 0 : -1;
+}
+
+bool Show(GUI& target, const UiShowRecord& r)
+{
+    // Any control: a GUIEx with its configured effect, others at once.
+    if (target.IsKindOf(&GUIEx::kRuntimeClass))
+        static_cast<GUIEx&>(target).ShowEffect(r.show, r.immediate != 0 ? 1 : 0);
     else
-        target->Show(r->show);
-    return 0;
+        target.Show(r.show);
+    return true;
 }
 
-int OnRestartAnimation(ControlLibrary& library, void* record, int32_t size)
+bool SetText(GUI& target, const UiTextRecord& r)
 {
-    UiAnimationRecord* r = nullptr;
-    GUI* target = Target(library, record, size, r);
-    if (!target)
-        return -1;
-    target->RestartAnimation(r->loops, r->step, r->mute);
-    return 0;
-}
-
-int OnEnableButton(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* button = Target<UiIntRecord, uiButton>(library, record, size, r);
-    if (!button)
-        return -1;
-    button->SetEnabled(r->value);
-    return 0;
-}
-
-int OnSetText(ControlLibrary& library, void* record, int32_t size)
-{
-    UiTextRecord* r = nullptr;
-    GUI* target = Target(library, record, size, r);
-    if (!target)
-        return -1;
-    const std::string text = FieldText(r->text, kUiTextSize);
-    if (target->IsKindOf(&uiTextCtrl::kRuntimeClass)) {
+    const std::string text = FieldText(r.text, kUiTextSize);
+    if (target.IsKindOf(&uiTextCtrl::kRuntimeClass)) {
         // A length past the text's end reads only the text.
-        int32_t length = r->length < 0 ? 0 : std::min<int32_t>(r->length, static_cast<int32_t>(text.size()));
-        static_cast<uiTextCtrl*>(target)->SetText(text.c_str(), length);
-    } else if (target->IsKindOf(&uiBorderFontDraw::kRuntimeClass)) {
-        static_cast<uiBorderFontDraw*>(target)->SetText(text.c_str(), 36, 0, 0);
-    } else if (target->IsKindOf(&uiAngleFontDraw::kRuntimeClass)) {
-        static_cast<uiAngleFontDraw*>(target)->SetText(text.c_str());
+        int32_t length = r.length < 0 ? 0 : std::min<int32_t>(r.length, static_cast<int32_t>(text.size()));
+        static_cast<uiTextCtrl&>(target).SetText(text.c_str(), length);
+    } else if (target.IsKindOf(&uiBorderFontDraw::kRuntimeClass)) {
+        static_cast<uiBorderFontDraw&>(target).SetText(text.c_str(), 36, 0, 0);
+    } else if (target.IsKindOf(&uiAngleFontDraw::kRuntimeClass)) {
+        static_cast<uiAngleFontDraw&>(target).SetText(text.c_str());
     } else {
-        return -1;
+        return false;
     }
-    return 0;
+    return true;
 }
 
-int OnStartClock(ControlLibrary& library, void* record, int32_t size)
+bool PlayAnimation(GUI& target, const UiPlayAnimationRecord& r)
 {
-    UiClockRecord* r = nullptr;
-    auto* clock = Target<UiClockRecord, uiClock>(library, record, size, r);
-    if (!clock || r->seconds < 0)
-        return -1;
-    clock->Start(r->clockId, static_cast<uint32_t>(r->seconds));
-    return 0;
+    target.SetAnimationDefault(FieldText(r.animation, kUiNameSize).c_str(), 1);
+    target.Show(1);
+    target.RestartAnimation(r.loops, 1, 0);
+    return true;
 }
 
-int OnStopClock(ControlLibrary& library, void* record, int32_t size)
+bool GetPlayerTiles(PlayerMahUI& player, UiPlayerTilesQuery& r)
 {
-    UiIntRecord* r = nullptr;
-    auto* clock = Target<UiIntRecord, uiClock>(library, record, size, r);
-    if (!clock)
-        return -1;
-    clock->Stop();
-    return 0;
-}
-
-int OnSetAnimationFrame(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    GUI* target = Target(library, record, size, r);
-    if (!target)
-        return -1;
-    target->SetAnimationFrame(r->value, 0, 0);
-    return 0;
-}
-
-int OnAddMovingText(ControlLibrary& library, void* record, int32_t size)
-{
-    UiMovingTextRecord* r = nullptr;
-    auto* text = Target<UiMovingTextRecord, uiMovingText>(library, record, size, r);
-    if (!text)
-        return -1;
-    text->AddText(FieldText(r->text, kUiTextSize).c_str());
-    return 0;
-}
-
-int OnPlayAnimation(ControlLibrary& library, void* record, int32_t size)
-{
-    UiPlayAnimationRecord* r = nullptr;
-    GUI* target = Target(library, record, size, r);
-    if (!target)
-        return -1;
-    target->SetAnimationDefault(FieldText(r->animation, kUiNameSize).c_str(), 1);
-    target->Show(1);
-    target->RestartAnimation(r->loops, 1, 0);
-    return 0;
-}
-
-int OnSetNumber(ControlLibrary& library, void* record, int32_t size)
-{
-    UiNumberRecord* r = nullptr;
-    auto* number = Target<UiNumberRecord, uiNumber>(library, record, size, r);
-    if (!number)
-        return -1;
-    number->SetNumber(r->value, r->isSigned != 0 ? 1 : 0, r->style);
-    return 0;
-}
-
-int OnStartMahClock(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* clock = Target<UiIntRecord, uiMahClock>(library, record, size, r);
-    if (!clock || r->value < 0)
-        return -1;
-    clock->Start(static_cast<uint32_t>(r->value), 0);
-    return 0;
-}
-
-int OnSetClockTurn(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* clock = Target<UiIntRecord, uiMahClock>(library, record, size, r);
-    if (!clock)
-        return -1;
-    uint16_t seat = 0;
-    std::memcpy(&seat, &r->value, sizeof seat);
-    clock->SetTurn(seat);
-    return 0;
-}
-
-int OnStopMahClock(ControlLibrary& library, void* record, int32_t size)
-{
-    UiKeywordOnly* r = nullptr;
-    auto* clock = Target<UiKeywordOnly, uiMahClock>(library, record, size, r);
-    if (!clock)
-        return -1;
-    clock->Stop();
-    return 0;
-}
-
-int OnAddMeldChoice(ControlLibrary& library, void* record, int32_t size)
-{
-    UiMeldChoiceRecord* r = nullptr;
-    auto* list = Target<UiMeldChoiceRecord, CombMahListUI>(library, record, size, r);
-    CombMahData meld;
-    if (!list || !ToMeld(r->meld, meld))
-        return -1;
-    list->AddMeld(std::move(meld));
-    return 0;
-}
-
-int OnClearMeldChoices(ControlLibrary& library, void* record, int32_t size)
-{
-    UiKeywordOnly* r = nullptr;
-    auto* list = Target<UiKeywordOnly, CombMahListUI>(library, record, size, r);
-    if (!list)
-        return -1;
-    list->Clear();
-    return 0;
-}
-
-int OnGetMeldChoicesShown(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* list = Target<UiIntRecord, CombMahListUI>(library, record, size, r);
-    if (!list)
-        return -1;
-    r->value = list->IsVisible() ? 1 : 0;
-    return 0;
-}
-
-int OnSetDiscards(ControlLibrary& library, void* record, int32_t size)
-{
-    UiAreaTilesRecord* r = nullptr;
-    auto* row = Target<UiAreaTilesRecord, OutMahUI>(library, record, size, r);
-    MahTileList tiles;
-    if (!row || !ToEntries(r->tiles.tiles, r->tiles.count, kUiAreaTiles, tiles))
-        return -1;
-    row->SetTiles(tiles);
-    return 0;
-}
-
-int OnSetDiscardGather(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* row = Target<UiIntRecord, OutMahUI>(library, record, size, r);
-    if (!row)
-        return -1;
-    row->SetGatherId(static_cast<uint8_t>(r->value & 0xFF), 0);
-    return 0;
-}
-
-int OnSetDiscardDirection(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* row = Target<UiIntRecord, OutMahUI>(library, record, size, r);
-    if (!row)
-        return -1;
-    row->SetDirection(static_cast<uint16_t>(r->value & 0xFFFF), 0);
-    return 0;
-}
-
-int OnSetDiscardRowLength(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* row = Target<UiIntRecord, OutMahUI>(library, record, size, r);
-    if (!row)
-        return -1;
-    row->SetRowLength(r->value);
-    return 0;
-}
-
-int OnSetHandTiles(ControlLibrary& library, void* record, int32_t size)
-{
-    UiHandTilesRecord* r = nullptr;
-    auto* row = Target<UiHandTilesRecord, HandMahUI>(library, record, size, r);
-    MahTileList tiles;
-    if (!row || !ToEntries(r->tiles.tiles, r->tiles.count, kUiRowTiles, tiles))
-        return -1;
-    row->SetTiles(tiles);
-    return 0;
-}
-
-int OnSetHandGather(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* row = Target<UiIntRecord, HandMahUI>(library, record, size, r);
-    if (!row)
-        return -1;
-    row->SetGatherId(static_cast<uint8_t>(r->value & 0xFF), 0);
-    return 0;
-}
-
-int OnSetWall(ControlLibrary& library, void* record, int32_t size)
-{
-    UiAreaTilesRecord* r = nullptr;
-    auto* wall = Target<UiAreaTilesRecord, WallMahUI>(library, record, size, r);
-    MahTileList tiles;
-    if (!wall || !ToEntries(r->tiles.tiles, r->tiles.count, kUiAreaTiles, tiles))
-        return -1;
-    wall->SetWall(tiles);
-    return 0;
-}
-
-int OnSetWallDirection(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* wall = Target<UiIntRecord, WallMahUI>(library, record, size, r);
-    if (!wall)
-        return -1;
-    wall->SetDirection(static_cast<uint16_t>(r->value & 0xFFFF), 0);
-    return 0;
-}
-
-int OnSetShownTile(ControlLibrary& library, void* record, int32_t size)
-{
-    UiTileRecord* r = nullptr;
-    auto* shown = Target<UiTileRecord, ShowingMahjong>(library, record, size, r);
-    if (!shown)
-        return -1;
-    shown->SetTile(ToEntry(r->tile));
-    return 0;
-}
-
-int OnShowTileFor(ControlLibrary& library, void* record, int32_t size)
-{
-    UiIntRecord* r = nullptr;
-    auto* shown = Target<UiIntRecord, ShowingMahjong>(library, record, size, r);
-    if (!shown)
-        return -1;
-    shown->ShowFor(static_cast<uint32_t>(std::max(r->value, 0)));
-    return 0;
-}
-
-int OnSetMeld(ControlLibrary& library, void* record, int32_t size)
-{
-    MeldRecord* r = nullptr;
-    auto* comb = Target<MeldRecord, CombMahUI>(library, record, size, r);
-    CombMahData meld;
-    if (!comb || !ToMeld(*r, meld))
-        return -1;
-    comb->SetMeld(meld, 1);
-    return 0;
-}
-
-int OnGetPlayerTiles(ControlLibrary& library, void* record, int32_t size)
-{
-    UiPlayerTilesQuery* r = nullptr;
-    auto* player = Target<UiPlayerTilesQuery, PlayerMahUI>(library, record, size, r);
-    if (!player)
-        return -1;
     MahTileEntry entries[kUiRowTiles];
     uint8_t count = 0;
-    r->lead.count = r->main.count = r->single.tiles.count = 0;
-    if (HandMahUI* main = player->GetMainHand()) {
+    r.lead.count = r.main.count = r.single.tiles.count = 0;
+    if (HandMahUI* main = player.GetMainHand()) {
         main->GetLeadTiles(entries, kUiRowTiles, &count);
-        WriteBlock(entries, count, r->lead.tiles, r->lead.count);
+        WriteBlock(entries, count, r.lead.tiles, r.lead.count);
         main->GetMainTiles(entries, kUiRowTiles, &count);
-        WriteBlock(entries, count, r->main.tiles, r->main.count);
+        WriteBlock(entries, count, r.main.tiles, r.main.count);
     }
-    if (HandMahUI* second = player->GetSecondHand()) {
+    if (HandMahUI* second = player.GetSecondHand()) {
         second->GetAllTiles(entries, kUiRowTiles, &count);
-        WriteBlock(entries, count, r->single.tiles.tiles, r->single.tiles.count);
+        WriteBlock(entries, count, r.single.tiles.tiles, r.single.tiles.count);
     }
-    r->answered = 1;
-    return 0;
+    r.answered = 1;
+    return true;
 }
 
-int OnSetSecondHand(ControlLibrary& library, void* record, int32_t size)
+bool SetSecondHand(PlayerMahUI& player, const UiTileRecord& r)
 {
-    UiTileRecord* r = nullptr;
-    auto* player = Target<UiTileRecord, PlayerMahUI>(library, record, size, r);
-    if (!player || !player->GetSecondHand() || !player->GetMainHand())
-        return -1;
-    const MahTileEntry entry = ToEntry(r->tile);
-    const MahTileStyle style = player->GetMainHand()->GetStyle();
-    player->GetSecondHand()->SetTilesFromArray(&entry, 1, &style, 1);
-    return 0;
+    if (!player.GetSecondHand() || !player.GetMainHand())
+        return false;
+    const MahTileEntry entry = ToEntry(r.tile);
+    const MahTileStyle style = player.GetMainHand()->GetStyle();
+    player.GetSecondHand()->SetTilesFromArray(&entry, 1, &style, 1);
+    return true;
 }
 
-int OnSetHandGroups(ControlLibrary& library, void* record, int32_t size)
+bool SetHandGroups(PlayerMahUI& player, const UiHandGroupsRecord& r)
 {
-    UiHandGroupsRecord* r = nullptr;
-    auto* player = Target<UiHandGroupsRecord, PlayerMahUI>(library, record, size, r);
     MahTileList lead, main;
-    if (!player || !player->GetMainHand() || !ToEntries(r->lead.tiles, r->lead.count, kUiRowTiles, lead) ||
-        !ToEntries(r->main.tiles, r->main.count, kUiRowTiles, main))
-        return -1;
-    const MahTileStyle style = player->GetMainHand()->GetStyle();
-    player->GetMainHand()->SetTilesEx(lead, main, &style, 1);
-    return 0;
+    if (!player.GetMainHand() || !ToEntries(r.lead.tiles, r.lead.count, kUiRowTiles, lead) ||
+        !ToEntries(r.main.tiles, r.main.count, kUiRowTiles, main))
+        return false;
+    const MahTileStyle style = player.GetMainHand()->GetStyle();
+    player.GetMainHand()->SetTilesEx(lead, main, &style, 1);
+    return true;
 }
+
+// The low bytes of a record's i32, where the command reads a u8 or u16.
+uint8_t Low8(int32_t v) { return static_cast<uint8_t>(v & 0xFF); }
+uint16_t Low16(int32_t v) { return static_cast<uint16_t>(v & 0xFFFF); }
 
 }  // namespace
 
 void RegisterTableUiCommands(UiCommandTable& table)
 {
-    table.Add(kUiShowControl, &OnShow);
-    table.Add(kUiPlayControlAnimation, &OnRestartAnimation);
-    table.Add(kUiEnableControl, &OnEnableButton);
-    table.Add(kUiSetControlText, &OnSetText);
-    table.Add(kUiStartClock, &OnStartClock);
-    table.Add(kUiStopClock, &OnStopClock);
-    table.Add(kUiSetAnimationFrame, &OnSetAnimationFrame);
-    table.Add(kUiAddMovingText, &OnAddMovingText);
-    table.Add(kUiPlayAnimation, &OnPlayAnimation);
-    table.Add(kUiSetNumber, &OnSetNumber);
-    table.Add(kUiStartMahClock, &OnStartMahClock);
-    table.Add(kUiSetMahClockTurn, &OnSetClockTurn);
-    table.Add(kUiStopMahClock, &OnStopMahClock);
-    table.Add(kUiAddMeldChoice, &OnAddMeldChoice);
-    table.Add(kUiClearMeldChoices, &OnClearMeldChoices);
-    table.Add(kUiIsMeldListVisible, &OnGetMeldChoicesShown);
-    table.Add(kUiSetOutTiles, &OnSetDiscards);
-    table.Add(kUiSetOutGatherId, &OnSetDiscardGather);
-    table.Add(kUiSetOutDirection, &OnSetDiscardDirection);
-    table.Add(kUiSetOutRowLength, &OnSetDiscardRowLength);
-    table.Add(kUiSetHandTiles, &OnSetHandTiles);
-    table.Add(kUiSetHandGatherId, &OnSetHandGather);
-    table.Add(kUiSetWallTiles, &OnSetWall);
-    table.Add(kUiSetWallDirection, &OnSetWallDirection);
-    table.Add(kUiShowTile, &OnSetShownTile);
-    table.Add(kUiShowTileFor, &OnShowTileFor);
-    table.Add(kUiSetMeld, &OnSetMeld);
-    table.Add(kUiGetPlayerTiles, &OnGetPlayerTiles);
-    table.Add(kUiSetSingleTile, &OnSetSecondHand);
-    table.Add(kUiSetHandGroups, &OnSetHandGroups);
+    using Int = UiIntRecord;
+    table.Add(kUiShowControl, &Handle<UiShowRecord, GUI, &Show>);
+    table.Add(kUiPlayControlAnimation, &Handle<UiAnimationRecord, GUI, [](GUI& g, const UiAnimationRecord& r) {
+        g.RestartAnimation(r.loops, r.step, r.mute);
+        return true;
+    }>);
+    table.Add(kUiEnableControl, &Handle<Int, uiButton, [](uiButton& b, const Int& r) {
+        b.SetEnabled(r.value);
+        return true;
+    }>);
+    table.Add(kUiSetControlText, &Handle<UiTextRecord, GUI, &SetText>);
+    table.Add(kUiStartClock, &Handle<UiClockRecord, uiClock, [](uiClock& c, const UiClockRecord& r) {
+        if (r.seconds < 0)
+            return false;
+        c.Start(r.clockId, static_cast<uint32_t>(r.seconds));
+        return true;
+    }>);
+    table.Add(kUiStopClock, &Handle<Int, uiClock, [](uiClock& c, const Int&) {
+        c.Stop();
+        return true;
+    }>);
+    table.Add(kUiSetAnimationFrame, &Handle<Int, GUI, [](GUI& g, const Int& r) {
+        g.SetAnimationFrame(r.value, 0, 0);
+        return true;
+    }>);
+    using MovingText = UiMovingTextRecord;
+    table.Add(kUiAddMovingText, &Handle<MovingText, uiMovingText, [](uiMovingText& t, const MovingText& r) {
+        t.AddText(FieldText(r.text, kUiTextSize).c_str());
+        return true;
+    }>);
+    table.Add(kUiPlayAnimation, &Handle<UiPlayAnimationRecord, GUI, &PlayAnimation>);
+    table.Add(kUiSetNumber, &Handle<UiNumberRecord, uiNumber, [](uiNumber& n, const UiNumberRecord& r) {
+        n.SetNumber(r.value, r.isSigned != 0 ? 1 : 0, r.style);
+        return true;
+    }>);
+    table.Add(kUiStartMahClock, &Handle<Int, uiMahClock, [](uiMahClock& c, const Int& r) {
+        if (r.value < 0)
+            return false;
+        c.Start(static_cast<uint32_t>(r.value), 0);
+        return true;
+    }>);
+    table.Add(kUiSetMahClockTurn, &Handle<Int, uiMahClock, [](uiMahClock& c, const Int& r) {
+        c.SetTurn(Low16(r.value));
+        return true;
+    }>);
+    table.Add(kUiStopMahClock, &Handle<UiKeywordOnly, uiMahClock, [](uiMahClock& c, const UiKeywordOnly&) {
+        c.Stop();
+        return true;
+    }>);
+    using MeldChoice = UiMeldChoiceRecord;
+    table.Add(kUiAddMeldChoice, &Handle<MeldChoice, CombMahListUI, [](CombMahListUI& l, const MeldChoice& r) {
+        CombMahData meld;
+        if (!ToMeld(r.meld, meld))
+            return false;
+        l.AddMeld(std::move(meld));
+        return true;
+    }>);
+    table.Add(kUiClearMeldChoices, &Handle<UiKeywordOnly, CombMahListUI, [](CombMahListUI& l, const UiKeywordOnly&) {
+        l.Clear();
+        return true;
+    }>);
+    table.Add(kUiIsMeldListVisible, &Handle<Int, CombMahListUI, [](CombMahListUI& l, Int& r) {
+        r.value = l.IsVisible() ? 1 : 0;
+        return true;
+    }>);
+    table.Add(kUiSetOutTiles, &Handle<UiAreaTilesRecord, OutMahUI, [](OutMahUI& o, const UiAreaTilesRecord& r) {
+        MahTileList tiles;
+        if (!ToEntries(r.tiles.tiles, r.tiles.count, kUiAreaTiles, tiles))
+            return false;
+        o.SetTiles(tiles);
+        return true;
+    }>);
+    table.Add(kUiSetOutGatherId, &Handle<Int, OutMahUI, [](OutMahUI& o, const Int& r) {
+        o.SetGatherId(Low8(r.value), 0);
+        return true;
+    }>);
+    table.Add(kUiSetOutDirection, &Handle<Int, OutMahUI, [](OutMahUI& o, const Int& r) {
+        o.SetDirection(Low16(r.value), 0);
+        return true;
+    }>);
+    table.Add(kUiSetOutRowLength, &Handle<Int, OutMahUI, [](OutMahUI& o, const Int& r) {
+        o.SetRowLength(r.value);
+        return true;
+    }>);
+    table.Add(kUiSetHandTiles, &Handle<UiHandTilesRecord, HandMahUI, [](HandMahUI& h, const UiHandTilesRecord& r) {
+        MahTileList tiles;
+        if (!ToEntries(r.tiles.tiles, r.tiles.count, kUiRowTiles, tiles))
+            return false;
+        h.SetTiles(tiles);
+        return true;
+    }>);
+    table.Add(kUiSetHandGatherId, &Handle<Int, HandMahUI, [](HandMahUI& h, const Int& r) {
+        h.SetGatherId(Low8(r.value), 0);
+        return true;
+    }>);
+    table.Add(kUiSetWallTiles, &Handle<UiAreaTilesRecord, WallMahUI, [](WallMahUI& w, const UiAreaTilesRecord& r) {
+        MahTileList tiles;
+        if (!ToEntries(r.tiles.tiles, r.tiles.count, kUiAreaTiles, tiles))
+            return false;
+        w.SetWall(tiles);
+        return true;
+    }>);
+    table.Add(kUiSetWallDirection, &Handle<Int, WallMahUI, [](WallMahUI& w, const Int& r) {
+        w.SetDirection(Low16(r.value), 0);
+        return true;
+    }>);
+    table.Add(kUiShowTile, &Handle<UiTileRecord, ShowingMahjong, [](ShowingMahjong& s, const UiTileRecord& r) {
+        s.SetTile(ToEntry(r.tile));
+        return true;
+    }>);
+    table.Add(kUiShowTileFor, &Handle<Int, ShowingMahjong, [](ShowingMahjong& s, const Int& r) {
+        s.ShowFor(static_cast<uint32_t>(std::max(r.value, 0)));
+        return true;
+    }>);
+    table.Add(kUiSetMeld, &Handle<MeldRecord, CombMahUI, [](CombMahUI& c, const MeldRecord& r) {
+        CombMahData meld;
+        if (!ToMeld(r, meld))
+            return false;
+        c.SetMeld(meld, 1);
+        return true;
+    }>);
+    table.Add(kUiGetPlayerTiles, &Handle<UiPlayerTilesQuery, PlayerMahUI, &GetPlayerTiles>);
+    table.Add(kUiSetSingleTile, &Handle<UiTileRecord, PlayerMahUI, &SetSecondHand>);
+    table.Add(kUiSetHandGroups, &Handle<UiHandGroupsRecord, PlayerMahUI, &SetHandGroups>);
 }

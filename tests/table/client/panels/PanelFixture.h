@@ -62,7 +62,8 @@ class PanelFixture : public ::testing::Test {
     int Stage(uint8_t stage) { return Msg(GM_MAKE_HAND_STAGE, {stage}); }
     int Offer(uint8_t seat, uint32_t mask)
     {
-        return Msg(GM_OFFER_ACTIONS, {seat, uint8_t(mask), uint8_t(mask >> 8), uint8_t(mask >> 16), uint8_t(mask >> 24)});
+        return Msg(GM_OFFER_ACTIONS,
+                   {seat, uint8_t(mask), uint8_t(mask >> 8), uint8_t(mask >> 16), uint8_t(mask >> 24)});
     }
     MahTableState& State() { return *client.GetTableState(); }
     bool Shown(const std::string& keyword) { return host.IsShown(keyword); }

@@ -55,7 +55,8 @@ TEST_F(TableShotTest, ScenarioEndsInTheTablePicture)
     EXPECT_EQ(1, Parse(host.DumpLine("KW_ACT_PANEL")).visible);
     for (const char* b : {"KW_ACT_BTN_HU", "KW_ACT_BTN_KONG"})
         EXPECT_EQ(1, Parse(host.DumpLine(b)).visible) << b;
-    for (const char* b : {"KW_ACT_BTN_CHOW", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_WAIT", "KW_ACT_BTN_REPLACE", "KW_ACT_BTN_CANCEL"})
+    for (const char* b :
+         {"KW_ACT_BTN_CHOW", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_WAIT", "KW_ACT_BTN_REPLACE", "KW_ACT_BTN_CANCEL"})
         EXPECT_EQ(0, Parse(host.DumpLine(b)).visible) << b;
     PlayerMahUI* own = host.Area(1);
     ASSERT_NE(own, nullptr);
