@@ -31,5 +31,6 @@ bool DrawLoadingArt(DataSet& data);
 bool DrawEmotionPickerArt(DataSet& data);
 bool DrawPlayerFaceArt(DataSet& data);
 bool DrawItemArt(DataSet& data);
+bool DrawGameVoices(DataSet& data);
 bool DrawListArt(DataSet& data);
 bool DrawMenuArt(DataSet& data);
