@@ -152,8 +152,13 @@ bool DemoScreen::LoadAssets(const char* packPath) {
     return Fail(std::string("cannot open the demo pack ") + packPath);
   }
   if (!LoadResourceIndex("Demo.xml", 0, password.c_str(), 0)) {
+    // Each entry checks a password against one byte of its own, so one entry
+    // lets a wrong password through now and then; any entry refusing it
+    // tells a wrong password from a damaged index.
     ArchiveFile pack;
-    const bool opens = pack.Open(packPath, password.c_str(), 0) && pack.Exists("Demo.xml");
+    bool opens = pack.Open(packPath, password.c_str(), 0) && pack.Exists("Demo.xml");
+    if (opens)
+      for (const ArchiveEntryProblem& problem : pack.TestAll()) opens = opens && problem.reason != "wrong password";
     return Fail(opens ? std::string("cannot read the resource index Demo.xml")
                       : std::string("the pack password does not open ") + packPath);
   }

@@ -12,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/headless/HeadlessPresent.h"
 #include "tests/engine/graphics/ImageTestFiles.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -204,8 +205,9 @@ TEST_F(SurfaceTest, CapturesAndResize) {
 }
 
 TEST_F(SurfaceTest, ScreenshotsTakeTheFirstUnusedNumber) {
-  const std::string folder = TempPath("shots");
-  ASSERT_TRUE(platform::CreateOneDirectory(folder));
+  const testing_support::TempDir shots;  // removed with what the test saved in it
+  const std::string folder = shots.Path();
+  ASSERT_FALSE(folder.empty());
   const std::string oldBase = GetBaseDir();
   ASSERT_EQ(SetBaseDir(folder.c_str()), 1);
   Settle();
