@@ -16,6 +16,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion picker", &DrawEmotionPickerArt},
       {"player faces", &DrawPlayerFaceArt},
       {"item slots", &DrawItemArt},
+      {"blog editor", &DrawBlogEditArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

@@ -30,3 +30,4 @@ bool DrawLoadingArt(DataSet& data);
 bool DrawEmotionPickerArt(DataSet& data);
 bool DrawPlayerFaceArt(DataSet& data);
 bool DrawItemArt(DataSet& data);
+bool DrawBlogEditArt(DataSet& data);

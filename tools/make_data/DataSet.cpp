@@ -18,6 +18,7 @@ constexpr SharedIndex kSharedIndexes[] = {
     {"Framework", kFrameworkIndex},
     {"game", kFrameworkIndex},
     {"Items", kFrameworkIndex},
+    {"BlogEdit", kFrameworkIndex},
 };
 
 const char* ElementOf(DataKind kind) {

@@ -34,3 +34,6 @@ bool BuildBasicScene(SceneHost& host);
 bool BuildChatScene(SceneHost& host);
 // The tile widgets of a table in play (TableScene.cpp).
 bool BuildTableScene(SceneHost& host);
+// An edit with a selection and the caret, a password field, and the blog
+// editor in both layouts (EditScene.h).
+bool BuildEditScene(SceneHost& host);

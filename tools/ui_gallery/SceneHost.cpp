@@ -11,8 +11,10 @@
 #include "engine/resources/ResourceName.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
+#include "platform/KeyState.h"
 #include "platform/MessageQueue.h"
 #include "platform/Process.h"
+#include "platform/TextInput.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 #include "platform/headless/HeadlessPresent.h"
@@ -144,6 +146,26 @@ void SceneHost::Key(uint32_t virtualKey) {
 
 void SceneHost::Char(uint32_t code) {
   if (shell_) shell_->HandleMessage(platform::WM_CHAR, code, 1);
+}
+
+void SceneHost::Stroke(uint32_t virtualKey) {
+  if (!shell_) return;
+  shell_->HandleMessage(platform::WM_KEYDOWN, virtualKey, 1);
+  const uint32_t code = platform::ControlCharOfKey(virtualKey, platform::IsKeyHeld(platform::VK_CONTROL),
+                                                   platform::IsKeyHeld(platform::VK_MENU));
+  if (code) shell_->HandleMessage(platform::WM_CHAR, code, 1);
+  shell_->HandleMessage(platform::WM_KEYUP, virtualKey, static_cast<intptr_t>(0xC0000001u));
+}
+
+void SceneHost::HoldKey(uint32_t virtualKey, bool held) { platform::HeadlessSetKeyHeld(virtualKey, held); }
+
+void SceneHost::Type(const char8_t* utf8) {
+  const char* text = utf8 ? reinterpret_cast<const char*>(utf8) : "";
+  for (unsigned char byte : platform::TypedTextToGbk(text)) Char(byte);
+}
+
+void SceneHost::Ime(uint32_t message, uintptr_t wparam) {
+  if (shell_) shell_->HandleMessage(message, wparam, 0);
 }
 
 uint32_t SceneHost::PixelAt(int32_t x, int32_t y) const {

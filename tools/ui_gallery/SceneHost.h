@@ -96,6 +96,17 @@ class SceneHost {
   void Wheel(int32_t x, int32_t y, int32_t delta);  // one notch is +-120
   void Key(uint32_t virtualKey);                     // key down and up
   void Char(uint32_t code);
+  // A key as a keyboard types it: key down, the control character it types
+  // with the modifiers held now (Ctrl+A is 1 ...), key up.
+  void Stroke(uint32_t virtualKey);
+  // Holds or releases a modifier key (VK_SHIFT, VK_CONTROL, VK_MENU).
+  void HoldKey(uint32_t virtualKey, bool held);
+  // Typed text as the window system commits it (UTF-8, u8"..." since the
+  // narrow literals of this code base are GBK): one character message per
+  // GBK byte.
+  void Type(const char8_t* utf8);
+  // A message of the input method (WM_IME_*), through the shell's routing.
+  void Ime(uint32_t message, uintptr_t wparam = 0);
 
   // The framebuffer's pixel (0 outside), and the framebuffer as a PNG.
   uint32_t PixelAt(int32_t x, int32_t y) const;
