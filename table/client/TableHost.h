@@ -5,9 +5,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
-
-#include "ui/binding/UiCommandRecords.h"
 
 class GUI;
 

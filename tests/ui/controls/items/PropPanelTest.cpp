@@ -83,6 +83,9 @@ TEST_F(PropPanelTest, RefreshReusesTheSameSlots) {
   EXPECT_EQ(56, Form()->GetItem(1)->GetX());
   ASSERT_EQ(1, panel->SetItems(std::vector<PropItem>(12, PropItem{1, 1})));
   EXPECT_EQ(60 * 2, Form()->GetItem(8)->GetY());
+  // Every slot free: the panel deletes them when it goes.
+  ASSERT_EQ(1, panel->SetItems({}));
+  EXPECT_EQ(12u, panel->GetFreeCount());
 }
 
 TEST_F(PropPanelTest, PanelWithoutAFormDoesNothing) {
