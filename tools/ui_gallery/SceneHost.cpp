@@ -15,6 +15,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/Process.h"
 #include "platform/TextInput.h"
+#include "platform/Threads.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 #include "platform/headless/HeadlessPresent.h"
@@ -35,8 +36,34 @@ bool SceneHost::Open(int32_t width, int32_t height, uint32_t startTick, const st
   Close();
   tick_.store(startTick);
   platform::InjectTickCount(&tick_);
+  return OpenOn("headless", width, height, dataFolder);
+}
+
+bool SceneHost::OpenLive(int32_t width, int32_t height, const std::string& dataFolder) {
+  Close();
+  return OpenOn("sdl", width, height, dataFolder);
+}
+
+void SceneHost::RunLive(uint32_t millis) {
+  if (!shell_) return;
+  const uint32_t end = platform::TickCount() + millis;
+  uint32_t nextFrame = platform::TickCount();
+  while (static_cast<int32_t>(platform::TickCount() - end) < 0) {
+    platform::Message m;
+    while (platform::PeekMessage(&m, nullptr, true)) platform::DispatchMessage(m);
+    if (static_cast<int32_t>(platform::TickCount() - nextFrame) >= 0) {
+      nextFrame += kFrameMillis;
+      shell_->UpdateMouseInside();
+      shell_->TickTree(static_cast<float>(kFrameMillis) / 1000.0f);
+      shell_->Render();
+    }
+    platform::SleepMs(2);
+  }
+}
+
+bool SceneHost::OpenOn(const char* backend, int32_t width, int32_t height, const std::string& dataFolder) {
   open_ = true;
-  if (!platform::SelectBackend("headless")) return error_ = "no headless back end", false;
+  if (!platform::SelectBackend(backend)) return error_ = std::string("no ") + backend + " back end", false;
   std::string folder = dataFolder;
   if (folder.empty()) {
     // $VM_DATA_DIR (set by CTest), else beside the program, else the build

@@ -68,6 +68,12 @@ class SceneHost {
   // with Error() telling why.
   bool Open(int32_t width, int32_t height, uint32_t startTick = 1000, const std::string& dataFolder = "");
   void Close();
+  // The same stage on the real (sdl) back end, for checks with real input
+  // on a display (scripts/edit-gallery-xvfb.sh): the real tick count, and
+  // RunLive dispatches the window's messages and draws a frame every 33 ms
+  // for the given time. Scripted input and PixelAt/SavePng need Open.
+  bool OpenLive(int32_t width, int32_t height, const std::string& dataFolder = "");
+  void RunLive(uint32_t millis);
   const std::string& Error() const { return error_; }
 
   GuiShell* Shell() const { return shell_; }
@@ -118,6 +124,7 @@ class SceneHost {
   void ClearEffects() { played_.clear(); }
 
  private:
+  bool OpenOn(const char* backend, int32_t width, int32_t height, const std::string& dataFolder);
   void Mouse(uint32_t message, int32_t x, int32_t y, uintptr_t wparam = 0);
   static void OnEffect(SoundHandle sample, void* self);
 
