@@ -41,7 +41,8 @@ bool SceneHost::Open(int32_t width, int32_t height, uint32_t startTick, const st
 
 bool SceneHost::OpenLive(int32_t width, int32_t height, const std::string& dataFolder) {
   Close();
-  return OpenOn("sdl", width, height, dataFolder);
+  // Real windows are created hidden; this one takes real input.
+  return OpenOn("sdl", width, height, dataFolder) && platform::ShowNativeWindow(wnd_.GetHwnd(), platform::kShowNormal);
 }
 
 void SceneHost::RunLive(uint32_t millis) {
