@@ -46,6 +46,7 @@ struct Stage : HeadlessWindow {
 void BM_TypeCharacter(benchmark::State& state) {
   Stage stage;
   stage.edit->SetCaret(127, 0);  // typing in the middle moves the text after it
+  stage.edit->Model().ClearSelection();
   stage.Type('x');
   stage.Type(8);
   const size_t glyphsBefore = RenderedGlyphs(stage.edit->Model().GetFont());
