@@ -112,6 +112,7 @@ int uiBlogEdit::OnCreate(std::int32_t width, std::int32_t height)
     if (!(box_ = Adopt(this, box, box->Create("声音", kResBlogCheckBox, this), 14, 49)))
         return 0;
     box_->SetChecked(0);
+    built_ = true;
     return 1;
 }
 
@@ -120,14 +121,14 @@ int uiBlogEdit::Open(const char* screenshotPath, int attach, int offerScreenshot
     path_ = screenshotPath ? screenshotPath : "";
     attach_ = attach;
     offer_ = offerScreenshot;
-    if (box_)
+    if (built_)
         box_->SetChecked(attach ? 1 : 0);
     return Refresh();
 }
 
 int uiBlogEdit::Refresh()
 {
-    if (!input_)
+    if (!built_)
         return 0;
     counter_->SetNumber(kMaxChars, 0, 0);
     input_->SetNoHideSel(1);
@@ -148,7 +149,7 @@ int uiBlogEdit::Refresh()
 
 bool uiBlogEdit::HasPreviewLayout() const
 {
-    return largeBack_ && largeBack_->IsVisible() && !smallBack_->IsVisible();
+    return built_ && largeBack_->IsVisible() && !smallBack_->IsVisible();
 }
 
 namespace {
@@ -166,7 +167,7 @@ constexpr BlogLayout kWithoutPreview = {67, 44, 25, 103, 525, 117, 139, 34};
 void uiBlogEdit::OnSize(std::int32_t width, std::int32_t height)
 {
     GUI::OnSize(width, height);
-    if (!box_)
+    if (!built_)
         return;
     const std::int32_t w = width, h = height;
     const BlogLayout& l = HasPreviewLayout() ? kWithPreview : kWithoutPreview;
@@ -195,14 +196,14 @@ bool uiBlogEdit::IsShownOnScreen() const
 
 void uiBlogEdit::FocusInput()
 {
-    if (input_ && IsShownOnScreen() && GetShellRole(kRoleFocus) != input_)
+    if (built_ && IsShownOnScreen() && GetShellRole(kRoleFocus) != input_)
         input_->SetShellRole(kRoleFocus);
 }
 
 int uiBlogEdit::OnTick(float elapsed)
 {
     GUI::OnTick(elapsed);
-    if (!input_)
+    if (!built_)
         return 1;
     counter_->SetNumber(kMaxChars - input_->GetLength(), 0, 0);
     // The focus is taken when the editor comes into sight and after it (or
@@ -232,7 +233,7 @@ void uiBlogEdit::OnLButton(std::int32_t x, std::int32_t y, std::int32_t action)
 
 int uiBlogEdit::OnChildNotify(GUI* sender, std::uint32_t code, uintptr_t wparam, intptr_t)
 {
-    if (!sender || !input_)
+    if (!sender || !built_)
         return 0;
     // A press on a child moves the focus away from the input (the press
     // makes the child the last pressed GUI); the next tick gives it back.

@@ -82,6 +82,7 @@ private:
     int offer_ = 0;
     int attach_ = 0;
     FontHandle font_ = 0;
+    bool built_ = false;     // every child was made (a failed OnCreate leaves some out)
     bool wasShown_ = false;  // shown on screen at the last tick
     bool pressed_ = false;   // the editor or a child was pressed since the last tick
 };

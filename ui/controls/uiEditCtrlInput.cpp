@@ -157,9 +157,9 @@ void uiEditCtrl::OnChar(uintptr_t wparam, intptr_t)
     }
 }
 
-// A typed character: one byte below 127, a double-byte character from two
-// messages (lead byte, then trail byte), or a whole double-byte code from
-// the input method. A pending lead byte takes any trail byte 0x40-0xFE but
+// A typed character: one byte (below 127, or 0x80), a double-byte
+// character from two messages (lead byte, then trail byte), or a whole
+// double-byte code from the input method. A pending lead byte takes any trail byte 0x40-0xFE but
 // 0x7F; anything else drops it and is handled alone, so no lone lead byte
 // and no stray half of a character ever reaches the text.
 void uiEditCtrl::TypeChar(std::uint32_t code)
@@ -177,7 +177,8 @@ void uiEditCtrl::TypeChar(std::uint32_t code)
         bytes[0] = static_cast<char>(lead);
         bytes[1] = static_cast<char>(code);
         hookCode = lead * 256u + code;
-    } else if (code < 127) {
+    } else if (code < 127 || code == 0x80) {
+        // 0x80 is GBK's one-byte euro sign, not a lead byte.
         bytes[0] = static_cast<char>(code);
     } else if (IsLeadByte(code)) {
         pending[0] = static_cast<char>(code);
@@ -187,7 +188,7 @@ void uiEditCtrl::TypeChar(std::uint32_t code)
         bytes[0] = static_cast<char>(code >> 8);
         bytes[1] = static_cast<char>(code & 0xFF);
     }
-    // 127, 128, 255 and codes that are no GBK character leave bytes empty:
+    // 127, 255 and codes that are no GBK character leave bytes empty:
     // nothing is inserted, but a selection is still replaced by nothing.
     pending[0] = pending[1] = pending[2] = 0;
     if (OnCharHook(hookCode))

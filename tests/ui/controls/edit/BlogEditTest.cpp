@@ -11,6 +11,7 @@
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/gui/uiTextCtrl.h"
 #include "platform/MessageQueue.h"
+#include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 #include "tests/support/ControlFixture.h"
 #include "ui/controls/ZoomBackUI.h"
@@ -114,6 +115,9 @@ TEST_F(BlogEditTest, BothLayoutsPlaceTheChildren) {
          {blog->GetLabel(), 50, H - 34},
          {blog->GetWarning(), 150, H - 34}});
   EXPECT_EQ(525, blog->GetInput()->GetWidth());
+  const CursorHandle hand = platform::LoadSystemCursor(platform::kCursorHand);
+  EXPECT_EQ(hand, blog->GetSendButton()->GetCursor());
+  EXPECT_EQ(hand, blog->GetCloseButton()->GetCursor());
   EXPECT_FALSE(blog->GetPreview()->IsVisible());
 
   blog->Open(Picture().c_str(), 1, 1);

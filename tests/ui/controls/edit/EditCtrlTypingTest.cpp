@@ -35,10 +35,13 @@ TEST_F(EditTyping, ALeadByteTakesEveryGbkTrailByteAndNothingElse) {
     EXPECT_EQ(r.want, Text()) << std::hex << int{r.trail};
     EXPECT_EQ(r.want.empty() ? 0 : 1, edit->GetLength());
   }
-  // 0xFF after a lead byte: both gone. A control code drops the lead too.
+  // 0xFF after a lead byte: both gone; 0x80 alone is the one-byte euro. A
+  // control code drops the lead too.
   Fill("", 0);
-  Chars("\x81\xFF" "a");
-  EXPECT_EQ("a", Text());
+  Chars("\x81\xFF" "a\x80");
+  EXPECT_EQ("a\x80", Text());
+  EXPECT_EQ(2, edit->GetLength());
+  Fill("a", 1);
   Chars("\xB0");
   Stroke(VK_HOME);
   host.Char(1);  // Ctrl+A

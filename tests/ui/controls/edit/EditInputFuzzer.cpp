@@ -35,7 +35,7 @@ void Check(const uiEditCtrl& edit) {
       if (p[1] < 0x40 || p[1] == 0x7F || p[1] == 0xFF) Fail("a lead byte without its trail byte");
       p += 2;
     } else {
-      if (*p == 0x80 || *p == 0xFF) Fail("a byte that is no character");
+      if (*p == 0xFF) Fail("a byte that is no character");
       ++p;
     }
   }
