@@ -107,10 +107,9 @@ std::int32_t uiEditCtrl::DeleteSelection()
     const std::int32_t hi = std::max(m.GetCaretPos(), m.GetSelectionAnchor());
     SetCaret(lo, 0);
     m.ClearSelection();
-    std::int32_t removed = 0;
-    for (std::int32_t i = lo; i < hi; ++i)
-        removed += m.DeleteChar(lo);
-    return removed;
+    // One move for the whole selection: a select-all over a long text must
+    // not cost one shift of the rest per character.
+    return m.DeleteChars(lo, hi - lo);
 }
 
 std::int32_t uiEditCtrl::CollapseSelection()

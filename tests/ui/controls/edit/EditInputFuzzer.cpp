@@ -44,6 +44,10 @@ void Check(const uiEditCtrl& edit) {
 
 }  // namespace
 
+// The font library keeps its configuration for the whole process; it is
+// loaded once and never given back, which is no leak of an input.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("VM_BACKEND", "headless", 1);
   host = new SceneHost;
@@ -52,6 +56,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::fprintf(stderr, "no scene host: %s\n", host->Error().c_str());
     std::abort();
   }
+  // One edit drawn first, so the fonts are loaded before the first input.
+  auto* warm = new uiEditCtrl;
+  warm->Create("warm", 120, 16, nullptr, 0);
+  host->Root()->AddChild(warm, 10, 40);
+  warm->SetText("麻将 ok", 0, 0);
+  host->RunFrame();
+  host->Root()->RemoveChild(warm, 1);
   return 0;
 }
 
