@@ -10,6 +10,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion pictures", &DrawEmotionArt},
       {"tiles", &DrawTileArt},
       {"tile group", &DrawTileGroupArt},
+      {"cards", &DrawCardArt},
       {"table signs", &DrawTableArt},
       {"table buttons", &DrawTableButtonArt},
       {"loading window", &DrawLoadingArt},
@@ -17,6 +18,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"player faces", &DrawPlayerFaceArt},
       {"item slots", &DrawItemArt},
       {"blog editor", &DrawBlogEditArt},
+      {"game voices", &DrawGameVoices},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

@@ -12,6 +12,8 @@ const GalleryScene* GalleryScenes(int* count) {
       {"chat", 360, 240, &BuildChatScene},
       {"table", 1024, 738, &BuildTableScene},
       {"edit", edit_scene::kWidth, edit_scene::kHeight, &BuildEditScene},
+      {"cards", 1024, 738, &BuildCardsScene},
+      {"cardslist", 400, 400, &BuildCardsListScene},
   };
   *count = static_cast<int>(sizeof kScenes / sizeof kScenes[0]);
   return kScenes;

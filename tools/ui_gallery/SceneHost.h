@@ -75,6 +75,9 @@ class SceneHost {
   bool OpenLive(int32_t width, int32_t height, const std::string& dataFolder = "");
   void RunLive(uint32_t millis);
   const std::string& Error() const { return error_; }
+  // The audio device of the next Open ("null" by default; "wav:FILE" mixes
+  // what plays into a WAV file).
+  void SetAudioDevice(std::string device) { audioDevice_ = std::move(device); }
 
   GuiShell* Shell() const { return shell_; }
   NotifyRecorder* Root() const { return root_; }
@@ -134,5 +137,6 @@ class SceneHost {
   std::atomic<uint32_t> tick_{0};
   std::vector<SoundHandle> played_;
   std::string error_;
+  std::string audioDevice_ = "null";
   bool open_ = false;
 };
