@@ -19,6 +19,8 @@ const ArtFamily* ArtFamilies(int* count) {
       {"item slots", &DrawItemArt},
       {"blog editor", &DrawBlogEditArt},
       {"game voices", &DrawGameVoices},
+      {"lists", &DrawListArt},
+      {"menus", &DrawMenuArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

@@ -33,3 +33,5 @@ bool DrawPlayerFaceArt(DataSet& data);
 bool DrawItemArt(DataSet& data);
 bool DrawBlogEditArt(DataSet& data);
 bool DrawGameVoices(DataSet& data);
+bool DrawListArt(DataSet& data);
+bool DrawMenuArt(DataSet& data);

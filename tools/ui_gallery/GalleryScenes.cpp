@@ -14,6 +14,7 @@ const GalleryScene* GalleryScenes(int* count) {
       {"edit", edit_scene::kWidth, edit_scene::kHeight, &BuildEditScene},
       {"cards", 1024, 738, &BuildCardsScene},
       {"cardslist", 400, 400, &BuildCardsListScene},
+      {"lists", 990, 580, &BuildListsScene},
   };
   *count = static_cast<int>(sizeof kScenes / sizeof kScenes[0]);
   return kScenes;

@@ -57,6 +57,12 @@ inline constexpr const char kResDigits[] = "Framework.Digits";
 inline constexpr const char kResClockBack[] = "Framework.ClockBack";
 inline constexpr const char kResClockDigits[] = "Framework.ClockDigits";
 inline constexpr const char kSndClockWarn[] = "Framework.snd_clock";
+// List views: the header item skin (normal, hover and pressed, each as
+// left, middle and right pieces) and four 16 x 16 icons for image cells.
+inline constexpr const char kResListHead[] = "Framework.ListHead";
+inline constexpr const char kResListIcons[] = "Framework.ListIcons";
+// Menus: the nine-piece highlight of the entry under the mouse.
+inline constexpr const char kResMenuHighlight[] = "Framework.MenuHighlight";
 // The emotion pictures "NN.gif" of the chat, below the data folder (files,
 // not resources: the chat view reads them through giflib).
 inline constexpr const char kEmotionFolder[] = "Emotion";
@@ -271,6 +277,9 @@ inline constexpr DataName kDataNames[] = {
     {kResClockBack, DataKind::kAnimation, 1, nullptr},
     {kResClockDigits, DataKind::kAnimation, 20, nullptr},
     {kSndClockWarn, DataKind::kEffect, 0, nullptr},
+    {kResListHead, DataKind::kAnimation, 9, nullptr},
+    {kResListIcons, DataKind::kAnimation, 4, nullptr},
+    {kResMenuHighlight, DataKind::kAnimation, 9, nullptr},
     {kResMahHandBlock, DataKind::kAnimation, 4, nullptr},
     {kResMahHandFace, DataKind::kAnimation, 88, nullptr},
     {kResMahHandJoker, DataKind::kAnimation, 4, nullptr},
