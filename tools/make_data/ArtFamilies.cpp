@@ -17,6 +17,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion picker", &DrawEmotionPickerArt},
       {"player faces", &DrawPlayerFaceArt},
       {"item slots", &DrawItemArt},
+      {"blog editor", &DrawBlogEditArt},
       {"game voices", &DrawGameVoices},
       {"lists", &DrawListArt},
       {"menus", &DrawMenuArt},

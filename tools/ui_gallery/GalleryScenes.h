@@ -38,6 +38,9 @@ bool BuildChatScene(SceneHost& host);
 bool BuildListsScene(SceneHost& host);
 // The tile widgets of a table in play (TableScene.cpp).
 bool BuildTableScene(SceneHost& host);
+// An edit with a selection and the caret, a password field, and the blog
+// editor in both layouts (EditScene.h).
+bool BuildEditScene(SceneHost& host);
 // A deck dealing 13 cards to each of four hands in flight (CardsScene.cpp).
 bool BuildCardsScene(SceneHost& host);
 // A cards list of two rows, the first under the mouse.

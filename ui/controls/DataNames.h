@@ -251,6 +251,16 @@ inline constexpr const char kResItemIcon3[] = "Items.Icons_3";
 inline constexpr const char kItemIconFolderName[] = "ItemIcons";
 inline constexpr int kFirstFileItemIcon = 4;
 inline constexpr int kLastFileItemIcon = 6;
+// The blog editor: the background with the screenshot preview and the one
+// without, the send and close buttons (four frames each), the counter's
+// digit strip (twelve frames: 0-9, plus, minus) and the screenshot check
+// box (unchecked, checked).
+inline constexpr const char kResBlogBackLarge[] = "BlogEdit.EditBlogBack";
+inline constexpr const char kResBlogBackSmall[] = "BlogEdit.EditBlogBack1";
+inline constexpr const char kResBlogSend[] = "BlogEdit.ButtonSend";
+inline constexpr const char kResBlogClose[] = "BlogEdit.ButtonClose";
+inline constexpr const char kResBlogWordCount[] = "BlogEdit.WordCount";
+inline constexpr const char kResBlogCheckBox[] = "BlogEdit.EditBlogPushButton";
 
 inline constexpr DataName kDataNames[] = {
     {kResButton, DataKind::kAnimation, 4, nullptr},
@@ -390,4 +400,10 @@ inline constexpr DataName kDataNames[] = {
     {kResItemIcon1, DataKind::kTexture, 0, nullptr},
     {kResItemIcon2, DataKind::kTexture, 0, nullptr},
     {kResItemIcon3, DataKind::kTexture, 0, nullptr},
+    {kResBlogBackLarge, DataKind::kAnimation, 1, nullptr},
+    {kResBlogBackSmall, DataKind::kAnimation, 1, nullptr},
+    {kResBlogSend, DataKind::kAnimation, 4, nullptr},
+    {kResBlogClose, DataKind::kAnimation, 4, nullptr},
+    {kResBlogWordCount, DataKind::kAnimation, 12, nullptr},
+    {kResBlogCheckBox, DataKind::kAnimation, 2, nullptr},
 };
