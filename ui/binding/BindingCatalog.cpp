@@ -3,12 +3,14 @@
 #include "ui/binding/BindingRegistry.h"
 #include "ui/binding/basic/BasicBindings.h"
 #include "ui/binding/effect/EffectTipBindings.h"
+#include "ui/binding/room/RoomBindings.h"
 #include "ui/binding/table/TableBindings.h"
 
 void RegisterBuiltInBindings(BindingRegistry& registry) {
   RegisterBasicBindings(registry);
   RegisterEffectTipBindings(registry);
   RegisterTableBindings(registry);
+  RegisterRoomBindings(registry);
 }
 
 BindingRegistry& Bindings() {
