@@ -10,6 +10,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion pictures", &DrawEmotionArt},
       {"tiles", &DrawTileArt},
       {"tile group", &DrawTileGroupArt},
+      {"cards", &DrawCardArt},
       {"table signs", &DrawTableArt},
       {"table buttons", &DrawTableButtonArt},
       {"loading window", &DrawLoadingArt},

@@ -17,6 +17,7 @@ struct SharedIndex {
 constexpr SharedIndex kSharedIndexes[] = {
     {"Framework", kFrameworkIndex},
     {"game", kFrameworkIndex},
+    {"Cards", kFrameworkIndex},
     {"Items", kFrameworkIndex},
 };
 

@@ -8,6 +8,7 @@
 
 #include "tools/make_data/ArtFamilies.h"
 #include "tools/make_data/Canvas.h"
+#include "tools/make_data/CloseButton.h"
 #include "tools/make_data/DataSet.h"
 #include "tools/make_data/NinePiece.h"
 #include "tools/make_data/Tones.h"
@@ -85,21 +86,9 @@ bool DrawPointer(DataSet& data) {
   return data.AddStrip(kResMahCombListSelect, c, 1);
 }
 
-// The close button's four states: a cross on a disc.
+// The close button's four states: a cross on a red disc.
 bool DrawClose(DataSet& data) {
-  constexpr int32_t d = 18;
-  Canvas c(4 * d, d);
-  const Color32 discs[4] = {0xFF8C1E18, 0xFFC8463A, 0xFF5A100C, 0xFF8A8A8A};
-  for (int f = 0; f < 4; ++f) {
-    const double cx = f * d + 9.0, cy = f == 2 ? 9.5 : 9.0;
-    c.Disc(cx, cy, 8.5, kGold);
-    c.Disc(cx, cy, 7.2, discs[f]);
-    for (double t = -3.5; t <= 3.5; t += 0.25) {
-      c.Disc(cx + t, cy + t, 1.1, 0xFFFFFFFF);
-      c.Disc(cx + t, cy - t, 1.1, 0xFFFFFFFF);
-    }
-  }
-  return data.AddStrip(kResMahCombListClose, c, 4);
+  return AddCloseButton(data, kResMahCombListClose, {0xFF8C1E18, 0xFFC8463A, 0xFF5A100C, 0xFF8A8A8A});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ const GalleryScene* GalleryScenes(int* count) {
       {"basic", 480, 300, &BuildBasicScene},
       {"chat", 360, 240, &BuildChatScene},
       {"table", 1024, 738, &BuildTableScene},
+      {"cards", 1024, 738, &BuildCardsScene},
+      {"cardslist", 400, 400, &BuildCardsListScene},
   };
   *count = static_cast<int>(sizeof kScenes / sizeof kScenes[0]);
   return kScenes;

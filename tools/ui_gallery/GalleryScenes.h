@@ -34,3 +34,7 @@ bool BuildBasicScene(SceneHost& host);
 bool BuildChatScene(SceneHost& host);
 // The tile widgets of a table in play (TableScene.cpp).
 bool BuildTableScene(SceneHost& host);
+// A deck dealing 13 cards to each of four hands in flight (CardsScene.cpp).
+bool BuildCardsScene(SceneHost& host);
+// A cards list of two rows, the first under the mouse.
+bool BuildCardsListScene(SceneHost& host);

@@ -122,6 +122,18 @@ inline constexpr const char kResMahCombListSelect[] = "game.MahCombListSelect";
 inline constexpr const char kResMahCombListCircle[] = "game.MahCombListCircle";
 inline constexpr const char kResMahCombListClose[] = "game.MahCombListClose";
 inline constexpr const char kSndMahMouseDown[] = "game.snd_mousedown";
+// Card widgets (ui/controls/mahjong): the strips of card group 0 that
+// CardConfig.XML names, 71 x 96 each. The surface holds one frame per card
+// value (value v shows frame v - 1; frame 54 is the back); the shadow,
+// selection, drag-overlay and hover-glow layers lie over it. The cards
+// list's row hint is a nine-piece skin; its close button has four states.
+inline constexpr const char kResCardsSurface[] = "Cards.Surface";
+inline constexpr const char kResCardsShadow[] = "Cards.Shadow";
+inline constexpr const char kResCardsChecked[] = "Cards.Checked";
+inline constexpr const char kResCardsOverlay[] = "Cards.Overlay";
+inline constexpr const char kResCardsGlow[] = "Cards.GlowBox";
+inline constexpr const char kResCardsListHint[] = "Cards.CardsListHint";
+inline constexpr const char kResCardsListBtnClose[] = "Cards.CardsListBtnClose";
 
 // The table screen (the table part of the layout section "KW_GAME_VIEW" in
 // FrameworkConfig.xml): the turn clock's face and its four seat pointers
@@ -298,6 +310,13 @@ inline constexpr DataName kDataNames[] = {
     {kResMahCombListCircle, DataKind::kAnimation, 9, nullptr},
     {kResMahCombListClose, DataKind::kAnimation, 4, nullptr},
     {kSndMahMouseDown, DataKind::kEffect, 0, nullptr},
+    {kResCardsSurface, DataKind::kAnimation, 55, nullptr},
+    {kResCardsShadow, DataKind::kAnimation, 1, nullptr},
+    {kResCardsChecked, DataKind::kAnimation, 1, nullptr},
+    {kResCardsOverlay, DataKind::kAnimation, 1, nullptr},
+    {kResCardsGlow, DataKind::kAnimation, 1, nullptr},
+    {kResCardsListHint, DataKind::kAnimation, 9, nullptr},
+    {kResCardsListBtnClose, DataKind::kAnimation, 4, nullptr},
     {kResMahClockBack, DataKind::kAnimation, 1, nullptr},
     {kResMahAspect0, DataKind::kAnimation, 1, nullptr},
     {kResMahAspect1, DataKind::kAnimation, 1, nullptr},

@@ -16,6 +16,11 @@
 #include "ui/controls/mahjong/CombMahUI.h"
 #include "ui/controls/mahjong/MahTileUI.h"
 
+// The font library reads its configuration once, on the first face looked
+// up by name, and keeps blocks of it that the leak checker cannot reach; they
+// are not ours and not per input.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static SceneHost* host = [] {
     auto* h = new SceneHost;
