@@ -25,6 +25,8 @@
 #include "ui/controls/mahjong/PlayerMahUI.h"
 #include "ui/controls/mahjong/ShowingMahjong.h"
 #include "ui/controls/mahjong/WallMahUI.h"
+#include "ui/controls/mahjong/uiCardsList.h"
+#include "ui/controls/mahjong/uiPlayCards.h"
 
 namespace {
 
@@ -41,6 +43,16 @@ const UiCommandSpec kCommands[] = {
      &CL::OnCmdSetText},
     {205, kClockSize, {&uiClock::kRuntimeClass}, &CL::OnCmdStartClock},
     {206, kIntSize, {&uiClock::kRuntimeClass}, &CL::OnCmdStopClock},
+    {220, kCardSetSize, {&uiPlayCards::kRuntimeClass}, &CL::OnCmdSetCards},
+    {221, kCardSetSize, {&uiPlayCards::kRuntimeClass}, &CL::OnCmdGetShownCards},
+    {222, kCardSetSize, {&uiPlayCards::kRuntimeClass}, &CL::OnCmdSelectCards},
+    {223, kCardSetSize, {&uiPlayCards::kRuntimeClass}, &CL::OnCmdGetSelectedCards},
+    {224, kCardSetSize, {&uiPlayCards::kRuntimeClass}, &CL::OnCmdGetSelectedSpan},
+    // The two deals check their own controls: each must be a card hand.
+    {225, kDealSize, {}, &CL::OnCmdDealCards},
+    {226, kDealGroupsSize, {}, &CL::OnCmdDealCardGroups},
+    {230, kKeywordOnlySize, {&uiCardsList::kRuntimeClass}, &CL::OnCmdClearCardRows},
+    {231, kCardRowSize, {&uiCardsList::kRuntimeClass}, &CL::OnCmdAddCardRow},
     {300, kIntSize, {}, &CL::OnCmdSetAnimationFrame},
     {301, kMovingTextSize, {&uiMovingText::kRuntimeClass}, &CL::OnCmdAddMovingText},
     {302, kPlayAnimationSize, {}, &CL::OnCmdPlayAnimation},

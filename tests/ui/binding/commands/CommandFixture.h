@@ -1,8 +1,6 @@
 #pragma once
-// A section that holds a control of every class the UI commands aim at:
-// the bindable ones built from a layout text, the text, moving-text and card
-// controls made directly and found by keyword through the library's own
-// lookup. Records are written byte by byte here, never through the code
+// The command test bed (CommandSection.h) under a headless window with the
+// data set. Records are written byte by byte here, never through the code
 // under test; Signature() renders what a command may change.
 #include <cstdint>
 #include <cstring>
@@ -18,6 +16,7 @@
 #include "tests/ui/controls/mahjong/TileFixture.h"
 #include "ui/binding/ControlLibrary.h"
 #include "ui/controls/GUIEx.h"
+#include "ui/controls/mahjong/CardPool.h"
 #include "ui/controls/uiAngleFontDraw.h"
 #include "ui/controls/uiBorderFontDraw.h"
 #include "ui/controls/uiButton.h"
@@ -70,16 +69,6 @@ struct Record {
   std::vector<uint8_t> bytes;
 };
 
-// Finds the directly made controls by keyword before the section's.
-class CommandLibrary : public ControlLibrary {
- public:
-  GUI* FindControlFromRoot(const char* keyword) override {
-    auto it = direct.find(keyword);
-    return it != direct.end() ? it->second : ControlLibrary::FindControlFromRoot(keyword);
-  }
-  std::map<std::string, GUI*> direct;
-};
-
 class CommandSection : public testing_support::TileFixture {
  protected:
   CommandSection() : TileFixture(1024, 738) {}
@@ -87,22 +76,13 @@ class CommandSection : public testing_support::TileFixture {
     TileFixture::SetUp();
     const std::string path = dir_.Write("Commands.xml", kCommandSectionLayout);
     ASSERT_EQ(1, lib_.Load(path.c_str(), "S", host.Root()));
-    Direct<uiBorderFontDraw>("K_BORDER");
-    Direct<uiAngleFontDraw>("K_ANGLE");
-    Direct<uiMovingText>("K_MOVING");
+    ASSERT_TRUE(lib_.AddDirectControls(host.Root()));
   }
   void TearDown() override {
     lib_.Unload();
     lib_.direct.clear();  // the scene root owns the direct controls
+    DrainCardPool();
     TileFixture::TearDown();
-  }
-  template <class T>
-  T* Direct(const char* keyword) {
-    auto* control = new T;
-    control->Create(keyword, 120, 30, nullptr, 0);
-    host.Root()->AddChild(control, 0, 0);
-    lib_.direct[keyword] = control;
-    return control;
   }
   GUI* Find(const std::string& keyword) { return lib_.FindControlFromRoot(keyword.c_str()); }
   int Send(uint32_t code, Record& r) { return lib_.Command(code, r.data(), r.size()); }

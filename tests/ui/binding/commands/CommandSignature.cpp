@@ -1,5 +1,6 @@
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/ui/binding/commands/CommandFixture.h"
 
@@ -48,6 +49,15 @@ std::string Signature(const GUI* c) {
     style(p->GetHandStyle());
     out << " dir" << p->GetDirection() << " melds" << p->Melds().size();
   }
+  if (c->IsKindOf(&uiPlayCards::kRuntimeClass)) {
+    auto* hand = static_cast<const uiPlayCards*>(c);
+    std::vector<uint8_t> shown, selected;
+    hand->GetShownCards(&shown);
+    hand->GetSelectedCards(&selected);
+    out << " cards" << shown.size() << " selected" << selected.size() << " token" << hand->GetPendingToken()
+        << " flights" << hand->GetFlightsStarted();
+  }
+  if (c->IsKindOf(&uiCardsList::kRuntimeClass)) out << " rows" << static_cast<const uiCardsList*>(c)->Rows().size();
   if (c->IsKindOf(&ShowingMahjong::kRuntimeClass)) {
     const TickTimer& timer = static_cast<const ShowingMahjong*>(c)->Timer();
     out << " timer" << timer.IsActive() << '/' << timer.GetDuration();

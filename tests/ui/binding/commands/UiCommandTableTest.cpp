@@ -21,6 +21,7 @@ struct Row {
   uint32_t code;
   const char* keyword;  // the target of the right class
   std::function<void(Record&)> fill;  // a valid record that changes it
+  const char* watch = nullptr;        // the control that changes, when not the keyword's
 };
 
 // Two tiles in a counted list whose count byte is at `count`.
@@ -33,6 +34,17 @@ const Row kRows[] = {
     {201, "K_TEXT", [](Record& r) { r.Text(64, "new"); }},
     {205, "K_CLOCK", [](Record& r) { r.I32(64, 7).I32(68, 30); }},
     {206, "K_CLOCK", [](Record&) {}},
+    {220, "K_CARDS", [](Record& r) { r.I16(64, 3).U8(66, 1).U8(67, 2).U8(68, 3); }},
+    {221, "K_CARDS", [](Record&) {}},
+    {222, "K_CARDS", [](Record& r) { r.I16(64, 1).U8(66, 2); }},
+    {223, "K_CARDS", [](Record&) {}},
+    {224, "K_CARDS", [](Record&) {}},
+    // No dealing hand: the target takes the cards at once.
+    {225, "K_GONE", [](Record& r) { r.Text(64, "K_CARDS").I16(128, 2).U8(130, 7).U8(131, 8).I32(454, 5); }, "K_CARDS"},
+    {226, "K_GONE", [](Record& r) { r.U8(64, 1).Text(65, "K_CARDS").I16(577, 1).U8(593, 9).I32(3185, 6); },
+     "K_CARDS"},
+    {230, "K_ROWS", [](Record&) {}},
+    {231, "K_ROWS", [](Record& r) { r.I16(64, 2).U8(66, 4).U8(67, 5).Text(390, "pair").I32(454, 3); }},
     {300, "K_GUI", [](Record& r) { r.I32(64, 2); }},
     {301, "K_MOVING", [](Record& r) { r.Text(64, "news"); }},
     {302, "K_EX", [](Record& r) { r.Text(64, "Framework.ClockDigits").I32(320, 1); }},
@@ -62,12 +74,16 @@ const Row kRows[] = {
 };
 
 // Keywords of the section, one per class.
-const char* const kTargets[] = {"K_GUI",     "K_BUTTON", "K_TEXT",   "K_EX",     "K_NUMBER",  "K_CLOCK",
-                                "K_MAHCLOCK", "K_HAND",  "K_MELD",   "K_PLAYER", "K_OUT",     "K_WALL",
-                                "K_SHOWN",   "K_CHOICES", "K_BORDER", "K_ANGLE", "K_MOVING"};
+const char* const kTargets[] = {"K_GUI",   "K_BUTTON", "K_TEXT",   "K_EX",     "K_NUMBER", "K_CLOCK",
+                                "K_MAHCLOCK", "K_HAND", "K_MELD",  "K_PLAYER", "K_OUT",    "K_WALL",
+                                "K_SHOWN", "K_CHOICES", "K_BORDER", "K_ANGLE", "K_MOVING", "K_CARDS",
+                                "K_DECK",  "K_ROWS"};
+
+// The two dealing commands answer 1 for every record of their size.
+bool IsDeal(uint32_t code) { return code == 225 || code == 226; }
 
 // Commands whose answer lands in the record rather than on the control.
-bool IsQuestion(uint32_t code) { return code == 318 || code == 327; }
+bool IsQuestion(uint32_t code) { return code == 318 || code == 327 || (code >= 221 && code <= 224 && code != 222); }
 
 class UiCommandTableTest : public command_test::CommandSection {
  protected:
@@ -98,16 +114,18 @@ TEST_F(UiCommandTableTest, EveryHandledCodeHasOneRow) {
 TEST_F(UiCommandTableTest, TheExactRecordChangesItsTarget) {
   // A list with a choice in it, so that clearing it shows.
   static_cast<CombMahListUI*>(Find("K_CHOICES"))->AddMeld(testing_support::Meld(2, {0x21, 0x21, 0x21}, 0));
+  // A row of cards, so that clearing the rows shows.
+  static_cast<uiCardsList*>(Find("K_ROWS"))->AddRow({1, 2}, "two", 1);
   // An animation stopped on a later frame, so that restarting it shows.
   Find("K_GUI")->SetAnimationFrame(3, 1, 1);
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.code);
-    GUI* target = Find(row.keyword);
+    GUI* target = Find(row.watch ? row.watch : row.keyword);
     ASSERT_NE(nullptr, target);
     const std::string before = Signature(target);
     Record r = Valid(row, row.keyword);
     const Record sent = r;
-    EXPECT_EQ(0, Send(row.code, r));
+    EXPECT_EQ(IsDeal(row.code) ? 1 : 0, Send(row.code, r));
     if (IsQuestion(row.code))
       EXPECT_NE(sent.bytes, r.bytes);
     else
@@ -154,13 +172,14 @@ TEST_F(UiCommandTableTest, UnknownOrUnterminatedKeywordsAndAnEmptyFacadeAnswerMi
   const std::string unterminated(64, 'K');
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.code);
+    const int refused = IsDeal(row.code) ? 1 : -1;
     for (const std::string& keyword : {std::string("K_NONE"), std::string(""), unterminated}) {
       Record r = Valid(row, keyword);
-      EXPECT_EQ(-1, Send(row.code, r)) << keyword;
+      EXPECT_EQ(refused, Send(row.code, r)) << keyword;
     }
     ControlLibrary empty;
     Record r = Valid(row, row.keyword);
-    EXPECT_EQ(-1, empty.Command(row.code, r.data(), r.size()));
+    EXPECT_EQ(refused, empty.Command(row.code, r.data(), r.size()));
   }
 }
 

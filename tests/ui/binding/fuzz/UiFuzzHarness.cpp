@@ -13,6 +13,7 @@
 #include "ui/binding/BinderDump.h"
 #include "ui/binding/ControlLibrary.h"
 #include "ui/binding/UiCommandTable.h"
+#include "ui/controls/mahjong/CardPool.h"
 #include "ui/controls/mahjong/CombMahUI.h"
 #include "ui/controls/mahjong/MahTileUI.h"
 
@@ -27,7 +28,7 @@ bool WriteFile(const std::string& path, const void* data, size_t size) {
 
 }  // namespace
 
-UiFuzzHarness::UiFuzzHarness() : host_(std::make_unique<SceneHost>()), commands_(std::make_unique<ControlLibrary>()) {
+UiFuzzHarness::UiFuzzHarness() : host_(std::make_unique<SceneHost>()), commands_(std::make_unique<CommandLibrary>()) {
   char pattern[] = "/tmp/vm-ui-fuzz-XXXXXX";
   if (!mkdtemp(pattern)) return;
   dir_ = pattern;
@@ -37,12 +38,14 @@ UiFuzzHarness::UiFuzzHarness() : host_(std::make_unique<SceneHost>()), commands_
   }
   const std::string path = dir_ + "/Commands.xml";
   ready_ = WriteFile(path, kCommandSectionLayout, std::strlen(kCommandSectionLayout)) &&
-           commands_->Load(path.c_str(), "S", host_->Root()) == 1;
+           commands_->Load(path.c_str(), "S", host_->Root()) == 1 && commands_->AddDirectControls(host_->Root());
 }
 
 UiFuzzHarness::~UiFuzzHarness() {
   commands_->Unload();
+  commands_->direct.clear();
   host_->RunFrame();
+  DrainCardPool();
   DrainCombMahPool();
   DrainMahTilePool();
   commands_.reset();

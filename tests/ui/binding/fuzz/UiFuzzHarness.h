@@ -12,7 +12,7 @@
 #include <string>
 
 class SceneHost;
-class ControlLibrary;
+class CommandLibrary;
 
 class UiFuzzHarness {
  public:
@@ -28,7 +28,7 @@ class UiFuzzHarness {
 
  private:
   std::unique_ptr<SceneHost> host_;
-  std::unique_ptr<ControlLibrary> commands_;
+  std::unique_ptr<CommandLibrary> commands_;
   std::string dir_;
   bool ready_ = false;
 };
