@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/ImageCodecs.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/layout_probe/ProbeRun.h"
 
 namespace {
 
@@ -22,17 +22,9 @@ std::string Here(const std::string& name) {
 }
 
 std::string Probe(const std::string& args, int* status = nullptr) {
-  const std::string command = std::string(VM_LAYOUT_PROBE) + " --base " + std::getenv("VM_DATA_DIR") +
-                              " --file FrameworkConfig.xml --key KW_GAME_VIEW --size 1024x738 " + args + " 2>&1";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int rc = pclose(pipe);
-    if (status) *status = WEXITSTATUS(rc);
-  }
-  return out;
+  return probe_test::RunProbe(std::string(VM_LAYOUT_PROBE) + " --base " + std::getenv("VM_DATA_DIR") +
+                                  " --file FrameworkConfig.xml --key KW_GAME_VIEW --size 1024x738 " + args,
+                              status);
 }
 
 TEST(TurnScript, PrintsEveryAnswerAndTheWrittenBackFields) {
@@ -51,18 +43,12 @@ TEST(TurnScript, DrawsThePinnedTable) {
   int status = -1;
   Probe("--cmds " + Here("turn.cmds") + " --png " + dir / "table.png", &status);
   ASSERT_EQ(0, status);
-  const std::vector<uint8_t> made = testing_support::ReadFileBytes(dir / "table.png");
-  if (std::getenv("VM_WRITE_GOLDEN")) std::ofstream(Here("golden/turn1024.png"), std::ios::binary).write(
-      reinterpret_cast<const char*>(made.data()), static_cast<std::streamsize>(made.size()));
-  const std::vector<uint8_t> pinned = testing_support::ReadFileBytes(Here("golden/turn1024.png"));
-  auto actual = ReadPNG(made.data(), made.size());
-  auto expected = ReadPNG(pinned.data(), pinned.size());
-  ASSERT_TRUE(actual && expected);
-  ASSERT_EQ(expected->Width(), actual->Width());
-  ASSERT_EQ(expected->Height(), actual->Height());
-  int differing = 0;
-  for (int32_t y = 0; y < actual->Height(); ++y)
-    for (int32_t x = 0; x < actual->Width(); ++x) differing += expected->Row(y)[x] != actual->Row(y)[x];
+  if (std::getenv("VM_WRITE_GOLDEN")) {
+    const std::vector<uint8_t> made = testing_support::ReadFileBytes(dir / "table.png");
+    std::ofstream(Here("golden/turn1024.png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(made.data()), static_cast<std::streamsize>(made.size()));
+  }
+  const int differing = probe_test::DifferingPixels(dir / "table.png", Here("golden/turn1024.png"));
   EXPECT_EQ(0, differing) << "VM_WRITE_GOLDEN=1 writes the new picture";
 }
 
