@@ -62,6 +62,7 @@ TEST(UiFuzzTwins, CommandRecordsFromAFixedSeed) {
     Mutate(in, rng);
     if (rng() % 3 == 0 && in.size() >= 6) in[4] = static_cast<uint8_t>(rng());  // another size
     harness.FeedUiCommand(in.data(), in.size());
+    ASSERT_NE("", harness.DumpCommandSection()) << "input " << i;
   }
   EXPECT_NE("", harness.DumpCommandSection());
 }
@@ -80,6 +81,7 @@ TEST(UiFuzzTwins, LayoutFilesFromAFixedSeed) {
     Bytes in = seeds[rng() % seeds.size()];
     Mutate(in, rng);
     harness.FeedLayoutXml(in.data(), in.size());
+    ASSERT_NE("", harness.DumpCommandSection()) << "input " << i;
   }
   EXPECT_NE("", harness.DumpCommandSection());
 }
