@@ -100,7 +100,7 @@ int UiFuzzHarness::FeedUiCommand(const uint8_t* data, size_t size) {
   }
   // A buffer of exactly the size given, so a read or write past it is caught.
   std::vector<uint8_t> record(recordSize);
-  std::memcpy(record.data(), body, std::min(bodySize, recordSize));
+  if (!record.empty() && bodySize > 0) std::memcpy(record.data(), body, std::min(bodySize, recordSize));
   const bool null = selector == 0xFFFF;
   const int answer = commands_->Command(code, null || record.empty() ? nullptr : record.data(),
                                         static_cast<int32_t>(recordSize));
