@@ -8,7 +8,7 @@ packages=(
   libsimpleini-dev libssl-dev libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-wqy-zenhei xfonts-wqy
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libgif-dev
-  zip unzip
+  zip unzip espeak-ng
   python3 python3-cryptography
 )
 missing=()

@@ -171,6 +171,49 @@ class MahTableClient {
     bool HasMakeHandStage() const;
     void OnOwnTileClicked(uint8_t tile) { SendDiscard(tile); }
     void OnPickedTileClicked(uint8_t tile);
+    virtual void ShowSeatWind(int16_t view, int wind);
+    // The nickname at a server seat; empty when nobody sits there.
+    std::string GetSeatName(int16_t seat) const;
+
+    // The action panel and the meld-choice list (TableActionPanel.cpp).
+    virtual void ShowMeldChoices(int show);
+    virtual void FillMeldChoices(const MeldList& melds);
+    virtual void OfferMelds(const MeldList& melds);
+    virtual void PreviewMeld(const MahMeld& meld);
+    // A list item's meld back in the model's form (its source a server seat).
+    MahMeld CombDataToMeld(const CombMahData& data) const;
+    // Sub-codes: 33 the pointer enters an item, 35 leaves it, 36 a press.
+    virtual int OnMeldChoiceEvent(int subCode, const CombMahData& choice);
+    virtual int OnChowEnter();
+    virtual int OnPungEnter();
+    virtual int OnKongEnter();
+    virtual int OnChowLeave();
+    virtual int OnPungLeave() { return OnChowLeave(); }
+    virtual int OnKongLeave() { return OnChowLeave(); }
+    virtual int OnWinEnter() { return 0; }
+    virtual int OnWinLeave() { return 0; }
+    virtual int OnWaitEnter() { return 0; }
+    virtual int OnWaitLeave() { return 0; }
+    virtual int OnChowClick();
+    virtual int OnPungClick();
+    virtual int OnKongClick();
+    virtual int OnWinClick();
+    virtual int OnWaitClick();
+    virtual int OnReplaceClick();
+    virtual int OnCancelClick();
+
+    // The make-hand picks and buttons (TableMakeHand.cpp).
+    virtual int OnPickerTileClicked(uint8_t tile);
+    virtual int OnMakeHandClick();
+    virtual int OnMakeSingleClick();
+    virtual int OnMakeWallClick();
+    virtual int OnMakeRequestClick();
+    virtual int OnMakeEndClick();
+    // Hides the meld-choice list and the action panel, as every claim does.
+    void HideClaimPanels();
+    // Hides the picker and both make-hand button groups; at the play stage
+    // the request button stays.
+    void CloseMakeHandPanels();
 
     // Awaited animation.
     void ClearAwaitedAnimation() { aux_.awaitedAnimation.clear(); }

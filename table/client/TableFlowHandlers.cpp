@@ -153,11 +153,7 @@ int MahTableClient::OnMakeHandEnd(const void* record, size_t size)
 {
     if (!Accept<GameNoticeRecord>("OnMakeHandEnd", record, size))
         return 0;
-    HidePicker();
-    HideHandButtons();
-    HideWallButtons();
-    if (GetTableState()->GetMakeHandStage() == 10)
-        commands_.ShowControl("KW_BTN_SPECF_REQ", 1, 0);
+    CloseMakeHandPanels();
     return 1;
 }
 

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 
+#include "mahjong/rules/MahRuleEngine.h"
+#include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
 #include "table/client/MahTableClientInl.h"
 #include "table/client/logic/MahLogicClient.h"
 
 void MahTableClient::StartTurnClock(int16_t view, int seconds)
 {
-    if (!IsReady())
+    // A seat the table does not have (-1 from an unknown server seat) has no
+    // pointer to turn to.
+    if (!IsValidSeat(view))
         return;
     commands_.StartMahClock("KW_MAH_CLOCK", static_cast<int16_t>(seconds));
     commands_.SetMahClockTurn("KW_MAH_CLOCK", view);
@@ -31,7 +35,7 @@ void MahTableClient::ResetPanels()
     ShowWaitSign(all, 0);
     ShowWalls(0);
     ShowLastDiscard(0, 1);
-    commands_.ShowControl("KW_COMB_LIST", 0, 0);
+    ShowMeldChoices(0);
     ShowActionPanel(0);
     ShowRoundWind(0);
     ShowSeatWinds(0);
@@ -187,14 +191,29 @@ void MahTableClient::ShowSeatWinds(int show)
         return;
     int16_t seat = dealer;
     for (int w = 0; w < AllSeats(); ++w) {
-        std::string keyword = SeatKeyword("KW_MEN_FENG_", ToViewSeat(seat));
-        commands_.SetAnimationFrame(keyword, w);
-        commands_.ShowControl(keyword, 1, 0);
-        host_->LayoutControl("", keyword.c_str());
+        ShowSeatWind(ToViewSeat(seat), w);
         seat = GetLogicClient()->NextSeat(seat);
         if (seat == dealer || !IsValidSeat(seat))
             break;
     }
+}
+
+void MahTableClient::ShowSeatWind(int16_t view, int wind)
+{
+    if (!IsValidSeat(view))
+        return;
+    std::string keyword = SeatKeyword("KW_MEN_FENG_", view);
+    commands_.SetAnimationFrame(keyword, wind);
+    commands_.ShowControl(keyword, 1, 0);
+    host_->LayoutControl("", keyword.c_str());
+}
+
+std::string MahTableClient::GetSeatName(int16_t seat) const
+{
+    if (!IsValidSeat(seat))
+        return {};
+    auto player = host_->PlayerAtSeat(seat);
+    return player ? player->name : std::string();
 }
 
 void MahTableClient::ShowBaseScore(int show)
@@ -208,6 +227,8 @@ void MahTableClient::ShowBaseScore(int show)
     }
     commands_.SetNumber("KW_BASE_SCORE", static_cast<int32_t>(GetTableState()->GetRoundValue5()), 0, 0);
     commands_.ShowControl("KW_BASE_SCORE_BACK", 1, 0);
+    // The number is shown again too: the reset hid it with its plaque.
+    commands_.ShowControl("KW_BASE_SCORE", 1, 0);
     host_->LayoutControl("", "KW_BASE_SCORE");
 }
 
@@ -220,15 +241,19 @@ void MahTableClient::ShowPicker()
 {
     if (!IsReady())
         return;
-    TileList tiles = aux_.offeredTiles;
-    std::sort(tiles.begin(), tiles.end());
-    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+    // Each code once however many copies are offered; wild tiles first.
+    TileList tiles;
+    DistinctTiles(aux_.offeredTiles, tiles);
+    WildContext wild;
+    GetTableState()->GetWildContext(wild);
+    GetRuleEngine()->SortHand(tiles, wild);
     commands_.SetOutGatherId("KW_TO_SPECF_MAH", 3);
     commands_.SetOutDirection("KW_TO_SPECF_MAH", 1);
     commands_.SetOutRowLength("KW_TO_SPECF_MAH", 15);
     commands_.SetOutTiles("KW_TO_SPECF_MAH", TilesToEntries(tiles));
     commands_.ShowControl("KW_TO_SPECF_PANEL", 1, 0);
     commands_.ShowControl("KW_TO_SPECF_MAH", 1, 0);
+    host_->LayoutControl("", "KW_TO_SPECF_PANEL");
     host_->LayoutControl("", "KW_TO_SPECF_MAH");
 }
 

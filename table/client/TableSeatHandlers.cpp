@@ -233,11 +233,13 @@ int MahTableClient::OnRoundInfo(const void* record, size_t size)
     state->SetRoundValue2(r->value2);
     state->SetRoundValue3(r->value3);
     state->SetRoundValue4(r->value4);
-    state->SetRoundWind(r->roundWind);
+    // A letter the table does not know is not stored, and no stale wind is
+    // shown in its place.
+    bool windKnown = state->SetRoundWind(r->roundWind);
     state->SetDealer(r->dealerSeatRaw);
     state->SetBaseScore(r->baseScore);
     state->SetRoundValue5(r->value5);
-    ShowRoundWind(1);
+    ShowRoundWind(windKnown ? 1 : 0);
     ShowSeatWinds(1);
     ShowBaseScore(1);
     return 1;

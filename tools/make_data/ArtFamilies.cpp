@@ -17,6 +17,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion picker", &DrawEmotionPickerArt},
       {"player faces", &DrawPlayerFaceArt},
       {"item slots", &DrawItemArt},
+      {"game voices", &DrawGameVoices},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

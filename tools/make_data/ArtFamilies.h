@@ -31,3 +31,4 @@ bool DrawLoadingArt(DataSet& data);
 bool DrawEmotionPickerArt(DataSet& data);
 bool DrawPlayerFaceArt(DataSet& data);
 bool DrawItemArt(DataSet& data);
+bool DrawGameVoices(DataSet& data);

@@ -47,9 +47,10 @@ bool SceneHost::Open(int32_t width, int32_t height, uint32_t startTick, const st
   if (!StartGraphics()) return error_ = "the graphics engine did not start", false;
   ResourceManager& rm = GetResourceManager();
   rm.Init();
-  // Effects load only with the audio library: on its null device here,
-  // whatever device the caller's environment names.
-  setenv("VM_AUDIO_DEVICE", "null", 1);
+  // Effects load only with the audio library: on the null device (or the
+  // device set for the scene), whatever device the caller's environment
+  // names.
+  setenv("VM_AUDIO_DEVICE", audioDevice_.c_str(), 1);
   InitSound(nullptr, 0);
   SetEffectWatcher(&SceneHost::OnEffect, this);
   const std::string index = ResolvePath(kFrameworkIndex);

@@ -69,6 +69,9 @@ class SceneHost {
   bool Open(int32_t width, int32_t height, uint32_t startTick = 1000, const std::string& dataFolder = "");
   void Close();
   const std::string& Error() const { return error_; }
+  // The audio device of the next Open ("null" by default; "wav:FILE" mixes
+  // what plays into a WAV file).
+  void SetAudioDevice(std::string device) { audioDevice_ = std::move(device); }
 
   GuiShell* Shell() const { return shell_; }
   NotifyRecorder* Root() const { return root_; }
@@ -116,5 +119,6 @@ class SceneHost {
   std::atomic<uint32_t> tick_{0};
   std::vector<SoundHandle> played_;
   std::string error_;
+  std::string audioDevice_ = "null";
   bool open_ = false;
 };

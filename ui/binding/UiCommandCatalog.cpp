@@ -2,7 +2,9 @@
 // call each. A new group adds its call here.
 #include "ui/binding/UiCommandTable.h"
 
-void RegisterBuiltInUiCommands(UiCommandTable&) {}
+#include "ui/binding/TableUiCommands.h"
+
+void RegisterBuiltInUiCommands(UiCommandTable& table) { RegisterTableUiCommands(table); }
 
 UiCommandTable& UiCommands() {
   static UiCommandTable* table = [] {

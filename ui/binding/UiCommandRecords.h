@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ui/binding/UiEvents.h"
+
 // The UI command records: fixed-size records that name a target control by
 // keyword and carry one command for it. The table client and the framework
 // build them; the control library of a loaded screen executes them. This one
@@ -49,7 +51,7 @@ enum UiCommandId : uint32_t {
     kUiIsMeldListVisible = 327,
 };
 
-inline constexpr size_t kUiKeywordSize = 64;
+// kUiKeywordSize (64), the keyword field, is the control events' own.
 inline constexpr size_t kUiTextSize = 1024;
 inline constexpr size_t kUiNameSize = 256;
 inline constexpr size_t kUiRowTiles = 22;     // a hand row, a meld list

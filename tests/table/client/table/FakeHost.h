@@ -87,8 +87,8 @@ class FakeHost : public TableHost {
     }
 
     // The player area of that keyword, made on first use; null when it
-    // cannot be created.
-    PlayerMahUI* Area(const std::string& keyword)
+    // cannot be created. A host on a real screen answers its own.
+    virtual PlayerMahUI* Area(const std::string& keyword)
     {
         auto it = areas_.find(keyword);
         if (it != areas_.end())
@@ -103,7 +103,7 @@ class FakeHost : public TableHost {
         return area;
     }
     PlayerMahUI* Area(int view) { return Area(kAreaStem + std::to_string(view)); }
-    bool HasArea(int view) const { return areas_.count(kAreaStem + std::to_string(view)) != 0; }
+    virtual bool HasArea(int view) const { return areas_.count(kAreaStem + std::to_string(view)) != 0; }
     void DropAreas()
     {
         for (auto& [keyword, area] : areas_)

@@ -72,6 +72,7 @@ TEST_F(TableHandlerTest, RefusedWinChangesNothing)
 
 TEST_F(TableHandlerTest, OfferForAnotherSeatRedrawsFromTheOwnMask)
 {
+    State().SetMakeHandStage(10);   // the panel shows while the hand is played
     OfferOwn(kActPung | kActPass);
     ASSERT_EQ(Msg(GM_OFFER_ACTIONS, {0, 2, 0, 0, 0}), 1);
     ActionMask other = 0;

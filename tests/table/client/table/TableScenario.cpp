@@ -44,7 +44,7 @@ std::string Hex(const std::vector<uint8_t>& bytes)
 
 class Runner {
  public:
-    Runner()
+    explicit Runner(FakeHost& host) : host(host)
     {
         host.SeatFour(2);
         client.Init(&host);
@@ -251,7 +251,7 @@ class Runner {
             Fail("state " + field + " is \"" + got + "\", expected \"" + want + "\"");
     }
 
-    FakeHost host;
+    FakeHost& host;
     GameTableClient client;
     int line_ = 0;
     int answer_ = 0;
@@ -266,7 +266,13 @@ class Runner {
 
 ScenarioResult RunTableScenario(const std::string& path)
 {
-    Runner runner;
+    FakeHost host;
+    return RunTableScenario(path, host);
+}
+
+ScenarioResult RunTableScenario(const std::string& path, FakeHost& host)
+{
+    Runner runner(host);
     std::ifstream file(path);
     if (!file) {
         runner.result.failures.push_back("cannot open " + path);

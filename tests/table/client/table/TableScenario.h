@@ -29,3 +29,7 @@ struct ScenarioResult {
 };
 
 ScenarioResult RunTableScenario(const std::string& path);
+// The same on a host of the caller's (a FakeHost or one derived from it,
+// such as a host on the real screen); the host outlives the run.
+class FakeHost;
+ScenarioResult RunTableScenario(const std::string& path, FakeHost& host);

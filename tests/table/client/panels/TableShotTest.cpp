@@ -1,0 +1,78 @@
+// A scenario of the table client played on the real game view ends in a
+// picture: table.png (in the test's folder) shows the own fourteen tiles
+// and the action panel with its two buttons. The control-state dump and a
+// few pixels of the picture are checked.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "tests/support/TempDir.h"
+#include "tests/table/client/panels/LayoutTableHost.h"
+#include "tests/table/client/table/AreaRows.h"
+#include "tests/table/client/table/TableScenario.h"
+
+namespace {
+
+// "visible" of a dump line ("depth keyword type class l,t,r,b visible enabled").
+struct DumpLine {
+    std::string keyword, type, klass;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int visible = -1;
+};
+
+DumpLine Parse(const std::string& line)
+{
+    DumpLine d;
+    std::istringstream in(line);
+    std::string depth, box;
+    in >> depth >> d.keyword >> d.type >> d.klass >> box >> d.visible;
+    std::sscanf(box.c_str(), "%d,%d,%d,%d", &d.left, &d.top, &d.right, &d.bottom);
+    return d;
+}
+
+class TableShotTest : public ::testing::Test {
+ protected:
+    void SetUp() override { ASSERT_TRUE(host.Open(dir / "mix.wav")) << host.Error(); }
+    void TearDown() override { host.Close(); }
+
+    testing_support::TempDir dir;
+    LayoutTableHost host;
+};
+
+TEST_F(TableShotTest, ScenarioEndsInTheTablePicture)
+{
+    const char* source = std::getenv("VM_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ScenarioResult result = RunTableScenario(std::string(source) + "/tests/scenarios/table_panels.scn", host);
+    EXPECT_GT(result.lines, 0);
+    for (const std::string& failure : result.failures)
+        ADD_FAILURE() << failure;
+    host.RunFrames(40);
+    ASSERT_TRUE(host.SavePng("table.png"));
+
+    // The dump: the panel and exactly its two buttons, the own hand.
+    EXPECT_EQ(1, Parse(host.DumpLine("KW_ACT_PANEL")).visible);
+    for (const char* b : {"KW_ACT_BTN_HU", "KW_ACT_BTN_KONG"})
+        EXPECT_EQ(1, Parse(host.DumpLine(b)).visible) << b;
+    for (const char* b :
+         {"KW_ACT_BTN_CHOW", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_WAIT", "KW_ACT_BTN_REPLACE", "KW_ACT_BTN_CANCEL"})
+        EXPECT_EQ(0, Parse(host.DumpLine(b)).visible) << b;
+    PlayerMahUI* own = host.Area(1);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(13u, RowEntries(own->GetMainHand()).size());
+    EXPECT_EQ(1u, RowEntries(own->GetSecondHand()).size());
+
+    // Pixels: the ground at the corner, art over the buttons and the hand.
+    const uint32_t ground = SceneHost::kGround & 0xFFFFFF;
+    EXPECT_EQ(ground, host.PixelAt(2, 2) & 0xFFFFFF);
+    for (const char* keyword : {"KW_ACT_BTN_HU", "KW_ACT_BTN_KONG"}) {
+        DumpLine b = Parse(host.DumpLine(keyword));
+        EXPECT_NE(ground, host.PixelAt((b.left + b.right) / 2, (b.top + b.bottom) / 2) & 0xFFFFFF) << keyword;
+    }
+    GUI* hand = own->GetMainHand();
+    GuiPoint p = hand->GetWindowPos();
+    EXPECT_NE(ground, host.PixelAt(p.x + hand->GetWidth() / 2, p.y + hand->GetHeight() / 2) & 0xFFFFFF);
+}
+
+}  // namespace
