@@ -75,4 +75,21 @@ TEST_F(TableShotTest, ScenarioEndsInTheTablePicture)
     EXPECT_NE(ground, host.PixelAt(p.x + hand->GetWidth() / 2, p.y + hand->GetHeight() / 2) & 0xFFFFFF);
 }
 
+// The table client's own scenario files run unchanged on the real screen.
+class ScenarioOnScreenTest : public TableShotTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ScenarioOnScreenTest, TranscriptMatches)
+{
+    const char* source = std::getenv("VM_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ScenarioResult result =
+        RunTableScenario(std::string(source) + "/tests/scenarios/" + GetParam() + ".scn", host);
+    EXPECT_GT(result.lines, 0);
+    for (const std::string& failure : result.failures)
+        ADD_FAILURE() << GetParam() << " " << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioOnScreenTest,
+                         ::testing::Values("deal_and_discard", "self_draw_kong", "hostile_table"));
+
 }  // namespace
