@@ -1,6 +1,7 @@
 #include "platform/TextInput.h"
 
 #include "platform/TextCodec.h"
+#include "platform/WindowMessageCodes.h"
 
 namespace platform {
 namespace {
@@ -37,6 +38,13 @@ std::string TypedTextToGbk(std::string_view utf8) {
     if (gbk != "?" && !gbk.empty()) out += gbk;
   }
   return out;
+}
+
+uint32_t ControlCharOfKey(uint32_t virtualKey, bool ctrl, bool alt) {
+  if (virtualKey == VK_BACK || virtualKey == VK_TAB || virtualKey == VK_RETURN || virtualKey == VK_ESCAPE)
+    return virtualKey;
+  if (ctrl && !alt && virtualKey >= 'A' && virtualKey <= 'Z') return virtualKey - 'A' + 1;
+  return 0;
 }
 
 }  // namespace platform

@@ -96,6 +96,19 @@ int32_t DbcsText::InsertFill(int32_t position, char byte, int32_t n) {
   return n;
 }
 
+int32_t DbcsText::DeleteRange(int32_t index, int32_t n) {
+  if (index < 0 || index >= count_ || n <= 0) return 0;
+  if (n > count_ - index) n = count_ - index;
+  char* from = data_ + (CharAt(index) - Data());
+  const char* to = index + n < count_ ? CharAt(index + n) : Data() + length_;
+  const size_t width = static_cast<size_t>(to - from);
+  std::memmove(from, from + width, length_ - static_cast<size_t>(from - data_) - width + 1);
+  length_ -= width;
+  std::memset(data_ + length_ + 1, 0, width);
+  count_ -= n;
+  return n;
+}
+
 int32_t DbcsText::DeleteAt(int32_t index) {
   if (index < 0 || index >= count_) return 0;
   char* at = data_ + (CharAt(index) - Data());

@@ -43,6 +43,9 @@ class DbcsText {
   int32_t InsertFill(int32_t position, char byte, int32_t n);
   // Removes the character at index; 1 when one was removed, 0 past the end.
   int32_t DeleteAt(int32_t index);
+  // Removes up to n characters from index on in one move; answers the
+  // number removed (0 for an index past the end or n <= 0).
+  int32_t DeleteRange(int32_t index, int32_t n);
 
   // Test hook: the largest storage the buffer may reach (0 = no limit), so
   // that a failing allocation can be shown.

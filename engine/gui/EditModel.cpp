@@ -57,6 +57,14 @@ int32_t EditModel::DeleteChar(int32_t index) {
   return 1;
 }
 
+int32_t EditModel::DeleteChars(int32_t index, int32_t n) {
+  const int32_t removed = text_.DeleteRange(index, n);
+  if (removed == 0) return 0;
+  if (encrypt_) display_.DeleteRange(index, removed);
+  modified_ = 1;
+  return removed;
+}
+
 void EditModel::ClearText() {
   text_.Clear();
   if (encrypt_) display_.Clear();

@@ -81,6 +81,9 @@ class EditModel {
   int32_t InsertText(int32_t position, const char* text, int32_t n);
   // Removes the character at index; 1 when one was removed.
   int32_t DeleteChar(int32_t index);
+  // Removes up to n characters from index on at once; answers the number
+  // removed.
+  int32_t DeleteChars(int32_t index, int32_t n);
   // Empties the text; caret and selection are not touched.
   void ClearText();
   // Only printable ASCII (33 to 126) is kept; anything else becomes "*".

@@ -23,6 +23,7 @@ namespace {
 Uint32 wakeEvent = 0;
 SDL_Window* dragWindow = nullptr;
 int dragOffsetX = 0, dragOffsetY = 0;
+bool composing = false;  // an input-method composition is under way
 
 uintptr_t MouseKeys(Uint32 buttons) {
   uintptr_t mk = 0;
@@ -147,13 +148,36 @@ void Translate(const SDL_Event& e) {
       if (!down) lparam |= static_cast<intptr_t>(1u << 31);
       uint32_t message = down ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
       Post(w, message, vk, lparam);
-      // Keys that type control characters arrive as characters too.
-      if (down && (vk == VK_BACK || vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_TAB))
-        Post(w, WM_CHAR, vk, lparam);
+      // Keys that type control characters arrive as characters too
+      // (Backspace, Tab, Enter, Esc, and Ctrl+A ... Ctrl+Z as 1 ... 26).
+      if (down) {
+        const bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+        if (uint32_t code = ControlCharOfKey(vk, ctrl, alt)) Post(w, WM_CHAR, code, lparam);
+      }
+      break;
+    }
+    case SDL_TEXTEDITING: {
+      // The input method's composition: its start, every change, and its
+      // end when the composed text is gone (cancelled or committed).
+      SDL_Window* w = SDL_GetWindowFromID(e.edit.windowID);
+      const bool empty = e.edit.text[0] == '\0';
+      if (!empty && !composing) {
+        composing = true;
+        Post(w, WM_IME_STARTCOMPOSITION, 0, 0);
+      }
+      if (composing) Post(w, WM_IME_COMPOSITION, 0, 0);
+      if (empty && composing) {
+        composing = false;
+        Post(w, WM_IME_ENDCOMPOSITION, 0, 0);
+      }
       break;
     }
     case SDL_TEXTINPUT: {
       SDL_Window* w = SDL_GetWindowFromID(e.text.windowID);
+      if (composing) {
+        composing = false;
+        Post(w, WM_IME_ENDCOMPOSITION, 0, 0);
+      }
       // Typed text reaches the system as GBK bytes, a character's bytes in
       // order; characters without a GBK form are dropped (TextInput.h).
       for (unsigned char byte : TypedTextToGbk(e.text.text)) Post(w, WM_CHAR, byte, 1);

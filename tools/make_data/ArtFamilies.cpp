@@ -17,7 +17,10 @@ const ArtFamily* ArtFamilies(int* count) {
       {"emotion picker", &DrawEmotionPickerArt},
       {"player faces", &DrawPlayerFaceArt},
       {"item slots", &DrawItemArt},
+      {"blog editor", &DrawBlogEditArt},
       {"game voices", &DrawGameVoices},
+      {"lists", &DrawListArt},
+      {"menus", &DrawMenuArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

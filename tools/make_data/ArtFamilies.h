@@ -31,4 +31,7 @@ bool DrawLoadingArt(DataSet& data);
 bool DrawEmotionPickerArt(DataSet& data);
 bool DrawPlayerFaceArt(DataSet& data);
 bool DrawItemArt(DataSet& data);
+bool DrawBlogEditArt(DataSet& data);
 bool DrawGameVoices(DataSet& data);
+bool DrawListArt(DataSet& data);
+bool DrawMenuArt(DataSet& data);

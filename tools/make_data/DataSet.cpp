@@ -19,6 +19,7 @@ constexpr SharedIndex kSharedIndexes[] = {
     {"game", kFrameworkIndex},
     {"Cards", kFrameworkIndex},
     {"Items", kFrameworkIndex},
+    {"BlogEdit", kFrameworkIndex},
 };
 
 const char* ElementOf(DataKind kind) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "tools/ui_gallery/EditScene.h"
+
 const GalleryScene* GalleryScenes(int* count) {
   static const GalleryScene kScenes[] = {
       {"art", 480, 360, &BuildArtScene},
@@ -9,8 +11,10 @@ const GalleryScene* GalleryScenes(int* count) {
       {"basic", 480, 300, &BuildBasicScene},
       {"chat", 360, 240, &BuildChatScene},
       {"table", 1024, 738, &BuildTableScene},
+      {"edit", edit_scene::kWidth, edit_scene::kHeight, &BuildEditScene},
       {"cards", 1024, 738, &BuildCardsScene},
       {"cardslist", 400, 400, &BuildCardsListScene},
+      {"lists", 990, 580, &BuildListsScene},
   };
   *count = static_cast<int>(sizeof kScenes / sizeof kScenes[0]);
   return kScenes;

@@ -32,8 +32,15 @@ bool BuildBasicScene(SceneHost& host);
 // A chat view with 30 coloured lines and emotion pictures, scrolled to the
 // end; one line is a <script> drawn as text.
 bool BuildChatScene(SceneHost& host);
+// A list view of 50 rows with an image column scrolled to row 20, a menu
+// with a disabled entry, outlined and turned texts, an emotion grid, a face
+// box, a scaled image and an item panel (ListsScene.cpp).
+bool BuildListsScene(SceneHost& host);
 // The tile widgets of a table in play (TableScene.cpp).
 bool BuildTableScene(SceneHost& host);
+// An edit with a selection and the caret, a password field, and the blog
+// editor in both layouts (EditScene.h).
+bool BuildEditScene(SceneHost& host);
 // A deck dealing 13 cards to each of four hands in flight (CardsScene.cpp).
 bool BuildCardsScene(SceneHost& host);
 // A cards list of two rows, the first under the mouse.

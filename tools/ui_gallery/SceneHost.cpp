@@ -11,8 +11,11 @@
 #include "engine/resources/ResourceName.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
+#include "platform/KeyState.h"
 #include "platform/MessageQueue.h"
 #include "platform/Process.h"
+#include "platform/TextInput.h"
+#include "platform/Threads.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 #include "platform/headless/HeadlessPresent.h"
@@ -33,8 +36,35 @@ bool SceneHost::Open(int32_t width, int32_t height, uint32_t startTick, const st
   Close();
   tick_.store(startTick);
   platform::InjectTickCount(&tick_);
+  return OpenOn("headless", width, height, dataFolder);
+}
+
+bool SceneHost::OpenLive(int32_t width, int32_t height, const std::string& dataFolder) {
+  Close();
+  // Real windows are created hidden; this one takes real input.
+  return OpenOn("sdl", width, height, dataFolder) && platform::ShowNativeWindow(wnd_.GetHwnd(), platform::kShowNormal);
+}
+
+void SceneHost::RunLive(uint32_t millis) {
+  if (!shell_) return;
+  const uint32_t end = platform::TickCount() + millis;
+  uint32_t nextFrame = platform::TickCount();
+  while (static_cast<int32_t>(platform::TickCount() - end) < 0) {
+    platform::Message m;
+    while (platform::PeekMessage(&m, nullptr, true)) platform::DispatchMessage(m);
+    if (static_cast<int32_t>(platform::TickCount() - nextFrame) >= 0) {
+      nextFrame += kFrameMillis;
+      shell_->UpdateMouseInside();
+      shell_->TickTree(static_cast<float>(kFrameMillis) / 1000.0f);
+      shell_->Render();
+    }
+    platform::SleepMs(2);
+  }
+}
+
+bool SceneHost::OpenOn(const char* backend, int32_t width, int32_t height, const std::string& dataFolder) {
   open_ = true;
-  if (!platform::SelectBackend("headless")) return error_ = "no headless back end", false;
+  if (!platform::SelectBackend(backend)) return error_ = std::string("no ") + backend + " back end", false;
   std::string folder = dataFolder;
   if (folder.empty()) {
     // $VM_DATA_DIR (set by CTest), else beside the program, else the build
@@ -145,6 +175,26 @@ void SceneHost::Key(uint32_t virtualKey) {
 
 void SceneHost::Char(uint32_t code) {
   if (shell_) shell_->HandleMessage(platform::WM_CHAR, code, 1);
+}
+
+void SceneHost::Stroke(uint32_t virtualKey) {
+  if (!shell_) return;
+  shell_->HandleMessage(platform::WM_KEYDOWN, virtualKey, 1);
+  const uint32_t code = platform::ControlCharOfKey(virtualKey, platform::IsKeyHeld(platform::VK_CONTROL),
+                                                   platform::IsKeyHeld(platform::VK_MENU));
+  if (code) shell_->HandleMessage(platform::WM_CHAR, code, 1);
+  shell_->HandleMessage(platform::WM_KEYUP, virtualKey, static_cast<intptr_t>(0xC0000001u));
+}
+
+void SceneHost::HoldKey(uint32_t virtualKey, bool held) { platform::HeadlessSetKeyHeld(virtualKey, held); }
+
+void SceneHost::Type(const char8_t* utf8) {
+  const char* text = utf8 ? reinterpret_cast<const char*>(utf8) : "";
+  for (unsigned char byte : platform::TypedTextToGbk(text)) Char(byte);
+}
+
+void SceneHost::Ime(uint32_t message, uintptr_t wparam) {
+  if (shell_) shell_->HandleMessage(message, wparam, 0);
 }
 
 uint32_t SceneHost::PixelAt(int32_t x, int32_t y) const {

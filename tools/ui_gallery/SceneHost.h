@@ -68,6 +68,12 @@ class SceneHost {
   // with Error() telling why.
   bool Open(int32_t width, int32_t height, uint32_t startTick = 1000, const std::string& dataFolder = "");
   void Close();
+  // The same stage on the real (sdl) back end, for checks with real input
+  // on a display (scripts/edit-gallery-xvfb.sh): the real tick count, and
+  // RunLive dispatches the window's messages and draws a frame every 33 ms
+  // for the given time. Scripted input and PixelAt/SavePng need Open.
+  bool OpenLive(int32_t width, int32_t height, const std::string& dataFolder = "");
+  void RunLive(uint32_t millis);
   const std::string& Error() const { return error_; }
   // The audio device of the next Open ("null" by default; "wav:FILE" mixes
   // what plays into a WAV file).
@@ -99,6 +105,17 @@ class SceneHost {
   void Wheel(int32_t x, int32_t y, int32_t delta);  // one notch is +-120
   void Key(uint32_t virtualKey);                     // key down and up
   void Char(uint32_t code);
+  // A key as a keyboard types it: key down, the control character it types
+  // with the modifiers held now (Ctrl+A is 1 ...), key up.
+  void Stroke(uint32_t virtualKey);
+  // Holds or releases a modifier key (VK_SHIFT, VK_CONTROL, VK_MENU).
+  void HoldKey(uint32_t virtualKey, bool held);
+  // Typed text as the window system commits it (UTF-8, u8"..." since the
+  // narrow literals of this code base are GBK): one character message per
+  // GBK byte.
+  void Type(const char8_t* utf8);
+  // A message of the input method (WM_IME_*), through the shell's routing.
+  void Ime(uint32_t message, uintptr_t wparam = 0);
 
   // The framebuffer's pixel (0 outside), and the framebuffer as a PNG.
   uint32_t PixelAt(int32_t x, int32_t y) const;
@@ -110,6 +127,7 @@ class SceneHost {
   void ClearEffects() { played_.clear(); }
 
  private:
+  bool OpenOn(const char* backend, int32_t width, int32_t height, const std::string& dataFolder);
   void Mouse(uint32_t message, int32_t x, int32_t y, uintptr_t wparam = 0);
   static void OnEffect(SoundHandle sample, void* self);
 

@@ -3,10 +3,15 @@
 //
 //   ui_gallery --scene NAME --out FILE.png [--frames N] [--dump FILE]
 //   ui_gallery --list
+//   ui_gallery --scene NAME --live MS [--text FILE]
 //
 // --frames runs N frames of 33 ms (default 1) before the picture is taken;
 // --dump writes one line per control (SceneDump.h). The data set is read
 // from $VM_DATA_DIR, else from the program's folder.
+//
+// --live shows the scene in a real window (the sdl back end) for MS
+// milliseconds of real input; --text then writes the GBK text of the edit
+// control holding the keyboard focus to FILE (nothing when none does).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,20 +22,49 @@
 #include "tools/ui_gallery/GalleryScenes.h"
 #include "tools/ui_gallery/SceneDump.h"
 #include "tools/ui_gallery/SceneHost.h"
+#include "ui/controls/uiEditCtrl.h"
 
 namespace {
 
 int Usage() {
   std::fputs("usage: ui_gallery --scene NAME --out FILE.png [--frames N] [--dump FILE]\n"
+             "       ui_gallery --scene NAME --live MS [--text FILE]\n"
              "       ui_gallery --list\n",
              stderr);
   return 2;
 }
 
+// The scene in a real window for a while; then the focused edit's text.
+int RunLive(const std::string& name, long millis, std::string textFile) {
+  const GalleryScene* found = FindGalleryScene(name.c_str());
+  if (!found) {
+    std::fprintf(stderr, "ui_gallery: no scene named %s (--list shows them)\n", name.c_str());
+    return 2;
+  }
+  if (!textFile.empty()) textFile = std::filesystem::absolute(textFile).string();
+  SceneHost host;
+  if (!host.OpenLive(found->width, found->height) || !found->build(host)) {
+    std::fprintf(stderr, "ui_gallery: the scene %s could not be shown: %s\n", name.c_str(), host.Error().c_str());
+    return 1;
+  }
+  host.RunLive(static_cast<uint32_t>(millis));
+  GUI* focus = host.Root()->GetShellRole(kRoleFocus);
+  if (!textFile.empty() && focus && focus->IsKindOf(&uiEditCtrl::kRuntimeClass)) {
+    std::ofstream file(textFile, std::ios::binary | std::ios::trunc);
+    file << static_cast<uiEditCtrl*>(focus)->GetText();
+    if (!file) {
+      std::fprintf(stderr, "ui_gallery: can't write %s\n", textFile.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string scene, out, dump;
+  std::string scene, out, dump, text;
+  long live = 0;
   long frames = 1;
   for (int i = 1; i < argc; ++i) {
     const bool more = i + 1 < argc;
@@ -43,6 +77,12 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--scene") && more) scene = argv[++i];
     else if (!std::strcmp(argv[i], "--out") && more) out = argv[++i];
     else if (!std::strcmp(argv[i], "--dump") && more) dump = argv[++i];
+    else if (!std::strcmp(argv[i], "--text") && more) text = argv[++i];
+    else if (!std::strcmp(argv[i], "--live") && more) {
+      char* end = nullptr;
+      live = std::strtol(argv[++i], &end, 10);
+      if (!end || *end || live <= 0 || live > 600000) return Usage();
+    }
     else if (!std::strcmp(argv[i], "--frames") && more) {
       char* end = nullptr;
       frames = std::strtol(argv[++i], &end, 10);
@@ -51,6 +91,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
+  if (live > 0) return scene.empty() ? Usage() : RunLive(scene, live, text);
   if (scene.empty() || out.empty()) return Usage();
   // The engine resolves relative paths against the data folder; the user
   // means the current folder.

@@ -57,6 +57,12 @@ inline constexpr const char kResDigits[] = "Framework.Digits";
 inline constexpr const char kResClockBack[] = "Framework.ClockBack";
 inline constexpr const char kResClockDigits[] = "Framework.ClockDigits";
 inline constexpr const char kSndClockWarn[] = "Framework.snd_clock";
+// List views: the header item skin (normal, hover and pressed, each as
+// left, middle and right pieces) and four 16 x 16 icons for image cells.
+inline constexpr const char kResListHead[] = "Framework.ListHead";
+inline constexpr const char kResListIcons[] = "Framework.ListIcons";
+// Menus: the nine-piece highlight of the entry under the mouse.
+inline constexpr const char kResMenuHighlight[] = "Framework.MenuHighlight";
 // The emotion pictures "NN.gif" of the chat, below the data folder (files,
 // not resources: the chat view reads them through giflib).
 inline constexpr const char kEmotionFolder[] = "Emotion";
@@ -245,6 +251,16 @@ inline constexpr const char kResItemIcon3[] = "Items.Icons_3";
 inline constexpr const char kItemIconFolderName[] = "ItemIcons";
 inline constexpr int kFirstFileItemIcon = 4;
 inline constexpr int kLastFileItemIcon = 6;
+// The blog editor: the background with the screenshot preview and the one
+// without, the send and close buttons (four frames each), the counter's
+// digit strip (twelve frames: 0-9, plus, minus) and the screenshot check
+// box (unchecked, checked).
+inline constexpr const char kResBlogBackLarge[] = "BlogEdit.EditBlogBack";
+inline constexpr const char kResBlogBackSmall[] = "BlogEdit.EditBlogBack1";
+inline constexpr const char kResBlogSend[] = "BlogEdit.ButtonSend";
+inline constexpr const char kResBlogClose[] = "BlogEdit.ButtonClose";
+inline constexpr const char kResBlogWordCount[] = "BlogEdit.WordCount";
+inline constexpr const char kResBlogCheckBox[] = "BlogEdit.EditBlogPushButton";
 
 inline constexpr DataName kDataNames[] = {
     {kResButton, DataKind::kAnimation, 4, nullptr},
@@ -261,6 +277,9 @@ inline constexpr DataName kDataNames[] = {
     {kResClockBack, DataKind::kAnimation, 1, nullptr},
     {kResClockDigits, DataKind::kAnimation, 20, nullptr},
     {kSndClockWarn, DataKind::kEffect, 0, nullptr},
+    {kResListHead, DataKind::kAnimation, 9, nullptr},
+    {kResListIcons, DataKind::kAnimation, 4, nullptr},
+    {kResMenuHighlight, DataKind::kAnimation, 9, nullptr},
     {kResMahHandBlock, DataKind::kAnimation, 4, nullptr},
     {kResMahHandFace, DataKind::kAnimation, 88, nullptr},
     {kResMahHandJoker, DataKind::kAnimation, 4, nullptr},
@@ -381,4 +400,10 @@ inline constexpr DataName kDataNames[] = {
     {kResItemIcon1, DataKind::kTexture, 0, nullptr},
     {kResItemIcon2, DataKind::kTexture, 0, nullptr},
     {kResItemIcon3, DataKind::kTexture, 0, nullptr},
+    {kResBlogBackLarge, DataKind::kAnimation, 1, nullptr},
+    {kResBlogBackSmall, DataKind::kAnimation, 1, nullptr},
+    {kResBlogSend, DataKind::kAnimation, 4, nullptr},
+    {kResBlogClose, DataKind::kAnimation, 4, nullptr},
+    {kResBlogWordCount, DataKind::kAnimation, 12, nullptr},
+    {kResBlogCheckBox, DataKind::kAnimation, 2, nullptr},
 };

@@ -5,6 +5,8 @@ const RuntimeClass uiBorderFontDraw::kRuntimeClass = {"uiBorderFontDraw", sizeof
 
 uiBorderFontDraw::uiBorderFontDraw() { SetFontFace("宋体", 12); }
 
+uiBorderFontDraw::uiBorderFontDraw(std::shared_ptr<platform::PaintFont> font) : font_(std::move(font)) {}
+
 uiBorderFontDraw::~uiBorderFontDraw() = default;
 
 const RuntimeClass* uiBorderFontDraw::GetRuntimeClass() const { return &kRuntimeClass; }

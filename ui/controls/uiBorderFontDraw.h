@@ -18,6 +18,8 @@ class uiBorderFontDraw : public uiPaintCtrl {
   static constexpr uint32_t kDefaultFormat = platform::kPaintLeft | platform::kPaintVCenter | platform::kPaintSingleLine;
 
   uiBorderFontDraw();
+  // Starts with the given font instead of making its own (it may be shared).
+  explicit uiBorderFontDraw(std::shared_ptr<platform::PaintFont> font);
   ~uiBorderFontDraw() override;
   const RuntimeClass* GetRuntimeClass() const override;
   void OnSize(int32_t width, int32_t height) override;
@@ -44,5 +46,5 @@ class uiBorderFontDraw : public uiPaintCtrl {
   char text_[kTextBytes] = {};
   Color32 borderColour_ = 0xFF010101;
   Color32 textColour_ = 0xFFFFFFFF;
-  std::unique_ptr<platform::PaintFont> font_;
+  std::shared_ptr<platform::PaintFont> font_;
 };

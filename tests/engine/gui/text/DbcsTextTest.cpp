@@ -2,6 +2,7 @@
 // boundaries, the limit, positions, growth and a buffer without storage.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/gui/DbcsChars.h"
@@ -113,6 +114,25 @@ TEST(DbcsText, InsertFillAndDelete) {
   EXPECT_EQ(mixed.DeleteAt(2), 0);
   EXPECT_EQ(mixed.DeleteAt(-1), 0);
   EXPECT_EQ(mixed.GetCount(), 2);
+}
+
+TEST(DbcsText, DeletesARangeOfWholeCharacters) {
+  struct Row {
+    int32_t index, n, removed;
+    const char* left;
+  };
+  const Row rows[] = {
+      {0, 0, 0, "a麻b将"},  {0, 1, 1, "麻b将"},  {1, 2, 2, "a将"},   {3, 1, 1, "a麻b"},
+      {3, 9, 1, "a麻b"},    {0, 4, 4, ""},       {4, 1, 0, "a麻b将"}, {-1, 2, 0, "a麻b将"},
+  };
+  for (const Row& r : rows) {
+    DbcsText text;
+    text.Insert(-1, "a麻b将", 0);
+    EXPECT_EQ(text.DeleteRange(r.index, r.n), r.removed) << r.index << "," << r.n;
+    EXPECT_STREQ(text.Data(), r.left) << r.index << "," << r.n;
+    EXPECT_EQ(text.GetCount(), CountDbcsChars(text.Data()));
+    EXPECT_EQ(text.GetByteLength(), std::strlen(text.Data()));
+  }
 }
 
 TEST(DbcsText, InsertsItsOwnTextAndGrowsInSteps) {
