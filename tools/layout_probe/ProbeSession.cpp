@@ -113,10 +113,8 @@ bool ProbeSession::Run(const std::vector<MouseStep>& steps) {
   return true;
 }
 
-int ProbeSession::Command(uint32_t code, const std::string& keyword) {
-  char record[64] = {};
-  std::strncpy(record, keyword.c_str(), sizeof record - 1);
-  return library_->Command(code, record, sizeof record);
+int ProbeSession::Command(uint32_t code, std::vector<uint8_t>& record) {
+  return library_->Command(code, record.empty() ? nullptr : record.data(), static_cast<int32_t>(record.size()));
 }
 
 std::string ProbeSession::Dump() const { return DumpBinderTree(library_->GetRootBinder()); }

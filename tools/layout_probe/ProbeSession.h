@@ -25,9 +25,9 @@ class ProbeSession : public UiEventSink {
   void Frame();
   // Runs the steps, a frame after each; false for a step it cannot do.
   bool Run(const std::vector<MouseStep>& steps);
-  // Sends a UI command whose record is just a keyword field of 64 bytes;
-  // answers the facade's answer.
-  int Command(uint32_t code, const std::string& keyword);
+  // Sends a UI command with its record (written back in place by the
+  // question commands); answers the facade's answer.
+  int Command(uint32_t code, std::vector<uint8_t>& record);
   std::string Dump() const;
   bool SavePng(const std::string& path);
   void PrintEvents(bool on) { printEvents_ = on; }

@@ -3,19 +3,23 @@
 //
 //   layout_probe --base DIR --file F --key K [--size WxH] [--res INDEX]...
 //                [--mouse "move x y; click x y; wait ms; resize w h"]
-//                [--cmds "CODE KEYWORD; ..."] [--events] [--dump] [--png FILE]
+//                [--cmds FILE] [--events] [--dump] [--png FILE]
 //
 // --base is the data folder relative paths resolve against; --res lists a
 // resource index (repeatable) before loading; without --res the data set's
 // own index is listed when the folder holds one; --events prints every UI event
-// as it arrives; --cmds sends UI commands whose record is a keyword (after
-// the script) and prints each answer; --dump prints one line per bound control after the script
+// as it arrives; --cmds sends the UI commands of a script file (after the
+// mouse script; see CommandScript.h; a text that names no file is read as
+// the script itself, ";" between commands) and prints each answer and every
+// field a command wrote back; --dump prints one line per bound control after the script
 // ("depth keyword type class left,top,right,bottom visible enabled");
 // --png saves the last frame.
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
 #include "platform/Backend.h"
+#include "tools/layout_probe/CommandScript.h"
 #include "tools/layout_probe/MouseScript.h"
 #include "tools/layout_probe/ProbeSession.h"
 #include "ui/binding/BindingRegistry.h"
@@ -45,7 +50,7 @@ struct Options {
 int Usage() {
   std::fprintf(stderr,
                "usage: layout_probe --base DIR --file F --key K [--size WxH] [--res INDEX]...\n"
-               "                    [--mouse SCRIPT] [--cmds \"CODE KEYWORD; ...\"] [--events] [--dump]\n"
+               "                    [--mouse SCRIPT] [--cmds FILE] [--events] [--dump]\n"
                "                    [--png FILE]\n");
   return 2;
 }
@@ -81,6 +86,43 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     }
   }
   return !o->base.empty() && !o->file.empty() && !o->key.empty();
+}
+
+// The script is the named file's lines, or, when no such file exists, the
+// text itself with ";" between commands.
+std::string ReadScript(const std::string& cmds) {
+  std::ifstream file(cmds);
+  if (!file) {
+    std::string script = cmds;
+    std::replace(script.begin(), script.end(), ';', '\n');
+    return script;
+  }
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Sends every command of the script, printing each answer and the fields a
+// command wrote back; false at the first line that cannot be read.
+bool RunCommands(ProbeSession& session, const std::string& cmds) {
+  if (cmds.empty()) return true;
+  std::stringstream lines(ReadScript(cmds));
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    ScriptCommand command;
+    std::string error;
+    if (!ParseCommandLine(line, &command, &error)) {
+      std::fprintf(stderr, "layout_probe: command line %d: %s\n", number, error.c_str());
+      return false;
+    }
+    if (command.record.empty()) continue;
+    const std::vector<uint8_t> sent = command.record;
+    const int answer = session.Command(command.code, command.record);
+    std::printf("command %u %s -> %d\n", command.code, command.keyword.c_str(), answer);
+    std::fputs(DescribeWrittenFields(command.code, sent, command.record).c_str(), stdout);
+    session.Frame();
+  }
+  return true;
 }
 
 }  // namespace
@@ -131,16 +173,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "layout_probe: a step of the script could not be run\n");
     return 1;
   }
-  std::stringstream commands(o.cmds);
-  std::string command;
-  while (std::getline(commands, command, ';')) {
-    std::stringstream words(command);
-    uint32_t code = 0;
-    std::string keyword;
-    if (!(words >> code)) continue;
-    words >> keyword;
-    std::printf("command %u %s -> %d\n", code, keyword.c_str(), session.Command(code, keyword));
-  }
+  if (!RunCommands(session, o.cmds)) return 1;
   if (o.dump) std::fputs(session.Dump().c_str(), stdout);
   if (!o.png.empty() && !session.SavePng(o.png)) {
     std::fprintf(stderr, "layout_probe: could not save %s\n", o.png.c_str());

@@ -87,7 +87,7 @@ int ControlLibrary::SetEventSink(UiEventSink* sink) { return root_ ? root_->SetE
 int ControlLibrary::SetEventSinkId(intptr_t id) { return root_ ? root_->SetEventSinkId(id) : 0; }
 
 int ControlLibrary::Command(uint32_t code, void* record, int32_t size) {
-  if (UiCommandHandler handler = UiCommands().Find(code)) return handler(*this, record, size);
+  if (const UiCommandSpec* spec = FindUiCommand(code)) return (this->*spec->handler)(record, size);
   if (!root_) return -1;
   switch (code) {
     case 9: return OnCmd9(record, size);

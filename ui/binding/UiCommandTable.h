@@ -1,27 +1,23 @@
 #pragma once
-// The handlers of numbered UI commands, by code. Each group of handlers
-// registers its codes in one explicit call (UiCommandCatalog.cpp). A handler
-// checks the record's size, finds its target through the facade and answers
-// 0 on success, -1 on any failure.
+// The one constant table of the UI commands the control library executes:
+// code, exact record size, the classes a target may have (none listed: any
+// control) and the handler, a ControlLibrary operation. ControlLibrary::
+// Command dispatches through it; each handler checks its target through it.
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <span>
 
 class ControlLibrary;
+struct RuntimeClass;
 
-using UiCommandHandler = int (*)(ControlLibrary& library, void* record, int32_t size);
-
-class UiCommandTable {
- public:
-  void Add(uint32_t code, UiCommandHandler handler) { handlers_[code] = handler; }
-  UiCommandHandler Find(uint32_t code) const {
-    auto it = handlers_.find(code);
-    return it == handlers_.end() ? nullptr : it->second;
-  }
-
- private:
-  std::map<uint32_t, UiCommandHandler> handlers_;
+struct UiCommandSpec {
+  uint32_t code;
+  int32_t size;
+  // Accepted target classes, tried in order; all null accepts any control.
+  const RuntimeClass* classes[3];
+  int (ControlLibrary::*handler)(void* record, int32_t size);
 };
 
-// The process's table; the first use registers the built-in handlers.
-UiCommandTable& UiCommands();
-void RegisterBuiltInUiCommands(UiCommandTable& table);
+std::span<const UiCommandSpec> UiCommandSpecs();
+// The row of a code, or null for a code no handler executes.
+const UiCommandSpec* FindUiCommand(uint32_t code);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/ImageCodecs.h"
 #include "tests/support/GoldenImage.h"
 #include "tests/support/TempDir.h"
+#include "tests/tools/layout_probe/ProbeRun.h"
 
 namespace {
 
@@ -21,17 +21,8 @@ std::string Here(const std::string& name) {
 // Runs the probe on Probe.xml with extra arguments; answers its output and
 // exit status.
 std::string Probe(const std::string& args, int* status = nullptr) {
-  const std::string command = std::string(VM_LAYOUT_PROBE) + " --base " + Here("") +
-                              " --file Probe.xml --key PROBE " + args + " 2>&1";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    const int rc = pclose(pipe);
-    if (status) *status = WEXITSTATUS(rc);
-  }
-  return out;
+  return probe_test::RunProbe(
+      std::string(VM_LAYOUT_PROBE) + " --base " + Here("") + " --file Probe.xml --key PROBE " + args, status);
 }
 
 TEST(LayoutProbe, DumpsTheSectionBeforeAndAfterAResize) {
@@ -75,16 +66,7 @@ TEST(LayoutProbe, DrawsThePinnedPicture) {
   int status = -1;
   Probe("--png " + dir / "probe.png", &status);
   ASSERT_EQ(0, status);
-  const std::vector<uint8_t> made = testing_support::ReadFileBytes(dir / "probe.png");
-  const std::vector<uint8_t> pinned = testing_support::ReadFileBytes(Here("golden/probe800.png"));
-  auto actual = ReadPNG(made.data(), made.size());
-  auto expected = ReadPNG(pinned.data(), pinned.size());
-  ASSERT_TRUE(actual && expected);
-  ASSERT_EQ(expected->Width(), actual->Width());
-  ASSERT_EQ(expected->Height(), actual->Height());
-  int differing = 0;
-  for (int32_t y = 0; y < actual->Height(); ++y)
-    for (int32_t x = 0; x < actual->Width(); ++x) differing += expected->Row(y)[x] != actual->Row(y)[x];
+  const int differing = probe_test::DifferingPixels(dir / "probe.png", Here("golden/probe800.png"));
   EXPECT_EQ(0, differing) << "layout_probe --png writes the new picture";
 }
 

@@ -57,6 +57,7 @@ class uiCardsList : public uiStyleCtrl {
   void SetResBtnClose(const char* name) { resBtnClose_ = name ? name : ""; }
   // The list does not own the font.
   void SetFont(FontHandle font) { font_ = font; }
+  FontHandle GetFont() const { return font_; }
 
   const std::vector<CardsListRow>& Rows() const { return rows_; }
   size_t SpareRowCount() const { return spare_.size(); }

@@ -121,6 +121,13 @@ class uiPlayCards : public GUI {
   int32_t GetLineSpacing() const { return lineSpacing_; }
   int32_t GetLineLimit() const { return lineLimit_; }
   int32_t GetFlyStyle() const { return flyStyle_; }
+  int32_t GetVerAlignType() const { return verAlign_; }
+  int32_t GetHorAlignType() const { return horAlign_; }
+  int32_t GetCheckRect() const { return checkRect_; }
+  int32_t GetMaxFlyRate() const { return maxFlyRate_; }
+  int32_t GetMinFlyRate() const { return minFlyRate_; }
+  int32_t GetFlyReal() const { return flyReal_; }
+  const std::vector<int32_t>& GetFlyModes() const { return flyModes_; }
   int IsDragActive() const { return dragActive_; }
   const Rect& GetDragRect() const { return dragRect_; }
 

@@ -114,6 +114,20 @@ TEST_F(PlayCards, AClickTogglesTheCardByPopupSpacingAndSends36) {
   EXPECT_EQ(GuiPoint({40, 20}), third->GetPos());
 }
 
+TEST_F(PlayCards, ADoubleClickTogglesOnceAndTheRightButtonIsPassedOn) {
+  uiPlayCards* hand = AddHand(kX, kY, Values(1, 13));
+  uiCard* first = CardsOf(hand)[0];
+  host.DoubleClick(Strip(0).x, Strip(0).y);
+  EXPECT_EQ(1, first->IsSelected());  // the click toggled, the double click did not
+  EXPECT_EQ((std::vector<uintptr_t>{kMouseClick, kMouseDoubleClick}), NoteParams(kNotifyLButton));
+  ClearRecords();
+  host.RightClick(Strip(5).x, Strip(5).y);
+  const auto right = Notes(kNotifyRButton);
+  ASSERT_FALSE(right.empty());
+  for (const NotifyRecord& n : right) EXPECT_EQ(hand, n.sender);
+  EXPECT_EQ(0, CountNotes(kNotifyLButton));
+}
+
 TEST_F(PlayCards, APressBesideTheCardsPassesToWhatLiesUnder) {
   uiPlayCards* hand = AddHand(kX, kY, Values(1, 3));
   hand->SetSize(300, 116);  // wider than its cards

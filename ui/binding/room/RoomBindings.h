@@ -1,0 +1,7 @@
+#pragma once
+// The room's control types: scroll bars, forms and their views, item slots
+// and panels, the emotion picker, player faces, message boxes, buffers and
+// zoom-back images.
+class BindingRegistry;
+
+void RegisterRoomBindings(BindingRegistry& registry);
