@@ -1,4 +1,4 @@
-// uiListView: columns from their specification and the header skins by
+// uiListView: columns from their column string and the header skins by
 // position, cells written by row key, rows removed by key, the bars and the
 // list laid out around each other, the wheel, and presses reported by key.
 #include <gtest/gtest.h>
@@ -125,7 +125,7 @@ TEST_F(ListViewTest, HeaderSkinsFollowTheColumnsPosition) {
   }
 }
 
-TEST_F(ListViewTest, ShortAndRepeatedSpecificationPieces) {
+TEST_F(ListViewTest, ShortAndRepeatedColumnStringPieces) {
   RecordingListView* view = MakeView("a'x'10,b'only two,a'y'20,c'z'15'extra,'e");
   EXPECT_EQ((std::vector<std::string>{"a", "a", "c"}), view->GetColumnKeys());
   ListItemContainer* list = view->GetList();
