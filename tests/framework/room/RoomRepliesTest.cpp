@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/room/LocalPicturePath.h"
 #include "tests/framework/room/RoomTestSupport.h"
 
 namespace room_test {
@@ -173,7 +174,10 @@ TEST(RoomSources, NoWindowsOnly64BitFormatIsLeft)
 {
     // The 64-bit printf length of another C library prints garbage here.
     const std::string needle = std::string("%") + "I64";
-    const std::filesystem::path root = std::getenv("VM_SOURCE_DIR");
+    const char* source = std::getenv("VM_SOURCE_DIR");
+    if (source == nullptr)
+        GTEST_SKIP() << "VM_SOURCE_DIR is not set";
+    const std::filesystem::path root = source;
     for (const char* folder : {"framework", "table", "ui", "engine", "tools"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
             const std::string ext = entry.path().extension().string();
@@ -184,6 +188,29 @@ TEST(RoomSources, NoWindowsOnly64BitFormatIsLeft)
             EXPECT_EQ(std::string::npos, text.find(needle)) << entry.path();
         }
     }
+}
+
+} // namespace
+} // namespace room_test
+
+namespace room_test {
+namespace {
+
+TEST(LocalPicturePath, OnlyRelativePathsInsideTheProgramFolder)
+{
+    struct Case {
+        const char* path;
+        bool local;
+    };
+    const Case cases[] = {
+        {"Face/01.png", true},        {"Face\\01.png", true},     {"a..b/c.png", true},
+        {"../../etc/passwd", false},  {"Face/../../x.png", false}, {"Face\\..\\x", false},
+        {"..", false},                {"/etc/passwd", false},     {"\\\\host\\share\\f.png", false},
+        {"C:\\face.png", false},      {"c:face.png", false},      {"http://x/f.png", false},
+        {"file:face.png", false},     {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.local, IsLocalPicturePath(c.path)) << c.path;
 }
 
 } // namespace
