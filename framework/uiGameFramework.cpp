@@ -158,6 +158,7 @@ int uiGameFramework::CreateSteps(int32_t width, int32_t height)
         return 0;
     LoadEmotionPath(nullptr);
     Resize(width, height);
+    InitItemLibrary();
     ShowCenterAd();
     StartTimer(kCountdownTimer);
     if (replay_)

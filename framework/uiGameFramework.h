@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gui/GUI.h"
 #include "framework/GameCallbacks.h"
@@ -18,9 +19,12 @@
 #include "framework/LaunchData.h"
 #include "framework/protocol/FrameworkClient.h"
 #include "framework/room/FrameworkHost.h"
+#include "framework/room/ItemLibrary.h"
 #include "framework/room/ModuleBus.h"
 #include "framework/room/PlayerTable.h"
+#include "framework/room/PropsStore.h"
 #include "framework/room/RoomPanels.h"
+#include "framework/room/RoomPlayerRef.h"
 #include "platform/Window.h"
 
 struct UiChildNotify;
@@ -107,7 +111,7 @@ public:
     int SetControlText(const char* keyword, const char* text, int32_t length);
     int ShowEnableControl(const char* keyword, int show, int enable) override;
     int IsListed(const char* text) const;
-    virtual int UseBugle() { return 0; }
+    virtual int UseBugle();
     virtual int HideMatchPanels() { return 0; }
     // The chat input with "<" and ">" escaped (empty without the input).
     virtual std::string GetChatInput() { return panels_.GetChatInput(); }
@@ -166,8 +170,6 @@ public:
     int ReqRelationForce(uint32_t nid, uint32_t bid, uint8_t operation);
     int ReqPlayerFaceFrame(uint32_t nid, uint32_t bid, uint32_t type);
     int SendChatRequest(uint8_t kind, uint32_t colour, uint32_t bid, uint32_t nid, const char* text);
-    // Request 11050 for the props data (value 0).
-    virtual int RequestPropsData();
     // The current tournament's id (0 until the tournament part sets one).
     virtual uint32_t GetMatchId() const { return 0; }
 
@@ -185,6 +187,39 @@ public:
 
     // A new connection may send its own leave.
     void OnConnectState(int state) override;
+
+    // --- Props (FrameworkProps.cpp) ---
+    // Asks for the own props data (11050); the send answer.
+    int RequestPropsData();
+    // Uses (buying what is missing when the balance allows) a prop; the
+    // target text, when empty, names the area and num id. 1 when sent.
+    int UseProps(uint32_t propId, uint32_t wanted, int32_t areaId, int32_t numId, const char* target);
+    // Uses a prop on a known player: type 0, 1 (mode by the own count) or
+    // 2; 1 when sent.
+    int UsePropsOnPlayer(uint32_t nid, uint32_t bid, uint32_t propId, uint32_t wanted, uint32_t type);
+    // Copies the own player's store entry into the item library; 0 when the
+    // own player is unknown.
+    int RefreshOwnProps();
+    // Icon folder and props XML from Layout.ini [PROPS]; 0 without the folder.
+    int InitItemLibrary();
+    void OnPacketRespPlayerPropsData(const uint8_t* body, size_t length) override;
+    void OnPacketRespUseProps(const uint8_t* body, size_t length) override;
+    void OnPacketRptAttUpdate(const uint8_t* body, size_t length) override;
+    void OnPacketOtherTimeProps(const uint8_t* body, size_t length) override;
+    void OnPacketHintUseProps(const uint8_t* body, size_t length) override;
+    PropsStore& Props() { return propsStore_; }
+    ItemLibrary& Items() { return itemLibrary_; }
+
+    // --- Room players as the props and the tournament see them ---
+    // Filled from the player table (RoomPlayers.cpp); the seat lookup skips
+    // players away from the table.
+    virtual int FindRoomPlayer(uint32_t nid, uint32_t bid, RoomPlayerRef* out);
+    virtual int FindRoomPlayerBySeat(int32_t seat, RoomPlayerRef* out);
+    // Every player of the room in the player table's order.
+    virtual std::vector<RoomPlayerRef> RoomPlayers();
+    virtual void StoreMatchPlayerValues(uint32_t nid, uint32_t bid, const int32_t (&values)[5]);
+    // The own player (own id known and listed); 0 otherwise.
+    int FindSelf(RoomPlayerRef* out);
 
     // --- Close, resize, maximise ---
     int RequestClose();
@@ -272,6 +307,8 @@ private:
     int32_t frameBudget_ = -1;
     std::string shotPath_;
     bool shotSaved_ = false;
+    PropsStore propsStore_;
+    ItemLibrary itemLibrary_;
     PlayerTable players_{&uiGameFramework::GameGuiOf, this};
     RoomPanels panels_{this};
     uint32_t chatTargetNid_ = 0;

@@ -1,6 +1,8 @@
 // The framework's player table: framework messages 4 to 9 fill and empty
 // it, and the lookups hand its players to the game and the room panels.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "framework/uiGameFramework.h"
@@ -64,6 +66,55 @@ int uiGameFramework::GetPlayerIdBySeat(int32_t seat, uint32_t* nid, uint32_t* bi
     if (bid != nullptr)
         *bid = player->GetBid();
     return player->GetNid() != 0 || player->GetBid() != 0 ? 1 : 0;
+}
+
+namespace {
+
+RoomPlayerRef RefOf(const PlayerInfo& player)
+{
+    RoomPlayerRef ref;
+    ref.nid = player.GetNid();
+    ref.bid = player.GetBid();
+    ref.ptnumid = static_cast<uint64_t>(player.PtNumber());
+    ref.seat = player.GetSeat();
+    return ref;
+}
+
+} // namespace
+
+int uiGameFramework::FindRoomPlayer(uint32_t nid, uint32_t bid, RoomPlayerRef* out)
+{
+    PlayerInfo* player = players_.Find(nid, bid);
+    if (player != nullptr && out != nullptr)
+        *out = RefOf(*player);
+    return player != nullptr ? 1 : 0;
+}
+
+int uiGameFramework::FindRoomPlayerBySeat(int32_t seat, RoomPlayerRef* out)
+{
+    PlayerInfo* player = players_.FindBySeat(seat);
+    if (player != nullptr && out != nullptr)
+        *out = RefOf(*player);
+    return player != nullptr ? 1 : 0;
+}
+
+std::vector<RoomPlayerRef> uiGameFramework::RoomPlayers()
+{
+    std::vector<RoomPlayerRef> out;
+    players_.FindIf([&out](PlayerInfo* p) {
+        out.push_back(RefOf(*p));
+        return false;
+    });
+    return out;
+}
+
+void uiGameFramework::StoreMatchPlayerValues(uint32_t nid, uint32_t bid, const int32_t (&values)[5])
+{
+    if (PlayerInfo* player = players_.Find(nid, bid)) {
+        MatchPlayerValues match;
+        std::copy(std::begin(values), std::end(values), match.values);
+        player->SetMatchValues(match);
+    }
 }
 
 bool uiGameFramework::IsSelf(uint32_t nid, uint32_t bid) const

@@ -1,6 +1,6 @@
 // The room requests the framework sends for the game and its panels (social
-// requests about a player, the blog post, sign-ups, chat, the room button,
-// the props data) and the framework messages it writes on the game stream.
+// requests about a player, the blog post, sign-ups, chat, the room button)
+// and the framework messages it writes on the game stream.
 // A body that does not fit its bound is refused (logged, nothing sent).
 #include <cinttypes>
 #include <cstring>
@@ -184,11 +184,6 @@ int uiGameFramework::SendChatRequest(uint8_t kind, uint32_t colour, uint32_t bid
         out.WriteU32(nid);
         out.WriteString(text != nullptr ? text : "");
     });
-}
-
-int uiGameFramework::RequestPropsData()
-{
-    return SendRequest(*this, CMDT_REQPLAYERPROPSDATA, 4, [](OutputStream& out) { out.WriteU32(0); });
 }
 
 // --- Framework messages on the game stream ---
