@@ -81,7 +81,7 @@ public:
     GUI* FindFrameControl(const char* module, const char* keyword);
     int NavigateFrameView(const char* keyword, const char* url) override;
     int IsMaximized();
-    virtual int OpenPlayerMenu(uint32_t /*nid*/, uint32_t /*bid*/) { return 0; }
+    virtual int OpenPlayerMenu(uint32_t nid, uint32_t bid);
     GUI* FindControl(const char* module, const char* keyword);
     int LayoutControl(const char* module, const char* keyword) override;
     int ForceLayoutControl(const char* module, const char* keyword);
@@ -89,7 +89,7 @@ public:
     int BroadcastModuleMessage(uint32_t code, void* record, int32_t size);
     int Stop();
     int OnTimer(uintptr_t id);
-    virtual int ShowEmotionPicker(int /*on*/) { return 0; }
+    virtual int ShowEmotionPicker(int on);
     int InsertEmotionCode(uint32_t index);
     virtual int ShowPropWindow(int /*on*/) { return 0; }
     virtual int PlacePropWindow() { return 0; }
@@ -97,13 +97,25 @@ public:
     int LoadResources(const char* packPath, const char* indexInPack, const char* indexFile, const char* password);
     void* CreateModule(const char* name, const char* layoutFile, const char* section);
     int MoveModule(const char* name, int32_t x, int32_t y, int32_t width, int32_t height, int redraw);
-    virtual int ShowPlayerMenu() { return 0; }
+    virtual int ShowPlayerMenu();
+    int HidePlayerMenu();
     int OnMenuWindowEvent(uint32_t message, uintptr_t wparam, intptr_t lparam, int32_t* handled);
     int OnEmotionWindowEvent(uint32_t message, uintptr_t wparam, intptr_t lparam, int32_t* handled);
-    virtual int OnPlayerMenuCommand(int32_t /*item*/, int32_t /*value*/) { return 0; }
-    virtual int PlaceBlogEditor() { return 0; }
-    virtual int OpenBlogEditor(int /*fromGameArea*/) { return 0; }
-    virtual int HideBlogEdit() { return 0; }
+    virtual int OnPlayerMenuCommand(int32_t item, int32_t code);
+    int CreateMenuModule();
+    int CreateEmotionModule();
+    int PlaceEmotionPicker();
+    // --- Blog editor and screenshots ---
+    int CreateBlogModule();
+    int ShowBlogEdit(const char* screenshot, int attach, int offerScreenshot);
+    virtual int HideBlogEdit();
+    virtual int PlaceBlogEditor();
+    int OpenBlogFromTitleBar();
+    int OpenBlogFromGameArea();
+    // Saves the game's window as "BufferImage/<local time>.jpg" after
+    // emptying the folder; 1 with the path, 0 with an empty path when saving
+    // failed, 0 with the path untouched without a game GUI.
+    int TakeScreenshot(std::string* path);
     int ShowCenterAd() override;
     int ShowControl(const char* keyword, int show, int immediate) override;
     int PlayControlAnimation(const char* keyword, int32_t loops, int32_t step, int32_t mute);
@@ -129,6 +141,12 @@ public:
     const PlayerTable& Players() const { return players_; }
     RoomPanels& Panels() { return panels_; }
     bool IsSelf(uint32_t nid, uint32_t bid) const;
+    // The player when known and at the table (state other than 5), or null.
+    PlayerInfo* FindSeatedPlayer(uint32_t nid, uint32_t bid) const;
+    // The player a reply names: by platform number when the reply carried a
+    // non-zero one, else by the id pair; each miss logged with its line.
+    PlayerInfo* ResolveReplyPlayer(uint32_t bid, uint32_t nid, uint64_t ptnumid, const char* ptnumidMiss,
+                                   const char* idMiss) const;
     void SetUserListColumns(const uint8_t* codes, const uint8_t* widths, uint8_t count) override;
     void OnPlayerRecord(uint32_t nid, uint32_t bid, const PlayerRecord* record, const PlayerStatus* status) override;
     void OnPlayerChanged(uint32_t nid, uint32_t bid, uint8_t value) override;
@@ -272,11 +290,8 @@ protected:
     void SaveShot();
     // Asks for a player's recent post, follow state and friend state.
     void AskPlayerState(uint32_t nid, uint32_t bid);
-    // The player a reply names: by platform number when the reply carried a
-    // non-zero one, else by the id pair; each miss logged with its line.
-    PlayerInfo* ResolveReplyPlayer(uint32_t bid, uint32_t nid, uint64_t ptnumid, const char* ptnumidMiss,
-                                   const char* idMiss) const;
     static GameGuiBase* GameGuiOf(const void* framework);
+    int OpenBlogWithShot(int32_t mode);
     // The player and the control of that stem at its view seat, or null.
     template <class Control>
     Control* SeatControl(uint32_t nid, uint32_t bid, const char* stem, PlayerInfo** player);
@@ -314,6 +329,7 @@ private:
     uint32_t chatTargetNid_ = 0;
     uint32_t chatTargetBid_ = 0;
     std::string emotionFolder_;
+    int32_t blogMode_ = 0;
 };
 
 // The kinds of face pictures.

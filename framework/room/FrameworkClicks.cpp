@@ -77,9 +77,9 @@ int uiGameFramework::OnControlEvent(uint32_t code, int32_t a, int32_t b, const c
     else if (Is(keyword, "KW_TITLE_BAR_BTN_CLOSE"))
         PostFrameworkClose();
     else if (Is(keyword, "KW_TITLE_BAR_BTN_BLOG_EDIT"))
-        OpenBlogEditor(0);
+        OpenBlogFromTitleBar();
     else if (Is(keyword, "KW_GAME_AREA_BTN_BLOG_EDIT"))
-        OpenBlogEditor(1);
+        OpenBlogFromGameArea();
     else if (Is(keyword, "KW_CHAT_PANEL_BTN_SEND"))
         SendChatInput();
     return 1;
@@ -111,9 +111,9 @@ int uiGameFramework::OnClick(intptr_t sender, const UiChildNotify& event)
             else if (auto* component = dynamic_cast<GuiComponent*>(module))
                 component->Window().Show(0);
         } else if (Is(keyword, "KW_TITLE_BAR_BTN_BLOG_EDIT")) {
-            OpenBlogEditor(0);
+            OpenBlogFromTitleBar();
         } else if (Is(keyword, "KW_GAME_AREA_BTN_BLOG_EDIT")) {
-            OpenBlogEditor(1);
+            OpenBlogFromGameArea();
         } else if (Is(keyword, "KW_BTN_BUGLE")) {
             UseBugle();
         } else if (Is(keyword, "KW_BTN_EMOTION")) {

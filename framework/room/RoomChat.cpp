@@ -119,5 +119,11 @@ std::string uiGameFramework::ComposeEmotionLine(const char* name, const char* me
 
 void uiGameFramework::SetUserListColumns(const uint8_t* codes, const uint8_t* widths, uint8_t count)
 {
-    panels_.SetColumns(codes, widths, count);
+    // New columns empty the list: every player's row is written again.
+    if (panels_.SetColumns(codes, widths, count) == 0)
+        return;
+    players_.FindIf([this](PlayerInfo* p) {
+        panels_.SetRow(p->GetNid(), p->GetBid(), p);
+        return false;
+    });
 }

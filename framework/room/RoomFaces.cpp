@@ -73,33 +73,29 @@ int uiGameFramework::SetFaceImage(uint32_t nid, uint32_t bid, int32_t kind, cons
 {
     if (path == nullptr)
         path = "";
+    if (kind != kFaceKindPlayer && kind != kFaceKindMatch)
+        return 1;
+    if (kind == kFaceKindPlayer && std::strlen(path) > 9 && std::strstr(path, "malem.jpg") != nullptr)
+        return 0;
+    // The path comes from the server: only a file beside the program loads.
+    if (!IsLocalPicturePath(path)) {
+        WriteLog(kLogToFile, "uiGameFramework => face picture \"%s\" is not a file beside the program; "
+                             "the default face stays", path);
+        return 0;
+    }
     if (kind == kFaceKindPlayer) {
         auto* face = SeatControl<PlayerFaceUI>(nid, bid, "KW_PLAYER_FACE_", nullptr);
         if (face == nullptr)
             return 0;
-        if (std::strlen(path) > 9 && std::strstr(path, "malem.jpg") != nullptr)
-            return 0;
-        if (!IsLocalPicturePath(path)) {
-            WriteLog(kLogToFile, "uiGameFramework => face picture \"%s\" is not a file beside the program; "
-                                 "the default face stays", path);
-            return 0;
-        }
         face->ShowFace(1);
         face->SetFaceImage(ResolvePath(path).c_str());
         return 1;
     }
-    if (kind == kFaceKindMatch) {
-        auto* face = SeatControl<ZoomBackUI>(nid, bid, "KW_MATCH_FACE_", nullptr);
-        if (face == nullptr)
-            return 0;
-        if (!IsLocalPicturePath(path)) {
-            WriteLog(kLogToFile, "uiGameFramework => tournament face \"%s\" is not a file beside the program", path);
-            return 0;
-        }
-        face->SetImage(ResolvePath(path).c_str(), face->GetWidth(), face->GetHeight());
-        face->Show(1);
-        return 1;
-    }
+    auto* face = SeatControl<ZoomBackUI>(nid, bid, "KW_MATCH_FACE_", nullptr);
+    if (face == nullptr)
+        return 0;
+    face->SetImage(ResolvePath(path).c_str(), face->GetWidth(), face->GetHeight());
+    face->Show(1);
     return 1;
 }
 

@@ -117,6 +117,12 @@ void uiGameFramework::StoreMatchPlayerValues(uint32_t nid, uint32_t bid, const i
     }
 }
 
+PlayerInfo* uiGameFramework::FindSeatedPlayer(uint32_t nid, uint32_t bid) const
+{
+    PlayerInfo* player = players_.Find(nid, bid);
+    return player != nullptr && player->GetState() != 5 ? player : nullptr;
+}
+
 bool uiGameFramework::IsSelf(uint32_t nid, uint32_t bid) const
 {
     uint32_t ownNid = 0, ownBid = 0;
@@ -152,8 +158,7 @@ void uiGameFramework::OnPlayerChanged(uint32_t nid, uint32_t bid, uint8_t value)
 {
     if (gameGui_ != nullptr)
         gameGui_->OnPlayerFlag(nid, bid, value);
-    PlayerInfo* player = players_.Find(nid, bid);
-    if (player == nullptr || player->GetState() == 5)
+    if (FindSeatedPlayer(nid, bid) == nullptr)
         return;
     ClearFaceImage(nid, bid, kFaceKindPlayer);
     ClearFaceImage(nid, bid, kFaceKindMatch);
@@ -167,8 +172,7 @@ void uiGameFramework::OnPlayerArrived(uint32_t nid, uint32_t bid, uint32_t value
 {
     if (gameGui_ != nullptr)
         gameGui_->OnPlayerValue(nid, bid, value);
-    PlayerInfo* player = players_.Find(nid, bid);
-    if (player == nullptr || player->GetState() == 5)
+    if (FindSeatedPlayer(nid, bid) == nullptr)
         return;
     if (IsSelf(nid, bid)) {
         ShowEnableControl("KW_BTN_START_GAME", 0, 1);

@@ -6,6 +6,21 @@
 #include "engine/LogFile.h"
 #include "framework/uiGameFramework.h"
 
+namespace {
+
+// Reads a reply that names a player and resolves that player; null (with
+// the misses logged) when the table has no such player.
+template <class Reply>
+PlayerInfo* ReadReply(const uiGameFramework& framework, const uint8_t* body, size_t length,
+                      void (*read)(InputStream&, Reply&), Reply& reply, const char* ptnumidMiss, const char* idMiss)
+{
+    InputStream in(body, length);
+    read(in, reply);
+    return framework.ResolveReplyPlayer(reply.bid, reply.nid, reply.ptnumid, ptnumidMiss, idMiss);
+}
+
+} // namespace
+
 PlayerInfo* uiGameFramework::ResolveReplyPlayer(uint32_t bid, uint32_t nid, uint64_t ptnumid,
                                                 const char* ptnumidMiss, const char* idMiss) const
 {
@@ -75,12 +90,10 @@ void uiGameFramework::OnPacketRespSendTwitterMsg(const uint8_t* body, size_t len
 
 void uiGameFramework::RespFriendOp(const uint8_t* body, size_t length)
 {
-    InputStream in(body, length);
     FriendReply reply;
-    ReadFriendReply(in, reply);
-    PlayerInfo* player = ResolveReplyPlayer(reply.bid, reply.nid, reply.ptnumid,
-                                            "【好友提示】RespFriendOp,查无此玩家,ptnumid = %" PRId64 "!",
-                                            "【好友提示】RespFriendOp,查无此玩家,bid = %d, nid = %d");
+    PlayerInfo* player = ReadReply(*this, body, length, &ReadFriendReply, reply,
+                                   "【好友提示】RespFriendOp,查无此玩家,ptnumid = %" PRId64 "!",
+                                   "【好友提示】RespFriendOp,查无此玩家,bid = %d, nid = %d");
     if (player == nullptr)
         return;
     const uint32_t nid = player->GetNid();
@@ -102,12 +115,10 @@ void uiGameFramework::RespFriendOp(const uint8_t* body, size_t length)
 
 void uiGameFramework::RespQueryFollowState(const uint8_t* body, size_t length)
 {
-    InputStream in(body, length);
     FollowStateReply reply;
-    ReadFollowStateReply(in, reply);
-    PlayerInfo* player = ResolveReplyPlayer(reply.bid, reply.nid, reply.ptnumid,
-                                            "【关注提示】RespQueryFollowState,查无此玩家,ptnumid = %" PRId64 "!",
-                                            "【关注提示】RespQueryFollowState,查无此玩家,bid = %d, nid = %d");
+    PlayerInfo* player = ReadReply(*this, body, length, &ReadFollowStateReply, reply,
+                                   "【关注提示】RespQueryFollowState,查无此玩家,ptnumid = %" PRId64 "!",
+                                   "【关注提示】RespQueryFollowState,查无此玩家,bid = %d, nid = %d");
     if (player == nullptr)
         return;
     WriteLog(kLogToFile, "【关注提示】RespQueryFollowState,与[%s]关系(%d)!", player->GetNickname(), reply.relation);
@@ -122,12 +133,10 @@ void uiGameFramework::RespQueryFollowState(const uint8_t* body, size_t length)
 
 void uiGameFramework::RespGetUserRecent(const uint8_t* body, size_t length)
 {
-    InputStream in(body, length);
     RecentPostsReply reply;
-    ReadRecentPostsReply(in, reply);
-    PlayerInfo* player = ResolveReplyPlayer(reply.bid, reply.nid, reply.ptnumid,
-                                            "【微博提示】RespGetUserRecent,查无此玩家, ptnumid = %" PRId64 "!",
-                                            "【微博提示】RespGetUserRecent,查无此玩家,bid = %d, nid = %d");
+    PlayerInfo* player = ReadReply(*this, body, length, &ReadRecentPostsReply, reply,
+                                   "【微博提示】RespGetUserRecent,查无此玩家, ptnumid = %" PRId64 "!",
+                                   "【微博提示】RespGetUserRecent,查无此玩家,bid = %d, nid = %d");
     if (player == nullptr)
         return;
     WriteLog(kLogToFile, "【微博提示】RespGetUserRecent,[%s][%s][%s]!", player->GetNickname(), reply.first,
@@ -141,12 +150,10 @@ void uiGameFramework::RespGetUserRecent(const uint8_t* body, size_t length)
 
 void uiGameFramework::RespRelationForce(const uint8_t* body, size_t length)
 {
-    InputStream in(body, length);
     RelationReply reply;
-    ReadRelationReply(in, reply);
-    PlayerInfo* player = ResolveReplyPlayer(reply.bid, reply.nid, reply.ptnumid,
-                                            "【关注提示】RespRelationForce,查无此玩家,ptnumid = %" PRId64 "!",
-                                            "【关注提示】RespRelationForce,查无此玩家,bid = %d, nid = %d");
+    PlayerInfo* player = ReadReply(*this, body, length, &ReadRelationReply, reply,
+                                   "【关注提示】RespRelationForce,查无此玩家,ptnumid = %" PRId64 "!",
+                                   "【关注提示】RespRelationForce,查无此玩家,bid = %d, nid = %d");
     if (player == nullptr)
         return;
     WriteLog(kLogToFile, "【关注提示】RespRelationForce,[flag = %d]!", reply.result);

@@ -6,6 +6,7 @@
 
 #include "framework/room/PlayerInfo.h"
 #include "framework/room/RoomPanels.h"
+#include "ui/controls/DataNames.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ UserListCell FormatUserListCell(uint8_t code, const PlayerInfo& p)
     case 1: return Text(Int(static_cast<int32_t>(p.GetNid())));
     case 2: return Text(p.GetNickname());
     case 3:
-    case 4: return Icon("Icons.SexVip", SexVipFrame(p));
+    case 4: return Icon(kResIconsSexVip, SexVipFrame(p));
     case 5: return Text(Int(p.GetBank()));
     case 6: return Text(Int(p.GetRights()));
     case 7: return Text(Int(p.GetCharm()));
@@ -98,9 +99,9 @@ UserListCell FormatUserListCell(uint8_t code, const PlayerInfo& p)
     case 33: return Text(p.GetScoreTitle());
     case 34: return Text(p.GetExperienceTitle());
     case 35: return Text(Int(p.GetGamesPlayed()));
-    case 36: return Icon("Icons.State", StateFrame(p));
-    case 37: return Icon("Icons.Rel", p.GetRelation());
-    case 38: return Icon("Icons.Follow", p.GetFollow());
+    case 36: return Icon(kResIconsState, StateFrame(p));
+    case 37: return Icon(kResIconsRel, p.GetRelation());
+    case 38: return Icon(kResIconsFollow, p.GetFollow());
     default: return {};  // 8, 9, 13, 16, 28, 29 and unknown codes: empty
     }
 }

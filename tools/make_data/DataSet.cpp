@@ -20,6 +20,7 @@ constexpr SharedIndex kSharedIndexes[] = {
     {"Cards", kFrameworkIndex},
     {"Items", kFrameworkIndex},
     {"BlogEdit", kFrameworkIndex},
+    {"Icons", kFrameworkIndex},
 };
 
 const char* ElementOf(DataKind kind) {

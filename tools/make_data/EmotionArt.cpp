@@ -1,6 +1,7 @@
-// The emotion pictures: "Emotion/00.gif" to "Emotion/09.gif", 20 x 20 round
-// faces on a transparent ground, each in its own colour. The chat shows them
-// for the codes /00e to /09e.
+// The emotion pictures: "Emotion/00.gif" to "Emotion/49.gif", 20 x 20 round
+// faces on a transparent ground: ten colours, each in five looks (a row of
+// freckles that grows by one for every ten pictures). The chat shows them
+// for the codes /00e to /49e.
 #include <cstdio>
 
 #include "tools/make_data/ArtFamilies.h"
@@ -11,14 +12,17 @@
 namespace {
 
 constexpr int kSide = 20;
-constexpr int kCount = 10;
+constexpr int kColours = 10;
+constexpr int kCount = 50;
 
 GifFrame Face(int number) {
-  static const Color32 kFaces[kCount] = {0xFFF0C020, 0xFFE05040, 0xFF40A0E0, 0xFF60C050, 0xFFE080C0,
+  static const Color32 kFaces[kColours] = {0xFFF0C020, 0xFFE05040, 0xFF40A0E0, 0xFF60C050, 0xFFE080C0,
                                          0xFFF08030, 0xFFA070E0, 0xFF30C0B0, 0xFFC0C0C0, 0xFFE0E060};
   GifFrame f;
   f.width = f.height = kSide;
-  f.palette = {0xFF000000, kFaces[number], 0xFF202020, 0xFF803010};
+  const int shade = number % kColours;
+  const int look = number / kColours;
+  f.palette = {0xFF000000, kFaces[shade], 0xFF202020, 0xFF803010};
   f.transparent = 0;
   f.indexes.assign(kSide * kSide, 0);
   for (int y = 0; y < kSide; ++y)
@@ -29,8 +33,10 @@ GifFrame Face(int number) {
       if (d2 <= 9.5 * 9.5) index = d2 >= 8.5 * 8.5 ? 2 : 1;              // outline, face
       if ((y == 6 || y == 7) && (x == 6 || x == 7 || x == 12 || x == 13)) index = 2;  // eyes
       // The mouth: a smile that widens with the picture's number.
-      if (y == 13 && x >= 7 - number / 4 && x <= 12 + number / 4) index = 3;
-      if (y == 12 && (x == 6 - number / 4 || x == 13 + number / 4)) index = 3;
+      if (y == 13 && x >= 7 - shade / 4 && x <= 12 + shade / 4) index = 3;
+      if (y == 12 && (x == 6 - shade / 4 || x == 13 + shade / 4)) index = 3;
+      // Freckles under the eyes, one more for each look.
+      if (y == 10 && x >= 5 && x < 5 + 2 * look && (x - 5) % 2 == 0) index = 3;
       f.indexes[static_cast<size_t>(y * kSide + x)] = index;
     }
   return f;

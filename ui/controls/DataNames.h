@@ -262,7 +262,39 @@ inline constexpr const char kResBlogClose[] = "BlogEdit.ButtonClose";
 inline constexpr const char kResBlogWordCount[] = "BlogEdit.WordCount";
 inline constexpr const char kResBlogCheckBox[] = "BlogEdit.EditBlogPushButton";
 
+// The room (framework/room): the user list's icons (sex and member level,
+// game state, relation, follow), the seats' member and friend signs, the
+// add-friend, emotion and send buttons.
+inline constexpr const char kResIconsSexVip[] = "Icons.SexVip";
+inline constexpr const char kResIconsState[] = "Icons.State";
+inline constexpr const char kResIconsRel[] = "Icons.Rel";
+inline constexpr const char kResIconsFollow[] = "Icons.Follow";
+inline constexpr const char kResSignZuan[] = "Framework.SignZuan";
+inline constexpr const char kResSignFriend[] = "Framework.SignFriend";
+inline constexpr const char kResButtonAddFriend[] = "Framework.ButtonAddFriend";
+inline constexpr const char kResButtonEmotion[] = "Framework.ButtonEmotion";
+inline constexpr const char kResButtonSend[] = "Framework.ButtonSend";
+// The room's controls in the layout section "KW_FRAMEWORK" and its popup
+// sections, with the type each must have.
+inline constexpr KeywordClass kRoomControls[] = {
+    {"KW_USER_LIST", "ListView", 0},           {"KW_CHAT_PANEL_RICH_VIEW", "RichView", 0},
+    {"KW_CHAT_PANEL_EDIT_CTRL", "EditCtrl", 0}, {"KW_CHAT_PANEL_BTN_SEND", "Button", 0},
+    {"KW_CHAT_PANEL_TEXT_CHAT_TO", "TextCtrl", 0}, {"KW_BTN_EMOTION", "Button", 0},
+    {"KW_PLAYER_FACE_", "PlayerFace", 4},      {"KW_MATCH_FACE_", "ZoomBack", 4},
+    {"KW_SIGN_ZUAN_", "Gui", 4},               {"KW_SIGN_FRIEND_", "Gui", 4},
+    {"KW_BTN_FRIEND_", "Button", 4},
+};
+
 inline constexpr DataName kDataNames[] = {
+    {kResIconsSexVip, DataKind::kAnimation, 6, nullptr},
+    {kResIconsState, DataKind::kAnimation, 6, nullptr},
+    {kResIconsRel, DataKind::kAnimation, 5, nullptr},
+    {kResIconsFollow, DataKind::kAnimation, 2, nullptr},
+    {kResSignZuan, DataKind::kAnimation, 2, nullptr},
+    {kResSignFriend, DataKind::kAnimation, 2, nullptr},
+    {kResButtonAddFriend, DataKind::kAnimation, 4, nullptr},
+    {kResButtonEmotion, DataKind::kAnimation, 4, nullptr},
+    {kResButtonSend, DataKind::kAnimation, 4, nullptr},
     {kResButton, DataKind::kAnimation, 4, nullptr},
     {kResButtonSmall, DataKind::kAnimation, 4, nullptr},
     {kResCheckBox, DataKind::kAnimation, 2, nullptr},

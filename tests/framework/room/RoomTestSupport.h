@@ -62,11 +62,15 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
+        UseLayout(Layout());
         WriteLaunch("KEY", shell_test::LaunchBlock("127.0.0.1", "5000"));
         ASSERT_TRUE(Start("vellmora KEY"));
         ASSERT_NE(nullptr, link);
         link->sent.clear();
     }
+
+    // The layout file the framework starts with.
+    virtual std::string Layout() const { return shell_test::kPlainLayout; }
 
     void Message(uint16_t subId, const Bytes& data)
     {

@@ -3,58 +3,21 @@
 // that fails for want of a launch key.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/framework/shell/ProgramRun.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-std::string Program() { return std::string(std::getenv("VM_DATA_DIR")) + "/vellmora"; }
-
-// Runs the program with the extra environment; answers its exit status.
-int RunProgram(const std::vector<std::string>& env, const std::vector<std::string>& args)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        for (const std::string& e : env)
-            putenv(const_cast<char*>(e.c_str()));
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-}
-
-// The newest log file beside the program, as text.
-std::string NewestLog()
-{
-    std::filesystem::path newest;
-    auto when = std::filesystem::file_time_type::min();
-    for (const auto& entry : std::filesystem::directory_iterator(std::getenv("VM_DATA_DIR"))) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("vellmora~", 0) == 0 && entry.last_write_time() >= when) {
-            when = entry.last_write_time();
-            newest = entry.path();
-        }
-    }
-    std::ifstream in(newest, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using program_run::NewestLog;
+using program_run::Program;
+using program_run::RunProgram;
 
 TEST(Vellmora, LogsInShowsTheFrameAndEndsAfterItsFrames)
 {
