@@ -8,6 +8,7 @@
 #include "engine/graphics/Surface.h"
 #include "engine/gui/GuiShell.h"
 #include "framework/CommandLine.h"
+#include "framework/automation/AutomationChannel.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/room/MainView.h"
 #include "platform/MessageBox.h"
@@ -183,6 +184,7 @@ int uiGameFramework::OnTick(float elapsed)
         SaveShot();
         CloseClient(0);
     }
+    automation::Poll(*this);
     return GUI::OnTick(elapsed);
 }
 
