@@ -10,14 +10,15 @@
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
-#include "tests/e2e/ClientProcess.h"
+#include "tests/e2e/AutomationClient.h"
+#include "tests/support/ChildProgram.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using e2e_test::AutomationClient;
-using e2e_test::ClientProcess;
+using testing_support::ChildProgram;
 using protocol_test::TableServerProcess;
 
 class AutomationTest : public ::testing::Test {
@@ -30,7 +31,7 @@ protected:
             "room_idle.scn", dir / "transcript.json",
             std::vector<std::string>{"--write-launch", "AUTOKEY", "--launch-dir", dir / "vellmora"});
         ASSERT_NE(0, server->Port());
-        client = std::make_unique<ClientProcess>(
+        client = std::make_unique<ChildProgram>(
             std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
                                      "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
             std::vector<std::string>{e2e_test::ProgramPath(), "AUTOKEY"});
@@ -38,7 +39,7 @@ protected:
 
     testing_support::TempDir dir;
     std::unique_ptr<TableServerProcess> server;
-    std::unique_ptr<ClientProcess> client;
+    std::unique_ptr<ChildProgram> client;
 };
 
 TEST_F(AutomationTest, AnswersRequestsAndClicksThroughTheInputPath)

@@ -1,11 +1,9 @@
 #pragma once
-// The vellmora program as a child process of a test, and a client of its
-// automation channel: one request line out, the answer's lines back up to
-// the closing "ok..." or "error: ..." line.
-#include <signal.h>
+// A client of the vellmora program's automation channel: one request line
+// out, the answer's lines back up to the closing "ok..." or "error: ..."
+// line. ProgramPath names the program the build made.
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,53 +16,6 @@
 namespace e2e_test {
 
 inline std::string ProgramPath() { return std::string(std::getenv("VM_DATA_DIR")) + "/vellmora"; }
-
-class ClientProcess {
-public:
-    // Starts the program with the extra environment and the arguments.
-    ClientProcess(const std::vector<std::string>& env, const std::vector<std::string>& args)
-    {
-        pid_ = fork();
-        if (pid_ == 0) {
-            for (const std::string& e : env)
-                putenv(const_cast<char*>(e.c_str()));
-            std::vector<char*> argv;
-            for (const std::string& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-    }
-    ~ClientProcess()
-    {
-        if (pid_ > 0 && status_ < 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // The exit status once the program ended within the time, else -1.
-    int Wait(double seconds)
-    {
-        const double deadline = platform::MonotonicSeconds() + seconds;
-        while (status_ < 0 && pid_ > 0) {
-            int raw = 0;
-            if (waitpid(pid_, &raw, WNOHANG) == pid_) {
-                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-                break;
-            }
-            if (platform::MonotonicSeconds() > deadline)
-                break;
-            usleep(20000);
-        }
-        return status_;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int status_ = -1;
-};
 
 class AutomationClient {
 public:
