@@ -2,36 +2,24 @@
 // Running the vellmora program as a user starts it, for tests: the program
 // beside the data set, started with extra environment, and the newest log
 // it wrote.
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/ChildProgram.h"
+
 namespace program_run {
 
 inline std::string Program() { return std::string(std::getenv("VM_DATA_DIR")) + "/vellmora"; }
 
-// Runs the program with the extra environment; answers its exit status.
+// Runs the program with the extra environment; answers its exit status (a
+// program still running after five minutes is stopped).
 inline int RunProgram(const std::vector<std::string>& env, const std::vector<std::string>& args)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        for (const std::string& e : env)
-            putenv(const_cast<char*>(e.c_str()));
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    testing_support::ChildProgram program(env, args);
+    return program.Wait(300);
 }
 
 // The newest log file beside the program, as text.
