@@ -18,6 +18,7 @@
 #include "framework/protocol/FrameworkClient.h"
 #include "framework/room/FrameworkHost.h"
 #include "framework/room/ItemLibrary.h"
+#include "framework/room/MatchUserTable.h"
 #include "framework/room/ModuleBus.h"
 #include "framework/room/PropsStore.h"
 #include "framework/room/RoomPlayerRef.h"
@@ -83,9 +84,9 @@ public:
     int OnTimer(uintptr_t id);
     virtual int ShowEmotionPicker(int /*on*/) { return 0; }
     virtual int InsertEmotionCode(int32_t /*index*/) { return 0; }
-    virtual int ShowPropWindow(int /*on*/) { return 0; }
-    virtual int PlacePropWindow() { return 0; }
-    virtual int OnPropWindowMessage(int32_t /*message*/, int32_t /*value*/) { return 0; }
+    virtual int ShowPropWindow(int on);
+    virtual int PlacePropWindow();
+    virtual int OnPropWindowMessage(int32_t message, int32_t value);
     int LoadResources(const char* packPath, const char* indexInPack, const char* indexFile, const char* password);
     void* CreateModule(const char* name, const char* layoutFile, const char* section);
     int MoveModule(const char* name, int32_t x, int32_t y, int32_t width, int32_t height, int redraw);
@@ -107,7 +108,7 @@ public:
     virtual int UseBugle();
     virtual int ReqSignUp() { return 0; }
     virtual int ReqMatchSignUp() { return 0; }
-    virtual int HideMatchPanels() { return 0; }
+    virtual int HideMatchPanels();
     virtual int ReqSendTwitterMsg(const char* /*text*/, const char* /*screenshot*/) { return 0; }
     // The chat panel's input and the nickname of a seated player come with
     // the room's chat and player table; empty until then.
@@ -137,6 +138,19 @@ public:
     void OnPacketRptAttUpdate(const uint8_t* body, size_t length) override;
     void OnPacketOtherTimeProps(const uint8_t* body, size_t length) override;
     void OnPacketHintUseProps(const uint8_t* body, size_t length) override;
+    // The prop window and the prop tip (FrameworkPropWindow.cpp).
+    int CreatePropModule();
+    void HidePropWindow();
+    int OnPropCaseClick(int32_t propId);
+    int CreatePropTipModule();
+    int ShowPropTip(int on);
+    int PlacePropTip();
+    // Fills the tip's texts; 0 when the prices cannot be read.
+    int FillPropTip(int32_t propId);
+    int ShowPropTipFor(int32_t propId);
+    int HidePropTipFor(int32_t propId);
+    // The mouse entering a case has nothing to do yet.
+    virtual int OnPropCaseEnter(int32_t /*propId*/) { return 1; }
     PropsStore& Props() { return propsStore_; }
     ItemLibrary& Items() { return itemLibrary_; }
 
@@ -149,6 +163,50 @@ public:
     virtual void StoreMatchPlayerValues(uint32_t /*nid*/, uint32_t /*bid*/, const int32_t (&/*values*/)[5]) {}
     // The own player (own id known and listed); 0 otherwise.
     int FindSelf(RoomPlayerRef* out);
+
+    // --- Tournament (FrameworkMatch.cpp, FrameworkMatchCommands.cpp) ---
+    void OnPacketMatchPlayerCount(const uint8_t* body, size_t length) override;
+    void OnPacketMatchPlayerInfo(const uint8_t* body, size_t length) override;
+    void OnPacketMatchHint(const uint8_t* body, size_t length) override;
+    void OnPacketMatchInfo(const uint8_t* body, size_t length) override;
+    void OnBatchProtocol(const uint8_t* body, size_t length) override;
+    // Rebuilds the match list: own user, room players, then by rank.
+    virtual int RefreshMatchUserList();
+    virtual int UpdateMatchUserRow(uint32_t nid, uint32_t bid);
+    virtual int SetListCell(GUI* list, const char* rowKey, const char* column, const char* text);
+    // Applies the last OI values to the seated players (notify: tell the game).
+    virtual int ApplyMatchPlayerValues(int notify);
+    // Rebuilds the list once when match records arrived since the last one.
+    void FlushMatchUserList();
+    int AddMatchMovingText(const std::string& text) override;
+    int SetMatchRankNumber(int32_t value);
+    int ShowMatchRank(int32_t value);
+    int ShowMatchPlayerCount(int32_t count);
+    void HideMatchNormal() override;
+    int ShowMatchNormal(const char* text, uint32_t seconds);
+    int CheckMatchRoundButton(int32_t total, int32_t current);
+    int ShowMatchTurnCount(int32_t count);
+    int ShowMatchTurnName(const char* text);
+    int ShowMatchOutName(const char* text);
+    int ShowMatchOutRule(const char* text);
+    int ShowMatchDiploma(const std::string& text);
+    int ShowMatchFailure(const std::string& text);
+    int SetMatchTime(const std::string& text) override;
+    int SetMatchAd(const std::string& text) override;
+    int SetMatchPlayerCountText(const std::string& text) override;
+    int SetMatchPromotionCount(const std::string& text) override;
+    int SetMatchPlayerValues(const std::string& text) override;
+    int SetMatchScoreCount(const std::string& text) override;
+    int SetMatchInfoTexts(const std::string& text) override;
+    int ShowMatchMessage(const std::string& text) override;
+    int ShowMatchOutAndClose(const std::string& text) override;
+    int StartMatchRestTime(const std::string& text) override;
+    int ShowMatchRestButtons(const std::string& text) override;
+    int ShowMatchContinueButton(const std::string& text) override;
+    int ShowMatchAward(const std::string& text) override;
+    // The match id of the last player count (sent with the match sign-up).
+    uint32_t MatchId() const { return matchId_; }
+    const MatchUserTable& MatchUsers() const { return matchUsers_; }
 
     // --- Close, resize, maximise ---
     int RequestClose();
@@ -199,6 +257,16 @@ protected:
     int CreateFrameworkModules(int32_t width, int32_t height);
     int CreateGameGuiStep();
     void SaveShot();
+    // The mouse in the framework GUI's coordinates.
+    virtual void GetFrameworkMouse(int32_t* x, int32_t* y);
+    // "KW_MATCH_USER_LIST" of the frame module.
+    virtual GUI* MatchUserListControl();
+    void WriteMatchRow(GUI* list, uint64_t id);
+    void PrintMatchSystemLine(const std::string& text);
+    int ShowMatchText(const char* keyword, const char* text);
+    // Sets the text of a text control of the frame module.
+    int SetFrameText(const char* keyword, const std::string& text);
+    int ShowMatchPanel(const std::string& text, const MatchPanelRow* rows, size_t count, const char* panel);
 
 private:
     struct Countdown {
@@ -228,6 +296,10 @@ private:
     bool shotSaved_ = false;
     PropsStore propsStore_;
     ItemLibrary itemLibrary_;
+    MatchUserTable matchUsers_;
+    uint32_t matchId_ = 0;
+    std::string matchPlayerValues_;
+    bool matchListDirty_ = false;
 };
 
 // A window of that size centred in the work area (integer division towards
