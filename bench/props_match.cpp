@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,9 @@ struct FrameworkBed {
         setenv("VM_CMDLINE", "vellmora BENCH REPLAYMODE", 1);
         framework = new BenchFramework(&callbacks, std::nullopt);
         framework->Create("游戏客户端主框架", 1024, 738, nullptr, 0);
+        const bool joined = window.wnd.GetShell()->AddChild(framework, 0, 0) != 0;
         unsetenv("VM_CMDLINE");
-        return window.wnd.GetShell()->AddChild(framework, 0, 0) != 0;
+        return joined;
     }
 };
 
@@ -135,6 +137,14 @@ void BM_RefreshViewsWith200Definitions(benchmark::State& state)
     xml += "</propses></props>";
     ItemLibrary& library = bed.framework->Items();
     library.LoadPropsText(xml.data(), xml.size());
+    // Every prop has its icon, as in a real data set.
+    const std::string icons = std::filesystem::temp_directory_path().string() + "/bench_prop_icons";
+    std::filesystem::create_directories(icons);
+    for (int id = 1; id <= 200; ++id)
+        std::filesystem::copy_file(ResolvePath(std::string(kItemIconFolderName) + "/4.png"),
+                                   icons + "/" + std::to_string(1000 + id) + ".png",
+                                   std::filesystem::copy_options::overwrite_existing);
+    library.SetIconFolder(icons.c_str());
     PropsDataRecord own{};
     own.ownedCount = 20;
     for (uint32_t i = 0; i < 20; ++i) {
