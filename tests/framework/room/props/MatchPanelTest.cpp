@@ -83,7 +83,7 @@ TEST_F(MatchFixture, PlayerCountSetsTheNumberAndTheMatchId)
 {
     const Bytes body = Cat({U32(77), U32(0), U32(123)});
     framework->OnPacketMatchPlayerCount(body.data(), body.size());
-    EXPECT_EQ(77u, framework->MatchId());
+    EXPECT_EQ(77u, framework->GetMatchId());
     EXPECT_EQ("123", NumberText("KW_MATCH_PLAYER_COUNT"));
     EXPECT_TRUE(framework->FindControl("", "KW_MATCH_PLAYER_COUNT")->IsVisible());
 }

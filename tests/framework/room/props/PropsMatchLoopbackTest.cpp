@@ -69,7 +69,7 @@ TEST_F(PropsMatchLoopback, ScenarioTranscriptAndList)
         got << "text " << keyword << " " << Text(keyword) << "\n";
     got << "number KW_MATCH_RANK " << NumberText("KW_MATCH_RANK") << "\n";
     got << "number KW_MATCH_PLAYER_COUNT " << NumberText("KW_MATCH_PLAYER_COUNT") << "\n";
-    got << "match id " << framework->MatchId() << "\n";
+    got << "match id " << framework->GetMatchId() << "\n";
     got << "round " << CheckedRoundButton() << "\n";
     const std::string expectedPath = protocol_test::SourceDir() + "/tests/scenarios/props_match.expected";
     std::ifstream in(expectedPath, std::ios::binary);
