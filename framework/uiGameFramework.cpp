@@ -153,6 +153,7 @@ int uiGameFramework::CreateSteps(int32_t width, int32_t height)
     if (!CreateFrameworkModules(width, height) || !CreateGameGuiStep())
         return 0;
     Resize(width, height);
+    InitItemLibrary();
     ShowCenterAd();
     StartTimer(kCountdownTimer);
     if (replay_)

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gui/GUI.h"
 #include "framework/GameCallbacks.h"
@@ -16,7 +17,10 @@
 #include "framework/LaunchData.h"
 #include "framework/protocol/FrameworkClient.h"
 #include "framework/room/FrameworkHost.h"
+#include "framework/room/ItemLibrary.h"
 #include "framework/room/ModuleBus.h"
+#include "framework/room/PropsStore.h"
+#include "framework/room/RoomPlayerRef.h"
 #include "platform/Window.h"
 
 struct UiChildNotify;
@@ -100,7 +104,7 @@ public:
     int ShowEnableControl(const char* keyword, int show, int enable) override;
     int IsListed(const char* text) const;
     virtual int BtnToRoom(const char* /*keyword*/) { return 0; }
-    virtual int UseBugle() { return 0; }
+    virtual int UseBugle();
     virtual int ReqSignUp() { return 0; }
     virtual int ReqMatchSignUp() { return 0; }
     virtual int HideMatchPanels() { return 0; }
@@ -113,6 +117,38 @@ public:
 
     // A new connection may send its own leave.
     void OnConnectState(int state) override;
+
+    // --- Props (FrameworkProps.cpp) ---
+    // Asks for the own props data (11050); the send answer.
+    int RequestPropsData();
+    // Uses (buying what is missing when the balance allows) a prop; the
+    // target text, when empty, names the area and num id. 1 when sent.
+    int UseProps(uint32_t propId, uint32_t wanted, int32_t areaId, int32_t numId, const char* target);
+    // Uses a prop on a known player: type 0, 1 (mode by the own count) or
+    // 2; 1 when sent.
+    int UsePropsOnPlayer(uint32_t nid, uint32_t bid, uint32_t propId, uint32_t wanted, uint32_t type);
+    // Copies the own player's store entry into the item library; 0 when the
+    // own player is unknown.
+    int RefreshOwnProps();
+    // Icon folder and props XML from Layout.ini [PROPS]; 0 without the folder.
+    int InitItemLibrary();
+    void OnPacketRespPlayerPropsData(const uint8_t* body, size_t length) override;
+    void OnPacketRespUseProps(const uint8_t* body, size_t length) override;
+    void OnPacketRptAttUpdate(const uint8_t* body, size_t length) override;
+    void OnPacketOtherTimeProps(const uint8_t* body, size_t length) override;
+    void OnPacketHintUseProps(const uint8_t* body, size_t length) override;
+    PropsStore& Props() { return propsStore_; }
+    ItemLibrary& Items() { return itemLibrary_; }
+
+    // --- Room players as the props and the tournament see them ---
+    // The player table fills these; until then no player is known.
+    virtual int FindRoomPlayer(uint32_t /*nid*/, uint32_t /*bid*/, RoomPlayerRef* /*out*/) { return 0; }
+    virtual int FindRoomPlayerBySeat(int32_t /*seat*/, RoomPlayerRef* /*out*/) { return 0; }
+    // Every player of the room in the player table's order.
+    virtual std::vector<RoomPlayerRef> RoomPlayers() { return {}; }
+    virtual void StoreMatchPlayerValues(uint32_t /*nid*/, uint32_t /*bid*/, const int32_t (&/*values*/)[5]) {}
+    // The own player (own id known and listed); 0 otherwise.
+    int FindSelf(RoomPlayerRef* out);
 
     // --- Close, resize, maximise ---
     int RequestClose();
@@ -190,6 +226,8 @@ private:
     int32_t frameBudget_ = -1;
     std::string shotPath_;
     bool shotSaved_ = false;
+    PropsStore propsStore_;
+    ItemLibrary itemLibrary_;
 };
 
 // A window of that size centred in the work area (integer division towards
