@@ -235,6 +235,7 @@ inline constexpr KeywordClass kTableControls[] = {
     {"ANITYPE_CHOW", "Gui", 0},         {"ANITYPE_PUNG", "Gui", 0},
     {"ANITYPE_KONG", "Gui", 0},         {"ANITYPE_WAIT", "Gui", 0},
     {"ANITYPE_MJJ", "Gui", 0},          {"TAGTYPE_MJJ", "Gui", 0},
+    {"KW_MATCH_MOVING_TEXT", "MovingText", 0},
 };
 
 // The emotion picker (ui/controls/EmotionSelectUI): a strip of 100 emotion
