@@ -8,6 +8,7 @@
 #include "engine/graphics/Surface.h"
 #include "engine/gui/GuiShell.h"
 #include "framework/CommandLine.h"
+#include "framework/automation/AutomationChannel.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/room/LevelTable.h"
 #include "framework/room/MainView.h"
@@ -190,6 +191,7 @@ int uiGameFramework::OnTick(float elapsed)
         SaveShot();
         CloseClient(0);
     }
+    automation::Poll(*this);
     return GUI::OnTick(elapsed);
 }
 
