@@ -1,0 +1,252 @@
+// The room's panels on a small layout: user-list columns and rows, the
+// seats' faces and signs, the chat view, input and target, and the popups
+// (player menu, emotion picker).
+#include "framework/browser/RichTextView.h"
+#include "framework/room/GuiComponent.h"
+#include "tests/framework/room/RoomLayout.h"
+#include "tests/framework/room/RoomTestSupport.h"
+#include "ui/controls/ListItemContainer.h"
+#include "ui/controls/ListRow.h"
+#include "ui/controls/PlayerFaceUI.h"
+#include "ui/controls/ZoomBackUI.h"
+#include "ui/controls/uiEditCtrl.h"
+#include "ui/controls/uiListView.h"
+#include "ui/controls/uiMenuCtrl.h"
+#include "ui/controls/uiRichView.h"
+
+namespace room_test {
+namespace {
+
+using protocol_test::Cat;
+using protocol_test::U32;
+
+const std::string kOwnKey = std::to_string(PlayerKey(kOwnNid, kOwnBid));
+const std::string kBKey = std::to_string(PlayerKey(43, kOwnBid));
+
+class Panels : public RoomFixture {
+protected:
+    std::string Layout() const override { return RoomLayout(); }
+
+    uiListView* List() { return framework->Panels().GetUserList(); }
+    std::string Cell(const std::string& key, const char* column)
+    {
+        ListRow* row = List()->GetRow(key.c_str());
+        ListCell* cell = row ? List()->GetList()->GetCell(row, List()->GetColumnIndex(column)) : nullptr;
+        return cell ? cell->text : "<none>";
+    }
+    void Columns(std::vector<uint8_t> codes)
+    {
+        Bytes b(129, 0);
+        b[0] = static_cast<uint8_t>(codes.size());
+        for (size_t i = 0; i < codes.size(); ++i) {
+            b[1 + i] = codes[i];
+            b[65 + i] = static_cast<uint8_t>(30 + i);
+        }
+        Message(3, b);
+    }
+    template <class Control>
+    Control* Find(const std::string& keyword)
+    {
+        return dynamic_cast<Control*>(framework->FindControl("", keyword.c_str()));
+    }
+    // The chat view's last line as text, pictures written as [NN].
+    std::string LastChatLine()
+    {
+        auto* view = framework->Panels().GetChatView();
+        auto* rich = view ? dynamic_cast<RichTextView*>(view->View()) : nullptr;
+        if (rich == nullptr || rich->Document().Lines().empty())
+            return "<none>";
+        std::string text;
+        for (const MarkupItem& item : rich->Document().Lines().back().items)
+            text += item.kind == MarkupItem::kPicture ? "[" + std::to_string(item.picture) + "]" : item.text;
+        return text;
+    }
+};
+
+TEST_F(Panels, ColumnsAndRowsFollowTheServer)
+{
+    ASSERT_NE(nullptr, List());
+    AddSelfAndB();
+    Columns({2, 5, 99, 15, 4});
+    // 99 has no definition: no column; 5 carries the HeadCols name.
+    EXPECT_EQ((std::vector<std::string>{"2", "5", "15", "4"}), List()->GetColumnKeys());
+    EXPECT_STREQ("新", List()->GetColumnInfo("5")->title);
+    EXPECT_EQ(31, List()->GetColumnInfo("5")->width);  // the server's width
+    // The rows come back after the columns changed.
+    EXPECT_EQ("me", Cell(kOwnKey, "2"));
+    EXPECT_EQ("B", Cell(kBKey, "2"));
+    // Count 0 keeps the columns.
+    Columns({});
+    EXPECT_EQ(4u, List()->GetColumnKeys().size());
+    // A score above 2^31 in full.
+    PlayerSpec b;
+    b.nid = 43;
+    b.nickname = "B";
+    b.seat = 1;
+    b.score = 3000000000LL;
+    AddPlayer(b);
+    EXPECT_EQ("3000000000", Cell(kBKey, "15"));
+    // A player leaving takes its row.
+    Message(7, Cat({U32(kOwnBid), U32(43), protocol_test::Short("")}));
+    EXPECT_EQ(nullptr, List()->GetRow(kBKey.c_str()));
+    EXPECT_NE(nullptr, List()->GetRow(kOwnKey.c_str()));
+}
+
+TEST_F(Panels, FacesShowTheirPlayersAndRefuseOutsidePictures)
+{
+    PlayerSpec self;
+    self.score = 3000000000LL;
+    AddPlayer(self);
+    auto* face = Find<PlayerFaceUI>("KW_PLAYER_FACE_0");
+    ASSERT_NE(nullptr, face);
+    EXPECT_TRUE(face->IsVisible());
+    EXPECT_STREQ("昵称：me", face->GetParts().name->GetText());
+    EXPECT_STREQ("积分：3000000000", face->GetParts().score->GetText());
+    EXPECT_STREQ("等级：", face->GetParts().rank->GetText());
+    ZoomBackUI* picture = face->GetParts().face;
+    ASSERT_NE(nullptr, picture);
+    for (const char* bad : {"../../etc/passwd", "/etc/passwd", "C:\\x.png", "http://x/y.png"}) {
+        log.Clear();
+        EXPECT_EQ(0, framework->SetFaceImage(kOwnNid, kOwnBid, 4, bad));
+        EXPECT_FALSE(picture->IsVisible()) << bad;
+        EXPECT_TRUE(log.Has("is not a file beside the program")) << bad;
+    }
+    EXPECT_EQ(0, framework->SetFaceImage(kOwnNid, kOwnBid, 4, "Faces/malem.jpg"));
+    EXPECT_FALSE(picture->IsVisible());
+    EXPECT_EQ(1, framework->SetFaceImage(kOwnNid, kOwnBid, 4, "Faces/1.png"));
+    EXPECT_TRUE(picture->IsVisible());
+    framework->ClearFaceImage(kOwnNid, kOwnBid, 4);
+    EXPECT_FALSE(picture->IsVisible());
+    // The own player leaving hides the face.
+    Message(7, Cat({U32(kOwnBid), U32(kOwnNid), protocol_test::Short("")}));
+    EXPECT_FALSE(face->IsVisible());
+}
+
+TEST_F(Panels, FriendAndDiamondSigns)
+{
+    AddSelfAndB();
+    PlayerInfo* b = framework->FindPlayerById(43, kOwnBid);
+    GUI* sign = Find<GUI>("KW_SIGN_FRIEND_1");
+    GUI* button = Find<GUI>("KW_BTN_FRIEND_1");
+    ASSERT_NE(nullptr, sign);
+    ASSERT_NE(nullptr, button);
+    struct Case {
+        uint8_t relation;
+        bool sign, button;
+        int32_t frame;
+    };
+    const Case cases[] = {{1, true, false, 0}, {3, true, false, 1}, {2, false, true, -1}, {0, false, true, -1}};
+    for (const Case& c : cases) {
+        b->SetRelation(c.relation);
+        EXPECT_EQ(1, framework->ShowFriendSign(43, kOwnBid));
+        EXPECT_EQ(c.sign, sign->IsVisible() != 0) << int(c.relation);
+        EXPECT_EQ(c.button, button->IsVisible() != 0) << int(c.relation);
+        if (c.frame >= 0)
+            EXPECT_EQ(c.frame, sign->GetCurrentFrameIndex()) << int(c.relation);
+    }
+    // 4 hides the button and leaves the sign.
+    b->SetRelation(1);
+    framework->ShowFriendSign(43, kOwnBid);
+    b->SetRelation(4);
+    framework->ShowFriendSign(43, kOwnBid);
+    EXPECT_TRUE(sign->IsVisible());
+    EXPECT_FALSE(button->IsVisible());
+    // The own player's sign is never touched.
+    GUI* ownButton = Find<GUI>("KW_BTN_FRIEND_0");
+    const int before = ownButton->IsVisible();
+    EXPECT_EQ(1, framework->ShowFriendSign(kOwnNid, kOwnBid));
+    EXPECT_EQ(before, ownButton->IsVisible());
+
+    // Members: level 1 frame 0, 2 and more frame 1, 0 unchanged.
+    GUI* zuan = Find<GUI>("KW_SIGN_ZUAN_1");
+    PlayerSpec member;
+    member.nid = 43;
+    member.seat = 1;
+    for (int32_t level : {0, 1, 2, 5}) {
+        member.memberLevel = level;
+        AddPlayer(member);
+        zuan->Show(0);
+        framework->ShowDiamondSign(43, kOwnBid);
+        EXPECT_EQ(level > 0, zuan->IsVisible() != 0) << level;
+        if (level > 0)
+            EXPECT_EQ(level == 1 ? 0 : 1, zuan->GetCurrentFrameIndex()) << level;
+    }
+}
+
+TEST_F(Panels, ChatLinesInputAndTarget)
+{
+    AddSelfAndB();
+    framework->PrintChatLine(0xFF0000FF, "hello");
+    EXPECT_EQ("hello", LastChatLine());
+    framework->LoadEmotionPath("Emotion");
+    const Bytes chat = Cat({{1}, U32(0xFF00FF00), U32(kOwnBid), U32(43), protocol_test::Short("hi /05e")});
+    framework->OnPacketChatMsg(chat.data(), chat.size());
+    EXPECT_EQ("B说:hi [5]", LastChatLine());
+
+    // The input: escaped when read, cleared and refilled.
+    framework->SetChatInput("a<b>&amp;");
+    EXPECT_EQ("a&lt;b&gt;&amp;", framework->GetChatInput());
+    framework->SetChatInput(nullptr);
+    EXPECT_EQ("", framework->GetChatInput());
+    framework->InsertEmotionCode(5);
+    framework->InsertEmotionCode(12);
+    framework->InsertEmotionCode(123);
+    EXPECT_EQ("/05e/12e/123e", framework->GetChatInput());
+
+    // The target: another player is named; the own player means everybody.
+    auto* to = Find<uiTextCtrl>("KW_CHAT_PANEL_TEXT_CHAT_TO");
+    framework->SetChatTarget(43, kOwnBid);
+    EXPECT_STREQ("To:B", to->GetText());
+    TakeRequests();
+    framework->SendChat(0, "psst");
+    std::vector<Request> sent = TakeRequests();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(Cat({{0}, U32(0), U32(kOwnBid), U32(43)}), Bytes(sent[0].body.begin(), sent[0].body.begin() + 13));
+    framework->SetChatTarget(kOwnNid, kOwnBid);
+    EXPECT_STREQ("", to->GetText());
+    framework->SendChat(0, "all");
+    sent = TakeRequests();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(1, sent[0].body[0]);
+}
+
+TEST_F(Panels, ThePlayerMenuHoldsTheEntriesOfItsPlayer)
+{
+    AddSelfAndB();
+    framework->FindPlayerById(43, kOwnBid)->SetRelation(3);
+    ASSERT_EQ(1, framework->uiGameFramework::OpenPlayerMenu(43, kOwnBid));
+    auto* menu = dynamic_cast<uiMenuCtrl*>(
+        framework->Modules().FindControlInModule(framework->Modules().Slot(kModuleMenu), "KW_FWMENU"));
+    ASSERT_NE(nullptr, menu);
+    EXPECT_EQ(8, menu->GetItemCount());
+    ASSERT_EQ(1, framework->uiGameFramework::OpenPlayerMenu(kOwnNid, kOwnBid));
+    EXPECT_EQ(1, menu->GetItemCount());
+    // Unknown players and players away from the table get no menu.
+    EXPECT_EQ(0, framework->uiGameFramework::OpenPlayerMenu(99, kOwnBid));
+    // The menu opens at the cursor, within the main window.
+    auto* module = dynamic_cast<GuiComponent*>(framework->Modules().Slot(kModuleMenu));
+    EXPECT_EQ(1, framework->ShowPlayerMenu());
+    EXPECT_TRUE(module->Window().IsVisible());
+    framework->OnPlayerMenuCommand(1, 7);
+    EXPECT_FALSE(module->Window().IsVisible());
+}
+
+TEST_F(Panels, TheEmotionPickerOpensAboveItsButton)
+{
+    ASSERT_EQ(1, framework->uiGameFramework::ShowEmotionPicker(1));
+    auto* module = dynamic_cast<GuiComponent*>(framework->Modules().Slot(kModuleEmotion));
+    ASSERT_NE(nullptr, module);
+    EXPECT_TRUE(module->Window().IsVisible());
+    const GUI* root = module->Window().Root();
+    GUI* button = framework->FindControl("", "KW_BTN_EMOTION");
+    // Above the button (its top at 600), kept inside the window.
+    EXPECT_EQ(600 - 150, root->GetY());
+    EXPECT_LE(root->GetX() + root->GetWidth(), framework->GetWidth());
+    EXPECT_GE(root->GetX(), 0);
+    (void)button;
+    framework->uiGameFramework::ShowEmotionPicker(0);
+    EXPECT_FALSE(module->Window().IsVisible());
+}
+
+} // namespace
+} // namespace room_test

@@ -1,0 +1,120 @@
+// The data set's own room (the layout section KW_FRAMEWORK of the built
+// FrameworkConfig.xml): every control the room looks up is there with its
+// class, and a room with six players and thirty chat lines is drawn and
+// saved ($VM_SHOT_DIR/room.png when set, for a look at it).
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/browser/RichTextView.h"
+#include "tests/framework/room/RoomTestSupport.h"
+#include "ui/controls/DataNames.h"
+#include "ui/controls/EmotionSelectUI.h"
+#include "ui/controls/PlayerFaceUI.h"
+#include "ui/controls/ZoomBackUI.h"
+#include "ui/controls/uiButton.h"
+#include "ui/controls/uiEditCtrl.h"
+#include "ui/controls/uiListView.h"
+#include "ui/controls/uiRichView.h"
+
+namespace room_test {
+namespace {
+
+class RoomScreen : public RoomFixture {
+protected:
+    std::string Layout() const override
+    {
+        return testing_support::TempDir::Read(std::string(std::getenv("VM_DATA_DIR")) + "/FrameworkConfig.xml");
+    }
+};
+
+// Whether a control is of the class a keyword's row names.
+bool HasClass(GUI* control, const char* type)
+{
+    const std::string t = type;
+    if (t == "ListView")
+        return dynamic_cast<uiListView*>(control) != nullptr;
+    if (t == "RichView")
+        return dynamic_cast<uiRichView*>(control) != nullptr;
+    if (t == "EditCtrl")
+        return dynamic_cast<uiEditCtrl*>(control) != nullptr;
+    if (t == "TextCtrl")
+        return dynamic_cast<uiTextCtrl*>(control) != nullptr;
+    if (t == "Button")
+        return dynamic_cast<uiButton*>(control) != nullptr;
+    if (t == "PlayerFace")
+        return dynamic_cast<PlayerFaceUI*>(control) != nullptr;
+    if (t == "ZoomBack")
+        return dynamic_cast<ZoomBackUI*>(control) != nullptr;
+    return control != nullptr;
+}
+
+TEST_F(RoomScreen, EveryRoomControlIsThereWithItsClass)
+{
+    for (const KeywordClass& k : kRoomControls) {
+        std::vector<std::string> names;
+        if (k.seats == 0)
+            names.push_back(k.keyword);
+        for (int v = 0; v < k.seats; ++v)
+            names.push_back(k.keyword + std::to_string(v));
+        for (const std::string& name : names) {
+            GUI* control = framework->FindControl("FW", name.c_str());
+            ASSERT_NE(nullptr, control) << name;
+            EXPECT_TRUE(HasClass(control, k.type)) << name << " is not a " << k.type;
+        }
+    }
+}
+
+TEST_F(RoomScreen, SixPlayersAndThirtyChatLines)
+{
+    framework->LoadEmotionPath((std::string(std::getenv("VM_DATA_DIR")) + "/Emotion").c_str());
+    Bytes columns(129, 0);
+    const uint8_t codes[] = {2, 4, 15, 33, 36, 37};
+    const uint8_t widths[] = {64, 20, 48, 40, 20, 20};
+    columns[0] = sizeof codes;
+    for (size_t i = 0; i < sizeof codes; ++i) {
+        columns[1 + i] = codes[i];
+        columns[65 + i] = widths[i];
+    }
+    Message(3, columns);
+    const char* names[] = {"我自己", "东风", "南风", "西风", "旁观甲", "旁观乙"};
+    for (uint32_t i = 0; i < 6; ++i) {
+        PlayerSpec p;
+        p.nid = kOwnNid + i;
+        p.nickname = names[i];
+        p.ptnumid = std::to_string(900 + i);
+        p.sex = i % 2 == 0 ? '1' : '2';
+        p.memberLevel = static_cast<int32_t>(i % 3);
+        p.score = 1000 * i;
+        p.seat = static_cast<int16_t>(i < 4 ? i : 5);
+        p.state = i < 4 ? 1 : 5;
+        AddPlayer(p);
+    }
+    for (int line = 1; line <= 30; ++line) {
+        const std::string text = "第" + std::to_string(line) + "句 /0" + std::to_string(line % 10) + "e";
+        const Bytes chat = protocol_test::Cat({{1}, protocol_test::U32(0xFF203040), protocol_test::U32(kOwnBid),
+                                               protocol_test::U32(kOwnNid + line % 6), protocol_test::Short(text)});
+        framework->OnPacketChatMsg(chat.data(), chat.size());
+    }
+    host.RunFrames(3);
+    if (const char* shots = std::getenv("VM_SHOT_DIR"))
+        host.SavePng(std::string(shots) + "/room.png");
+
+    uiListView* list = framework->Panels().GetUserList();
+    ASSERT_NE(nullptr, list);
+    int rows = 0;
+    for (uint32_t i = 0; i < 6; ++i)
+        rows += list->GetRow(std::to_string(PlayerKey(kOwnNid + i, kOwnBid)).c_str()) != nullptr;
+    EXPECT_EQ(6, rows);
+    EXPECT_EQ(std::vector<std::string>({"2", "4", "15", "33", "36", "37"}), list->GetColumnKeys());
+
+    auto* rich = dynamic_cast<RichTextView*>(framework->Panels().GetChatView()->View());
+    ASSERT_NE(nullptr, rich);
+    const auto& last = rich->Document().Lines().back().items;
+    ASSERT_EQ(2u, last.size());
+    EXPECT_EQ("我自己说:第30句 ", last[0].text);  // line 30 comes from nid 42 + 30 % 6
+    EXPECT_EQ(MarkupItem::kPicture, last[1].kind);
+    EXPECT_EQ(0, last[1].picture);
+}
+
+} // namespace
+} // namespace room_test
