@@ -75,14 +75,12 @@ Bytes PlayerRecord(uint32_t nid, int16_t seat, int64_t score)
     return b;
 }
 
+// Framework message 3: the count, then codes and widths as texts of bytes.
 Bytes Columns(const std::vector<uint8_t>& codes)
 {
-    Bytes b(129, 0);
-    b[0] = static_cast<uint8_t>(codes.size());
-    for (size_t i = 0; i < codes.size(); ++i) {
-        b[1 + i] = codes[i];
-        b[65 + i] = 40;
-    }
+    Bytes b{static_cast<uint8_t>(codes.size())};
+    PutText(b, std::string(codes.begin(), codes.end()));
+    PutText(b, std::string(codes.size(), static_cast<char>(40)));
     return b;
 }
 

@@ -1,5 +1,5 @@
-// The user list's icons, 16 x 16 frames: "Icons.SexVip" (male with no, one
-// and two member stars, then the same for female), "Icons.State" (no game,
+// The user list's icons, 16 x 16 frames: "Icons.SexVip" (female with no,
+// one and two member stars, then the same for male), "Icons.State" (no game,
 // four game states, away from the table), "Icons.Rel" (none, friend, two
 // further relations, blacklisted) and "Icons.Follow" (not followed,
 // followed); the seats' signs ("Framework.SignZuan": member, senior member;
@@ -36,7 +36,8 @@ bool DrawSexVip(DataSet& data)
     Canvas c(6 * kIcon, kIcon);
     for (int32_t frame = 0; frame < 6; ++frame) {
         const int32_t left = frame * kIcon;
-        const bool female = frame >= 3;
+        // Frames 0-2 are for players the game calls female, 3-5 for the rest.
+        const bool female = frame < 3;
         const Color32 body = female ? 0xFFE070A8 : 0xFF4A8CE0;
         c.Disc(left + 7.5, 5.0, 3.5, body);           // head
         c.RoundRect(left + 3, 9, 9, 7, 3, body, body);  // shoulders

@@ -1,6 +1,7 @@
 // The room's panels on a small layout: user-list columns and rows, the
 // seats' faces and signs, the chat view, input and target, and the popups
 // (player menu, emotion picker).
+#include "engine/gui/uiTextCtrl.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/room/GuiComponent.h"
 #include "tests/framework/room/RoomLayout.h"
@@ -10,6 +11,7 @@
 #include "ui/controls/PlayerFaceUI.h"
 #include "ui/controls/ZoomBackUI.h"
 #include "ui/controls/uiEditCtrl.h"
+#include "ui/controls/uiListItr.h"
 #include "ui/controls/uiListView.h"
 #include "ui/controls/uiMenuCtrl.h"
 #include "ui/controls/uiRichView.h"
@@ -34,15 +36,15 @@ protected:
         ListCell* cell = row ? List()->GetList()->GetCell(row, List()->GetColumnIndex(column)) : nullptr;
         return cell ? cell->text : "<none>";
     }
+    // Framework message 3: the count, then the codes and the widths as
+    // texts of bytes.
     void Columns(std::vector<uint8_t> codes)
     {
-        Bytes b(129, 0);
-        b[0] = static_cast<uint8_t>(codes.size());
-        for (size_t i = 0; i < codes.size(); ++i) {
-            b[1 + i] = codes[i];
-            b[65 + i] = static_cast<uint8_t>(30 + i);
-        }
-        Message(3, b);
+        std::string codeText(codes.begin(), codes.end()), widthText;
+        for (size_t i = 0; i < codes.size(); ++i)
+            widthText += static_cast<char>(30 + i);
+        Message(3, Cat({{static_cast<uint8_t>(codes.size())}, protocol_test::Short(codeText),
+                        protocol_test::Short(widthText)}));
     }
     template <class Control>
     Control* Find(const std::string& keyword)
@@ -141,8 +143,9 @@ TEST_F(Panels, FriendAndDiamondSigns)
         EXPECT_EQ(1, framework->ShowFriendSign(43, kOwnBid));
         EXPECT_EQ(c.sign, sign->IsVisible() != 0) << int(c.relation);
         EXPECT_EQ(c.button, button->IsVisible() != 0) << int(c.relation);
-        if (c.frame >= 0)
+        if (c.frame >= 0) {
             EXPECT_EQ(c.frame, sign->GetCurrentFrameIndex()) << int(c.relation);
+        }
     }
     // 4 hides the button and leaves the sign.
     b->SetRelation(1);
@@ -168,8 +171,9 @@ TEST_F(Panels, FriendAndDiamondSigns)
         zuan->Show(0);
         framework->ShowDiamondSign(43, kOwnBid);
         EXPECT_EQ(level > 0, zuan->IsVisible() != 0) << level;
-        if (level > 0)
+        if (level > 0) {
             EXPECT_EQ(level == 1 ? 0 : 1, zuan->GetCurrentFrameIndex()) << level;
+        }
     }
 }
 
@@ -184,14 +188,14 @@ TEST_F(Panels, ChatLinesInputAndTarget)
     EXPECT_EQ("B说:hi [5]", LastChatLine());
 
     // The input: escaped when read, cleared and refilled.
-    framework->SetChatInput("a<b>&amp;");
-    EXPECT_EQ("a&lt;b&gt;&amp;", framework->GetChatInput());
-    framework->SetChatInput(nullptr);
-    EXPECT_EQ("", framework->GetChatInput());
+    framework->uiGameFramework::SetChatInput("a<b>&amp;");
+    EXPECT_EQ("a&lt;b&gt;&amp;", framework->uiGameFramework::GetChatInput());
+    framework->uiGameFramework::SetChatInput(nullptr);
+    EXPECT_EQ("", framework->uiGameFramework::GetChatInput());
     framework->InsertEmotionCode(5);
     framework->InsertEmotionCode(12);
     framework->InsertEmotionCode(123);
-    EXPECT_EQ("/05e/12e/123e", framework->GetChatInput());
+    EXPECT_EQ("/05e/12e/123e", framework->uiGameFramework::GetChatInput());
 
     // The target: another player is named; the own player means everybody.
     auto* to = Find<uiTextCtrl>("KW_CHAT_PANEL_TEXT_CHAT_TO");
@@ -218,9 +222,16 @@ TEST_F(Panels, ThePlayerMenuHoldsTheEntriesOfItsPlayer)
     auto* menu = dynamic_cast<uiMenuCtrl*>(
         framework->Modules().FindControlInModule(framework->Modules().Slot(kModuleMenu), "KW_FWMENU"));
     ASSERT_NE(nullptr, menu);
-    EXPECT_EQ(8, menu->GetItemCount());
+    // Entries are kept for reuse: the shown ones count.
+    auto shown = [menu] {
+        int n = 0;
+        for (int32_t i = 0; i < menu->GetItemCount(); ++i)
+            n += menu->GetItem(i)->IsVisible() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(8, shown());
     ASSERT_EQ(1, framework->uiGameFramework::OpenPlayerMenu(kOwnNid, kOwnBid));
-    EXPECT_EQ(1, menu->GetItemCount());
+    EXPECT_EQ(1, shown());
     // Unknown players and players away from the table get no menu.
     EXPECT_EQ(0, framework->uiGameFramework::OpenPlayerMenu(99, kOwnBid));
     // The menu opens at the cursor, within the main window.

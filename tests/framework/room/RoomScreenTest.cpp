@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/gui/uiTextCtrl.h"
 #include "framework/browser/RichTextView.h"
 #include "tests/framework/room/RoomTestSupport.h"
 #include "ui/controls/DataNames.h"
@@ -67,15 +68,11 @@ TEST_F(RoomScreen, EveryRoomControlIsThereWithItsClass)
 TEST_F(RoomScreen, SixPlayersAndThirtyChatLines)
 {
     framework->LoadEmotionPath((std::string(std::getenv("VM_DATA_DIR")) + "/Emotion").c_str());
-    Bytes columns(129, 0);
-    const uint8_t codes[] = {2, 4, 15, 33, 36, 37};
-    const uint8_t widths[] = {64, 20, 48, 40, 20, 20};
-    columns[0] = sizeof codes;
-    for (size_t i = 0; i < sizeof codes; ++i) {
-        columns[1 + i] = codes[i];
-        columns[65 + i] = widths[i];
-    }
-    Message(3, columns);
+    // Columns: nickname, sex and member, score, score level, game state,
+    // relation (codes and widths as texts of bytes).
+    const std::string codes = {2, 4, 15, 33, 36, 37};
+    const std::string widths = {64, 20, 48, 40, 20, 20};
+    Message(3, protocol_test::Cat({{6}, protocol_test::Short(codes), protocol_test::Short(widths)}));
     const char* names[] = {"我自己", "东风", "南风", "西风", "旁观甲", "旁观乙"};
     for (uint32_t i = 0; i < 6; ++i) {
         PlayerSpec p;

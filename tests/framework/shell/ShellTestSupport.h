@@ -150,7 +150,11 @@ public:
         return options;
     }
 
-    void AppendChatLine(const std::string& text, uint32_t) override { chatLines.push_back(text); }
+    void AppendChatLine(const std::string& text, uint32_t colour) override
+    {
+        chatLines.push_back(text);
+        uiGameFramework::AppendChatLine(text, colour);
+    }
     void DestroyFrameworkWindow() override { ++destroys; }
     void PostFrameworkClose() override { ++closePosts; }
     void MinimizeFrameworkWindow() override { ++minimizes; }
