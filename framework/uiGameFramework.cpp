@@ -186,6 +186,7 @@ int uiGameFramework::OnTick(float elapsed)
         DispatchQueued();
         SendHeartbeat();
     }
+    FlushMatchUserList();
     if (frameBudget_ > 0 && --frameBudget_ == 0) {
         SaveShot();
         CloseClient(0);
@@ -218,6 +219,7 @@ intptr_t uiGameFramework::OnWindowMessage(uint32_t message, uintptr_t wparam, in
     }
     if (message == kInboundMessage) {
         DispatchQueued();
+        FlushMatchUserList();
         if (handled != nullptr)
             *handled = 1;
         return 0;
