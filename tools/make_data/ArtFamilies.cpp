@@ -21,6 +21,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"game voices", &DrawGameVoices},
       {"lists", &DrawListArt},
       {"menus", &DrawMenuArt},
+      {"game area", &DrawGameAreaArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

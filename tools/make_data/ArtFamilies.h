@@ -35,3 +35,4 @@ bool DrawBlogEditArt(DataSet& data);
 bool DrawGameVoices(DataSet& data);
 bool DrawListArt(DataSet& data);
 bool DrawMenuArt(DataSet& data);
+bool DrawGameAreaArt(DataSet& data);

@@ -111,5 +111,6 @@ bool DrawBar(DataSet& data, const char* name, bool vertical) {
 }  // namespace
 
 bool DrawScrollBarArt(DataSet& data) {
-  return DrawBar(data, kResScrollBarH, false) && DrawBar(data, kResScrollBarV, true);
+  return DrawBar(data, kResScrollBarH, false) && DrawBar(data, kResScrollBarV, true) &&
+         DrawBar(data, kResChatScrollBarMaxV, true);
 }
