@@ -27,7 +27,6 @@ const char* const kGameAreaFrameworkControls[6] = {
 
 namespace {
 constexpr int kSeats = 4;
-constexpr int32_t kPanelX = 789, kPanelLowY = 656;
 constexpr int32_t kMenuWidth = 165, kMenuHeight = 120;
 constexpr int32_t kWinTagAlpha = 50;
 constexpr int32_t kMaximizeButton = 504;
@@ -48,7 +47,7 @@ GameAreaGui::GameAreaGui(TableHost* host, GameAreaServices* services)
 {
 }
 
-GameAreaGui::~GameAreaGui() { SaveSettings(); }
+GameAreaGui::~GameAreaGui() { SaveSettings(true); }
 
 const RuntimeClass* GameAreaGui::GetRuntimeClass() const { return &kRuntimeClass; }
 
@@ -124,7 +123,7 @@ bool GameAreaGui::FindRequiredControls()
             history_[column][(k + 1) % 4] = slots[18 + column * 4 + k];
     startButton_ = slots[30];
     agreeButton_ = slots[31];
-    variousPanel_->SetPos(kPanelX, kPanelLowY);
+    variousPanel_->SetPosPt(SidePanelPlace(false));
     btnUp_->Show(1);
     return true;
 }
@@ -215,6 +214,9 @@ void GameAreaGui::OnSize(int32_t, int32_t)
     GUI* framework = services_ != nullptr ? services_->FrameworkGui() : nullptr;
     if (framework != nullptr)
         settings_.screen = framework->GetWidth() > 1000 ? 1 : 0;
+    // The side panel keeps to the bottom right corner.
+    if (variousPanel_ != nullptr && btnUp_ != nullptr)
+        variousPanel_->SetPosPt(SidePanelPlace(!btnUp_->IsVisible()));
 }
 
 int GameAreaGui::OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam)

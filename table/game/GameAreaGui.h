@@ -124,7 +124,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
 
     // --- Settings and the screenshot ---
     void LoadSettings();
-    void SaveSettings();
+    // Writes the settings back; with onlyChanged, only when they differ from
+    // what was read (closing the game does not touch an unchanged file).
+    void SaveSettings(bool onlyChanged = false);
     // The files read (in order) and the one written; by default Config.ini
     // beside the program and in the state folder.
     void UseSettingsFiles(std::vector<std::string> read, std::string save);
@@ -180,6 +182,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void ShowByKeyword(const char* keyword, int show);
     bool IsCurrentTab(GUI* button) const;
     void RaisePanel();
+    GuiPoint SidePanelPlace(bool raised) const;
     int HandleClick(const std::string& keyword);
     void PlaceHistoryRow(int view, int line);
     int HistoryLine(int view) const;
@@ -191,6 +194,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     uint16_t lastSendLength_ = 0;
     GameSettings settings_;
     bool settingsLoaded_ = false;
+    GameSettings loadedSettings_;
     std::optional<std::vector<std::string>> settingsRead_;
     std::string settingsSave_;
     GUI* phraseButton_ = nullptr;

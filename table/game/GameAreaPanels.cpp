@@ -12,7 +12,6 @@
 #include "ui/controls/uiButton.h"
 
 namespace {
-constexpr int32_t kPanelX = 789, kPanelHighY = 410, kPanelLowY = 656;
 constexpr int32_t kPanelWidth = 233, kPanelHeight = 297;
 constexpr int32_t kChatViewWidth = 225, kChatViewHeight = 245;
 constexpr int32_t kRowGap = 8;
@@ -75,6 +74,15 @@ void GameAreaGui::ShowByKeyword(const char* keyword, int show)
 
 // --- The side panel ---
 
+GuiPoint GameAreaGui::SidePanelPlace(bool raised) const
+{
+    // At the bottom right of the area: (789, 410) raised and (789, 656)
+    // lowered on a 1024 x 738 area, the same margins on any other size.
+    const int32_t width = GetWidth() > 0 ? GetWidth() : kAreaWidth;
+    const int32_t height = GetHeight() > 0 ? GetHeight() : kAreaHeight;
+    return {width - 235, height - (raised ? 328 : 82)};
+}
+
 void GameAreaGui::ShowChatPanel(int on)
 {
     ShowIf(chatPanel_, on);
@@ -129,7 +137,7 @@ bool GameAreaGui::IsCurrentTab(GUI* button) const
 void GameAreaGui::ExpandSidePanel()
 {
     if (variousPanel_ != nullptr) {
-        variousPanel_->SetPos(kPanelX, kPanelHighY);
+        variousPanel_->SetPosPt(SidePanelPlace(true));
         variousPanel_->SetSize(kPanelWidth, kPanelHeight);
     }
     ShowUserPanel(1);
@@ -142,7 +150,7 @@ void GameAreaGui::ExpandSidePanel()
 void GameAreaGui::CollapseSidePanel()
 {
     if (variousPanel_ != nullptr)
-        variousPanel_->SetPos(kPanelX, kPanelLowY);
+        variousPanel_->SetPosPt(SidePanelPlace(false));
     ShowChatPanel(0);
     if (IsCurrentTab(btnUserList_)) {
         ShowUserPanel(1);
@@ -158,7 +166,7 @@ void GameAreaGui::CollapseSidePanel()
 void GameAreaGui::RaisePanel()
 {
     if (variousPanel_ != nullptr) {
-        variousPanel_->SetPos(kPanelX, kPanelHighY);
+        variousPanel_->SetPosPt(SidePanelPlace(true));
         variousPanel_->SetSize(kPanelWidth, kPanelHeight);
     }
     ShowUserPanel(IsCurrentTab(btnUserList_) ? 1 : 0);

@@ -68,13 +68,15 @@ void GameAreaGui::LoadSettings()
     settings_.Load(settingsRead_ ? *settingsRead_
                                  : std::vector<std::string>{SettingsFileBesideProgram(), SettingsFileInStateFolder()});
     settingsLoaded_ = true;
+    loadedSettings_ = settings_;
 }
 
-void GameAreaGui::SaveSettings()
+void GameAreaGui::SaveSettings(bool onlyChanged)
 {
     // Settings never read are not written over the player's file.
-    if (!settingsLoaded_)
+    if (!settingsLoaded_ || (onlyChanged && settings_ == loadedSettings_))
         return;
+    loadedSettings_ = settings_;
     if (settingsRead_) {
         settings_.Save(settingsSave_);
         return;
@@ -118,10 +120,12 @@ void GameAreaGui::OpenSettingsBox()
     const SettingsBox s = FindSettingsBox(host_);
     if (s.Complete()) {
         s.box->Show(1);
-        s.sound->SetChecked(settings_.snd);
+        // Each box shows what the setting does: on top and flashing only
+        // for exactly 1, as they are applied.
+        s.sound->SetChecked(settings_.snd != 0 ? 1 : 0);
         s.animation->SetChecked(settings_.ani == 0 ? 1 : 0);
-        s.topmost->SetChecked(settings_.wndTop);
-        s.flash->SetChecked(settings_.wndFlash);
+        s.topmost->SetChecked(settings_.wndTop == 1 ? 1 : 0);
+        s.flash->SetChecked(settings_.wndFlash == 1 ? 1 : 0);
     }
     if (host_ != nullptr)
         host_->LayoutControl("", "MessageBoxSet");

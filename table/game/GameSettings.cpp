@@ -127,11 +127,10 @@ std::string SettingsFileInStateFolder()
     return folder.empty() ? std::string() : folder + "/" + kFileName;
 }
 
-std::string SettingsSaveTarget()
+std::string ChooseSettingsTarget(const std::string& beside, const std::string& state)
 {
-    const std::string beside = SettingsFileBesideProgram();
     // The save replaces the file by a rename, so a writable folder is enough.
-    if (platform::IsWritableDirectory(FolderOf(beside)))
-        return beside;
-    return SettingsFileInStateFolder();
+    return platform::IsWritableDirectory(FolderOf(beside)) ? beside : state;
 }
+
+std::string SettingsSaveTarget() { return ChooseSettingsTarget(SettingsFileBesideProgram(), SettingsFileInStateFolder()); }

@@ -27,6 +27,8 @@ struct GameSettings {
     // file gives a new one). False, with the file untouched, when it exists
     // but cannot be read or is malformed, or when the write fails.
     bool Save(const std::string& path) const;
+
+    bool operator==(const GameSettings&) const = default;
 };
 
 // "Config.ini" beside the program and in the user's state folder (empty
@@ -36,6 +38,7 @@ std::string SettingsFileInStateFolder();
 // Where a save goes: beside the program when its folder is writable, else
 // the state folder.
 std::string SettingsSaveTarget();
+std::string ChooseSettingsTarget(const std::string& beside, const std::string& state);
 // A text that ini readers would rewrite without losing lines: every line is
 // blank, a comment, a [section] or a key=value pair, and no byte is 0.
 bool LooksLikeIniText(const std::string& text);

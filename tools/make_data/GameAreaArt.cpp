@@ -1,11 +1,15 @@
 // The game area's own art: the settlement panel's two backgrounds (a dark
 // lacquer board with a gold rim and a title band), the quick-phrase menu's
-// back and highlight, the speech bubble (nine-piece skins) and the
-// screenshot's shutter sound. Its buttons are drawn with the table buttons.
+// back and highlight, the speech bubble (nine-piece skins), the title bar's
+// settings and screenshot buttons (the small buttons' height, so the title
+// bar's border line stays clear) and the screenshot's shutter sound. Its
+// other buttons are drawn with the table buttons.
 #include "tools/make_data/ArtFamilies.h"
+#include "tools/make_data/ButtonFace.h"
 #include "tools/make_data/Canvas.h"
 #include "tools/make_data/DataSet.h"
 #include "tools/make_data/NinePiece.h"
+#include "tools/make_data/TableArtKit.h"
 #include "tools/make_data/Tones.h"
 
 namespace {
@@ -29,6 +33,16 @@ bool DrawSkin(DataSet& data, const char* name, Color32 rim, Color32 top, Color32
   return AddNinePieceSkin(data, name, c, kPiece);
 }
 
+bool DrawTitleButton(DataSet& data, const char* name, const char* gbk) {
+  constexpr int32_t kW = 44, kH = 24;
+  Canvas c(4 * kW, kH);
+  for (int state = 0; state < 4; ++state) {
+    DrawButtonFace(c, state * kW, kW, kH, state);
+    CentredText(c, state * kW, state == 2 ? 1 : 0, kW, kH, gbk, 14, state == 3 ? 0xFFE0E0E0 : 0xFFFFF4D8);
+  }
+  return data.AddStrip(name, c, 4, {"", kSndHover, kSndPress, ""});
+}
+
 }  // namespace
 
 bool DrawGameAreaArt(DataSet& data) {
@@ -36,5 +50,6 @@ bool DrawGameAreaArt(DataSet& data) {
          DrawSkin(data, kResMenuHintBack, 0xFFD8B25A, 0xE0301810, 0xE0201008) &&
          DrawSkin(data, kResMenuHintSelect, 0xFFFFE08A, 0x80D8B25A, 0x80B8923E) &&
          DrawSkin(data, kResBubble, 0xFF7A5A1E, 0xF8FFFCF0, 0xF8F6ECD2) &&
+         DrawTitleButton(data, kResTitleSetup, "设置") && DrawTitleButton(data, kResTitleShot, "截图") &&
          data.AddEffect(kSndFlashlight, ToneWav({2400, 600, 120, 25, 0.5}));
 }

@@ -49,7 +49,6 @@ bool DrawButtons(DataSet& data) {
       {kResTabHistory, "战绩", 52},        {kResSideUp, "展开", 44},
       {kResSideDrop, "收起", 44},          {kResSpeakMenu, "快语", 40},
       {kResBtnEmotion, "表情", 40},        {kResBtnSend, "发送", 40},
-      {kResTitleSetup, "设置", 48},        {kResTitleShot, "截图", 48},
   };
   for (const CaptionedButton& b : kButtons)
     if (!DrawCaptionedButton(data, b)) return false;

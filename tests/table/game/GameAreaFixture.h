@@ -1,10 +1,7 @@
 #pragma once
-// A game area on the real game view: the data set's KW_GAME_VIEW section
-// under a headless window (LayoutTableHost, which also keeps the player
-// table and records what is sent), a fake framework for the rest (recorded
-// countdowns, closes, clicks, topmost and flash; injected clocks; a desktop
-// folder of the test's own), and the game area added to KW_GAME_AREA as the
-// framework adds it, then told that the framework is complete.
+// A game area on the real game view (GameAreaTestHost), added to
+// KW_GAME_AREA as the framework adds it, given the whole view, then told
+// that the framework is complete. Settings go to the test's own folder.
 
 #include <gtest/gtest.h>
 
@@ -16,45 +13,9 @@
 
 #include "engine/gui/uiTextCtrl.h"
 #include "table/game/GameAreaGui.h"
-#include "table/game/GameAreaServices.h"
 #include "table/game/GameTableClient.h"
 #include "tests/support/TempDir.h"
-#include "tests/table/client/panels/LayoutTableHost.h"
-
-class GameAreaTestHost : public LayoutTableHost, public GameAreaServices {
- public:
-    int SetCountdown(uint32_t id, uint32_t seconds) override
-    {
-        countdowns.push_back({id, seconds});
-        return 1;
-    }
-    void CloseClient(int seconds) override { closes.push_back(seconds); }
-    int FrameworkClick(const char*, int32_t, const char* keyword) override
-    {
-        clicks.push_back(keyword);
-        return 1;
-    }
-    GUI* FrameworkGui() override { return frameworkGui; }
-    void SetTopmost(bool on) override { topmost.push_back(on); }
-    bool IsForeground() override { return foreground; }
-    void FlashWindow() override { ++flashes; }
-    void ShowBlogEdit(const std::string& path) override { blogPaths.push_back(path); }
-    uint32_t TickCount() override { return tick; }
-    std::time_t Now() override { return now; }
-    std::string DesktopFolder() override { return desktop; }
-
-    std::vector<std::pair<uint32_t, uint32_t>> countdowns;
-    std::vector<int> closes;
-    std::vector<std::string> clicks;
-    std::vector<bool> topmost;
-    std::vector<std::string> blogPaths;
-    GUI* frameworkGui = nullptr;
-    bool foreground = true;
-    int flashes = 0;
-    uint32_t tick = 100000;
-    std::time_t now = 0;
-    std::string desktop;
-};
+#include "tests/table/game/GameAreaTestHost.h"
 
 class GameAreaFixture : public ::testing::Test {
  protected:
