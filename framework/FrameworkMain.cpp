@@ -16,21 +16,6 @@
 
 namespace {
 
-// The layout ini: the game's text or file, else "Layout.ini" from disk.
-IIniFile* LoadLayoutIni(GameCallbacks* callbacks)
-{
-    uint32_t size = 0;
-    const char* data = callbacks->GetLayoutData(&size);
-    IIniFile* ini = CreateIniFile();
-    if (ini == nullptr)
-        return nullptr;
-    if (data != nullptr && size != 0)
-        ini->LoadFromMemory(data, size, 0);
-    else
-        ini->LoadFile(ResolvePath(data != nullptr ? data : "Layout.ini").c_str(), 0);
-    return ini;
-}
-
 // Runs the window from creation to the end of its message loop; the answer
 // says whether the start got as far as the loop.
 int RunMainWindow(FrameworkApp& app, GameCallbacks* callbacks, WindowParams params)
@@ -55,6 +40,21 @@ int RunMainWindow(FrameworkApp& app, GameCallbacks* callbacks, WindowParams para
 }
 
 } // namespace
+
+// The layout ini: the game's text or file, else "Layout.ini" from disk.
+IIniFile* LoadLayoutIni(GameCallbacks* callbacks)
+{
+    uint32_t size = 0;
+    const char* data = callbacks->GetLayoutData(&size);
+    IIniFile* ini = CreateIniFile();
+    if (ini == nullptr)
+        return nullptr;
+    if (data != nullptr && size != 0)
+        ini->LoadFromMemory(data, size, 0);
+    else
+        ini->LoadFile(ResolvePath(data != nullptr ? data : "Layout.ini").c_str(), 0);
+    return ini;
+}
 
 int FrameworkMain(void* instance, GameCallbacks* callbacks)
 {

@@ -4,6 +4,7 @@
 // window with the framework GUI, the message loop and the tear-down in
 // reverse order.
 class GameCallbacks;
+class IIniFile;
 class uiGameFramework;
 
 // What FrameworkMain answers.
@@ -12,6 +13,10 @@ inline constexpr int kStartFailed = 1;     // the start failed after its log lin
 inline constexpr int kNoNetworkLibrary = -1;
 
 int FrameworkMain(void* instance, GameCallbacks* callbacks);
+
+// The layout ini: the game's text or file, else "Layout.ini" from disk;
+// null when no ini object can be made. The caller releases it.
+IIniFile* LoadLayoutIni(GameCallbacks* callbacks);
 
 // 0 when a framework GUI exists, else non-zero; stores the framework GUI
 // (or null) through the out pointer in both cases.

@@ -1,6 +1,6 @@
 // The framework's timers (the close countdown and the per-player
 // countdowns), the close request, the layout on a size change, the centre
-// advertisement and the own-id lookups.
+// advertisement and the own-id lookup.
 #include <cstring>
 #include <string>
 
@@ -147,11 +147,4 @@ int uiGameFramework::GetSelfId(uint32_t* nid, uint32_t* bid) const
     if (bid != nullptr)
         *bid = ownBid;
     return ownNid != 0 || ownBid != 0 ? 1 : 0;
-}
-
-int uiGameFramework::GetPlayerIdBySeat(int32_t, uint32_t*, uint32_t*)
-{
-    // The player table comes with the room's players; no player is seated
-    // until then.
-    return 0;
 }

@@ -9,6 +9,7 @@
 #include "engine/gui/GuiShell.h"
 #include "framework/CommandLine.h"
 #include "framework/room/GuiComponent.h"
+#include "framework/room/LevelTable.h"
 #include "framework/room/MainView.h"
 #include "platform/MessageBox.h"
 #include "platform/MessageQueue.h"
@@ -48,7 +49,9 @@ uiGameFramework::~uiGameFramework()
     ReleaseLink();
     // The game GUI lives in the game view's tree and goes with it.
     gameGui_ = nullptr;
+    panels_.Forget();
     modules_.ReleaseAll();
+    players_.Clear();
     countdowns_.clear();
     if (currentFramework == this)
         currentFramework = nullptr;
@@ -150,9 +153,12 @@ int uiGameFramework::CreateSteps(int32_t width, int32_t height)
         WriteLog(kLogToFile, "错误 : 初始化客户端失败!");
         return 0;
     }
+    LoadLevelsFile(kLevelsFile);
     if (!CreateFrameworkModules(width, height) || !CreateGameGuiStep())
         return 0;
+    LoadEmotionPath(nullptr);
     Resize(width, height);
+    InitItemLibrary();
     ShowCenterAd();
     StartTimer(kCountdownTimer);
     if (replay_)
@@ -343,30 +349,5 @@ void uiGameFramework::SaveShot()
 void uiGameFramework::AppendChatLine(const std::string& text, uint32_t colour)
 {
     WriteLog(kLogToFile, "[chat %08X] %s", colour, text.c_str());
-}
-
-void uiGameFramework::PrintChatLine(uint32_t colour, const std::string& text)
-{
-    if (gameGui_ != nullptr && gameGui_->OnPrintChatLine(colour, text.c_str()))
-        return;
-    AppendChatLine(text, colour);
-}
-
-void uiGameFramework::PrintSystemLine(uint32_t colour, const std::string& text) { AppendChatLine(text, colour); }
-
-int uiGameFramework::SendChat(uint32_t colour, const char* text)
-{
-    // The chat request is built with the room's chat; until then the line
-    // is only shown.
-    if (text == nullptr || *text == '\0')
-        return 0;
-    AppendChatLine(text, colour);
-    return 1;
-}
-
-int uiGameFramework::RequestStart()
-{
-    KillTimer(kStartTimer);
-    timer200Value_ = 0;
-    return 0;
+    panels_.AppendChatLine(true, text.c_str(), colour);
 }

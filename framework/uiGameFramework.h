@@ -5,10 +5,13 @@
 // view, the countdowns and the close countdown. It creates the game's GUI,
 // connects to the server and offers its services to the game and the
 // controls. Services of room features that are not built yet answer 0.
+// The room's own services (players, user list, chat, faces, requests and
+// replies) live in framework/room/, one concern per file.
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/gui/GUI.h"
 #include "framework/GameCallbacks.h"
@@ -16,7 +19,12 @@
 #include "framework/LaunchData.h"
 #include "framework/protocol/FrameworkClient.h"
 #include "framework/room/FrameworkHost.h"
+#include "framework/room/ItemLibrary.h"
 #include "framework/room/ModuleBus.h"
+#include "framework/room/PlayerTable.h"
+#include "framework/room/PropsStore.h"
+#include "framework/room/RoomPanels.h"
+#include "framework/room/RoomPlayerRef.h"
 #include "platform/Window.h"
 
 struct UiChildNotify;
@@ -62,13 +70,17 @@ public:
     int GetSelfId(uint32_t* nid, uint32_t* bid) const;
     virtual int GetPlayerIdBySeat(int32_t seat, uint32_t* nid, uint32_t* bid);
     int RequestStart();
+    int SendFrameworkMessage12(uint32_t nidA, uint32_t bidA, uint32_t nidB, uint32_t bidB, uint32_t value1,
+                               uint32_t value2);
+    int SendFrameworkMessage13(uint32_t nidA, uint32_t bidA, uint32_t nidB, uint32_t bidB, uint32_t value1,
+                               uint32_t value2);
+    int SendFrameworkMessage14(uint32_t value1, uint32_t value2);
     int SetCountdown(uint32_t id, uint32_t seconds);
     int GetCountdown(uint32_t id, uint32_t* seconds) const;
     void CloseClient(int seconds) override;
     GUI* FindFrameControl(const char* module, const char* keyword);
     int NavigateFrameView(const char* keyword, const char* url) override;
     int IsMaximized();
-    virtual int FriendOpMsg(const char* /*name*/, int32_t /*operation*/, uint64_t /*id*/) { return 0; }
     virtual int OpenPlayerMenu(uint32_t /*nid*/, uint32_t /*bid*/) { return 0; }
     GUI* FindControl(const char* module, const char* keyword);
     int LayoutControl(const char* module, const char* keyword) override;
@@ -78,7 +90,7 @@ public:
     int Stop();
     int OnTimer(uintptr_t id);
     virtual int ShowEmotionPicker(int /*on*/) { return 0; }
-    virtual int InsertEmotionCode(int32_t /*index*/) { return 0; }
+    int InsertEmotionCode(uint32_t index);
     virtual int ShowPropWindow(int /*on*/) { return 0; }
     virtual int PlacePropWindow() { return 0; }
     virtual int OnPropWindowMessage(int32_t /*message*/, int32_t /*value*/) { return 0; }
@@ -99,20 +111,115 @@ public:
     int SetControlText(const char* keyword, const char* text, int32_t length);
     int ShowEnableControl(const char* keyword, int show, int enable) override;
     int IsListed(const char* text) const;
-    virtual int BtnToRoom(const char* /*keyword*/) { return 0; }
-    virtual int UseBugle() { return 0; }
-    virtual int ReqSignUp() { return 0; }
-    virtual int ReqMatchSignUp() { return 0; }
+    virtual int UseBugle();
     virtual int HideMatchPanels() { return 0; }
-    virtual int ReqSendTwitterMsg(const char* /*text*/, const char* /*screenshot*/) { return 0; }
-    // The chat panel's input and the nickname of a seated player come with
-    // the room's chat and player table; empty until then.
-    virtual std::string GetChatInput() { return {}; }
-    virtual void SetChatInput(const char* /*text*/) {}
-    virtual std::string PlayerNameBySeat(int32_t /*seat*/) { return {}; }
+    // The chat input with "<" and ">" escaped (empty without the input).
+    virtual std::string GetChatInput() { return panels_.GetChatInput(); }
+    virtual void SetChatInput(const char* text) { panels_.SetChatInput(text); }
+
+    // --- Players ---
+    int GetPlayerById(uint32_t nid, uint32_t bid, PlayerInfo** out) const;
+    int GetSelf(PlayerInfo** out) const;
+    int GetPlayerBySeat(int32_t seat, PlayerInfo** out) const;
+    // The first player the game's MatchPlayer accepts (the first player
+    // without a game GUI).
+    int FindPlayer(intptr_t a, intptr_t b, intptr_t c, PlayerInfo** out) const;
+    PlayerInfo* FindPlayerById(uint32_t nid, uint32_t bid) const;
+    PlayerInfo* FindPlayerByPtNumId(uint32_t low, uint32_t high) const;
+    const PlayerTable& Players() const { return players_; }
+    RoomPanels& Panels() { return panels_; }
+    bool IsSelf(uint32_t nid, uint32_t bid) const;
+    void SetUserListColumns(const uint8_t* codes, const uint8_t* widths, uint8_t count) override;
+    void OnPlayerRecord(uint32_t nid, uint32_t bid, const PlayerRecord* record, const PlayerStatus* status) override;
+    void OnPlayerChanged(uint32_t nid, uint32_t bid, uint8_t value) override;
+    void OnPlayerLeft(uint32_t nid, uint32_t bid, const char* text) override;
+    void OnPlayerArrived(uint32_t nid, uint32_t bid, uint32_t value) override;
+    void OnPlayerMessage9(uint32_t nid, uint32_t bid, const uint32_t (&values)[3]) override;
+    // The tournament part's hooks on every player record.
+    virtual int ApplyMatchPlayerValues(int /*flag*/) { return 0; }
+    virtual int RefreshMatchUserList() { return 0; }
+
+    // --- Faces and signs (answers 0 for an unknown player or a missing control) ---
+    int ShowPlayerFace(uint32_t nid, uint32_t bid);
+    int HidePlayerFace(uint32_t nid, uint32_t bid);
+    int SetFaceBlogText(uint32_t nid, uint32_t bid, const char* text);
+    int SetFaceImage(uint32_t nid, uint32_t bid, int32_t kind, const char* path);
+    int ClearFaceImage(uint32_t nid, uint32_t bid, int32_t kind);
+    int ShowDiamondSign(uint32_t nid, uint32_t bid);
+    int ShowFriendSign(uint32_t nid, uint32_t bid);
+
+    // --- Chat ---
+    int SetChatTarget(uint32_t nid, uint32_t bid);
+    void GetChatTarget(uint32_t* nid, uint32_t* bid) const;
+    // Reads [EMOTION] PathRes of the layout ini (relative to the executable's
+    // folder) and hands it to the chat view and the emotion picker.
+    void LoadEmotionPath(const char* pathRes);
+    const std::string& EmotionFolder() const { return emotionFolder_; }
+    void ConvertEmotionCodes(std::string& out, const char* text) const;
+    std::string ComposeEmotionLine(const char* name, const char* message) override;
+
+    // --- Room requests (1 once sent; 0 for an unknown player or a refused body) ---
+    virtual int BtnToRoom(const char* keyword);
+    int ReqVipKickUser(uint32_t nid, uint32_t bid, const char* message);
+    virtual int ReqSendTwitterMsg(const char* text, const char* screenshot);
+    virtual int FriendOpMsg(uint32_t nid, uint32_t bid, const char* name, int32_t operation);
+    virtual int ReqSignUp();
+    virtual int ReqMatchSignUp();
+    int ReqQueryFollowState(uint32_t nid, uint32_t bid);
+    int ReqGetUserRecent(uint32_t nid, uint32_t bid);
+    int ReqRelationForce(uint32_t nid, uint32_t bid, uint8_t operation);
+    int ReqPlayerFaceFrame(uint32_t nid, uint32_t bid, uint32_t type);
+    int SendChatRequest(uint8_t kind, uint32_t colour, uint32_t bid, uint32_t nid, const char* text);
+    // The current tournament's id (0 until the tournament part sets one).
+    virtual uint32_t GetMatchId() const { return 0; }
+
+    // --- Room replies ---
+    void OnPacketRespVipKickUser(const uint8_t* body, size_t length) override;
+    void OnPacketRspPlayerFaceFrame(const uint8_t* body, size_t length) override;
+    void OnPacketChatMsg(const uint8_t* body, size_t length) override;
+    void OnPacketPopupMsgBox(const uint8_t* body, size_t length) override;
+    void OnPacketRespSendTwitterMsg(const uint8_t* body, size_t length) override;
+    void RespFriendOp(const uint8_t* body, size_t length) override;
+    void RespQueryFollowState(const uint8_t* body, size_t length) override;
+    void RespGetUserRecent(const uint8_t* body, size_t length) override;
+    void RespRelationForce(const uint8_t* body, size_t length) override;
+    void RespSignup(const uint8_t* body, size_t length) override;
 
     // A new connection may send its own leave.
     void OnConnectState(int state) override;
+
+    // --- Props (FrameworkProps.cpp) ---
+    // Asks for the own props data (11050); the send answer.
+    int RequestPropsData();
+    // Uses (buying what is missing when the balance allows) a prop; the
+    // target text, when empty, names the area and num id. 1 when sent.
+    int UseProps(uint32_t propId, uint32_t wanted, int32_t areaId, int32_t numId, const char* target);
+    // Uses a prop on a known player: type 0, 1 (mode by the own count) or
+    // 2; 1 when sent.
+    int UsePropsOnPlayer(uint32_t nid, uint32_t bid, uint32_t propId, uint32_t wanted, uint32_t type);
+    // Copies the own player's store entry into the item library; 0 when the
+    // own player is unknown.
+    int RefreshOwnProps();
+    // Icon folder and props XML from Layout.ini [PROPS]; 0 without the folder.
+    int InitItemLibrary();
+    void OnPacketRespPlayerPropsData(const uint8_t* body, size_t length) override;
+    void OnPacketRespUseProps(const uint8_t* body, size_t length) override;
+    void OnPacketRptAttUpdate(const uint8_t* body, size_t length) override;
+    void OnPacketOtherTimeProps(const uint8_t* body, size_t length) override;
+    void OnPacketHintUseProps(const uint8_t* body, size_t length) override;
+    PropsStore& Props() { return propsStore_; }
+    ItemLibrary& Items() { return itemLibrary_; }
+
+    // --- Room players as the props and the tournament see them ---
+    // Filled from the player table (RoomPlayers.cpp); the seat lookup skips
+    // players away from the table.
+    virtual int FindRoomPlayer(uint32_t nid, uint32_t bid, RoomPlayerRef* out);
+    virtual int FindRoomPlayerBySeat(int32_t seat, RoomPlayerRef* out);
+    // Every player of the room in the player table's order.
+    virtual std::vector<RoomPlayerRef> RoomPlayers();
+    virtual void StoreMatchPlayerValues(uint32_t nid, uint32_t bid, const int32_t (&values)[5]);
+    // The own player (own id known and listed); 0 otherwise.
+    int FindSelf(RoomPlayerRef* out);
 
     // --- Close, resize, maximise ---
     int RequestClose();
@@ -163,6 +270,16 @@ protected:
     int CreateFrameworkModules(int32_t width, int32_t height);
     int CreateGameGuiStep();
     void SaveShot();
+    // Asks for a player's recent post, follow state and friend state.
+    void AskPlayerState(uint32_t nid, uint32_t bid);
+    // The player a reply names: by platform number when the reply carried a
+    // non-zero one, else by the id pair; each miss logged with its line.
+    PlayerInfo* ResolveReplyPlayer(uint32_t bid, uint32_t nid, uint64_t ptnumid, const char* ptnumidMiss,
+                                   const char* idMiss) const;
+    static GameGuiBase* GameGuiOf(const void* framework);
+    // The player and the control of that stem at its view seat, or null.
+    template <class Control>
+    Control* SeatControl(uint32_t nid, uint32_t bid, const char* stem, PlayerInfo** player);
 
 private:
     struct Countdown {
@@ -190,7 +307,20 @@ private:
     int32_t frameBudget_ = -1;
     std::string shotPath_;
     bool shotSaved_ = false;
+    PropsStore propsStore_;
+    ItemLibrary itemLibrary_;
+    PlayerTable players_{&uiGameFramework::GameGuiOf, this};
+    RoomPanels panels_{this};
+    uint32_t chatTargetNid_ = 0;
+    uint32_t chatTargetBid_ = 0;
+    std::string emotionFolder_;
 };
+
+// The kinds of face pictures.
+inline constexpr int32_t kFaceKindMatch = 2;
+inline constexpr int32_t kFaceKindPlayer = 4;
+// The friend operation that asks for the relation.
+inline constexpr int32_t kFriendOpQuery = 7;
 
 // A window of that size centred in the work area (integer division towards
 // zero).

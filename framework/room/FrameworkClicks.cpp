@@ -136,8 +136,11 @@ int uiGameFramework::OnClick(intptr_t sender, const UiChildNotify& event)
         } else if (seat >= 0) {
             const int serverSeat = gameGui_ != nullptr ? gameGui_->ToServerSeat(seat) : 0;
             uint32_t nid = 0, bid = 0;
-            if (GetPlayerIdBySeat(serverSeat, &nid, &bid))
-                FriendOpMsg(PlayerNameBySeat(serverSeat).c_str(), 0, static_cast<uint64_t>(bid) << 32 | nid);
+            if (GetPlayerIdBySeat(serverSeat, &nid, &bid)) {
+                const PlayerInfo* player = FindPlayerById(nid, bid);
+                const std::string name = player != nullptr ? player->GetNickname() : "";
+                FriendOpMsg(nid, bid, name.c_str(), 0);
+            }
         }
         break;
     }
@@ -154,7 +157,7 @@ int uiGameFramework::OnClick(intptr_t sender, const UiChildNotify& event)
         break;
     case kCodeLeftButton:
         if (Is(keyword, "KW_EMOTION")) {
-            InsertEmotionCode(event.wparam);
+            InsertEmotionCode(static_cast<uint32_t>(event.wparam));
             ShowEmotionPicker(0);
         }
         break;

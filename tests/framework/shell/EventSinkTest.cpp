@@ -126,13 +126,12 @@ TEST_F(Events, EnterInAnyEditSendsTheChat)
     framework->chatInput = "hello";
     Click(gameView, "KW_SOME_EDIT", 531);
     EXPECT_EQ(std::vector<std::string>{"hello"}, game->chatSends);
-    EXPECT_EQ(std::vector<std::string>{"hello"}, framework->chatLines);
     EXPECT_EQ("", framework->chatInput);
     // The game may take the line: nothing is sent, the input is cleared.
     framework->chatInput = "again";
     game->takeChat = 1;
     Click(frame, "KW_CHAT_PANEL_BTN_SEND");
-    EXPECT_EQ(1u, framework->chatLines.size());
+    EXPECT_EQ(2u, game->chatSends.size());
     EXPECT_EQ("", framework->chatInput);
     // An empty input sends nothing.
     game->takeChat = 0;

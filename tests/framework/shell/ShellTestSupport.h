@@ -68,6 +68,29 @@ public:
     int OnWindowMessage(uint32_t message, uintptr_t, intptr_t) override { return messages.push_back(message), 0; }
     using GameGuiBase::OnWindowMessage;
     int OnAfterResize() override { return 7; }
+    // Player and room calls, recorded as short texts; offered ones answer
+    // takeRoom.
+    int OnPlayerEnter(uint32_t nid, uint32_t bid, int32_t) override { return Note("enter", nid, bid), 0; }
+    int OnPlayerLeave(uint32_t nid, uint32_t bid, const std::string&) override { return Note("leave", nid, bid), 0; }
+    int OnPlayerFlag(uint32_t nid, uint32_t bid, uint8_t) override { return Note("flag", nid, bid), 0; }
+    int OnChatMessage(uint32_t nid, uint32_t bid, int32_t, uint32_t, const std::string&) override
+    {
+        return Note("chat", nid, bid), takeRoom;
+    }
+    int OnRespFriendOp(const void*, size_t) override { return roomCalls.push_back("friend"), takeRoom; }
+    int OnRespQueryFollowState(const void*, size_t) override { return roomCalls.push_back("follow"), takeRoom; }
+    int OnRespRelationForce(const void*, size_t) override { return roomCalls.push_back("relation"), takeRoom; }
+    int OnRespPlayerFaceFrame(uint32_t nid, uint32_t bid, int32_t, const std::string&) override
+    {
+        return Note("face", nid, bid), takeRoom;
+    }
+    int OnFaceFrameDone() override { return roomCalls.push_back("faceDone"), 0; }
+    void Note(const char* what, uint32_t nid, uint32_t bid)
+    {
+        roomCalls.push_back(std::string(what) + " " + std::to_string(nid) + "/" + std::to_string(bid));
+    }
+    std::vector<std::string> roomCalls;
+    int takeRoom = 0;
 
     struct Event {
         uint32_t code;
@@ -139,10 +162,10 @@ public:
         *bid = 2;
         return 1;
     }
-    int FriendOpMsg(const char*, int32_t operation, uint64_t id) override
+    int FriendOpMsg(uint32_t nid, uint32_t bid, const char* name, int32_t operation) override
     {
-        friendOps.push_back({operation, id});
-        return 1;
+        friendOps.push_back({operation, static_cast<uint64_t>(bid) << 32 | nid});
+        return uiGameFramework::FriendOpMsg(nid, bid, name, operation);
     }
     int OpenPlayerMenu(uint32_t nid, uint32_t bid) override { return menus.push_back({nid, bid}), 1; }
     int ShowEmotionPicker(int on) override { return emotionPicker.push_back(on), 1; }
