@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "mahjong/rules/table/MahTableState.h"
 #include "table/client/GameMessageType.h"
 #include "table/game/GameAreaGui.h"
 #include "table/game/GameTableClient.h"
@@ -66,6 +67,7 @@ void BM_DiscardToFrame(benchmark::State& state)
         return state.SkipWithError("the game view did not load (was make_data run?)");
     std::vector<double> millis;
     uint8_t seat = 0;
+    int applied = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // Every few turns a fresh hand, so the discards and the wall stay
@@ -77,13 +79,19 @@ void BM_DiscardToFrame(benchmark::State& state)
             table.Msg(GM_DRAW, {seat, 0x72});
         }
         table.host.RunFrames(1);
+        table.area->GetTableClient()->GetTableState()->SetLastDiscarder(-1);
         state.ResumeTiming();
         const int64_t start = platform::MonotonicNanos();
         table.Msg(GM_DISCARD, {seat, 0x19});
         table.host.RunFrames(1);
         millis.push_back(static_cast<double>(platform::MonotonicNanos() - start) / 1e6);
+        state.PauseTiming();
+        applied += table.area->GetTableClient()->GetTableState()->GetLastDiscarder() == seat ? 1 : 0;
+        state.ResumeTiming();
         seat = static_cast<uint8_t>(seat == 0 ? 1 : seat == 1 ? 3 : 0);
     }
+    // Discards the table took (a refused one would time nothing real).
+    state.counters["applied"] = applied;
     std::sort(millis.begin(), millis.end());
     if (!millis.empty())
         state.counters["p99_ms"] = millis[std::min(millis.size() - 1, millis.size() * 99 / 100)];

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/LogFile.h"
+#include "framework/room/PlayerInfo.h"
 #include "framework/uiGameFramework.h"
 #include "platform/Clock.h"
 #include "platform/SpecialFolders.h"
@@ -43,23 +44,34 @@ uint64_t FrameworkTableHost::SelfId() const
     return PairToId(nid, bid);
 }
 
+// The values the table reads of one of the framework's players, copied.
+static TablePlayer Copy(const PlayerInfo& p)
+{
+    TablePlayer player;
+    player.id = PairToId(p.GetNid(), p.GetBid());
+    player.seat = p.GetSeat();
+    player.state = p.GetState();
+    player.gameState = p.GetGameState();
+    player.male = p.GetSex() == '1';
+    player.name = p.GetNickname();
+    return player;
+}
+
 std::optional<TablePlayer> FrameworkTableHost::PlayerAtSeat(int seat) const
 {
-    uint32_t nid = 0, bid = 0;
-    if (seat < 0 || seat >= kSeats || !framework_->GetPlayerIdBySeat(seat, &nid, &bid))
+    PlayerInfo* player = nullptr;
+    if (seat < 0 || seat >= kSeats || !framework_->GetPlayerBySeat(seat, &player) || player == nullptr)
         return std::nullopt;
-    TablePlayer player;
-    player.id = PairToId(nid, bid);
-    player.seat = static_cast<int16_t>(seat);
-    return player;
+    return Copy(*player);
 }
 
 std::optional<TablePlayer> FrameworkTableHost::PlayerById(uint64_t id) const
 {
-    for (int seat = 0; seat < kSeats; ++seat)
-        if (auto player = PlayerAtSeat(seat); player && player->id == id)
-            return player;
-    return std::nullopt;
+    PlayerInfo* player = nullptr;
+    if (!framework_->GetPlayerById(static_cast<uint32_t>(id), static_cast<uint32_t>(id >> 32), &player) ||
+        player == nullptr)
+        return std::nullopt;
+    return Copy(*player);
 }
 
 void FrameworkTableHost::PrintChatLine(const char* text, uint32_t colour)

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/LogFile.h"
+#include "framework/room/PlayerInfo.h"
 #include "framework/uiGameFramework.h"
 #include "mahjong/rules/table/MahTableState.h"
 #include "table/client/logic/MahLogicClient.h"
@@ -243,6 +244,11 @@ int GameAreaGui::OnGameStream(uint16_t subId, const uint8_t* data, uint16_t size
     return 0;
 }
 
+int GameAreaGui::MatchPlayer(intptr_t flag, intptr_t seat, intptr_t, PlayerInfo* player)
+{
+    return flag == 0 && player != nullptr && player->GetSeat() == seat && player->GetState() != kPlayerAway ? 0 : -1;
+}
+
 int GameAreaGui::OnPlayerEnter(uint32_t nid, uint32_t bid, int32_t zero)
 {
     TargetProxy::OnPlayerEnter(nid, bid, zero);
@@ -256,12 +262,7 @@ int GameAreaGui::OnPlayerFlag(uint32_t nid, uint32_t bid, uint8_t flag)
     if (!player)
         return 0;
     const int view = ToViewSeat(player->seat);
-    if (view >= 0 && view < kSeats) {
-        char keyword[16];
-        std::snprintf(keyword, sizeof keyword, "NameField%d", view);
-        if (GUI* field = Find(keyword))
-            field->Show(1);
-    }
+    ShowNameField(view, 1);
     if (player->state != kPlayerAway)
         SetHistoryRow(view, 0, 0);
     else if (player->id == host_->SelfId() && agreeButton_ != nullptr)
@@ -276,12 +277,7 @@ int GameAreaGui::OnPlayerLeave(uint32_t nid, uint32_t bid, const std::string&)
     if (!player || player->state == kPlayerAway)
         return 0;
     const int view = ToViewSeat(player->seat);
-    if (view >= 0 && view < kSeats) {
-        char keyword[16];
-        std::snprintf(keyword, sizeof keyword, "NameField%d", view);
-        if (GUI* field = Find(keyword))
-            field->Show(0);
-    }
+    ShowNameField(view, 0);
     RemoveHistoryRow(view);
     return 0;
 }

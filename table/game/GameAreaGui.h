@@ -61,6 +61,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     int OnGameStream(uint16_t subId, const uint8_t* data, uint16_t size) override;
     int OnControlEvent(uint32_t code, int32_t wparam, int32_t lparam, const char* type, int32_t value,
                        const char* keyword) override;
+    int MatchPlayer(intptr_t flag, intptr_t seat, intptr_t, PlayerInfo* player) override;
     int OnPlayerEnter(uint32_t nid, uint32_t bid, int32_t zero) override;
     int OnPlayerFlag(uint32_t nid, uint32_t bid, uint8_t flag) override;
     int OnPlayerLeave(uint32_t nid, uint32_t bid, const std::string& text) override;
@@ -158,6 +159,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void SetHistoryRow(int view, int64_t hand, int64_t total);
     void RemoveHistoryRow(int view);
     void SetHistoryScores(int view, int64_t hand, int64_t total);
+    void ShowNameField(int view, int show);
     void ShowPhraseBubble(int view, const std::string& text);
     void PlacePhraseBubbles();
 

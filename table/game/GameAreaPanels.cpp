@@ -176,6 +176,15 @@ void GameAreaGui::RaisePanel()
     ShowIf(btnDrop_, 1);
 }
 
+void GameAreaGui::ShowNameField(int view, int show)
+{
+    if (view < 0 || view > 3)
+        return;
+    char keyword[16];
+    std::snprintf(keyword, sizeof keyword, "NameField%d", view);
+    ShowIf(Find(keyword), show);
+}
+
 // --- History rows ---
 
 int GameAreaGui::HistoryLine(int view) const

@@ -8,6 +8,8 @@
 #include "table/game/EndPanel.h"
 #include "table/game/ViewRecords.h"
 #include "tests/table/game/GameAreaFixture.h"
+#include "tools/ui_gallery/GalleryScenes.h"
+#include "tools/ui_gallery/SceneHost.h"
 
 namespace {
 
@@ -206,6 +208,39 @@ TEST_F(EndPanelTest, TheScreenShowsTheDrawnGame)
     const Rect board = panel->DetailedBack()->GetWindowRect();
     EXPECT_EQ(560, board.Width());
     EXPECT_EQ(board.left + (board.Width() - line0->GetWidth()) / 2, head.left);
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery's scene of the panel: the headline and the first fan line
+// are drawn where the panel placed them.
+TEST(EndPanelScene, ShowsTheHeadlineAndTheFirstFanLine)
+{
+    const GalleryScene* scene = FindGalleryScene("endpanel");
+    ASSERT_NE(nullptr, scene);
+    SceneHost host;
+    ASSERT_TRUE(host.Open(scene->width, scene->height)) << host.Error();
+    ASSERT_TRUE(scene->build(host));
+    host.RunFrames(2);
+    ::EndPanel* panel = nullptr;
+    for (GUI* c = host.Root()->GetNextChild(nullptr); c != nullptr; c = host.Root()->GetNextChild(c))
+        if (c->IsKindOf(&EndPanel::kRuntimeClass))
+            panel = static_cast<::EndPanel*>(c);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ("胡牌:南家", TextOf(panel->Line(0)));
+    EXPECT_EQ("平和", TextOf(panel->FanLine(0)));
+    for (uiTextCtrl* text : {panel->Line(0), panel->FanLine(0)}) {
+        const Rect r = text->GetWindowRect();
+        int ink = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x)
+                ink += (host.PixelAt(x, y) & 0xFFFFFF) == (EndPanel::kTextColour & 0xFFFFFF);
+        EXPECT_GT(ink, 10) << TextOf(text);
+    }
+    EXPECT_EQ(panel->Line(0)->GetWindowRect().right + 5, panel->FanLine(0)->GetWindowRect().left);
+    host.Close();
 }
 
 }  // namespace
