@@ -7,16 +7,20 @@
 function(vm_add_library name)
   cmake_parse_arguments(A "" "" "DIRS;LIBS;EXCLUDE" ${ARGN})
   set(srcs)
+  # Paths are filtered relative to the repository root, so a checkout that
+  # itself sits below a folder named like an excluded one still builds.
   foreach(d ${A_DIRS})
-    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.c)
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+         ${CMAKE_SOURCE_DIR}/${d}/*.cpp ${CMAKE_SOURCE_DIR}/${d}/*.c)
     list(APPEND srcs ${s})
   endforeach()
   # Folders named "dso" hold shared libraries of our own that the program
   # loads at run time; each has its own CMakeLists.txt (added below).
-  list(FILTER srcs EXCLUDE REGEX "/dso/")
+  list(FILTER srcs EXCLUDE REGEX "(^|/)dso/")
   foreach(x ${A_EXCLUDE})
-    list(FILTER srcs EXCLUDE REGEX "/${x}/")
+    list(FILTER srcs EXCLUDE REGEX "(^|/)${x}/")
   endforeach()
+  list(TRANSFORM srcs PREPEND ${CMAKE_SOURCE_DIR}/)
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

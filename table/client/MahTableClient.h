@@ -276,6 +276,9 @@ class MahTableClient {
     std::string SeatKeyword(const char* stem, int16_t view) const;
     // The discards (or the flowers) of a seat's row.
     void ShowSeatList(int16_t view, int show, const char* stem, bool discards);
+    // Raises a control above its siblings so a sign or panel shown late is
+    // not drawn under the tiles; a control the layout lacks is skipped.
+    void BringControlToFront(const char* module, const std::string& keyword);
 
  private:
     LogicClientCreator creator_;

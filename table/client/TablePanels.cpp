@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/gui/GUI.h"
 #include "mahjong/rules/MahRuleEngine.h"
 #include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
@@ -59,6 +60,12 @@ int MahTableClient::ShowTrustPanel(int on)
     bool shown = on != 0 && GetTableState()->GetMakeHandStage() != 0;
     commands_.ShowControl("KW_TRUST_PANEL", shown, 0);
     commands_.ShowControl("KW_BTN_NOT_TRUST", shown, 0);
+    if (shown) {
+        // The panel comes to the front with its button above it, so the
+        // button that ends trust stays visible and clickable.
+        BringControlToFront("", "KW_TRUST_PANEL");
+        BringControlToFront("", "KW_BTN_NOT_TRUST");
+    }
     commands_.ShowControl("KW_BTN_TRUST", GetTableState()->GetMakeHandStage() != 0 && !shown, 0);
     return 1;
 }
@@ -92,6 +99,7 @@ void MahTableClient::ShowReadySign(int16_t view, int show)
             commands_.ShowControl(keyword, 0, 0);
         } else if (PlayerAtViewSeat(v)) {
             commands_.ShowControl(keyword, 1, 0);
+            BringControlToFront("", keyword);
             host_->LayoutControl("", keyword.c_str());
         }
     });
@@ -107,6 +115,8 @@ void MahTableClient::ShowWaitSign(int16_t view, int show)
         MahTableState* state = GetTableState();
         bool waiting = state->GetReadyHand(seat) || state->GetReadyDeclared(seat);
         commands_.ShowControl(keyword, show && waiting, 0);
+        if (show && waiting)
+            BringControlToFront("GV", keyword);
         host_->LayoutControl("GV", keyword.c_str());
     });
 }
@@ -234,7 +244,16 @@ void MahTableClient::ShowBaseScore(int show)
 
 bool MahTableClient::ShowNotice(const std::string& text)
 {
-    return commands_.AddMovingText("KW_MATCH_MOVING_TEXT", text);
+    if (!commands_.AddMovingText("KW_MATCH_MOVING_TEXT", text))
+        return false;
+    BringControlToFront("", "KW_MATCH_MOVING_TEXT");
+    return true;
+}
+
+void MahTableClient::BringControlToFront(const char* module, const std::string& keyword)
+{
+    if (GUI* control = host_->FindControl(module, keyword.c_str()))
+        control->BringToFront();
 }
 
 void MahTableClient::ShowPicker()

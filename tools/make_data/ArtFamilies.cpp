@@ -4,6 +4,7 @@ const ArtFamily* ArtFamilies(int* count) {
   static const ArtFamily kFamilies[] = {
       {"control sounds", &DrawControlSounds},
       {"buttons", &DrawButtonArt},
+      {"title bar buttons", &DrawTitleButtonArt},
       {"panels", &DrawPanelArt},
       {"scroll bars", &DrawScrollBarArt},
       {"digits and clocks", &DrawDigitArt},

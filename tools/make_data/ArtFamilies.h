@@ -18,6 +18,7 @@ const ArtFamily* ArtFamilies(int* count);
 
 bool DrawControlSounds(DataSet& data);
 bool DrawButtonArt(DataSet& data);
+bool DrawTitleButtonArt(DataSet& data);
 bool DrawPanelArt(DataSet& data);
 bool DrawScrollBarArt(DataSet& data);
 bool DrawDigitArt(DataSet& data);

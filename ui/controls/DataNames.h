@@ -40,6 +40,11 @@ inline constexpr const char kResButtonSmall[] = "Framework.ButtonSmall";
 inline constexpr const char kResCheckBox[] = "Framework.CheckBox";
 inline constexpr const char kResRadio[] = "Framework.Radio";
 inline constexpr const char kResPanel[] = "Framework.Panel";
+// The title bar's buttons: the small face with the mark of each.
+inline constexpr const char kResTitleMinimize[] = "Framework.TitleBtnMinimize";
+inline constexpr const char kResTitleMaximize[] = "Framework.TitleBtnMaximize";
+inline constexpr const char kResTitleRestore[] = "Framework.TitleBtnRestore";
+inline constexpr const char kResTitleClose[] = "Framework.TitleBtnClose";
 // Sounds of the control frames above: hover and press of a button, and the
 // checked frame of a check box or radio button.
 inline constexpr const char kSndHover[] = "Framework.snd_hover";
@@ -256,6 +261,7 @@ inline constexpr KeywordClass kTableControls[] = {
     {"ANITYPE_CHOW", "Gui", 0},         {"ANITYPE_PUNG", "Gui", 0},
     {"ANITYPE_KONG", "Gui", 0},         {"ANITYPE_WAIT", "Gui", 0},
     {"ANITYPE_MJJ", "Gui", 0},          {"TAGTYPE_MJJ", "Gui", 0},
+    {"KW_MATCH_MOVING_TEXT", "MovingText", 0},
     // The game area's own controls.
     {"VariousPanel", "StyleCtrl", 0},   {"UserPanel", "Gui", 0},
     {"ChatPanel", "Gui", 0},            {"HistoryPanel", "Gui", 0},
@@ -317,6 +323,10 @@ inline constexpr const char kResBlogCheckBox[] = "BlogEdit.EditBlogPushButton";
 inline constexpr DataName kDataNames[] = {
     {kResButton, DataKind::kAnimation, 4, nullptr},
     {kResButtonSmall, DataKind::kAnimation, 4, nullptr},
+    {kResTitleMinimize, DataKind::kAnimation, 4, nullptr},
+    {kResTitleMaximize, DataKind::kAnimation, 4, nullptr},
+    {kResTitleRestore, DataKind::kAnimation, 4, nullptr},
+    {kResTitleClose, DataKind::kAnimation, 4, nullptr},
     {kResCheckBox, DataKind::kAnimation, 2, nullptr},
     {kResRadio, DataKind::kAnimation, 2, nullptr},
     {kResPanel, DataKind::kAnimation, 9, nullptr},

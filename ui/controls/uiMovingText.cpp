@@ -16,6 +16,13 @@ uiMovingText::~uiMovingText() {
 
 const RuntimeClass* uiMovingText::GetRuntimeClass() const { return &kRuntimeClass; }
 
+int uiMovingText::OnCreate(int32_t width, int32_t height) {
+  SetIgnoreChildren(1);
+  return GUI::OnCreate(width, height);
+}
+
+GUI* uiMovingText::GetHitTarget(int32_t, int32_t) { return nullptr; }
+
 int uiMovingText::AddText(const char* text) {
   queue_.emplace_back(text ? text : "");
   return 1;

@@ -24,6 +24,11 @@ class uiMovingText : public GUI {
   uiMovingText();
   ~uiMovingText() override;
   const RuntimeClass* GetRuntimeClass() const override;
+  // Notices are only shown: the control and its messages never take the
+  // mouse, so a notice gliding over the table leaves the tiles under it
+  // clickable.
+  int OnCreate(int32_t width, int32_t height) override;
+  GUI* GetHitTarget(int32_t x, int32_t y) override;
   int OnTick(float elapsed) override;
   // Recycles a message that finished its glide (240); answers 0.
   int OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam) override;

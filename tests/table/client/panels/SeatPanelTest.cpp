@@ -129,6 +129,29 @@ TEST_F(SeatPanelTest, NamesAndSignsShowOnlySeatedPlayers)
     EXPECT_EQ("", client.GetSeatName(4));
 }
 
+TEST_F(SeatPanelTest, SignsTrustAndNoticesComeToTheFront)
+{
+    // How far below the front of the view a control sits (0: frontmost).
+    GUI* view = host.Control("KW_GAME_VIEW");
+    auto below = [&](const char* keyword) {
+        return view->GetChildCount() - 1 - view->GetChildIndex(host.Control(keyword));
+    };
+    client.ShowReadySign(2, 1);
+    EXPECT_EQ(0, below("KW_PLAYER_READY_2"));
+    State().SetReadyDeclared(client.ToServerSeat(3), 1);
+    client.ShowWaitSign(3, 1);
+    EXPECT_EQ(0, below("KW_WAIT_SIGN_3"));
+    client.ShowWaitSign(0, 1);  // not waiting: stays hidden where it was
+    EXPECT_EQ(0, below("KW_WAIT_SIGN_3"));
+    EXPECT_FALSE(Shown("KW_WAIT_SIGN_0"));
+    Stage(10);
+    EXPECT_EQ(1, client.ShowTrustPanel(1));
+    EXPECT_EQ(0, below("KW_BTN_NOT_TRUST"));
+    EXPECT_EQ(1, below("KW_TRUST_PANEL"));
+    EXPECT_TRUE(client.ShowNotice("notice"));
+    EXPECT_EQ(0, below("KW_MATCH_MOVING_TEXT"));
+}
+
 TEST_F(SeatPanelTest, ResetHidesTheTableInOrderAndKeepsTheNames)
 {
     ASSERT_EQ(1, Msg(GM_WALL, {0x88, 0x00, 0x87, 0x00, 0x00, 0x01}));

@@ -1,11 +1,14 @@
 // uiMovingText: message starts spaced by Freq, the glide and fade of a
 // message, the distance rule for both DisTypes, the waiting message, and
-// recycling on the end of the glide.
+// recycling on the end of the glide, and clicks passing through to what
+// lies under the notices.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "tests/support/ControlFixture.h"
+#include "ui/controls/DataNames.h"
+#include "ui/controls/uiButton.h"
 #include "ui/controls/uiMovingText.h"
 #include "ui/controls/uiTextCtrlEx.h"
 
@@ -132,6 +135,27 @@ TEST_F(MovingTextTest, DistanceRuleForBothTypes) {
     EXPECT_EQ(r.answer, moving->CanStart(probe));
   }
   EXPECT_EQ(0, moving->CanStart(nullptr));
+}
+
+TEST_F(MovingTextTest, ClicksPassThroughToTheControlUnderneath) {
+  moving->SetDisType(2);
+  moving->AddText("a notice over the table");
+  host.RunFrame(1);
+  GUI* text = moving->GetLatest();
+  ASSERT_NE(nullptr, text);
+  // A button right under the message, with the notices drawn above it.
+  auto* button = new uiButton;
+  ASSERT_EQ(1, button->Create("OK", kResButton, nullptr));
+  Add(button, text->GetWindowX(), text->GetWindowY());
+  moving->BringToFront();
+  const int32_t x = text->GetWindowX() + 5, y = text->GetWindowY() + 5;
+  host.Move(x, y);
+  EXPECT_EQ(button, host.Root()->HitTest(x, y, 1));
+  host.Click(x, y);
+  EXPECT_EQ(1, CountNotes(kNotifyClick));
+  // Over the bare notice area the hit falls to the scene root.
+  host.Move(60, 40);
+  EXPECT_EQ(host.Root(), host.Root()->HitTest(60, 40, 1));
 }
 
 TEST_F(MovingTextTest, NoLatestAlwaysAllows) { EXPECT_EQ(1, moving->CanStart(nullptr)); }
