@@ -1,13 +1,16 @@
-// A section with one control of each room, card and text type (scroll bar,
-// form view with crop and form, item view and panel, emotion picker, player
-// face, message box, buffer, zoom-back image, card hand, cards list, web
-// views, painted texts, moving text) under a headless window with the data
-// set loaded: loading it (goal: at most 10 ms) and unloading it.
+// A section with one control of each room, card and text type (list view,
+// menu, scroll bar, edit, blog editor, form view with crop and form, item
+// view and panel, emotion picker, player face, message box, buffer,
+// zoom-back image, card hand, cards list, web views, painted texts, moving
+// text) under a headless window with the data set loaded: loading it (goal:
+// at most 10 ms), unloading it, and a resize of the menu, which lays the
+// whole section out again (goal: at most 1 ms).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <string>
 
+#include "engine/gui/GUI.h"
 #include "tools/ui_gallery/SceneHost.h"
 #include "ui/binding/ControlLibrary.h"
 
@@ -16,6 +19,13 @@ namespace {
 const char kSection[] =
     "<Layout><GUI Key='ROOM' Type='Gui' Caption='room' Size='1024,738'>"
     "<GUI Type='ScrollBar' Key='SB' Caption='sb' Res='Framework.ScrollBarV' Size='16,200'/>"
+    "<GUI Type='ListView' Key='LV' Caption='lv' Size='300,160' Offset='640,420' "
+    "HeadCols=\"id'Id'60,name'Name'120,score'Score'80\"/>"
+    "<GUI Type='MenuCtrl' Key='MENU' Caption='menu' Res='Framework.Panel' ItemBackRes='Framework.MenuHighlight' "
+    "Size='0,0' Offset='640,600'/>"
+    "<GUI Type='Gui' Key='BELOW_MENU' Caption='bm' Size='40,10' Ref='MENU' VerAlign='BT'/>"
+    "<GUI Type='EditCtrl' Key='ED' Caption='ed' Size='300,16' Offset='320,660' Text='hello' FocusActive='1'/>"
+    "<GUI Type='BlogEdit' Key='BLOG' Caption='blog' Size='578,190' Offset='0,540' Render='0'/>"
     "<GUI Type='FormView' Key='FV' Caption='fv' Size='200,150' Offset='20,0'>"
     "<GUI Type='Crop' Key='KW_FORM_VIEW_CROP' Caption='c' Size='180,130'>"
     "<GUI Type='Form' Key='KW_FORM_VIEW_FORM' Caption='f' Size='400,300'/></GUI>"
@@ -107,6 +117,25 @@ void BM_UnloadRoomSection(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UnloadRoomSection)->Unit(benchmark::kMillisecond);
+
+// One resize of the menu (its width alternates), each reported and
+// followed by a layout of the whole section.
+void BM_MenuResizeRelayout(benchmark::State& state) {
+  Stage& s = TheStage();
+  GUI* menu = s.ok && s.lib.Load(s.path.c_str(), "ROOM", s.host.Root()) == 1 ? s.lib.FindControl("MENU") : nullptr;
+  if (!menu) {
+    state.SkipWithError("no menu");
+    return;
+  }
+  int32_t width = 91;
+  for (auto _ : state) {
+    width = width == 91 ? 120 : 91;
+    benchmark::DoNotOptimize(menu->SetSize(width, 44));
+  }
+  s.lib.Unload();
+  s.host.RunFrame();
+}
+BENCHMARK(BM_MenuResizeRelayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/Surface.h"
 #include "engine/gui/GuiShell.h"
 #include "framework/CommandLine.h"
+#include "framework/automation/AutomationChannel.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/room/LevelTable.h"
 #include "framework/room/MainView.h"
@@ -185,10 +186,12 @@ int uiGameFramework::OnTick(float elapsed)
         DispatchQueued();
         SendHeartbeat();
     }
+    FlushMatchUserList();
     if (frameBudget_ > 0 && --frameBudget_ == 0) {
         SaveShot();
         CloseClient(0);
     }
+    automation::Poll(*this);
     return GUI::OnTick(elapsed);
 }
 
@@ -216,6 +219,7 @@ intptr_t uiGameFramework::OnWindowMessage(uint32_t message, uintptr_t wparam, in
     }
     if (message == kInboundMessage) {
         DispatchQueued();
+        FlushMatchUserList();
         if (handled != nullptr)
             *handled = 1;
         return 0;

@@ -20,6 +20,7 @@
 #include "framework/protocol/FrameworkClient.h"
 #include "framework/room/FrameworkHost.h"
 #include "framework/room/ItemLibrary.h"
+#include "framework/room/MatchUserTable.h"
 #include "framework/room/ModuleBus.h"
 #include "framework/room/PlayerTable.h"
 #include "framework/room/PropsStore.h"
@@ -91,9 +92,9 @@ public:
     int OnTimer(uintptr_t id);
     virtual int ShowEmotionPicker(int /*on*/) { return 0; }
     int InsertEmotionCode(uint32_t index);
-    virtual int ShowPropWindow(int /*on*/) { return 0; }
-    virtual int PlacePropWindow() { return 0; }
-    virtual int OnPropWindowMessage(int32_t /*message*/, int32_t /*value*/) { return 0; }
+    virtual int ShowPropWindow(int on);
+    virtual int PlacePropWindow();
+    virtual int OnPropWindowMessage(int32_t message, int32_t value);
     int LoadResources(const char* packPath, const char* indexInPack, const char* indexFile, const char* password);
     void* CreateModule(const char* name, const char* layoutFile, const char* section);
     int MoveModule(const char* name, int32_t x, int32_t y, int32_t width, int32_t height, int redraw);
@@ -112,7 +113,7 @@ public:
     int ShowEnableControl(const char* keyword, int show, int enable) override;
     int IsListed(const char* text) const;
     virtual int UseBugle();
-    virtual int HideMatchPanels() { return 0; }
+    virtual int HideMatchPanels();
     // The chat input with "<" and ">" escaped (empty without the input).
     virtual std::string GetChatInput() { return panels_.GetChatInput(); }
     virtual void SetChatInput(const char* text) { panels_.SetChatInput(text); }
@@ -135,9 +136,6 @@ public:
     void OnPlayerLeft(uint32_t nid, uint32_t bid, const char* text) override;
     void OnPlayerArrived(uint32_t nid, uint32_t bid, uint32_t value) override;
     void OnPlayerMessage9(uint32_t nid, uint32_t bid, const uint32_t (&values)[3]) override;
-    // The tournament part's hooks on every player record.
-    virtual int ApplyMatchPlayerValues(int /*flag*/) { return 0; }
-    virtual int RefreshMatchUserList() { return 0; }
 
     // --- Faces and signs (answers 0 for an unknown player or a missing control) ---
     int ShowPlayerFace(uint32_t nid, uint32_t bid);
@@ -170,8 +168,8 @@ public:
     int ReqRelationForce(uint32_t nid, uint32_t bid, uint8_t operation);
     int ReqPlayerFaceFrame(uint32_t nid, uint32_t bid, uint32_t type);
     int SendChatRequest(uint8_t kind, uint32_t colour, uint32_t bid, uint32_t nid, const char* text);
-    // The current tournament's id (0 until the tournament part sets one).
-    virtual uint32_t GetMatchId() const { return 0; }
+    // The current tournament's id (of the last player count; 0 before one).
+    virtual uint32_t GetMatchId() const { return matchId_; }
 
     // --- Room replies ---
     void OnPacketRespVipKickUser(const uint8_t* body, size_t length) override;
@@ -207,6 +205,19 @@ public:
     void OnPacketRptAttUpdate(const uint8_t* body, size_t length) override;
     void OnPacketOtherTimeProps(const uint8_t* body, size_t length) override;
     void OnPacketHintUseProps(const uint8_t* body, size_t length) override;
+    // The prop window and the prop tip (FrameworkPropWindow.cpp).
+    int CreatePropModule();
+    void HidePropWindow();
+    int OnPropCaseClick(int32_t propId);
+    int CreatePropTipModule();
+    int ShowPropTip(int on);
+    int PlacePropTip();
+    // Fills the tip's texts; 0 when the prices cannot be read.
+    int FillPropTip(int32_t propId);
+    int ShowPropTipFor(int32_t propId);
+    int HidePropTipFor(int32_t propId);
+    // The mouse entering a case has nothing to do yet.
+    virtual int OnPropCaseEnter(int32_t /*propId*/) { return 1; }
     PropsStore& Props() { return propsStore_; }
     ItemLibrary& Items() { return itemLibrary_; }
 
@@ -220,6 +231,48 @@ public:
     virtual void StoreMatchPlayerValues(uint32_t nid, uint32_t bid, const int32_t (&values)[5]);
     // The own player (own id known and listed); 0 otherwise.
     int FindSelf(RoomPlayerRef* out);
+
+    // --- Tournament (FrameworkMatch.cpp, FrameworkMatchCommands.cpp) ---
+    void OnPacketMatchPlayerCount(const uint8_t* body, size_t length) override;
+    void OnPacketMatchPlayerInfo(const uint8_t* body, size_t length) override;
+    void OnPacketMatchHint(const uint8_t* body, size_t length) override;
+    void OnPacketMatchInfo(const uint8_t* body, size_t length) override;
+    void OnBatchProtocol(const uint8_t* body, size_t length) override;
+    // Rebuilds the match list: own user, room players, then by rank.
+    virtual int RefreshMatchUserList();
+    virtual int UpdateMatchUserRow(uint32_t nid, uint32_t bid);
+    virtual int SetListCell(GUI* list, const char* rowKey, const char* column, const char* text);
+    // Applies the last OI values to the seated players (notify: tell the game).
+    virtual int ApplyMatchPlayerValues(int notify);
+    // Rebuilds the list once when match records arrived since the last one.
+    void FlushMatchUserList();
+    int AddMatchMovingText(const std::string& text) override;
+    int SetMatchRankNumber(int32_t value);
+    int ShowMatchRank(int32_t value);
+    int ShowMatchPlayerCount(int32_t count);
+    void HideMatchNormal() override;
+    int ShowMatchNormal(const char* text, uint32_t seconds);
+    int CheckMatchRoundButton(int32_t total, int32_t current);
+    int ShowMatchTurnCount(int32_t count);
+    int ShowMatchTurnName(const char* text);
+    int ShowMatchOutName(const char* text);
+    int ShowMatchOutRule(const char* text);
+    int ShowMatchDiploma(const std::string& text);
+    int ShowMatchFailure(const std::string& text);
+    int SetMatchTime(const std::string& text) override;
+    int SetMatchAd(const std::string& text) override;
+    int SetMatchPlayerCountText(const std::string& text) override;
+    int SetMatchPromotionCount(const std::string& text) override;
+    int SetMatchPlayerValues(const std::string& text) override;
+    int SetMatchScoreCount(const std::string& text) override;
+    int SetMatchInfoTexts(const std::string& text) override;
+    int ShowMatchMessage(const std::string& text) override;
+    int ShowMatchOutAndClose(const std::string& text) override;
+    int StartMatchRestTime(const std::string& text) override;
+    int ShowMatchRestButtons(const std::string& text) override;
+    int ShowMatchContinueButton(const std::string& text) override;
+    int ShowMatchAward(const std::string& text) override;
+    const MatchUserTable& MatchUsers() const { return matchUsers_; }
 
     // --- Close, resize, maximise ---
     int RequestClose();
@@ -270,6 +323,16 @@ protected:
     int CreateFrameworkModules(int32_t width, int32_t height);
     int CreateGameGuiStep();
     void SaveShot();
+    // The mouse in the framework GUI's coordinates.
+    virtual void GetFrameworkMouse(int32_t* x, int32_t* y);
+    // "KW_MATCH_USER_LIST" of the frame module.
+    virtual GUI* MatchUserListControl();
+    void WriteMatchRow(GUI* list, uint64_t id);
+    void PrintMatchSystemLine(const std::string& text);
+    int ShowMatchText(const char* keyword, const char* text);
+    // Sets the text of a text control of the frame module.
+    int SetFrameText(const char* keyword, const std::string& text);
+    int ShowMatchPanel(const std::string& text, const MatchPanelRow* rows, size_t count, const char* panel);
     // Asks for a player's recent post, follow state and friend state.
     void AskPlayerState(uint32_t nid, uint32_t bid);
     // The player a reply names: by platform number when the reply carried a
@@ -309,6 +372,10 @@ private:
     bool shotSaved_ = false;
     PropsStore propsStore_;
     ItemLibrary itemLibrary_;
+    MatchUserTable matchUsers_;
+    uint32_t matchId_ = 0;
+    std::string matchPlayerValues_;
+    bool matchListDirty_ = false;
     PlayerTable players_{&uiGameFramework::GameGuiOf, this};
     RoomPanels panels_{this};
     uint32_t chatTargetNid_ = 0;

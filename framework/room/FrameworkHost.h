@@ -14,14 +14,6 @@ enum FrameworkEventCode : uint32_t {
     kEventBlogSend = 16,
 };
 
-// A list row clicked: its list, its row key and the button (0 left, 1 right).
-struct ListRowEvent {
-    char Keyword[64];
-    char RowKey[64];
-    uint8_t button;
-};
-static_assert(sizeof(ListRowEvent) == 129);
-
 struct BlogSendEvent {
     char ScreenshotPath[256];
     char Text[1024];

@@ -11,6 +11,7 @@
 #include "framework/FrameworkMain.h"
 #include "framework/protocol/SystemText.h"
 #include "framework/room/PropsRecords.h"
+#include "framework/room/ReadRecordBody.h"
 #include "framework/uiGameFramework.h"
 #include "platform/Window.h"
 #include "ui/controls/StrUtil.h"
@@ -29,15 +30,6 @@ bool ParseWholeNumber(const std::string& text, int64_t* out)
     const char* last = first + text.size();
     const auto [end, error] = std::from_chars(first, last, *out);
     return error == std::errc() && end == last && first != last;
-}
-
-template <class Record, class Reader>
-Record ReadBody(const uint8_t* body, size_t length, Reader reader)
-{
-    InputStream in(body, length);
-    Record record{};
-    reader(in, record);
-    return record;
 }
 
 } // namespace
@@ -175,7 +167,7 @@ int uiGameFramework::InitItemLibrary()
 
 void uiGameFramework::OnPacketRespPlayerPropsData(const uint8_t* body, size_t length)
 {
-    const auto record = ReadBody<PropsDataRecord>(body, length, ReadPropsDataRecord);
+    const auto record = ReadRecordBody<PropsDataRecord>(body, length, ReadPropsDataRecord);
     itemLibrary_.SetOwnProps(record);
     uint32_t nid = 0, bid = 0;
     if (!FindSelf(nullptr) || !GetSelfId(&nid, &bid))
@@ -186,7 +178,7 @@ void uiGameFramework::OnPacketRespPlayerPropsData(const uint8_t* body, size_t le
 
 void uiGameFramework::OnPacketRespUseProps(const uint8_t* body, size_t length)
 {
-    const auto result = ReadBody<UsePropsResult>(body, length, ReadUsePropsResult);
+    const auto result = ReadRecordBody<UsePropsResult>(body, length, ReadUsePropsResult);
     if (result.result != 0)
         return;
     const PropsDefinition* definition = itemLibrary_.FindDefinition(result.propId);
@@ -201,19 +193,19 @@ void uiGameFramework::OnPacketRespUseProps(const uint8_t* body, size_t length)
 
 void uiGameFramework::OnPacketRptAttUpdate(const uint8_t* body, size_t length)
 {
-    propsStore_.UpdateAttributes(ReadBody<AttUpdateRecord>(body, length, ReadAttUpdateRecord));
+    propsStore_.UpdateAttributes(ReadRecordBody<AttUpdateRecord>(body, length, ReadAttUpdateRecord));
     RefreshOwnProps();
 }
 
 void uiGameFramework::OnPacketOtherTimeProps(const uint8_t* body, size_t length)
 {
-    propsStore_.UpdateTimedProps(ReadBody<TimePropsRecord>(body, length, ReadTimePropsRecord));
+    propsStore_.UpdateTimedProps(ReadRecordBody<TimePropsRecord>(body, length, ReadTimePropsRecord));
     RefreshOwnProps();
 }
 
 void uiGameFramework::OnPacketHintUseProps(const uint8_t* body, size_t length)
 {
-    const auto hint = ReadBody<HintUsePropsRecord>(body, length, ReadHintUsePropsRecord);
+    const auto hint = ReadRecordBody<HintUsePropsRecord>(body, length, ReadHintUsePropsRecord);
     if (gameGui_ == nullptr)
         return;
     gameGui_->FormatGiftText(hint.values[0], hint.values[1], hint.values[2], hint.values[3], hint.values[4],

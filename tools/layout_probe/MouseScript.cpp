@@ -5,7 +5,7 @@
 namespace {
 
 int ArgumentCount(const std::string& verb) {
-  if (verb == "wait") return 1;
+  if (verb == "wait" || verb == "char") return 1;
   if (verb == "move" || verb == "click" || verb == "down" || verb == "up" || verb == "rclick" || verb == "resize")
     return 2;
   return -1;

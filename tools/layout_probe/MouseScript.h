@@ -1,7 +1,7 @@
 #pragma once
 // The probe's input script: steps separated by ";", each a word and its
 // numbers ("move x y", "click x y", "down x y", "up x y", "rclick x y",
-// "wait ms", "resize w h"). Coordinates are window client coordinates.
+// "wait ms", "resize w h", "char code" for a typed character). Coordinates are window client coordinates.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -102,6 +102,10 @@ bool ProbeSession::Run(const std::vector<MouseStep>& steps) {
         Frame();
         platform::SleepMs(10);
       }
+    } else if (s.verb == "char") {
+      // A typed character, to the control that has the keyboard focus.
+      if (s.a <= 0 || s.a > 0xFFFF) return false;
+      shell_->HandleMessage(platform::WM_CHAR, static_cast<uintptr_t>(s.a), 0);
     } else if (s.verb == "resize") {
       if (s.a <= 0 || s.b <= 0 || s.a > 8192 || s.b > 8192) return false;
       Resize(s.a, s.b);
@@ -115,6 +119,13 @@ bool ProbeSession::Run(const std::vector<MouseStep>& steps) {
 
 int ProbeSession::Command(uint32_t code, std::vector<uint8_t>& record) {
   return library_->Command(code, record.empty() ? nullptr : record.data(), static_cast<int32_t>(record.size()));
+}
+
+bool ProbeSession::SetHook(const std::string& keyword) {
+  GUI* control = library_->FindControlFromRoot(keyword.c_str());
+  if (!control) return false;
+  control->SetShellRole(kRoleHook);  // answers the former holder
+  return control->GetShellRole(kRoleHook) == control;
 }
 
 std::string ProbeSession::Dump() const { return DumpBinderTree(library_->GetRootBinder()); }
@@ -136,6 +147,13 @@ int ProbeSession::OnEvent(intptr_t sender, uint32_t code, void* data, uint32_t s
   } else if (code == kUiEventControl && size == sizeof(UiControlEvent)) {
     const auto* e = static_cast<const UiControlEvent*>(data);
     std::printf(" a=%d b=%d c=%d d=%d", e->a, e->b, e->c, e->d);
+  } else if (code == kUiEventListRow && size == sizeof(ListRowEvent)) {
+    const auto* e = static_cast<const ListRowEvent*>(data);
+    std::printf(" row=%.*s button=%d", static_cast<int>(strnlen(e->RowKey, sizeof e->RowKey)), e->RowKey, e->button);
+  } else if (code == kUiEventBlogPost && size == sizeof(UiBlogPost)) {
+    // The post has no keyword: its first field is the screenshot's path.
+    const auto* e = static_cast<const UiBlogPost*>(data);
+    std::printf(" text=%.*s", static_cast<int>(strnlen(e->Text, sizeof e->Text)), e->Text);
   }
   std::printf("\n");
   return 0;

@@ -28,6 +28,9 @@ class ProbeSession : public UiEventSink {
   // Sends a UI command with its record (written back in place by the
   // question commands); answers the facade's answer.
   int Command(uint32_t code, std::vector<uint8_t>& record);
+  // The control of the keyword takes the window's message-hook role: it
+  // sees every window message first. False when there is no such control.
+  bool SetHook(const std::string& keyword);
   std::string Dump() const;
   bool SavePng(const std::string& path);
   void PrintEvents(bool on) { printEvents_ = on; }

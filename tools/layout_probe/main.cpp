@@ -3,15 +3,17 @@
 //
 //   layout_probe --base DIR --file F --key K [--size WxH] [--res INDEX]...
 //                [--mouse "move x y; click x y; wait ms; resize w h"]
-//                [--cmds FILE] [--events] [--dump] [--png FILE]
+//                [--cmds FILE] [--hook K] [--events] [--dump] [--png FILE]
 //
 // --base is the data folder relative paths resolve against; --res lists a
 // resource index (repeatable) before loading; without --res the data set's
 // own index is listed when the folder holds one; --events prints every UI event
-// as it arrives; --cmds sends the UI commands of a script file (after the
+// as it arrives; --cmds sends the UI commands of a script file (before the
 // mouse script; see CommandScript.h; a text that names no file is read as
 // the script itself, ";" between commands) and prints each answer and every
-// field a command wrote back; --dump prints one line per bound control after the script
+// field a command wrote back; --hook gives the control K the window's
+// message-hook role (as a host does for an open menu or picker) before the
+// scripts run; --dump prints one line per bound control after the script
 // ("depth keyword type class left,top,right,bottom visible enabled");
 // --png saves the last frame.
 #include <algorithm>
@@ -41,7 +43,7 @@
 namespace {
 
 struct Options {
-  std::string base, file, key, png, mouse, cmds;
+  std::string base, file, key, png, mouse, cmds, hook;
   std::vector<std::string> indexes;
   int32_t width = 800, height = 600;
   bool dump = false, events = false;
@@ -50,7 +52,7 @@ struct Options {
 int Usage() {
   std::fprintf(stderr,
                "usage: layout_probe --base DIR --file F --key K [--size WxH] [--res INDEX]...\n"
-               "                    [--mouse SCRIPT] [--cmds FILE] [--events] [--dump]\n"
+               "                    [--mouse SCRIPT] [--cmds FILE] [--hook K] [--events] [--dump]\n"
                "                    [--png FILE]\n");
   return 2;
 }
@@ -78,6 +80,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     else if (a == "--png" && hasValue) o->png = argv[++i];
     else if (a == "--mouse" && hasValue) o->mouse = argv[++i];
     else if (a == "--cmds" && hasValue) o->cmds = argv[++i];
+    else if (a == "--hook" && hasValue) o->hook = argv[++i];
     else if (a == "--res" && hasValue) o->indexes.push_back(argv[++i]);
     else if (a == "--size" && hasValue) {
       if (!ParseSize(argv[++i], &o->width, &o->height)) return false;
@@ -168,12 +171,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "layout_probe: section \"%s\" of %s could not be built\n", o.key.c_str(), o.file.c_str());
     return 1;
   }
+  if (!o.hook.empty() && !session.SetHook(o.hook)) {
+    std::fprintf(stderr, "layout_probe: no control \"%s\" to hold the hook role\n", o.hook.c_str());
+    return 1;
+  }
   session.Frame();
+  // Commands first: they fill the controls (rows, tiles, texts) that the
+  // mouse script then presses.
+  if (!RunCommands(session, o.cmds)) return 1;
   if (!session.Run(steps)) {
     std::fprintf(stderr, "layout_probe: a step of the script could not be run\n");
     return 1;
   }
-  if (!RunCommands(session, o.cmds)) return 1;
   if (o.dump) std::fputs(session.Dump().c_str(), stdout);
   if (!o.png.empty() && !session.SavePng(o.png)) {
     std::fprintf(stderr, "layout_probe: could not save %s\n", o.png.c_str());

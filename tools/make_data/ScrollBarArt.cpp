@@ -1,7 +1,7 @@
 // Scroll bars, horizontal and vertical: thirteen 16 x 16 frames each, the
 // back button, the thumb and the forward button in the four button states
 // (normal, hover, pressed, disabled), then the track, which repeats along
-// the bar.
+// the bar. The list views' own bars have the same parts in a darker brown.
 #include <algorithm>
 
 #include "tools/make_data/ArtFamilies.h"
@@ -47,8 +47,8 @@ void Triangle(Canvas& c, double ax, double ay, double bx, double by, double cx, 
 }
 
 // A button face with an arrow; direction 0 left, 1 right, 2 up, 3 down.
-void ArrowButton(Canvas& c, int32_t left, int state, int direction) {
-  const Look& look = kLooks[state];
+void ArrowButton(Canvas& c, int32_t left, int state, int direction, const Look (&looks)[4]) {
+  const Look& look = looks[state];
   const int32_t dy = state == 2 ? 1 : 0;
   c.RoundRect(left, 0, kSide, kSide, 3, look.rim, look.rim);
   c.RoundRect(left + 1, 1, kSide - 2, kSide - 2, 2, look.top, look.bottom);
@@ -70,8 +70,8 @@ void ArrowButton(Canvas& c, int32_t left, int state, int direction) {
 }
 
 // The thumb: a rounded bar with three grip lines across the bar.
-void Thumb(Canvas& c, int32_t left, int state, bool vertical) {
-  const Look& look = kLooks[state];
+void Thumb(Canvas& c, int32_t left, int state, bool vertical, const Look (&looks)[4]) {
+  const Look& look = looks[state];
   c.RoundRect(left, 0, kSide, kSide, 4, look.rim, look.rim);
   c.RoundRect(left + 1, 1, kSide - 2, kSide - 2, 3, look.top, look.bottom);
   for (int32_t i = -3; i <= 3; i += 3)
@@ -97,12 +97,21 @@ void Track(Canvas& c, int32_t left, bool vertical) {
     }
 }
 
-bool DrawBar(DataSet& data, const char* name, bool vertical) {
+// The list views' bars: the same parts in the darker brown of the list
+// headers.
+constexpr Look kListLooks[4] = {
+    {0xFFB07C44, 0xFF7A4E24, 0xFF4A2A0C, 0xFFF0DEC0},
+    {0xFFC89458, 0xFF8E5E2E, 0xFF5A3410, 0xFFFFF0D8},
+    {0xFF6E4620, 0xFF9C6A38, 0xFF3A2008, 0xFFE0CCA8},
+    {0xFFC4C4C4, 0xFFA0A0A0, 0xFF8A8A8A, 0xFF6E6E6E},
+};
+
+bool DrawBar(DataSet& data, const char* name, bool vertical, const Look (&looks)[4] = kLooks) {
   Canvas c(13 * kSide, kSide);
   for (int state = 0; state < 4; ++state) {
-    ArrowButton(c, state * kSide, state, vertical ? 2 : 0);
-    Thumb(c, (4 + state) * kSide, state, vertical);
-    ArrowButton(c, (8 + state) * kSide, state, vertical ? 3 : 1);
+    ArrowButton(c, state * kSide, state, vertical ? 2 : 0, looks);
+    Thumb(c, (4 + state) * kSide, state, vertical, looks);
+    ArrowButton(c, (8 + state) * kSide, state, vertical ? 3 : 1, looks);
   }
   Track(c, 12 * kSide, vertical);
   return data.AddStrip(name, c, 13);
@@ -112,5 +121,6 @@ bool DrawBar(DataSet& data, const char* name, bool vertical) {
 
 bool DrawScrollBarArt(DataSet& data) {
   return DrawBar(data, kResScrollBarH, false) && DrawBar(data, kResScrollBarV, true) &&
+         DrawBar(data, kResScrollBarMaxH, false, kListLooks) && DrawBar(data, kResScrollBarMaxV, true, kListLooks) &&
          DrawBar(data, kResChatScrollBarMaxV, true);
 }

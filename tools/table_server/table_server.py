@@ -38,6 +38,10 @@ Scenario files (tests/scenarios/) hold one verb per line, '#' comments:
   expect_closed [MS]     the client closes the connection
 Further verbs (table play) register in VERBS.
 
+Play mode (--play [--seed N]): after the handshake the person sits down with
+three scripted players and plays hand after hand (play_table.py); the server
+judges every move by play_rules.py.
+
 The transcript (--transcript FILE) is JSON lines, one per frame or event.
 """
 
@@ -126,11 +130,12 @@ def short_text(text):
     return bytes([len(data)]) + data
 
 
-def user_record(bid, nid, nickname, seat):
-    """Framework message 4: id pair, then the player's record with its tail."""
+def user_record(bid, nid, nickname, seat, sex="1"):
+    """Framework message 4: id pair, then the player's record with its tail.
+    The sex is one character: "1" male, anything else female."""
     out = struct.pack("<II", bid, nid)
     out += short_text(nickname) + short_text(str(bid * 100 + nid))
-    out += b"1"                                        # sex
+    out += sex.encode()[:1]
     out += struct.pack("<iqiiiii", 1, 1000, 0, 5, 0, 0, 0)  # level, bank, rights, charm, contribution, ingots, clan
     out += struct.pack("<hi", 0, nid % 8)               # post, face
     out += struct.pack("<qqqq", 0, 500, 1200, 0)        # type score, wealth, score, beans
@@ -563,6 +568,8 @@ def run(args):
     key = hex_setting("VM_CIPHER_KEY", 32)
     iv = hex_setting("VM_CIPHER_IV", 16)
     steps = load_scenario(args.scenario) if args.scenario else []
+    if args.play and steps:
+        raise SetupError("--play and --scenario exclude each other")
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -588,6 +595,8 @@ def run(args):
     session = Session(sock, key, iv, args, transcript)
     session.log(event="connected")
     try:
+        if args.play:
+            play_session(session)
         for number, verb, words in steps:
             try:
                 VERBS[verb](session, words)
@@ -606,8 +615,17 @@ def run(args):
             transcript.close()
 
 
+def play_session(session):
+    """The play mode after the connection: the handshake, then hands until
+    the person leaves or --hands are played."""
+    import play_table
+    verb_handshake(session, [])
+    play_table.play(session, session.args)
+
+
 def main(argv=None):
-    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    import play_table
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0], epilog=play_table.SCORE_RULE)
     p.add_argument("--selftest", action="store_true", help="check the cipher and known frames, then exit")
     p.add_argument("--scenario", help="scenario file to run")
     p.add_argument("--transcript", help="JSON-lines transcript file")
@@ -622,7 +640,19 @@ def main(argv=None):
     p.add_argument("--nid", type=int, default=42)
     p.add_argument("--timeout", type=float, default=10.0, help="seconds an expect waits")
     p.add_argument("--accept-timeout", type=float, default=30.0)
+    p.add_argument("--play", action="store_true",
+                   help="play mode: the person and three scripted seats, hand after hand (no scenario)")
+    p.add_argument("--seed", type=int, default=None, help="play mode: the wall's shuffle seed")
+    p.add_argument("--hands", type=int, default=0, help="play mode: leave after this many hands (0: never)")
+    p.add_argument("--pace", type=float, default=0.6, help="play mode: seconds a scripted seat takes per move")
+    p.add_argument("--turn-seconds", type=int, default=15, help="play mode: the turn clock of a claim offer")
+    p.add_argument("--continue-seconds", type=float, default=5.0,
+                   help="play mode: how long the deal waits for the client's continue")
+    p.add_argument("--next-hand-seconds", type=float, default=10.0,
+                   help="play mode: the longest pause after a hand's end panel without a start request")
     args = p.parse_args(argv)
+    if args.play and not 1 <= args.turn_seconds <= 255:
+        p.error("--turn-seconds must be 1 to 255")
     if args.selftest:
         return selftest()
     try:

@@ -6,6 +6,7 @@
 #include "ui/binding/effect/EffectTipBindings.h"
 #include "ui/binding/room/RoomBindings.h"
 #include "ui/binding/table/TableBindings.h"
+#include "ui/binding/text/EditBindings.h"
 #include "ui/binding/text/TextViewBindings.h"
 
 void RegisterBuiltInBindings(BindingRegistry& registry) {
@@ -15,6 +16,7 @@ void RegisterBuiltInBindings(BindingRegistry& registry) {
   RegisterRoomBindings(registry);
   RegisterCardBindings(registry);
   RegisterTextViewBindings(registry);
+  RegisterEditBindings(registry);
 }
 
 BindingRegistry& Bindings() {

@@ -15,6 +15,7 @@
 #include "ui/controls/uiBorderFontDraw.h"
 #include "ui/controls/uiButton.h"
 #include "ui/controls/uiClock.h"
+#include "ui/controls/uiListView.h"
 #include "ui/controls/uiMahClock.h"
 #include "ui/controls/uiMovingText.h"
 #include "ui/controls/uiNumber.h"
@@ -60,6 +61,8 @@ const UiCommandSpec kCommands[] = {
     {304, kIntSize, {&uiMahClock::kRuntimeClass}, &CL::OnCmdStartMahClock},
     {305, kIntSize, {&uiMahClock::kRuntimeClass}, &CL::OnCmdSetClockTurn},
     {306, kKeywordOnlySize, {&uiMahClock::kRuntimeClass}, &CL::OnCmdStopMahClock},
+    {307, kListCellSize, {&uiListView::kRuntimeClass}, &CL::OnCmdSetListCell},
+    {308, kIntSize, {&uiListView::kRuntimeClass}, &CL::OnCmdClearList},
     {311, kAreaSize, {&OutMahUI::kRuntimeClass}, &CL::OnCmdSetDiscards},
     {325, kIntSize, {&OutMahUI::kRuntimeClass}, &CL::OnCmdSetDiscardGather},
     {312, kIntSize, {&OutMahUI::kRuntimeClass}, &CL::OnCmdSetDiscardDirection},

@@ -1,17 +1,15 @@
 #include "ui/binding/UiEvents.h"
 
 #include <cstring>
+#include <string_view>
 
-void CopyEventKeyword(char (&field)[kUiKeywordSize], const char* keyword) {
-  std::memset(field, 0, sizeof field);
-  if (!keyword) return;
-  size_t n = 0;
-  while (keyword[n]) {
-    const unsigned char c = static_cast<unsigned char>(keyword[n]);
-    // A lead byte with its trail byte is one character; both must fit.
-    const size_t width = c >= 0x81 && c <= 0xFE && keyword[n + 1] ? 2 : 1;
-    if (n + width > kUiKeywordSize - 1) break;
-    n += width;
-  }
-  std::memcpy(field, keyword, n);
+#include "platform/TextCodec.h"
+
+void CopyEventText(char* field, size_t size, const char* text) {
+  if (!field || size == 0) return;
+  std::memset(field, 0, size);
+  if (!text) return;
+  // Only the bytes that can fit are looked at: the text may be long.
+  const std::string_view view(text, strnlen(text, size));
+  std::memcpy(field, text, platform::GbkCutLength(view, size - 1));
 }

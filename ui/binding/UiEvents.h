@@ -1,6 +1,7 @@
 #pragma once
 // The UI events a loaded section sends to its owner, and the receiver's
 // interface. Records are filled per call; a sink copies what it keeps.
+#include <cstddef>
 #include <cstdint>
 
 // Receives a section's control events: the sender id given to the facade,
@@ -14,6 +15,8 @@ class UiEventSink {
 enum UiEventCode : uint32_t {
   kUiEventKeyword = 11,
   kUiEventControl = 12,
+  kUiEventListRow = 13,
+  kUiEventBlogPost = 16,
   kUiEventTitleDrag = 3010,
   kUiEventTitleMaximize = 3011,
   kUiEventChildNotify = 3012,
@@ -43,6 +46,27 @@ struct UiChildNotify {
 };
 static_assert(sizeof(UiChildNotify) == 76);
 
-// Copies a keyword into a 64-byte field: at most 63 bytes, never ending on
-// the lead byte of a cut double-byte character, zero-filled.
-void CopyEventKeyword(char (&field)[kUiKeywordSize], const char* keyword);
+// A press on a list view's row: the list view's keyword, the row's key and
+// the button (0 left, 1 right).
+struct ListRowEvent {
+  char Keyword[kUiKeywordSize];
+  char RowKey[kUiKeywordSize];
+  uint8_t button;
+};
+static_assert(sizeof(ListRowEvent) == 129);
+
+// A finished blog post: the screenshot's path (empty without one) and the
+// text.
+struct UiBlogPost {
+  char ScreenshotPath[256];
+  char Text[1024];
+};
+static_assert(sizeof(UiBlogPost) == 1280);
+
+// Copies a text into a zero-filled field of size bytes: at most size - 1
+// bytes, never ending on the lead byte of a cut double-byte character.
+void CopyEventText(char* field, size_t size, const char* text);
+// The same for a 64-byte keyword field.
+inline void CopyEventKeyword(char (&field)[kUiKeywordSize], const char* keyword) {
+  CopyEventText(field, sizeof field, keyword);
+}

@@ -55,6 +55,9 @@ inline constexpr const char kSndCheck[] = "Framework.snd_check";
 // the track.
 inline constexpr const char kResScrollBarH[] = "Framework.ScrollBarH";
 inline constexpr const char kResScrollBarV[] = "Framework.ScrollBarV";
+// The list views' own bars, the same thirteen frames.
+inline constexpr const char kResScrollBarMaxH[] = "Framework.ScrollBarMaxH";
+inline constexpr const char kResScrollBarMaxV[] = "Framework.ScrollBarMaxV";
 // The number strip: two styles of 0-9, plus and minus.
 inline constexpr const char kResDigits[] = "Framework.Digits";
 // The clock: background, digits 0-9 and the same in the warning look, and
@@ -66,6 +69,11 @@ inline constexpr const char kSndClockWarn[] = "Framework.snd_clock";
 // left, middle and right pieces) and four 16 x 16 icons for image cells.
 inline constexpr const char kResListHead[] = "Framework.ListHead";
 inline constexpr const char kResListIcons[] = "Framework.ListIcons";
+// The player list's header items (the same nine frames): the first column,
+// the columns between, the last column.
+inline constexpr const char kResUserListHeaderL[] = "Framework.UserListHeaderL";
+inline constexpr const char kResUserListHeaderM[] = "Framework.UserListHeaderM";
+inline constexpr const char kResUserListHeaderR[] = "Framework.UserListHeaderR";
 // Menus: the nine-piece highlight of the entry under the mouse.
 inline constexpr const char kResMenuHighlight[] = "Framework.MenuHighlight";
 // The emotion pictures "NN.gif" of the chat, below the data folder (files,
@@ -335,12 +343,17 @@ inline constexpr DataName kDataNames[] = {
     {kSndCheck, DataKind::kEffect, 0, nullptr},
     {kResScrollBarH, DataKind::kAnimation, 13, nullptr},
     {kResScrollBarV, DataKind::kAnimation, 13, nullptr},
+    {kResScrollBarMaxH, DataKind::kAnimation, 13, nullptr},
+    {kResScrollBarMaxV, DataKind::kAnimation, 13, nullptr},
     {kResDigits, DataKind::kAnimation, 24, nullptr},
     {kResClockBack, DataKind::kAnimation, 1, nullptr},
     {kResClockDigits, DataKind::kAnimation, 20, nullptr},
     {kSndClockWarn, DataKind::kEffect, 0, nullptr},
     {kResListHead, DataKind::kAnimation, 9, nullptr},
     {kResListIcons, DataKind::kAnimation, 4, nullptr},
+    {kResUserListHeaderL, DataKind::kAnimation, 9, nullptr},
+    {kResUserListHeaderM, DataKind::kAnimation, 9, nullptr},
+    {kResUserListHeaderR, DataKind::kAnimation, 9, nullptr},
     {kResMenuHighlight, DataKind::kAnimation, 9, nullptr},
     {kResMahHandBlock, DataKind::kAnimation, 4, nullptr},
     {kResMahHandFace, DataKind::kAnimation, 88, nullptr},
@@ -453,6 +466,35 @@ inline constexpr DataName kDataNames[] = {
     {"KW_TITLE_BAR_BTN_MAXIMIZE", DataKind::kKeyword, 0, kLayoutFile},
     {"KW_TITLE_BAR_BTN_RESTORE", DataKind::kKeyword, 0, kLayoutFile},
     {"KW_TITLE_BAR_BTN_CLOSE", DataKind::kKeyword, 0, kLayoutFile},
+    // The prop bar, the prop window and tip, and the tournament panel.
+    {"KW_PROP_BAR", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_VIEW", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_CASE_0", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_VIEW_BTN_MORE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_FW_PROP", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_PANEL", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_PUSH_BUTTON", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_FORM_VIEW_FORM", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_PANEL_BTN_CLOSE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_FW_PROP_TIP", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_TIP_NAME", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_TIP_DESCP", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_TIP_HINT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_TIP_AWARD", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_TIP_PRICE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_TIP_VIP_PRICE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_MOVING_TEXT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_INFO", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_RANK", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_PLAYER_COUNT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_TURN_BTN_HAIXUAN", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_TURN_BTN_FUSAI", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_TURN_BTN_JUESAI", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_TURN_NAME_TEXT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_TURN_COUNT_TEXT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_OUT_NAME_TEXT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_OUT_RULE_TEXT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_TIME", DataKind::kKeyword, 0, kLayoutFile},
     {kResEmotionStrip, DataKind::kAnimation, 100, nullptr},
     {kResEmotionCell, DataKind::kAnimation, 1, nullptr},
     {kResEmotionSelect, DataKind::kAnimation, 1, nullptr},

@@ -1,4 +1,5 @@
-// Feeds random bodies to every room-record reader and to the framework
+// Feeds random bodies to every room-record reader (the props and tournament
+// ones too) and to the framework
 // messages (sub-ids 1 to 255) of the game stream. Each body sits in a buffer
 // of exactly its size, so a read past it trips AddressSanitizer; readers may
 // only refuse by throwing the stream exceptions.
@@ -9,6 +10,8 @@
 #include "framework/protocol/GameStreamRecord.h"
 #include "framework/protocol/RoomRecords.h"
 #include "framework/protocol/UserRecord.h"
+#include "framework/room/MatchRecords.h"
+#include "framework/room/PropsRecords.h"
 #include "tests/framework/protocol/ProtocolTestSupport.h"
 
 namespace {
@@ -31,6 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
+    // 0xFF picks a props or tournament reader by the next byte.
+    if (data[0] == 0xFF && size >= 2) {
+        const std::vector<uint8_t> record(data + 2, data + size);
+        switch (data[1] % 10) {
+        case 0: Read<PropsDataRecord>(record, ReadPropsDataRecord); break;
+        case 1: Read<UsePropsResult>(record, ReadUsePropsResult); break;
+        case 2: Read<AttUpdateRecord>(record, ReadAttUpdateRecord); break;
+        case 3: Read<TimePropsRecord>(record, ReadTimePropsRecord); break;
+        case 4: Read<HintUsePropsRecord>(record, ReadHintUsePropsRecord); break;
+        case 5: Read<MatchPlayerCountRecord>(record, ReadMatchPlayerCountRecord); break;
+        case 6: Read<MatchPlayerRecord>(record, ReadMatchPlayerRecord); break;
+        case 7: Read<MatchHintRecord>(record, ReadMatchHintRecord); break;
+        case 8: Read<MatchInfoRecord>(record, ReadMatchInfoRecord); break;
+        default: Read<BatchHeader>(record, ReadBatchHeader); break;
+        }
+        return 0;
+    }
     const std::vector<uint8_t> body(data + 1, data + size);
     switch (data[0] % 16) {
     case 0: Read<MsgRecord>(body, ReadMsgRecord); break;

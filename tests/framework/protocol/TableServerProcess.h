@@ -25,11 +25,15 @@ public:
     // Starts the server; Port() is 0 when it did not come up.
     TableServerProcess(const std::string& scenario, const std::string& transcript,
                        std::vector<std::string> extra = {})
+        : TableServerProcess(WithScenario(scenario, transcript, std::move(extra)))
     {
-        std::vector<std::string> args = {"python3", SourceDir() + "/tools/table_server/table_server.py",
-                                         "--scenario", SourceDir() + "/tests/scenarios/" + scenario,
-                                         "--transcript", transcript};
-        args.insert(args.end(), extra.begin(), extra.end());
+    }
+
+    // Starts the server with these arguments (its play mode, for one).
+    explicit TableServerProcess(std::vector<std::string> serverArgs)
+    {
+        std::vector<std::string> args = {"python3", SourceDir() + "/tools/table_server/table_server.py"};
+        args.insert(args.end(), serverArgs.begin(), serverArgs.end());
         int out[2];
         if (pipe2(out, O_CLOEXEC) != 0)
             return;
@@ -77,7 +81,26 @@ public:
         return status_;
     }
 
+    // The lines the server printed after LISTENING, up to its end or the
+    // time given.
+    std::vector<std::string> Lines(int timeoutMs)
+    {
+        std::vector<std::string> lines;
+        for (std::string line; ReadLine(line, timeoutMs);)
+            lines.push_back(line);
+        return lines;
+    }
+
 private:
+    static std::vector<std::string> WithScenario(const std::string& scenario, const std::string& transcript,
+                                                 std::vector<std::string> extra)
+    {
+        std::vector<std::string> args = {"--scenario", SourceDir() + "/tests/scenarios/" + scenario,
+                                         "--transcript", transcript};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
+
     bool ReadLine(std::string& line, int timeoutMs)
     {
         line.clear();

@@ -132,6 +132,11 @@ public:
         : uiGameFramework(callbacks, protocol_test::TestCipherSettings(), Options(link))
     {
     }
+    // On the platform's own network link (loopback tests).
+    TestFramework(GameCallbacks* callbacks, ProtocolClientOptions options)
+        : uiGameFramework(callbacks, protocol_test::TestCipherSettings(), std::move(options))
+    {
+    }
 
     static ProtocolClientOptions Options(protocol_test::ScriptedLink** link)
     {

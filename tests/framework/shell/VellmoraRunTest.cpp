@@ -15,6 +15,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/ChildProgram.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,20 +25,8 @@ std::string Program() { return std::string(std::getenv("VM_DATA_DIR")) + "/vellm
 // Runs the program with the extra environment; answers its exit status.
 int RunProgram(const std::vector<std::string>& env, const std::vector<std::string>& args)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        for (const std::string& e : env)
-            putenv(const_cast<char*>(e.c_str()));
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    testing_support::ChildProgram program(env, args);
+    return program.Wait(300);
 }
 
 // The newest log file beside the program, as text.

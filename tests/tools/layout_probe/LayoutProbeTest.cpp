@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,14 +61,21 @@ TEST(LayoutProbe, RefusesWhatItCannotDo) {
 
 TEST(LayoutProbe, DrawsThePinnedPicture) {
   std::string identity;
+  if (std::getenv("VM_WRITE_GOLDEN"))
+    std::ofstream(Here("golden/probe.font"), std::ios::binary) << testing_support::TextFontIdentity();
   if (!testing_support::FontMatchesPin(Here("golden/probe.font"), &identity))
     GTEST_SKIP() << "another font file: " << identity;
   testing_support::TempDir dir;
   int status = -1;
   Probe("--png " + dir / "probe.png", &status);
   ASSERT_EQ(0, status);
+  if (std::getenv("VM_WRITE_GOLDEN")) {
+    const std::vector<uint8_t> made = testing_support::ReadFileBytes(dir / "probe.png");
+    std::ofstream(Here("golden/probe800.png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(made.data()), static_cast<std::streamsize>(made.size()));
+  }
   const int differing = probe_test::DifferingPixels(dir / "probe.png", Here("golden/probe800.png"));
-  EXPECT_EQ(0, differing) << "layout_probe --png writes the new picture";
+  EXPECT_EQ(0, differing) << "VM_WRITE_GOLDEN=1 writes the new picture";
 }
 
 }  // namespace

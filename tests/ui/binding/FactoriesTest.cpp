@@ -42,7 +42,7 @@ TEST_F(Factories, RecordsComeBackFirstInFirstOut) {
 }
 
 TEST_F(Factories, UnknownTypesAndNullAreRefused) {
-  for (int32_t type : {0, 5, 44, 999, 1002, -1}) {
+  for (int32_t type : {0, 44, 999, 1002, -1}) {
     EXPECT_EQ(nullptr, CreateGUICfg(type)) << type;
     EXPECT_EQ(nullptr, CreateBinder(type)) << type;
   }

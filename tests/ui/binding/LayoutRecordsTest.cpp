@@ -7,7 +7,9 @@
 #include "tests/ui/binding/BindingFixture.h"
 #include "ui/binding/CfgGui.h"
 #include "ui/binding/LayoutDocument.h"
+#include "ui/binding/GuiTypeNames.h"
 #include "ui/binding/basic/TextCtrlBinding.h"
+#include "ui/binding/game/TestExBinding.h"
 
 using namespace binding_test;
 
@@ -106,9 +108,12 @@ TEST_F(LayoutRecords, ChildTypeErrorsFailTheLoadAndGiveEverythingBack) {
       {"<GUI Caption='no type'/>", "[S,,s,] Child Node With Error Type ! Error Type = \"\" !"},
       {"<GUI Type='gui' Caption='c'/>", "Error Type = \"gui\" !"},
       {"<GUI Type='testex' Caption='c'/>", "Error Type = \"testex\" !"},
-      {"<GUI Type='ListView' Caption='c'/>", "Child Node CreateGUICfg Failed ! Error Type = \"ListView\" ! "},
+      {"<GUI Type='Unbuilt' Caption='c'/>", "Child Node CreateGUICfg Failed ! Error Type = \"Unbuilt\" ! "},
       {"<GUI Type='Gui' Caption='deep'><GUI Caption='x'/></GUI>", "[,Gui,deep,] Load Child Node Failed ! "},
   };
+  // A name the game's hook knows while no binding of it is registered.
+  SetGameTypeHooks([](const char* name) { return name && std::string(name) == "Unbuilt" ? 1002 : TestExTypeNameToId(name); },
+                   [](int32_t id) { return id == 1002 ? "Unbuilt" : TestExTypeIdToName(id); });
   for (const Case& c : cases) {
     log_.Clear();
     EXPECT_EQ(0, Load(std::string("<GUI Key='S' Caption='s'><GUI Type='Gui' Caption='ok'/>") + c.child + "</GUI>",
@@ -118,6 +123,7 @@ TEST_F(LayoutRecords, ChildTypeErrorsFailTheLoadAndGiveEverythingBack) {
     record_->ReleaseChildren();
     EXPECT_EQ(1u, PoolCounts(kGuiTypeGui).second) << "only the top record stays in use: " << c.child;
   }
+  SetGameTypeHooks(TestExTypeNameToId, TestExTypeIdToName);
 }
 
 TEST_F(LayoutRecords, GbkBytesPassUnchangedWhateverTheDeclaration) {

@@ -5,10 +5,14 @@
 #include "ui/binding/room/BoxBinding.h"
 #include "ui/binding/room/FaceBinding.h"
 #include "ui/binding/room/FormBinding.h"
+#include "ui/binding/room/ListViewBinding.h"
+#include "ui/binding/room/MenuCtrlBinding.h"
 #include "ui/binding/room/PropBinding.h"
 #include "ui/binding/room/ScrollBarBinding.h"
 
 void RegisterRoomBindings(BindingRegistry& registry) {
+  registry.Add<CfgListView, ListViewBinder>(kGuiTypeListView, "ListView");
+  registry.Add<CfgMenuCtrl, MenuCtrlBinder>(kGuiTypeMenuCtrl, "MenuCtrl");
   registry.Add<CfgScrollBar, ScrollBarBinder>(kGuiTypeScrollBar, "ScrollBar");
   registry.Add<CfgZoomBack, ZoomBackBinder>(kGuiTypeZoomBack, "ZoomBack");
   registry.Add<CfgBuffer, BufferBinder>(kGuiTypeBuffer, "Buffer");

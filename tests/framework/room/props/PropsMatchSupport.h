@@ -57,8 +57,50 @@ public:
         storedValues.push_back({nid, std::vector<int32_t>(values, values + 5)});
     }
 
+    GUI* MatchUserListControl() override { return matchList != nullptr ? matchList : TestFramework::MatchUserListControl(); }
+    int AddMatchMovingText(const std::string& text) override
+    {
+        Record("banner " + text);
+        bannerTexts.push_back(text);
+        return TestFramework::AddMatchMovingText(text);
+    }
+    void PrintSystemLine(uint32_t colour, const std::string& text) override
+    {
+        Record("chat " + text);
+        systemColours.push_back(colour);
+        TestFramework::PrintSystemLine(colour, text);
+    }
+
+    int ShowControl(const char* keyword, int show, int immediate) override
+    {
+        Record("show " + std::string(keyword) + " " + std::to_string(show));
+        return TestFramework::ShowControl(keyword, show, immediate);
+    }
+    int ShowEnableControl(const char* keyword, int show, int enable) override
+    {
+        Record("enable " + std::string(keyword) + " " + std::to_string(enable));
+        return TestFramework::ShowEnableControl(keyword, show, enable);
+    }
+    void Record(const std::string& line)
+    {
+        if (recordCommands)
+            commands.push_back(line);
+    }
+
+    bool recordCommands = false;
+    std::vector<std::string> commands;
     std::vector<RoomPlayerRef> room;
     std::vector<std::pair<uint32_t, std::vector<int32_t>>> storedValues;
+    GUI* matchList = nullptr;
+    // The mouse the prop tip is placed by.
+    GuiPoint mouse{0, 0};
+    void GetFrameworkMouse(int32_t* x, int32_t* y) override
+    {
+        *x = mouse.x;
+        *y = mouse.y;
+    }
+    std::vector<std::string> bannerTexts;
+    std::vector<uint32_t> systemColours;
 };
 
 // A game GUI that also records the gift notices and the player updates.

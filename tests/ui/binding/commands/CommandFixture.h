@@ -21,6 +21,8 @@
 #include "ui/controls/uiBorderFontDraw.h"
 #include "ui/controls/uiButton.h"
 #include "ui/controls/uiClock.h"
+#include "ui/controls/ListItemContainer.h"
+#include "ui/controls/uiListView.h"
 #include "ui/controls/uiMahClock.h"
 #include "ui/controls/uiMovingText.h"
 #include "ui/controls/mahjong/CombMahListUI.h"

@@ -1,9 +1,10 @@
 #pragma once
 // The test bed of the UI command tests and fuzz targets: section "S" holds a
 // control of every bindable class the commands aim at, each with the art
-// that lets a command's change show; the classes no layout type builds (the
-// painted texts, the moving text, card hands and card rows) are made
-// directly and found by keyword through the library's own lookup.
+// (or, for the list view, the columns) that lets a command's change show;
+// the classes no layout type builds (the painted texts, the moving text,
+// card hands and card rows) are made directly and found by keyword through
+// the library's own lookup.
 #include <map>
 #include <string>
 
@@ -39,6 +40,7 @@ inline constexpr const char* kCommandSectionLayout =
     "<GUI Type='WallMah' Key='K_WALL' Caption='w' Local='1' Size='0,0'/>"
     "<GUI Type='ShowingMah' Key='K_SHOWN' Caption='s' Render='0' Size='0,0'/>"
     "<GUI Type='CombMahList' Key='K_CHOICES' Caption='l' Size='0,0'/>"
+    "<GUI Type='ListView' Key='K_LIST' Caption='lv' Size='200,120' HeadCols=\"name'Name'80,icon'Icon'40\"/>"
     "</GUI></Layout>";
 
 // Finds the directly made controls by keyword before the section's.

@@ -58,6 +58,18 @@ std::string Signature(const GUI* c) {
         << " flights" << hand->GetFlightsStarted();
   }
   if (c->IsKindOf(&uiCardsList::kRuntimeClass)) out << " rows" << static_cast<const uiCardsList*>(c)->Rows().size();
+  if (c->IsKindOf(&uiListView::kRuntimeClass)) {
+    // The rows' cells, through the list view's own rows and keys.
+    auto* view = const_cast<uiListView*>(static_cast<const uiListView*>(c));
+    if (ListItemContainer* list = view->GetList())
+      for (int32_t i = 0; i < list->GetRowCount(); ++i) {
+        const ListRow* row = list->GetRowAt(i);
+        const char* key = view->GetRowKey(row);
+        out << " row " << (key ? key : "?");
+        for (int32_t col = 0; col < list->GetColumnCount(); ++col)
+          if (const ListCell* cell = list->GetCell(row, col)) out << '|' << cell->text;
+      }
+  }
   if (c->IsKindOf(&ShowingMahjong::kRuntimeClass)) {
     const TickTimer& timer = static_cast<const ShowingMahjong*>(c)->Timer();
     out << " timer" << timer.IsActive() << '/' << timer.GetDuration();

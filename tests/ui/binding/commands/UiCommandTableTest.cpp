@@ -52,6 +52,9 @@ const Row kRows[] = {
     {304, "K_MAHCLOCK", [](Record& r) { r.I32(64, 15); }},
     {305, "K_MAHCLOCK", [](Record& r) { r.I32(64, 2); }},
     {306, "K_MAHCLOCK", [](Record&) {}},
+    // A new row keyed "7" with a text in its first column.
+    {307, "K_LIST", [](Record& r) { r.Text(64, "7").Text(128, "name").Text(384, "Ann").Text(1408, "").I32(1664, 2); }},
+    {308, "K_LIST", [](Record&) {}},
     {311, "K_OUT", [](Record& r) { TwoTiles(r, 64, 65); }},
     {325, "K_OUT", [](Record& r) { r.U8(64, 9); }},
     {312, "K_OUT", [](Record& r) { r.I32(64, 3); }},
@@ -77,7 +80,7 @@ const Row kRows[] = {
 const char* const kTargets[] = {"K_GUI",   "K_BUTTON", "K_TEXT",   "K_EX",     "K_NUMBER", "K_CLOCK",
                                 "K_MAHCLOCK", "K_HAND", "K_MELD",  "K_PLAYER", "K_OUT",    "K_WALL",
                                 "K_SHOWN", "K_CHOICES", "K_BORDER", "K_ANGLE", "K_MOVING", "K_CARDS",
-                                "K_DECK",  "K_ROWS"};
+                                "K_DECK",  "K_ROWS",   "K_LIST"};
 
 // The two dealing commands answer 1 for every record of their size.
 bool IsDeal(uint32_t code) { return code == 225 || code == 226; }
@@ -116,6 +119,8 @@ TEST_F(UiCommandTableTest, TheExactRecordChangesItsTarget) {
   static_cast<CombMahListUI*>(Find("K_CHOICES"))->AddMeld(testing_support::Meld(2, {0x21, 0x21, 0x21}, 0));
   // A row of cards, so that clearing the rows shows.
   static_cast<uiCardsList*>(Find("K_ROWS"))->AddRow({1, 2}, "two", 1);
+  // A row in the list, so that removing every row shows.
+  static_cast<uiListView*>(Find("K_LIST"))->SetCell("1", {"name", "Bo", "", 0});
   // An animation stopped on a later frame, so that restarting it shows.
   Find("K_GUI")->SetAnimationFrame(3, 1, 1);
   for (const Row& row : kRows) {

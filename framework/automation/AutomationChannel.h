@@ -1,0 +1,38 @@
+#pragma once
+// The automation channel, for tests and scripted play only: when
+// VM_AUTOMATION=PATH is set, the client listens on a Unix socket at PATH
+// (mode 0600, in a folder only the user can enter) and answers one request
+// line per frame; without the setting nothing listens. Requests:
+//
+//   click KEYWORD [tile 0xNN]  mouse down and up at the centre of the control
+//                              (or of its tile), fed through the platform's
+//                              input queue so the whole road runs;
+//                              "ok X Y" (window coordinates)
+//   rect KEYWORD [tile 0xNN]   "ok LEFT TOP WIDTH HEIGHT" on the screen
+//   dump [KEYWORD...]          "visible KEYWORD 1|0|-" per keyword, the
+//                              game's "state ..." lines, the end panel's
+//                              "endpanel X Y TEXT" lines, then "ok"
+//   shot FILE.png              saves the window's picture; "ok"
+//
+// Every answer ends with a line starting "ok" or "error: " and the reason.
+#include <functional>
+#include <string>
+#include <vector>
+
+class uiGameFramework;
+
+namespace automation {
+
+// The game's part of a dump: lines of its table state's text export.
+using StateSource = std::function<void(std::vector<std::string>& lines)>;
+void SetStateSource(StateSource source);
+
+// The main loop's hook, once per frame: opens the channel on the first call
+// when the setting asks for it, then answers at most one request.
+void Poll(uiGameFramework& framework);
+
+// Answers one request (without its line end); the answer's lines, each
+// ending in a line end.
+std::string Handle(uiGameFramework& framework, const std::string& request);
+
+}  // namespace automation

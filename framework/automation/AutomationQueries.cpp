@@ -1,0 +1,95 @@
+#include "framework/automation/AutomationQueries.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "engine/gui/GUI.h"
+#include "engine/gui/uiTextCtrl.h"
+#include "framework/uiGameFramework.h"
+#include "platform/TextCodec.h"
+#include "ui/controls/mahjong/MahTileUI.h"
+
+namespace automation {
+
+const char* const kEndPanelCaption = "结算面板";
+
+namespace {
+
+// Calls visit on every GUI below the root in depth-first order until it
+// answers true; answers the GUI it stopped at.
+GUI* Walk(GUI* root, const std::function<bool(GUI*)>& visit)
+{
+    for (GUI* child = root->GetNextChild(nullptr); child != nullptr; child = root->GetNextChild(child)) {
+        if (visit(child))
+            return child;
+        if (GUI* found = Walk(child, visit))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsOnScreen(const GUI* gui)
+{
+    for (; gui != nullptr; gui = gui->GetParent())
+        if (!gui->IsVisible())
+            return false;
+    return true;
+}
+
+std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& keyword, uint8_t tile,
+                                 std::string* why)
+{
+    GUI* control = framework.FindControl("", keyword.c_str());
+    if (control == nullptr) {
+        *why = "no control " + keyword;
+        return std::nullopt;
+    }
+    if (tile == 0)
+        return Target{control, control->GetWindowRect()};
+    GUI* found = Walk(control, [tile](GUI* gui) {
+        const auto* t = dynamic_cast<MahTileUI*>(gui);
+        return t != nullptr && t->GetEntry().code == tile && IsOnScreen(t);
+    });
+    if (found == nullptr) {
+        char text[64];
+        std::snprintf(text, sizeof text, "no tile 0x%02x shown in ", tile);
+        *why = text + keyword;
+        return std::nullopt;
+    }
+    return Target{found, found->GetWindowRect()};
+}
+
+GUI* FindByCaption(GUI* root, const char* caption)
+{
+    return Walk(root, [caption](GUI* gui) {
+        const char* own = gui->GetCaption();
+        return own != nullptr && std::strcmp(own, caption) == 0;
+    });
+}
+
+std::vector<PanelText> EndPanelTexts(GUI* root)
+{
+    std::vector<PanelText> texts;
+    GUI* panel = FindByCaption(root, kEndPanelCaption);
+    if (panel == nullptr || !IsOnScreen(panel))
+        return texts;
+    const Rect place = panel->GetWindowRect();
+    Walk(panel, [&](GUI* gui) {
+        const auto* text = dynamic_cast<uiTextCtrl*>(gui);
+        if (text != nullptr && text->GetTextLength() > 0 && IsOnScreen(text)) {
+            const Rect r = text->GetWindowRect();
+            texts.push_back({r.left - place.left, r.top - place.top,
+                             platform::GbkToUtf8(std::string(text->GetText(), text->GetTextLength()))});
+        }
+        return false;
+    });
+    std::stable_sort(texts.begin(), texts.end(), [](const PanelText& a, const PanelText& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    return texts;
+}
+
+}  // namespace automation

@@ -1,0 +1,49 @@
+#pragma once
+// What the automation channel reads from the running client's GUI trees: a
+// control by keyword, whether it is on screen, the rectangle of the control
+// or of one of its tiles in the main window, and the texts the end panel
+// shows. Read on the UI thread only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Rect.h"
+
+class GUI;
+class uiGameFramework;
+
+namespace automation {
+
+// The caption the game gives its settlement panel.
+extern const char* const kEndPanelCaption;
+
+// Shown when the control and every GUI above it are visible.
+bool IsOnScreen(const GUI* gui);
+
+// A control found by keyword, or the first tile shown inside it, with its
+// rectangle in the main window.
+struct Target {
+    GUI* gui = nullptr;
+    Rect rect;
+};
+// The control (tile 0) or its tile of that code; none when either is
+// missing, and `why` says which.
+std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& keyword, uint8_t tile,
+                                 std::string* why);
+
+// The first GUI below the root (depth first) whose caption is the text.
+GUI* FindByCaption(GUI* root, const char* caption);
+
+// One visible text of the end panel: its place inside the panel and its
+// text in UTF-8.
+struct PanelText {
+    int32_t x = 0;
+    int32_t y = 0;
+    std::string text;
+};
+// The non-empty texts the end panel shows, top to bottom, left to right;
+// empty while the panel is hidden or missing.
+std::vector<PanelText> EndPanelTexts(GUI* root);
+
+}  // namespace automation

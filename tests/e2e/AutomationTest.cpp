@@ -1,0 +1,138 @@
+// The automation channel of the running client: where it listens and with
+// what rights, its answers to good and bad requests, and a click that takes
+// the real road (the title bar's close button ends the program, which
+// leaves the room once).
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/ImageCodecs.h"
+#include "tests/e2e/AutomationClient.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using e2e_test::AutomationClient;
+using testing_support::ChildProgram;
+using protocol_test::TableServerProcess;
+
+class AutomationTest : public ::testing::Test {
+protected:
+    // Starts the server (idle room) and the client with the channel at the
+    // socket path.
+    void Start(const std::string& socket)
+    {
+        server = std::make_unique<TableServerProcess>(
+            "room_idle.scn", dir / "transcript.json",
+            std::vector<std::string>{"--write-launch", "AUTOKEY", "--launch-dir", dir / "vellmora"});
+        ASSERT_NE(0, server->Port());
+        client = std::make_unique<ChildProgram>(
+            std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
+                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
+            std::vector<std::string>{e2e_test::ProgramPath(), "AUTOKEY"});
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<TableServerProcess> server;
+    std::unique_ptr<ChildProgram> client;
+};
+
+TEST_F(AutomationTest, AnswersRequestsAndClicksThroughTheInputPath)
+{
+    const std::string folder = dir / "channel";
+    const std::string socket = folder + "/vm.sock";
+    Start(socket);
+    AutomationClient channel;
+    ASSERT_TRUE(channel.Connect(socket, 20));
+    struct stat st {};
+    ASSERT_EQ(0, lstat(folder.c_str(), &st));
+    EXPECT_EQ(0700u, st.st_mode & 07777);
+    ASSERT_EQ(0, lstat(socket.c_str(), &st));
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+
+    // Rectangles on the screen; the headless window's client area starts
+    // where the work area centres it.
+    const std::vector<std::string> rect = channel.Ask("rect KW_TITLE_BAR_BTN_CLOSE");
+    ASSERT_EQ(1u, rect.size());
+    int x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(4, std::sscanf(rect[0].c_str(), "ok %d %d %d %d", &x, &y, &w, &h)) << rect[0];
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+
+    EXPECT_EQ((std::vector<std::string>{"visible KW_TITLE_BAR_BTN_CLOSE 1", "visible KW_BTN_START_GAME 0",
+                                        "visible KW_NO_SUCH_CONTROL -", "ok"}),
+              channel.Ask("dump KW_TITLE_BAR_BTN_CLOSE KW_BTN_START_GAME KW_NO_SUCH_CONTROL"));
+
+    // Bad requests get a reason and leave the channel working.
+    struct Case {
+        const char* request;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"jump KW_X", "error: unknown request jump"},
+        {"click", "error: expected KEYWORD [tile 0xNN]"},
+        {"click ../etc", "error: not a keyword: ../etc"},
+        {"click KW_NO_SUCH_CONTROL", "error: no control KW_NO_SUCH_CONTROL"},
+        {"click KW_BTN_START_GAME", "error: KW_BTN_START_GAME is hidden or disabled"},
+        {"rect KW_TITLE_BAR_BTN_CLOSE tile 0x7f", "error: no tile 0x7f shown in KW_TITLE_BAR_BTN_CLOSE"},
+        {"rect KW_TITLE_BAR_BTN_CLOSE tile 0x80", "error: expected tile 0xNN with a tile code of 0x01 to 0x7f"},
+        {"rect KW_TITLE_BAR_BTN_CLOSE tile 0x00", "error: expected tile 0xNN with a tile code of 0x01 to 0x7f"},
+        {"rect KW_TITLE_BAR_BTN_CLOSE tile 11", "error: expected tile 0xNN with a tile code of 0x01 to 0x7f"},
+        {"shot /tmp/picture.bmp", "error: expected shot FILE.png"},
+        {"", "error: an empty request"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.answer, channel.AskLast(c.request)) << c.request;
+
+    const std::string shot = dir / "window.png";
+    EXPECT_EQ("ok", channel.AskLast("shot " + shot));
+    const std::string png = testing_support::TempDir::Read(shot);
+    const std::unique_ptr<Bitmap> image = ReadPNG(png.data(), png.size());
+    ASSERT_NE(nullptr, image);
+    EXPECT_EQ(1024, image->Width());
+    EXPECT_EQ(738, image->Height());
+
+    // The close button, clicked through the input queue, closes the client.
+    const std::string click = channel.AskLast("click KW_TITLE_BAR_BTN_CLOSE");
+    EXPECT_EQ(0u, click.rfind("ok ", 0)) << click;
+    EXPECT_EQ(0, client->Wait(20));
+    EXPECT_FALSE(std::filesystem::exists(socket)) << "the socket goes with the program";
+    const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
+    const size_t leave = transcript.find("\"name\": \"CMDT_PLAYERLEAVE\"");
+    EXPECT_NE(std::string::npos, leave);
+    EXPECT_EQ(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERLEAVE\"", leave + 1));
+}
+
+TEST_F(AutomationTest, AFolderOthersCanEnterIsRefused)
+{
+    const std::string folder = dir / "open";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    chmod(folder.c_str(), 0755);
+    const std::string socket = folder + "/vm.sock";
+    Start(socket);
+    AutomationClient channel;
+    EXPECT_FALSE(channel.Connect(socket, 3));
+    EXPECT_FALSE(std::filesystem::exists(socket));
+}
+
+TEST_F(AutomationTest, AnOverlongRequestDropsThePeerAndTheNextOneIsServed)
+{
+    const std::string socket = dir / "channel/vm.sock";
+    Start(socket);
+    {
+        AutomationClient channel;
+        ASSERT_TRUE(channel.Connect(socket, 20));
+        EXPECT_TRUE(channel.Ask(std::string(5000, 'x')).empty());
+    }
+    AutomationClient again;
+    ASSERT_TRUE(again.Connect(socket, 5));
+    EXPECT_EQ("ok", again.AskLast("dump"));
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The table server's play mode against a scripted person on the real
+// protocol client: whole hands dealt, claimed, won or drawn and settled;
+// moves the server did not offer refused and the offer repeated; a claim
+// offer that lapses on the turn clock.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <numeric>
+
+#include "platform/Clock.h"
+#include "tests/e2e/PlayBot.h"
+#include "tests/framework/protocol/ProtocolTestSupport.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace e2e_test;
+using protocol_test::TableServerProcess;
+using protocol_test::WakingClient;
+
+// The framework's answer to the server's leave, without its countdown: the
+// client closes the connection.
+class LeavingClient : public WakingClient {
+public:
+    void CloseClient(int seconds) override
+    {
+        WakingClient::CloseClient(seconds);
+        CloseConnection();
+    }
+};
+
+class PlayModeTest : public ::testing::Test {
+protected:
+    PlayModeTest() : bot(client) { client.game = &bot; }
+
+    // Plays against the server until it ends; answers its exit status and
+    // keeps what it printed.
+    int Play(std::vector<std::string> extra, double seconds = 60)
+    {
+        std::vector<std::string> args = {"--play", "--pace", "0", "--transcript", Transcript(),
+                                         "--login-text", "login-text", "--login-value", "16909060"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        TableServerProcess server(args);
+        if (server.Port() <= 0)
+            return -1;
+        EXPECT_EQ(client.CreateLink(), 1);
+        client.Connect(server.Port(), "127.0.0.1");
+        const double deadline = platform::MonotonicSeconds() + seconds;
+        while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline) {
+            client.WaitForInbound(10);
+            client.DispatchQueued();
+        }
+        printed = server.Lines(200);
+        return server.Poll();
+    }
+
+    std::string Transcript() const { return dir.Path() + "/transcript.jsonl"; }
+    // The transcript lines holding the text.
+    std::vector<std::string> TranscriptLines(const std::string& text) const
+    {
+        std::vector<std::string> out;
+        std::ifstream in(Transcript());
+        for (std::string line; std::getline(in, line);)
+            if (line.find(text) != std::string::npos)
+                out.push_back(line);
+        return out;
+    }
+    // The sub-ids of the game-stream records the server sent, in order.
+    std::vector<int> ServerRecords() const
+    {
+        std::vector<int> ids;
+        for (const std::string& line : TranscriptLines("\"dir\": \"S>C\", \"cmd\": 11200")) {
+            const size_t at = line.find("\"body\": \"") + 9;
+            ids.push_back(std::stoi(line.substr(at + 2, 2) + line.substr(at, 2), nullptr, 16));
+        }
+        return ids;
+    }
+
+    testing_support::TempDir dir;
+    LeavingClient client;
+    PlayBot bot;
+    std::vector<std::string> printed;
+};
+
+TEST_F(PlayModeTest, HandsArePlayedToTheirEndsAndSettled)
+{
+    ASSERT_EQ(0, Play({"--seed", "5", "--hands", "4"}));
+    EXPECT_TRUE(bot.failures.empty()) << bot.failures.front();
+    EXPECT_TRUE(TranscriptLines("refused").empty()) << TranscriptLines("refused").front();
+    ASSERT_EQ(4u, bot.ends.size());
+    EXPECT_EQ("PLAYED 4 refused 0", printed.back());
+
+    int64_t totals[4] = {};
+    for (size_t h = 0; h < bot.ends.size(); ++h) {
+        const HandEnd& end = bot.ends[h];
+        SCOPED_TRACE("hand " + std::to_string(h + 1));
+        EXPECT_TRUE(end.kind == 1 || end.kind == 2 || end.kind == 5) << int(end.kind);
+        EXPECT_EQ(0, std::accumulate(std::begin(end.scores), std::end(end.scores), int64_t{0}));
+        EXPECT_EQ(4, end.scoreRecords);
+        for (int s = 0; s < 4; ++s) {
+            totals[s] += end.scores[s];
+            EXPECT_EQ(totals[s], end.totals[s]) << "seat " << s;
+            EXPECT_EQ(end.scores[s] > 0 ? 1 : 0, end.values[s]);
+        }
+        // The deal stays with a winning dealer and passes otherwise.
+        if (h + 1 < bot.ends.size()) {
+            const bool dealerWon = end.kind != 5 && end.seatA == end.dealer;
+            EXPECT_EQ(dealerWon ? end.dealer : (end.dealer + 1) % 4, bot.ends[h + 1].dealer);
+        }
+    }
+    // The server judged wins as the client's own rules do, on every offer.
+    int wins = 0, claims = 0;
+    for (const Offer& offer : bot.offers) {
+        if (offer.mask == 0)
+            continue;
+        Tiles tiles = offer.hand;
+        if (!offer.ownTurn)
+            tiles.push_back(offer.discard);
+        EXPECT_EQ(bot.WinsByClientRules(tiles, offer.melds), (offer.mask & 16) != 0) << offer.mask;
+        EXPECT_EQ(offer.ownTurn, (offer.mask & 2) != 0);
+        wins += (offer.mask & 16) != 0;
+        claims += (offer.mask & (4 | 8 | 32)) != 0;
+    }
+    EXPECT_GT(claims, 0) << "the seed should offer the person a claim";
+    // Each hand: the start, two continues answered, and after the finish the
+    // round result, four score records, the framework's game end and the
+    // enter buttons, in that order.
+    const std::vector<int> ids = ServerRecords();
+    std::vector<int> tail;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] != 0x202)
+            continue;
+        tail.assign(ids.begin() + static_cast<long>(i), ids.begin() + static_cast<long>(std::min(ids.size(), i + 8)));
+        EXPECT_EQ((std::vector<int>{0x202, 1026, 1036, 1036, 1036, 1036, 11, 17}), tail);
+    }
+    EXPECT_EQ(4, std::count(ids.begin(), ids.end(), 0x201));
+    EXPECT_EQ(8, bot.sentCounts[521]);
+    EXPECT_EQ(1u, TranscriptLines("\"cmd\": 11104").size()) << "the server leaves once, after the last hand";
+}
+
+TEST_F(PlayModeTest, MovesThatWereNotOfferedAreRefusedAndTheOfferRepeated)
+{
+    // On its first own turn the person tries, in turn: a tile it does not
+    // hold, a pass that was not offered, another seat's discard, a win that
+    // was not offered (unless it was), then discards properly.
+    int tries = 0;
+    uint32_t firstMask = 0;
+    bot.SetPolicy([&](const PlayBot& b, const Offer& offer) -> PlayBot::Answer {
+        if (!offer.ownTurn || tries >= 4)
+            return b.Greedy(offer);
+        if (tries == 0)
+            firstMask = offer.mask;
+        EXPECT_EQ(firstMask, offer.mask) << "the offer is repeated as it was";
+        uint8_t missing = 0x11;
+        while (std::count(offer.hand.begin(), offer.hand.end(), missing))
+            ++missing;
+        switch (tries++) {
+        case 0: return {539, {PlayBot::kSeat, missing}};
+        case 1: return {540, {PlayBot::kSeat}};
+        case 2: return {539, {3, offer.hand.front()}};
+        default: return (offer.mask & 16) ? b.Greedy(offer) : PlayBot::Answer{541, {PlayBot::kSeat}};
+        }
+    });
+    ASSERT_EQ(0, Play({"--seed", "5", "--hands", "1"}));
+    EXPECT_EQ(4, tries);
+    const std::vector<std::string> refused = TranscriptLines("\"event\": \"refused\"");
+    ASSERT_GE(refused.size(), 3u);
+    EXPECT_NE(std::string::npos, refused[0].find("is not in the hand"));
+    EXPECT_NE(std::string::npos, refused[1].find("not offered on this turn"));
+    EXPECT_NE(std::string::npos, refused[2].find("seat byte"));
+    EXPECT_EQ("PLAYED 1 refused " + std::to_string(refused.size()), printed.back());
+    ASSERT_EQ(1u, bot.ends.size());
+}
+
+TEST_F(PlayModeTest, AClaimOfferLapsesOnTheTurnClock)
+{
+    // The person never answers a claim; each offer is withdrawn after the
+    // clock's one second and play goes on to the hand's end.
+    bot.SetPolicy([](const PlayBot& b, const Offer& offer) {
+        return offer.ownTurn ? b.Greedy(offer) : PlayBot::Answer{};
+    });
+    ASSERT_EQ(0, Play({"--seed", "5", "--hands", "1", "--turn-seconds", "1"}));
+    const size_t lapsed = TranscriptLines("offer-lapsed").size();
+    EXPECT_GT(lapsed, 0u);
+    size_t withdrawn = 0;
+    for (size_t i = 0; i + 1 < bot.offers.size(); ++i)
+        withdrawn += !bot.offers[i].ownTurn && bot.offers[i].mask != 0 && bot.offers[i + 1].mask == 0;
+    EXPECT_EQ(lapsed, withdrawn);
+    EXPECT_EQ(1u, bot.ends.size());
+}
+
+}  // namespace

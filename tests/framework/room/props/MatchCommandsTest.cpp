@@ -1,0 +1,174 @@
+// The tournament's text commands, the per-player values and the diploma
+// and failure panels.
+#include <string>
+#include <vector>
+
+#include "framework/protocol/CommandTable.h"
+#include "tests/framework/room/props/MatchSupport.h"
+#include "ui/controls/uiButton.h"
+#include "ui/controls/uiTextClock.h"
+
+namespace props_test {
+namespace {
+
+class MatchCommands : public MatchFixture {
+protected:
+    std::string Clock(const char* keyword)
+    {
+        auto* clock = dynamic_cast<uiTextClock*>(framework->FindControl("", keyword));
+        return std::to_string(clock->GetHours()) + ":" + std::to_string(clock->GetMinutes()) + ":" +
+               std::to_string(clock->GetSeconds());
+    }
+    std::string ButtonState(const char* keyword)
+    {
+        auto* button = dynamic_cast<uiButton*>(framework->FindControl("", keyword));
+        if (!button->IsVisible())
+            return "hidden";
+        return button->GetEnabled() ? "enabled" : "disabled";
+    }
+};
+
+TEST_F(MatchCommands, MatchClockAndRestClock)
+{
+    struct Case {
+        const char* argument;
+        const char* time;
+    };
+    const Case tim[] = {{"1:30", "0:1:30"}, {"2:03:04:05", "2:3:4"}, {"", "0:0:0"}, {"45", "0:0:45"}};
+    for (const Case& c : tim) {
+        framework->ParseTextCommand((std::string("TIM=>") + c.argument).c_str());
+        EXPECT_EQ(c.time, Clock("KW_MATCH_TIME")) << c.argument;
+    }
+    framework->ParseTextCommand("BASECFG=>0'125'0'0");
+    EXPECT_EQ("0:2:5", Clock("KW_MATCH_REST_TIME"));
+    framework->ParseTextCommand("BASECFG=>0'300'0");
+    EXPECT_EQ("0:2:5", Clock("KW_MATCH_REST_TIME"));
+}
+
+TEST_F(MatchCommands, RestAndBloodButtons)
+{
+    struct Case {
+        const char* command;
+        const char* continueState;
+        const char* replenishState;
+        const char* leaveState;
+        bool banner;
+    };
+    // Each row starts from hidden buttons.
+    const Case cases[] = {
+        {"REST=>101'0'0'0'0'msg", "enabled", "hidden", "enabled", true},
+        {"REST=>10'0'0'0'0'msg", "hidden", "enabled", "hidden", true},
+        {"REST=>-111'0'0'0'0'msg", "hidden", "hidden", "hidden", true},
+        {"REST=>111'0'0'0'0", "hidden", "hidden", "hidden", false},
+        {"BLOOD=>1'msg'0", "disabled", "hidden", "hidden", true},
+        {"BLOOD=>0'msg'0", "enabled", "hidden", "hidden", true},
+        {"BLOOD=>0'msg", "hidden", "hidden", "hidden", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        for (const char* keyword : {"KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_BU_CHONG", "KW_MATCH_BTN_LI_KAI"})
+            framework->ShowEnableControl(keyword, 0, 1);
+        framework->bannerTexts.clear();
+        framework->chatLines.clear();
+        framework->ParseTextCommand(c.command);
+        EXPECT_EQ(c.continueState, ButtonState("KW_MATCH_BTN_JI_XU"));
+        EXPECT_EQ(c.replenishState, ButtonState("KW_MATCH_BTN_BU_CHONG"));
+        EXPECT_EQ(c.leaveState, ButtonState("KW_MATCH_BTN_LI_KAI"));
+        EXPECT_EQ(c.banner ? std::vector<std::string>{"msg"} : std::vector<std::string>{}, framework->bannerTexts);
+        // REST also writes the chat line.
+        const bool chat = c.banner && std::string(c.command).starts_with("REST");
+        EXPECT_EQ(chat ? std::vector<std::string>{"msg"} : std::vector<std::string>{}, framework->chatLines);
+    }
+}
+
+TEST_F(MatchCommands, InfoTextsCountsAndBanners)
+{
+    framework->ParseTextCommand("MI=>1#abc'2#def'3");
+    EXPECT_EQ("abc", Text("KW_MATCH_INFO1"));
+    EXPECT_EQ("def", Text("KW_MATCH_INFO2"));
+    // A keyword of 64 bytes or more is skipped with a log line; 63 fits.
+    framework->ParseTextCommand(("MI=>" + std::string(51, 'x') + "#long").c_str());
+    EXPECT_TRUE(log.Has("MI: the keyword of 64 bytes is too long"));
+    log.Clear();
+    framework->ParseTextCommand(("MI=>" + std::string(50, 'x') + "#long").c_str());
+    EXPECT_FALSE(log.Has("too long"));
+    // A text into UI command 201 is cut at 1023 bytes, never inside a
+    // double-byte character.
+    framework->ParseTextCommand(("MI=>1#" + std::string(1100, '\xB0')).c_str());
+    EXPECT_EQ(1022u, Text("KW_MATCH_INFO1").size());
+    framework->ParseTextCommand(("MI=>1#a" + std::string(1100, '\xB0')).c_str());
+    EXPECT_EQ(1023u, Text("KW_MATCH_INFO1").size());
+
+    framework->ParseTextCommand("ALP=>12'100");
+    framework->ParseTextCommand("PR=>5");
+    framework->ParseTextCommand("UTS=>6");
+    EXPECT_EQ("5", Text("KW_MATCH_PROM_COUNT"));
+    EXPECT_EQ("6", Text("KW_MATCH_SCORE_COUNT"));
+    // The layout gives KW_MATCH_PLAYER_COUNT a number: the text form is
+    // ignored.
+    EXPECT_EQ("", NumberText("KW_MATCH_PLAYER_COUNT"));
+
+    framework->ParseTextCommand("WS=>a'b");
+    framework->ParseTextCommand("WS=>only");
+    framework->ParseTextCommand("AW=>prize");
+    EXPECT_EQ((std::vector<std::string>{"b", "prize"}), framework->bannerTexts);
+    for (const char* spare : {"UL=>x", "RKL=>x", "PL=>x", "FI=>x", "UGI=>x"})
+        framework->ParseTextCommand(spare);
+    EXPECT_EQ(2u, framework->bannerTexts.size());
+}
+
+TEST_F(MatchCommands, PlayerValuesGoToTheSeatedPlayers)
+{
+    SeatSelf(1);
+    framework->room.push_back({50, 0, 0, 0});
+    framework->ParseTextCommand("OI=>2#5#6#7#8#9'1#1#2#3#4'3#1#1#1#1#1'x");
+    ASSERT_EQ(1u, framework->storedValues.size());
+    EXPECT_EQ(kOwnNid, framework->storedValues[0].first);
+    EXPECT_EQ((std::vector<int32_t>{5, 6, 7, 8, 9}), framework->storedValues[0].second);
+    EXPECT_EQ("8", NumberText("KW_MATCH_RANK"));
+    EXPECT_EQ((std::vector<std::pair<uint32_t, uint32_t>>{{kOwnNid, kOwnBid}}), game->enters);
+    // Re-applied without telling the game.
+    framework->ApplyMatchPlayerValues(0);
+    EXPECT_EQ(2u, framework->storedValues.size());
+    EXPECT_EQ(1u, game->enters.size());
+}
+
+TEST_F(MatchCommands, DiplomaShowsTheFirstValueOfEachKeyAndHidesTheRest)
+{
+    framework->ShowMatchDiploma("NICKNAME=abc;RANK=3;RANK=4;PRIZE0;YEAR=2012=1");
+    EXPECT_TRUE(framework->FindControl("", "KW_MATCH_DIPLOMA")->IsVisible());
+    EXPECT_EQ("abc", Text("KW_MATCH_DIPLOMA_NICKNAME"));
+    EXPECT_EQ("3", Text("KW_MATCH_DIPLOMA_RANK"));
+    int shown = 0;
+    for (const char* keyword :
+         {"KW_MATCH_DIPLOMA_NICKNAME", "KW_MATCH_DIPLOMA_MATCHNAME", "KW_MATCH_DIPLOMA_RANK", "KW_MATCH_DIPLOMA_PRIZE_0",
+          "KW_MATCH_DIPLOMA_PRIZE_1", "KW_MATCH_DIPLOMA_PRIZE_2", "KW_MATCH_DIPLOMA_YEAR", "KW_MATCH_DIPLOMA_MONTH",
+          "KW_MATCH_DIPLOMA_DAY"})
+        shown += framework->FindControl("", keyword)->IsVisible();
+    EXPECT_EQ(2, shown);
+    // No valid pair: every text hidden, the panel still shown.
+    framework->ShowMatchFailure("junk");
+    EXPECT_TRUE(framework->FindControl("", "KW_MATCH_FAILURE")->IsVisible());
+    EXPECT_FALSE(framework->FindControl("", "KW_MATCH_FAILURE_RANK")->IsVisible());
+}
+
+TEST_F(MatchCommands, OutLeavesOnceAndClosesAfterTenSeconds)
+{
+    link->Connected();
+    framework->DispatchQueued();
+    ASSERT_TRUE(framework->IsConnected());
+    framework->ParseTextCommand("OT=>bye");
+    framework->ParseTextCommand("OT=>bye");
+    EXPECT_EQ((std::vector<std::string>{"bye", "bye"}), framework->bannerTexts);
+    EXPECT_EQ(1u, Sent(CMDT_PLAYERLEAVE).size());
+    EXPECT_EQ(10, framework->CloseCountdown());
+    EXPECT_EQ(0, framework->destroys);
+    for (int second = 0; second < 10; ++second)
+        framework->OnTimer(kCloseTimer);
+    EXPECT_EQ(0, framework->destroys);
+    framework->OnTimer(kCloseTimer);
+    EXPECT_EQ(1, framework->destroys);
+}
+
+} // namespace
+} // namespace props_test
