@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev libgif-dev
   zip unzip espeak-ng
   python3 python3-cryptography
+  xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -23,13 +24,14 @@ using protocol_test::TableServerProcess;
 
 class AutomationTest : public ::testing::Test {
 protected:
-    // Starts the server (idle room) and the client with the channel at the
-    // socket path.
-    void Start(const std::string& socket)
+    // Starts the server with the scenario and the client with the channel
+    // at the socket path.
+    void Start(const std::string& socket, const std::string& scenario = "room_idle.scn")
     {
         server = std::make_unique<TableServerProcess>(
-            "room_idle.scn", dir / "transcript.json",
-            std::vector<std::string>{"--write-launch", "AUTOKEY", "--launch-dir", dir / "vellmora"});
+            scenario, dir / "transcript.json",
+            std::vector<std::string>{"--write-launch", "AUTOKEY", "--launch-dir", dir / "vellmora", "--automation",
+                                     socket});
         ASSERT_NE(0, server->Port());
         client = std::make_unique<ChildProgram>(
             std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
@@ -133,6 +135,15 @@ TEST_F(AutomationTest, AnOverlongRequestDropsThePeerAndTheNextOneIsServed)
     AutomationClient again;
     ASSERT_TRUE(again.Connect(socket, 5));
     EXPECT_EQ("ok", again.AskLast("dump"));
+}
+
+TEST_F(AutomationTest, TheServerRunsTableVerbsOnTheClientsScreen)
+{
+    Start(dir / "channel/vm.sock", "e2e_room_channel.scn");
+    EXPECT_EQ(0, client->Wait(30));
+    for (int i = 0; i < 100 && server->Poll() < 0; ++i)
+        usleep(50000);
+    EXPECT_EQ(0, server->Poll()) << testing_support::TempDir::Read(dir / "transcript.json");
 }
 
 }  // namespace

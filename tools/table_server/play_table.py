@@ -13,6 +13,7 @@ import struct
 import sys
 import time
 
+import auto_person
 import play_rules as rules
 import table_server as wire
 
@@ -87,6 +88,8 @@ class PlayTable:
         self.hands_played = 0
         self.refused = 0
         self.start_requested = False
+        self.auto = None
+        self.problems = []
 
     # --- Wire ------------------------------------------------------------------
     def stream(self, sub_id, body):
@@ -146,10 +149,22 @@ class PlayTable:
         log("refused %d %s: %s" % (move.sub_id, move.data.hex(), reason))
         self.s.log(event="refused", sub=move.sub_id, body=move.data.hex(), reason=reason)
 
-    def offer(self, mask, clock=False):
+    def offer(self, mask, clock=False, own_turn=False):
         self.stream(GM_OFFER_ACTIONS, struct.pack("<BI", self.person, mask))
         if clock:
             self.stream(GM_TURN_CLOCK, bytes([self.person, self.args.turn_seconds]))
+        if self.auto is not None:
+            seat = self.seats[self.person]
+            discard = seat.drawn or rules.pick_discard(seat.hand) if own_turn else 0
+            self.auto.on_offer(mask, own_turn, discard)
+
+    def collect_problems(self):
+        """What went wrong on the person's screen, for the exit status."""
+        if self.auto is not None:
+            for problem in self.auto.problems:
+                log("auto person: %s" % problem)
+            self.problems += self.auto.problems
+            self.auto.problems = []
 
     # --- Seating and hands -------------------------------------------------------
     def seat_players(self):
@@ -163,6 +178,8 @@ class PlayTable:
 
     def run(self):
         self.seat_players()
+        if self.args.auto_person:
+            self.auto = auto_person.AutoPerson(self.args.automation, self.args.shots)
         try:
             while self.args.hands <= 0 or self.hands_played < self.args.hands:
                 result = self.play_hand()
@@ -172,9 +189,11 @@ class PlayTable:
                     break
                 self.await_next_hand()
         except ClientLeft:
+            self.collect_problems()
             self.s.log(event="client-left", hands=self.hands_played)
             print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
             return
+        self.collect_problems()
         self.s.log(event="server-leave", hands=self.hands_played)
         self.s.send(CMD_PLAYERLEAVEEX_TOCLIENT, b"")
         print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
@@ -312,7 +331,7 @@ class PlayTable:
     def person_turn(self, can_win):
         seat = self.seats[self.person]
         mask = rules.turn_mask(seat.hand, seat.melds, can_win)
-        self.offer(mask)
+        self.offer(mask, own_turn=True)
         while True:
             move = self.next_move(24 * 3600)
             if move is None:
@@ -320,7 +339,7 @@ class PlayTable:
             reason = self.check_turn_move(move, mask)
             if reason:
                 self.refuse(move, reason)
-                self.offer(mask)
+                self.offer(mask, own_turn=True)
                 continue
             if move.sub_id == C_WIN:
                 self.to_all(GM_WIN, bytes([self.person]))
@@ -483,6 +502,10 @@ class PlayTable:
         self.s.log(event="hand-end", hand=self.hands_played + 1, kind=kind, winner=winner, source=source,
                    scores=scores, totals=list(self.totals))
         print("HAND %d kind %d winner %d source %d" % (self.hands_played + 1, kind, winner, source), flush=True)
+        if self.auto is not None:
+            headline = "荒庄" if kind == DRAWN_GAME else "胡牌:" + self.seats[winner].name
+            texts = self.auto.after_hand(self.hands_played + 1, headline)
+            self.s.log(event="end-panel", hand=self.hands_played + 1, texts=texts)
         if winner != self.dealer:
             self.dealer = (self.dealer + 1) % 4
 

@@ -40,7 +40,12 @@ Further verbs (table play) register in VERBS.
 
 Play mode (--play [--seed N]): after the handshake the person sits down with
 three scripted players and plays hand after hand (play_table.py); the server
-judges every move by play_rules.py.
+judges every move by play_rules.py. With --auto-person the server plays the
+person's seat on the client's screen (auto_person.py).
+
+Upper-case verbs are the table verbs that the table client's in-process
+runner reads too (client_verbs.py); here they reach the real client through
+its automation channel (--automation PATH).
 
 The transcript (--transcript FILE) is JSON lines, one per frame or event.
 """
@@ -193,6 +198,8 @@ class Session:
         self.chunk_delay = 0.0
         self.held = None
         self.peer_closed = False
+        self.channel = None     # the client's automation channel, once used
+        self.own_seat = 0
 
     def log(self, **entry):
         if self.transcript:
@@ -479,6 +486,15 @@ VERBS = {
 }
 
 
+def register_table_verbs():
+    """The upper-case table verbs that reach the client's screen."""
+    import client_verbs
+    client_verbs.register(VERBS, sys.modules[__name__])
+
+
+register_table_verbs()
+
+
 def load_scenario(path):
     steps = []
     with open(path, encoding="utf-8") as f:
@@ -609,6 +625,8 @@ def run(args):
         session.log(verdict="fail", reason=str(failure))
         raise
     finally:
+        if session.channel is not None:
+            session.channel.close()
         if session.sock is not None:
             session.sock.close()
         if transcript:
@@ -620,7 +638,9 @@ def play_session(session):
     the person leaves or --hands are played."""
     import play_table
     verb_handshake(session, [])
-    play_table.play(session, session.args)
+    table = play_table.play(session, session.args)
+    if table.problems:
+        raise ScenarioFailure("; ".join(table.problems))
 
 
 def main(argv=None):
@@ -650,9 +670,16 @@ def main(argv=None):
                    help="play mode: how long the deal waits for the client's continue")
     p.add_argument("--next-hand-seconds", type=float, default=10.0,
                    help="play mode: the longest pause after a hand's end panel without a start request")
+    p.add_argument("--automation", metavar="PATH",
+                   help="the client's automation socket (its VM_AUTOMATION), for the table verbs and --auto-person")
+    p.add_argument("--auto-person", action="store_true",
+                   help="play mode: the person's seat is played on the client's screen through --automation")
+    p.add_argument("--shots", metavar="DIR", help="play mode with --auto-person: a picture of each end panel")
     args = p.parse_args(argv)
     if args.play and not 1 <= args.turn_seconds <= 255:
         p.error("--turn-seconds must be 1 to 255")
+    if args.auto_person and not (args.play and args.automation):
+        p.error("--auto-person needs --play and --automation PATH")
     if args.selftest:
         return selftest()
     try:

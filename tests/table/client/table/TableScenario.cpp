@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "mahjong/rules/TileText.h"
+#include "table/game/automation/TableStateText.h"
 #include "tests/table/client/table/AreaRows.h"
 #include "tests/table/client/table/TableClientFixture.h"
 
@@ -209,43 +210,13 @@ class Runner {
 
     void State(std::istringstream& in)
     {
-        MahTableState& s = *client.GetTableState();
         std::string field, got;
         in >> field;
         int seat = -1;
-        static const char* kSeatFields[] = {"hand", "drawn", "melds", "discards", "flowers", "fans", "finish", "total"};
-        for (const char* f : kSeatFields)
-            if (field == f)
-                in >> seat;
+        if (IsSeatField(field))
+            in >> seat;
         std::string want = Rest(in);
-        TileList tiles;
-        auto s16 = static_cast<int16_t>(seat);
-        if (field == "hand")
-            s.GetHandText(s16, got, 0);
-        else if (field == "drawn")
-            s.GetDrawnTileText(s16, got, 0);
-        else if (field == "melds")
-            s.GetMeldsText(s16, got, 0);
-        else if (field == "discards")
-            s.GetDiscardsText(s16, got);
-        else if (field == "flowers")
-            s.GetSeatFlowersText(s16, got);
-        else if (field == "fans") {
-            FanCountList fans;
-            s.GetWinFans(s16, fans);
-            for (const FanCount& f : fans)
-                got += (got.empty() ? "" : ",") + std::to_string(f.fanId) + "x" + std::to_string(f.count);
-        } else if (field == "finish")
-            got = std::to_string(s.GetFinishOrder(s16));
-        else if (field == "total")
-            got = std::to_string(s.GetWinFanTotal(s16));
-        else if (field == "wall")
-            got = std::to_string(s.GetWallCount());
-        else if (field == "phase")
-            got = std::to_string(s.GetPhase(0));
-        else if (field == "current")
-            got = std::to_string(s.GetCurrentSeat());
-        else
+        if (!TableStateField(*client.GetTableState(), field, seat, &got))
             return Fail("unknown state field " + field);
         if (got != want)
             Fail("state " + field + " is \"" + got + "\", expected \"" + want + "\"");

@@ -1,0 +1,75 @@
+"""The person's seat of the play mode played through the client's screen.
+
+With --auto-person the server clicks for the person through the client's
+automation channel, as a person would: a win offered is taken, on its own
+turn the drawn tile (else the scripted seats' choice) is discarded, every
+other claim is passed. After each hand it reads the end panel's headline and
+presses the start button when the room shows it.
+"""
+
+import time
+
+import automation
+
+OWN_AREA = "KW_PLAYER_MAH_1"
+WIN_BUTTON = "KW_ACT_BTN_HU"
+PASS_BUTTON = "KW_ACT_BTN_CANCEL"
+START_BUTTON = "KW_BTN_START_GAME"
+WAIT_SECONDS = 10.0
+
+
+class AutoPerson:
+    def __init__(self, path, shots=None):
+        self.channel = automation.Channel(path)
+        self.shots = shots
+        self.problems = []
+
+    def _retry(self, what, action, seconds=WAIT_SECONDS, required=True):
+        """Repeats the action while the screen has not caught up yet; a
+        required one that never succeeds is a problem of the run."""
+        deadline = time.monotonic() + seconds
+        while True:
+            try:
+                return action()
+            except automation.ChannelError as error:
+                if time.monotonic() > deadline:
+                    if required:
+                        self.problems.append("%s: %s" % (what, error))
+                    return None
+                time.sleep(0.05)
+
+    def _shown(self, keyword):
+        return self.channel.dump(keyword)["visible"].get(keyword) == "1"
+
+    def press(self, keyword, seconds=WAIT_SECONDS, required=True):
+        def action():
+            if not self._shown(keyword):
+                raise automation.ChannelError("%s is not shown" % keyword)
+            return self.channel.click(keyword)
+        return self._retry("press %s" % keyword, action, seconds, required)
+
+    def on_offer(self, mask, own_turn, discard):
+        """Answers the offer on the screen; `discard` is the tile to play on
+        the person's own turn."""
+        if mask & 16:
+            self.press(WIN_BUTTON)
+        elif own_turn:
+            self._retry("discard %02x" % discard, lambda: self.channel.click(OWN_AREA, discard))
+        elif mask:
+            self.press(PASS_BUTTON)
+
+    def after_hand(self, number, headline):
+        """Checks that the end panel shows the headline, saves a picture of
+        it when asked, and presses the start button."""
+        def action():
+            texts = self.channel.dump()["endpanel"]
+            if not any(t.startswith(headline) for t in texts):
+                raise automation.ChannelError("the end panel shows %s, not %s" % (texts, headline))
+            return texts
+        texts = self._retry("end panel of hand %d" % number, action)
+        if self.shots and texts is not None:
+            self._retry("picture", lambda: self.channel.shot("%s/hand%02d.png" % (self.shots, number)))
+        # The start button asks for the next hand; without it the server's
+        # pause between hands does.
+        self.press(START_BUTTON, seconds=3, required=False)
+        return texts

@@ -1,0 +1,77 @@
+"""A client of the vellmora program's automation channel (VM_AUTOMATION).
+
+One request line out; the answer's lines back up to the closing "ok..." or
+"error: ..." line.
+"""
+
+import socket
+import time
+
+
+class ChannelError(Exception):
+    """The channel could not be reached or refused a request."""
+
+
+class Channel:
+    def __init__(self, path, timeout=20.0):
+        deadline = time.monotonic() + timeout
+        while True:
+            self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                self.sock.connect(path)
+                break
+            except OSError:
+                self.sock.close()
+                if time.monotonic() > deadline:
+                    raise ChannelError("no automation channel at %s" % path)
+                time.sleep(0.1)
+        self.sock.settimeout(10.0)
+        self.buffer = b""
+
+    def close(self):
+        self.sock.close()
+
+    def ask(self, request):
+        """The answer's lines; an "error: " answer raises."""
+        self.sock.sendall(request.encode("utf-8") + b"\n")
+        lines = []
+        while True:
+            while b"\n" in self.buffer:
+                line, self.buffer = self.buffer.split(b"\n", 1)
+                text = line.decode("utf-8", "replace")
+                if text.startswith("error: "):
+                    raise ChannelError("%s: %s" % (request, text[7:]))
+                lines.append(text)
+                if text.startswith("ok"):
+                    return lines
+            try:
+                data = self.sock.recv(65536)
+            except OSError as error:
+                raise ChannelError("%s: %s" % (request, error))
+            if not data:
+                raise ChannelError("%s: the channel closed" % request)
+            self.buffer += data
+
+    def click(self, keyword, tile=None):
+        return self.ask("click %s%s" % (keyword, "" if tile is None else " tile 0x%02x" % tile))
+
+    def rect(self, keyword, tile=None):
+        words = self.ask("rect %s%s" % (keyword, "" if tile is None else " tile 0x%02x" % tile))[-1].split()
+        return tuple(int(w) for w in words[1:5])
+
+    def dump(self, *keywords):
+        """{"visible": {keyword: "1"|"0"|"-"}, "state": [lines], "endpanel": [texts]}"""
+        out = {"visible": {}, "state": [], "endpanel": []}
+        for line in self.ask(" ".join(("dump",) + keywords))[:-1]:
+            kind, _, rest = line.partition(" ")
+            if kind == "visible":
+                keyword, _, value = rest.partition(" ")
+                out["visible"][keyword] = value
+            elif kind == "state":
+                out["state"].append(rest)
+            elif kind == "endpanel":
+                out["endpanel"].append(rest.split(" ", 2)[2] if rest.count(" ") >= 2 else "")
+        return out
+
+    def shot(self, path):
+        return self.ask("shot %s" % path)
