@@ -9,6 +9,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON -DVM_TESTS=ON -DVM_BENCH=OFF >/dev/null
 cmake --build "$root/build/fuzz" -j "${VM_JOBS:-$(nproc)}"
 if [[ $# -ge 1 ]]; then
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   exe="$(find "$root/build/fuzz" -type f -name "$1" -perm -u+x | head -n1)"
   mkdir -p "$root/build/fuzz/corpus/$1"
   "$exe" -max_total_time="${2:-120}" -rss_limit_mb="${VM_FUZZ_RSS_MB:-512}" "$root/build/fuzz/corpus/$1"

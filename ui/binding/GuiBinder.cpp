@@ -264,6 +264,11 @@ int GuiBinder::SendEvent(int32_t a, int32_t b, int32_t c, int32_t* d) {
   return 0;
 }
 
+intptr_t GuiBinder::SendWindowMessage(uint32_t message, uintptr_t wparam, intptr_t lparam, int* handled) {
+  SendEvent(static_cast<int32_t>(message), static_cast<int32_t>(wparam), static_cast<int32_t>(lparam), handled);
+  return 0;
+}
+
 void GuiBinder::SendKeywordEvent() {
   if (!sink_) return;
   UiKeywordEvent event;

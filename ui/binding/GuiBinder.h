@@ -62,6 +62,10 @@ class GuiBinder {
   virtual void OnHoverEnd();
   virtual int OnTick(float elapsed);
   virtual int SendEvent(int32_t a, int32_t b, int32_t c, int32_t* d);
+  // A window message seen by a control that holds the window's message-hook
+  // role, sent as event 12 {message, wparam, lparam, handled}; the sink's
+  // handled value is written back. Answers 0.
+  intptr_t SendWindowMessage(uint32_t message, uintptr_t wparam, intptr_t lparam, int* handled);
   virtual void SendKeywordEvent();
 
   // Builds a whole section under the parent GUI; on failure nothing of it

@@ -256,6 +256,7 @@ inline constexpr KeywordClass kTableControls[] = {
     {"KW_JOKER_MAH", "Mah", 0},         {"KW_END_PANEL", "StyleCtrl", 0},
     {"KW_TRUST_PANEL", "StyleCtrl", 0}, {"KW_BTN_TRUST", "Button", 0},
     {"KW_BTN_NOT_TRUST", "Button", 0},  {"KW_ACT_PANEL", "Gui", 0},
+    {"KW_ACT_BUFFER", "Buffer", 0},
     {"KW_ACT_BTN_CANCEL", "Button", 0}, {"KW_ACT_BTN_CHOW", "Button", 0},
     {"KW_ACT_BTN_PUNG", "Button", 0},   {"KW_ACT_BTN_HU", "Button", 0},
     {"KW_ACT_BTN_KONG", "Button", 0},   {"KW_ACT_BTN_WAIT", "Button", 0},

@@ -59,7 +59,5 @@ void MenuCtrlBinder::ReportResize() {
 }
 
 intptr_t MenuCtrlBinder::OnWindowMessage(uint32_t message, uintptr_t wparam, intptr_t lparam, int* handled) {
-  GuiBinder::SendEvent(static_cast<int32_t>(message), static_cast<int32_t>(wparam), static_cast<int32_t>(lparam),
-                       handled);
-  return 0;
+  return SendWindowMessage(message, wparam, lparam, handled);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/ui/binding/commands/CommandFixture.h"
+#include "ui/controls/mahjong/MahTileUI.h"
 
 namespace command_test {
 namespace {
@@ -58,6 +59,29 @@ TEST_F(UiCommandRecords, PlayerTilesCarryMeldsAndBothHands) {
   ASSERT_EQ(0, Send(316, plain));
   EXPECT_EQ(0u, player->Melds().size());
   EXPECT_EQ(1, player->GetMainHand()->GetTileCount());
+}
+
+// Tiles a hand gives up wait in the process-wide pool and are taken again:
+// filling and emptying hands over and over never grows the pool past the
+// most tiles given up at once.
+TEST_F(UiCommandRecords, HandTilesGoBackToThePoolAndAreTakenAgain) {
+  Record full(153, "K_HAND");
+  full.U8(64, 13);
+  for (size_t i = 0; i < 13; ++i) full.Tile(65 + 4 * i, 0x11);
+  const Record empty(153, "K_HAND");
+  Record second(68, "K_PLAYER");
+  second.Tile(64, 0x21);
+  Record noSecond(68, "K_PLAYER");
+  const size_t before = MahTilePoolSize();
+  for (int round = 0; round < 50; ++round) {
+    Record a = full, b = empty, c = second, d = noSecond;
+    ASSERT_EQ(0, Send(314, a));
+    ASSERT_EQ(0, Send(319, c));
+    ASSERT_EQ(0, Send(314, b));
+    ASSERT_EQ(0, Send(319, d));
+  }
+  EXPECT_LE(MahTilePoolSize(), before + 14);
+  EXPECT_GE(MahTilePoolSize(), 13u);
 }
 
 TEST_F(UiCommandRecords, PlayerQueryWritesItsThreeListsAndLeavesTheEmbeddedKeyword) {

@@ -223,17 +223,7 @@ TEST_F(MenuTypes, WindowMessagesGoToTheSinkWhileTheMenuIsTheHook) {
   ASSERT_EQ(1, LoadMenu());
   auto* menu = Bound<MenuCtrlBinder>("M");
   ASSERT_NE(nullptr, menu);
-  sink_.answer = 5;
-  int handled = 2;
-  EXPECT_EQ(0, menu->OnWindowMessage(0x0201, 7, 9, &handled));
-  EXPECT_EQ(5, handled);
-  const auto events = sink_.Of(kUiEventControl);
-  ASSERT_EQ(1u, events.size());
-  EXPECT_EQ("M", events[0].keyword);
-  EXPECT_EQ(0x0201, events[0].a);
-  EXPECT_EQ(7, events[0].b);
-  EXPECT_EQ(9, events[0].c);
-  EXPECT_EQ(2, events[0].d);
+  ExpectHookReport(menu, "M");
 }
 
 }  // namespace

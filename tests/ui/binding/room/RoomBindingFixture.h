@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/GUI.h"
 #include "tests/ui/binding/table/TableBindingFixture.h"
 #include "ui/binding/UiEvents.h"
 
@@ -59,6 +60,23 @@ class RoomBinding : public table_binding_test::TableBinding {
   template <class T>
   T* Bound(const char* keyword) {
     return dynamic_cast<T*>(lib_.FindControl(keyword));
+  }
+  // A window message given to a control that holds the message-hook role:
+  // it goes to the sink as event 12 {keyword, message, wparam, lparam,
+  // handled in}, and the sink's answer comes back as handled.
+  void ExpectHookReport(GUI* control, const char* keyword) {
+    sink_.events.clear();
+    sink_.answer = 5;
+    int handled = 2;
+    EXPECT_EQ(0, control->OnWindowMessage(0x201, 7, 9, &handled));
+    EXPECT_EQ(5, handled);
+    const std::vector<Event> events = sink_.Of(kUiEventControl);
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(keyword, events[0].keyword);
+    EXPECT_EQ(0x201, events[0].a);
+    EXPECT_EQ(7, events[0].b);
+    EXPECT_EQ(9, events[0].c);
+    EXPECT_EQ(2, events[0].d);
   }
   RecordingSink sink_;
 };

@@ -314,18 +314,7 @@ TEST_F(RoomTypes, EmotionPickerReportsWindowMessagesAsEventTwelveAndReadsHandled
   EXPECT_EQ(100, picker->GetCount());
   EXPECT_NE(nullptr, picker->GetHighlight());
 
-  sink_.answer = 1;
-  int handled = 0;
-  GUI* control = picker;
-  EXPECT_EQ(0, control->OnWindowMessage(0x201, 5, 7, &handled));
-  EXPECT_EQ(1, handled);
-  const auto events = sink_.Of(kUiEventControl);
-  ASSERT_EQ(1u, events.size());
-  EXPECT_EQ("EM", events[0].keyword);
-  EXPECT_EQ(0x201, events[0].a);
-  EXPECT_EQ(5, events[0].b);
-  EXPECT_EQ(7, events[0].c);
-  EXPECT_EQ(0, events[0].d);
+  ExpectHookReport(picker, "EM");
 }
 
 }  // namespace
