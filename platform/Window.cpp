@@ -62,5 +62,7 @@ CursorHandle LoadSystemCursor(int id) { return Chosen().LoadSystemCursor(id); }
 void ShowCursorShape(CursorHandle cursor) { Chosen().ShowCursorShape(cursor); }
 bool SetImeRect(WindowHandle window, int32_t x, int32_t y) { return Live(window) && Chosen().SetImeRect(window, x, y); }
 bool BeginWindowDrag(WindowHandle window) { return Live(window) && Chosen().BeginWindowDrag(window); }
+bool SetWindowTopmost(WindowHandle window, bool on) { return Live(window) && Chosen().SetTopmost(window, on); }
+bool FlashNativeWindow(WindowHandle window) { return Live(window) && Chosen().Flash(window); }
 
 }  // namespace platform

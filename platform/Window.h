@@ -74,11 +74,18 @@ void ShowCursorShape(CursorHandle cursor);
 bool SetImeRect(WindowHandle window, int32_t x, int32_t y);
 // Lets the user move the whole window with the mouse until the left button is released.
 bool BeginWindowDrag(WindowHandle window);
+// Keeps the window above all others (on) or lets it be covered again.
+bool SetWindowTopmost(WindowHandle window, bool on);
+// Asks the desktop to draw the user's attention to the window once.
+bool FlashNativeWindow(WindowHandle window);
 
 // The headless back end's script hooks: the cursor and the window under it.
 void HeadlessSetCursor(int32_t screenX, int32_t screenY, WindowHandle under);
 // Where the input method's composition window was last placed (client
 // coordinates); false when it never was.
 bool HeadlessGetImePoint(WindowHandle window, int32_t* x, int32_t* y);
+// Whether the window was last made topmost, and how often it was flashed.
+bool HeadlessIsTopmost(WindowHandle window);
+int HeadlessFlashCount(WindowHandle window);
 
 }  // namespace platform

@@ -28,6 +28,8 @@ class WindowBackend {
   virtual void ShowCursorShape(CursorHandle cursor) = 0;
   virtual bool SetImeRect(WindowHandle window, int32_t x, int32_t y) = 0;
   virtual bool BeginWindowDrag(WindowHandle window) = 0;
+  virtual bool SetTopmost(WindowHandle window, bool on) = 0;
+  virtual bool Flash(WindowHandle window) = 0;
 };
 
 WindowBackend& HeadlessWindowBackend();

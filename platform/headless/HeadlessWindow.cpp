@@ -15,6 +15,8 @@ struct ScriptWindow {
   bool shown = false;
   std::string caption;
   int32_t imeX = -1, imeY = -1;  // where the composition window was put
+  bool topmost = false;
+  int flashes = 0;
 };
 
 class Headless final : public WindowBackend {
@@ -106,6 +108,26 @@ class Headless final : public WindowBackend {
     return true;
   }
   bool BeginWindowDrag(WindowHandle) override { return true; }
+  bool SetTopmost(WindowHandle window, bool on) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    windows_.at(window)->topmost = on;
+    return true;
+  }
+  bool Flash(WindowHandle window) override {
+    std::lock_guard<std::mutex> guard(lock_);
+    ++windows_.at(window)->flashes;
+    return true;
+  }
+  bool IsTopmost(WindowHandle window) {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto it = windows_.find(window);
+    return it != windows_.end() && it->second->topmost;
+  }
+  int FlashCount(WindowHandle window) {
+    std::lock_guard<std::mutex> guard(lock_);
+    auto it = windows_.find(window);
+    return it == windows_.end() ? 0 : it->second->flashes;
+  }
 
   void SetCursor(int32_t x, int32_t y, WindowHandle under) {
     std::lock_guard<std::mutex> guard(lock_);
@@ -137,5 +159,8 @@ void HeadlessSetCursor(int32_t screenX, int32_t screenY, WindowHandle under) {
 bool HeadlessGetImePoint(WindowHandle window, int32_t* x, int32_t* y) {
   return Instance().GetImePoint(window, x, y);
 }
+
+bool HeadlessIsTopmost(WindowHandle window) { return Instance().IsTopmost(window); }
+int HeadlessFlashCount(WindowHandle window) { return Instance().FlashCount(window); }
 
 }  // namespace platform

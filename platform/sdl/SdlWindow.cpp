@@ -123,6 +123,13 @@ class SdlBackend final : public WindowBackend {
     BeginSdlWindowDrag(Sdl(window));
     return true;
   }
+  bool SetTopmost(WindowHandle window, bool on) override {
+    SDL_SetWindowAlwaysOnTop(Sdl(window), on ? SDL_TRUE : SDL_FALSE);
+    return true;
+  }
+  bool Flash(WindowHandle window) override {
+    return SDL_FlashWindow(Sdl(window), SDL_FLASH_BRIEFLY) == 0;
+  }
 
   uint32_t StyleOf(WindowHandle window) const {
     auto it = styles_.find(window);

@@ -1,6 +1,7 @@
 #include "table/game/GameCallbacksImpl.h"
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "engine/EngineStartup.h"
@@ -12,6 +13,7 @@
 #include "framework/GameGuiBase.h"
 #include "framework/ResourceSource.h"
 #include "framework/room/ModuleRecords.h"
+#include "table/game/GameAreaGui.h"
 
 namespace {
 
@@ -85,10 +87,12 @@ int GameCallbacksImpl::AttachUserResources()
 
 GameGuiBase* GameCallbacksImpl::CreateGameGui(int32_t width, int32_t height, void* listener)
 {
-    // The bare game GUI stands in for the game area until the game's own
-    // view exists.
-    BareGameCallbacks bare;
-    gameGui_ = bare.CreateGameGui(width, height, listener);
+    auto* game = new (std::nothrow) GameAreaGui;
+    if (game == nullptr || !game->Create("GameArea", width, height, static_cast<GUI*>(listener), 0)) {
+        delete game;
+        return nullptr;
+    }
+    gameGui_ = game;
     return gameGui_;
 }
 

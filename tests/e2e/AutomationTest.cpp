@@ -67,9 +67,14 @@ TEST_F(AutomationTest, AnswersRequestsAndClicksThroughTheInputPath)
     EXPECT_GT(w, 0);
     EXPECT_GT(h, 0);
 
+    // The controls asked for, then the table's state (the game area's table
+    // client is there), then "ok".
+    const std::vector<std::string> dump = channel.Ask("dump KW_TITLE_BAR_BTN_CLOSE KW_BTN_START_GAME KW_NO_SUCH_CONTROL");
+    ASSERT_GE(dump.size(), 4u);
     EXPECT_EQ((std::vector<std::string>{"visible KW_TITLE_BAR_BTN_CLOSE 1", "visible KW_BTN_START_GAME 0",
-                                        "visible KW_NO_SUCH_CONTROL -", "ok"}),
-              channel.Ask("dump KW_TITLE_BAR_BTN_CLOSE KW_BTN_START_GAME KW_NO_SUCH_CONTROL"));
+                                        "visible KW_NO_SUCH_CONTROL -"}),
+              std::vector<std::string>(dump.begin(), dump.begin() + 3));
+    EXPECT_EQ("ok", dump.back());
 
     // Bad requests get a reason and leave the channel working.
     struct Case {

@@ -23,6 +23,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"lists", &DrawListArt},
       {"menus", &DrawMenuArt},
       {"room icons", &DrawUserIconArt},
+      {"game area", &DrawGameAreaArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

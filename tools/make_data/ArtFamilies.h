@@ -37,3 +37,4 @@ bool DrawGameVoices(DataSet& data);
 bool DrawListArt(DataSet& data);
 bool DrawMenuArt(DataSet& data);
 bool DrawUserIconArt(DataSet& data);
+bool DrawGameAreaArt(DataSet& data);

@@ -121,5 +121,6 @@ bool DrawBar(DataSet& data, const char* name, bool vertical, const Look (&looks)
 
 bool DrawScrollBarArt(DataSet& data) {
   return DrawBar(data, kResScrollBarH, false) && DrawBar(data, kResScrollBarV, true) &&
-         DrawBar(data, kResScrollBarMaxH, false, kListLooks) && DrawBar(data, kResScrollBarMaxV, true, kListLooks);
+         DrawBar(data, kResScrollBarMaxH, false, kListLooks) && DrawBar(data, kResScrollBarMaxV, true, kListLooks) &&
+         DrawBar(data, kResChatScrollBarMaxV, true);
 }

@@ -42,6 +42,13 @@ bool DrawButtons(DataSet& data) {
       {kResBtnSpecfRequest, "请求", 88},   {kResBtnSpecfEnd, "完成", 88},
       {kResBtnPiao0, "不飘", 72},          {kResBtnPiao5, "飘五", 72},
       {kResBtnPiao10, "飘十", 72},
+      // The game area's panels, boxes and title bar.
+      {kResEndButtonOk, "确定", 88},       {kResBtnOk, "确定", 72},
+      {kResBtnCancelBox, "取消", 72},      {kResBtnReject, "拒绝", 72},
+      {kResTabUsers, "玩家", 52},          {kResTabChat, "聊天", 52},
+      {kResTabHistory, "战绩", 52},        {kResSideUp, "展开", 44},
+      {kResSideDrop, "收起", 44},          {kResSpeakMenu, "快语", 40},
+      {kResBtnEmotion, "表情", 40},        {kResBtnSend, "发送", 40},
   };
   for (const CaptionedButton& b : kButtons)
     if (!DrawCaptionedButton(data, b)) return false;

@@ -41,6 +41,11 @@ constexpr Voice kVoices[] = {
     {"NanFeng", u8"南风"},  {"XiFeng", u8"西风"},  {"BeiFeng", u8"北风"},  {"HongZhong", u8"红中"},
     {"FaCai", u8"发财"},    {"BaiBan", u8"白板"},  {"Chow", u8"吃"},       {"Pung", u8"碰"},
     {"Kong", u8"杠"},       {"HuanPai", u8"胡了"},
+    // The quick phrases of SpeakList.xml, in its order.
+    {"Phrase0", u8"快点吧，我等到花儿都谢了"}, {"Phrase1", u8"你的牌打得太好了"},
+    {"Phrase2", u8"不要走，决战到天亮"},       {"Phrase3", u8"和你合作真是太愉快了"},
+    {"Phrase4", u8"大家好，很高兴见到各位"},   {"Phrase5", u8"又断线了，网络怎么这么差"},
+    {"Phrase6", u8"下次再玩吧，我要走了"},     {"Phrase7", u8"各位，不好意思，我要离开一会儿"},
 };
 
 // The two speakers: espeak-ng's Mandarin voice as it is and with a female

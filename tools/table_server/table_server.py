@@ -30,6 +30,8 @@ Scenario files (tests/scenarios/) hold one verb per line, '#' comments:
   extra TEXT...          a text command in CMDT_GAME_EXTRA_DATA
   chunk N [MS]           from now on write N bytes at a time, MS apart
   expect CMD [HEX]       the client's next frame is CMD (with this body)
+  expect_game SUB [HEX]  the client's next game message (CMDT_GAME_TOSERVER) is SUB
+                         (with this data); other frames before it are passed over
   expect_nothing MS      no frame from the client for MS milliseconds
   sleep MS
   close                  the server closes the connection
@@ -410,6 +412,24 @@ def verb_expect(s, words):
     s.expect(int(words[0], 0), parse_hex(words[1:]) if len(words) > 1 else None)
 
 
+def verb_expect_game(s, words):
+    sub_id = int(words[0], 0)
+    data = parse_hex(words[1:]) if len(words) > 1 else None
+    while True:
+        got = s.read_frame(s.args.timeout)
+        if got is None:
+            raise ScenarioFailure("expected game message %d, got %s" % (
+                sub_id, "a close" if s.peer_closed else "nothing"))
+        if got[0] != CMD_GAME_TOSERVER or len(got[1]) < 4:
+            continue
+        got_sub, size = struct.unpack("<HH", got[1][:4])
+        if got_sub != sub_id:
+            continue
+        if data is not None and got[1][4:4 + size] != data:
+            raise ScenarioFailure("expected game message %d %s, got %s" % (sub_id, data.hex(), got[1][4:4 + size].hex()))
+        return
+
+
 def verb_expect_nothing(s, words):
     got = s.read_frame(int(words[0]) / 1000.0)
     if got is not None:
@@ -458,6 +478,7 @@ VERBS = {
     "extra": verb_extra,
     "chunk": verb_chunk,
     "expect": verb_expect,
+    "expect_game": verb_expect_game,
     "expect_nothing": verb_expect_nothing,
     "sleep": verb_sleep,
     "close": verb_close,

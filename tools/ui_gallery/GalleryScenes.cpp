@@ -11,6 +11,7 @@ const GalleryScene* GalleryScenes(int* count) {
       {"basic", 480, 300, &BuildBasicScene},
       {"chat", 360, 240, &BuildChatScene},
       {"table", 1024, 738, &BuildTableScene},
+      {"endpanel", 1024, 738, &BuildEndPanelScene},
       {"edit", edit_scene::kWidth, edit_scene::kHeight, &BuildEditScene},
       {"cards", 1024, 738, &BuildCardsScene},
       {"cardslist", 400, 400, &BuildCardsListScene},

@@ -45,3 +45,5 @@ bool BuildEditScene(SceneHost& host);
 bool BuildCardsScene(SceneHost& host);
 // A cards list of two rows, the first under the mouse.
 bool BuildCardsListScene(SceneHost& host);
+// The settlement panel of a won hand with two fans (EndPanelScene.cpp).
+bool BuildEndPanelScene(SceneHost& host);

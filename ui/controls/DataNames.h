@@ -205,6 +205,35 @@ inline constexpr const char kResAniWin[] = "game.AniWin";
 inline constexpr std::int32_t kAniFrames = 8;
 inline constexpr const char kResTagWin[] = "game.TagWin";
 
+// The game area (table/game): the end panel's two backgrounds and its OK
+// button, the quick-phrase menu's back and highlight (nine-piece skins) and
+// its scroll bar, the side panel's tab and panel buttons, the settings
+// box's buttons, the speech bubble's skin, the title bar's settings and
+// screenshot buttons, the screenshot's shutter sound, and the phrase list
+// with its spoken phrases (SpeakList.xml below the data folder).
+inline constexpr const char kResEndPanelBack[] = "game.EndPanelBack";
+inline constexpr const char kResEndPanelBackLimit[] = "game.EndPanelBackLimit";
+inline constexpr const char kResEndButtonOk[] = "game.EndButtonOK";
+inline constexpr const char kResMenuHintBack[] = "game.MenuHint_back";
+inline constexpr const char kResMenuHintSelect[] = "game.MenuHint_select";
+inline constexpr const char kResChatScrollBarMaxV[] = "game.ChatScrollBarMaxV";
+inline constexpr const char kResTabUsers[] = "game.BtnTabUsers";
+inline constexpr const char kResTabChat[] = "game.BtnTabChat";
+inline constexpr const char kResTabHistory[] = "game.BtnTabHistory";
+inline constexpr const char kResBtnEmotion[] = "game.BtnEmotion";
+inline constexpr const char kResBtnSend[] = "game.BtnSend";
+inline constexpr const char kResBtnReject[] = "game.BtnReject";
+inline constexpr const char kResSideUp[] = "game.BtnSideUp";
+inline constexpr const char kResSideDrop[] = "game.BtnSideDrop";
+inline constexpr const char kResSpeakMenu[] = "game.BtnSpeakMenu";
+inline constexpr const char kResBubble[] = "game.SpeakBubble";
+inline constexpr const char kResBtnOk[] = "game.BtnOk";
+inline constexpr const char kResBtnCancelBox[] = "game.BtnCancelBox";
+inline constexpr const char kResTitleSetup[] = "game.BtnTitleSetup";
+inline constexpr const char kResTitleShot[] = "game.BtnTitleShot";
+inline constexpr const char kSndFlashlight[] = "game.snd_flashlight";
+inline constexpr const char kSpeakListFile[] = "SpeakList.xml";
+
 // Controls of the table found by keyword, with the layout type each must
 // have. A stem with seats 4 names the controls stem + 0 to stem + 3.
 struct KeywordClass {
@@ -242,6 +271,29 @@ inline constexpr KeywordClass kTableControls[] = {
     {"ANITYPE_KONG", "Gui", 0},         {"ANITYPE_WAIT", "Gui", 0},
     {"ANITYPE_MJJ", "Gui", 0},          {"TAGTYPE_MJJ", "Gui", 0},
     {"KW_MATCH_MOVING_TEXT", "MovingText", 0},
+    // The game area's own controls.
+    {"VariousPanel", "StyleCtrl", 0},   {"UserPanel", "Gui", 0},
+    {"ChatPanel", "Gui", 0},            {"HistoryPanel", "Gui", 0},
+    {"KW_CHAT_PANEL_RICH_VIEW", "RichView", 0}, {"ChatBox", "StyleCtrl", 0},
+    {"KW_BTN_EMOTION", "Button", 0},    {"SpeakMenu", "Button", 0},
+    {"KW_CHAT_PANEL_BTN_SEND", "Button", 0}, {"BaseDi", "StyleCtrl", 0},
+    {"BtnDrop", "Button", 0},           {"BtnUp", "Button", 0},
+    {"BtnUserList", "Button", 0},       {"BtnChatPanel", "Button", 0},
+    {"BtnHistoryPanel", "Button", 0},   {"History", "TextCtrl", 4},
+    {"Score", "TextCtrl", 4},           {"AllScore", "TextCtrl", 4},
+    {"NameField", "TextCtrl", 4},       {"QP_SPEAK_", "StyleCtrl", 4},
+    {"SP_TEXT_", "TextCtrl", 4},        {"MSGBOX", "StyleCtrl", 0},
+    {"MSGBOX2", "StyleCtrl", 0},        {"MSGBOX3", "StyleCtrl", 0},
+    {"MG_OK", "Button", 0},             {"MG_CL", "Button", 0},
+    {"MG_AG", "Button", 0},             {"MG_RJ", "Button", 0},
+    {"MG_SURE", "Button", 0},           {"MGTEXT2", "TextCtrl", 0},
+    {"MGTEXT3", "TextCtrl", 0},         {"MessageBoxSet", "StyleCtrl", 0},
+    {"PushBtnSound", "PushButton", 0},  {"PushBtnAni", "PushButton", 0},
+    {"PushBtnWndTop", "PushButton", 0}, {"PushBtnWndHint", "PushButton", 0},
+    {"SetBtnOk", "Button", 0},          {"SetBtnCancel", "Button", 0},
+    {"BaseFen", "TextCtrl", 0},         {"BaseAg", "TextCtrl", 0},
+    {"BaseText", "TextCtrl", 0},        {"Cap", "StyleCtrl", 0},
+    {"CapTopText", "TextCtrl", 0},
 };
 
 // The emotion picker (ui/controls/EmotionSelectUI): a strip of 100 emotion
@@ -495,4 +547,27 @@ inline constexpr DataName kDataNames[] = {
     {kResBlogClose, DataKind::kAnimation, 4, nullptr},
     {kResBlogWordCount, DataKind::kAnimation, 12, nullptr},
     {kResBlogCheckBox, DataKind::kAnimation, 2, nullptr},
+    {kResEndPanelBack, DataKind::kAnimation, 1, nullptr},
+    {kResEndPanelBackLimit, DataKind::kAnimation, 1, nullptr},
+    {kResEndButtonOk, DataKind::kAnimation, 4, nullptr},
+    {kResMenuHintBack, DataKind::kAnimation, 9, nullptr},
+    {kResMenuHintSelect, DataKind::kAnimation, 9, nullptr},
+    {kResChatScrollBarMaxV, DataKind::kAnimation, 13, nullptr},
+    {kResTabUsers, DataKind::kAnimation, 4, nullptr},
+    {kResTabChat, DataKind::kAnimation, 4, nullptr},
+    {kResTabHistory, DataKind::kAnimation, 4, nullptr},
+    {kResBtnEmotion, DataKind::kAnimation, 4, nullptr},
+    {kResBtnSend, DataKind::kAnimation, 4, nullptr},
+    {kResBtnReject, DataKind::kAnimation, 4, nullptr},
+    {kResSideUp, DataKind::kAnimation, 4, nullptr},
+    {kResSideDrop, DataKind::kAnimation, 4, nullptr},
+    {kResSpeakMenu, DataKind::kAnimation, 4, nullptr},
+    {kResBubble, DataKind::kAnimation, 9, nullptr},
+    {kResBtnOk, DataKind::kAnimation, 4, nullptr},
+    {kResBtnCancelBox, DataKind::kAnimation, 4, nullptr},
+    {kResTitleSetup, DataKind::kAnimation, 4, nullptr},
+    {kResTitleShot, DataKind::kAnimation, 4, nullptr},
+    {kSndFlashlight, DataKind::kEffect, 0, nullptr},
+    {"TitleBarBtnSetup", DataKind::kKeyword, 0, kLayoutFile},
+    {"TitleBarBtnShot", DataKind::kKeyword, 0, kLayoutFile},
 };

@@ -1,0 +1,14 @@
+#pragma once
+// Folders of the user's desktop session. Texts are GBK.
+
+#include <string>
+
+namespace platform {
+
+// Where files for the user's eyes go (screenshots): $XDG_DESKTOP_DIR, else
+// ~/Desktop when it exists, else the home folder. The headless back end
+// answers a temporary folder of its own, made once per process. Empty when
+// there is none.
+std::string DesktopDir();
+
+}  // namespace platform

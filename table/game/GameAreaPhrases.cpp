@@ -1,0 +1,142 @@
+// Quick phrases: the list from SpeakList.xml, the menu opened by the
+// SpeakMenu button, sending a chosen phrase (1031) and showing a received
+// one (voice, chat line and speech bubble).
+#include <tinyxml.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/EngineStartup.h"
+#include "engine/LogFile.h"
+#include "platform/FileSystem.h"
+#include "table/game/GameAreaGui.h"
+#include "table/game/GameAreaServices.h"
+#include "table/game/ViewRecords.h"
+#include "table/game/uiEmoteView.h"
+#include "ui/controls/DataNames.h"
+
+namespace {
+constexpr uint32_t kPhraseCooldown = 3000;
+constexpr int32_t kMenuBelowPanel = 176;
+constexpr uint32_t kPhraseLineColour = 0xFFF7EB82;
+
+std::string Attribute(const TiXmlElement* e, const char* name)
+{
+    const char* value = e->Attribute(name);
+    return value != nullptr ? value : "";
+}
+
+int32_t Number(const TiXmlElement* e, const char* name)
+{
+    const char* value = e->Attribute(name);
+    return value != nullptr ? static_cast<int32_t>(std::strtol(value, nullptr, 10)) : 0;
+}
+}  // namespace
+
+int GameAreaGui::LoadSpeakList() { return LoadSpeakListFrom(ResolvePath(kSpeakListFile)); }
+
+int GameAreaGui::LoadSpeakListFrom(const std::string& path)
+{
+    if (phraseMenu_ == nullptr)
+        return 0;
+    phraseMenu_->Clear();
+    std::ifstream in(platform::ToDiskPath(path), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    TiXmlDocument doc;
+    doc.Parse(text.str().c_str(), nullptr, TIXML_ENCODING_LEGACY);
+    const TiXmlElement* root = doc.RootElement();
+    if (!in || doc.Error() || root == nullptr) {
+        WriteLog(kLogToFile, "GameArea => %s does not read as XML; no quick phrases", path.c_str());
+        return 0;
+    }
+    int32_t index = 0;
+    for (const TiXmlElement* movie = root->FirstChildElement("movie"); movie != nullptr;
+         movie = movie->NextSiblingElement("movie"), ++index) {
+        PhraseRecord record;
+        record.cmdid = Number(movie, "cmdid");
+        record.name = Attribute(movie, "name");
+        record.contents = Attribute(movie, "contents");
+        record.speakm = Attribute(movie, "speakm");
+        record.speakw = Attribute(movie, "speakw");
+        record.mvol = Number(movie, "mvol");
+        record.wvol = Number(movie, "wvol");
+        // Receivers find a phrase by its place in the list, so an id that
+        // differs from it names another phrase on their side.
+        if (record.cmdid != index)
+            WriteLog(kLogToFile, "GameArea => %s: phrase %d has cmdid %d", path.c_str(), index, record.cmdid);
+        phraseMenu_->AddPhrase(record);
+    }
+    return 1;
+}
+
+int GameAreaGui::TogglePhraseMenu()
+{
+    if (phraseMenu_ == nullptr || services_ == nullptr)
+        return 0;
+    if (lastPhraseTime_ != 0 && services_->TickCount() - lastPhraseTime_ <= kPhraseCooldown)
+        return 0;
+    if (!phraseMenu_->IsVisible()) {
+        phraseMenu_->Show(1);
+        if (variousPanel_ != nullptr)
+            phraseMenu_->SetPos(variousPanel_->GetX() - phraseMenu_->GetWidth(),
+                                variousPanel_->GetY() + kMenuBelowPanel);
+        phraseMenu_->BringToFront();
+    } else {
+        phraseMenu_->Show(0);
+    }
+    return 1;
+}
+
+int GameAreaGui::OnPhraseMenuNotify(int32_t type, int32_t value)
+{
+    if (type == 0) {
+        if (phraseMenu_ != nullptr)
+            phraseMenu_->Show(0);
+    } else if (type == 2) {
+        const auto own = GetOwnPlayer();
+        if (!own)
+            return 0;
+        SendQuickPhrase(value, own->male ? 1 : 0);
+        if (services_ != nullptr)
+            lastPhraseTime_ = services_->TickCount();
+    }
+    return 0;
+}
+
+int GameAreaGui::SendQuickPhrase(int32_t phraseId, int32_t male)
+{
+    const auto own = GetOwnPlayer();
+    if (!own || host_ == nullptr)
+        return 0;
+    const QuickPhraseRecord record{phraseId, male, OwnSeatOrZero()};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    return host_->SendGameData(kViewQuickPhrase, {bytes, sizeof record}) == 0 ? 1 : 0;
+}
+
+int GameAreaGui::OnQuickPhrase(const uint8_t* data, size_t size)
+{
+    if (size != sizeof(QuickPhraseRecord)) {
+        WriteLog(kLogToFile, "GameArea => 1031: a record of %zu bytes; dropped", size);
+        return 0;
+    }
+    QuickPhraseRecord record;
+    std::memcpy(&record, data, sizeof record);
+    // Ids outside the list (a negative one too) play and show nothing.
+    std::string sound, contents;
+    if (phraseMenu_ != nullptr) {
+        phraseMenu_->GetPhraseSound(sound, record.phraseId, record.male);
+        phraseMenu_->GetPhraseContents(contents, record.phraseId);
+        if (!sound.empty())
+            PlayEffect(sound.c_str(), phraseMenu_->GetPhraseVolume(record.phraseId, record.male), 0, 1.0f, 0);
+    }
+    const auto speaker = FindPlayerAtSeat(static_cast<int16_t>(record.seat));
+    const std::string chat = speaker && !contents.empty() ? speaker->name + "说:" + contents : contents;
+    if (!contents.empty() && record.seat >= 0 && record.seat <= 3)
+        ShowPhraseBubble(ToViewSeat(record.seat), contents);
+    if (!chat.empty())
+        PrintChat(chat, kPhraseLineColour);
+    return 1;
+}

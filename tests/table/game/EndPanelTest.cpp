@@ -1,0 +1,246 @@
+// The end panel: what each end kind shows and where, the round result that
+// fills it from the message and the table, and countdown 18 that shows it.
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/gui/uiTextCtrl.h"
+#include "mahjong/rules/table/MahTableState.h"
+#include "table/game/EndPanel.h"
+#include "table/game/ViewRecords.h"
+#include "tests/table/game/GameAreaFixture.h"
+#include "tools/ui_gallery/GalleryScenes.h"
+#include "tools/ui_gallery/SceneHost.h"
+
+namespace {
+
+using EndPanelTest = GameAreaFixture;
+
+EndResult Result(uint8_t kind)
+{
+    EndResult r;
+    r.kind = kind;
+    r.names = {"p0", "p1", "p2", "p3"};
+    r.winner = 1;
+    r.winSource = 3;
+    r.dealer = 2;
+    r.liable = 4;
+    r.scores = {0, 48, -8589934592LL, -16};
+    r.values = {0, 1, 0, 0};
+    return r;
+}
+
+std::string TextOf(uiTextCtrl* t) { return t != nullptr && t->GetText() != nullptr ? t->GetText() : ""; }
+
+TEST_F(EndPanelTest, EachKindFillsItsLines)
+{
+    struct Row {
+        uint8_t kind;
+        int16_t liable, dealer, source;
+        const char* line0;
+        const char* line1;   // "" hidden
+        const char* line2;
+        const char* line4;
+    };
+    const Row rows[] = {
+        {5, 4, 2, 3, "荒庄", "", "庄家:p2", ""},
+        {5, 4, 7, 3, "荒庄", "", "庄家:", ""},         // a dealer off the table has no name
+        {1, 2, 2, 3, "胡牌:p1", "", "", "承包:p2"},
+        {2, 3, 2, 3, "胡牌:p1", "放炮:p3", "", "承包:p3"},
+        {2, 4, 2, 7, "胡牌:p1", "放炮:", "", ""},       // a win source off the table
+        {3, -1, 2, 0, "胡牌:p1", "抢杠:p0", "", ""},
+        {0, 0, 2, 3, "runner:逃跑了", "", "", ""},
+        {4, 0, 2, 3, "", "", "", ""},                   // other kinds: the table only
+    };
+    ::EndPanel* panel = area->GetEndPanel();
+    ASSERT_NE(nullptr, panel);
+    for (const Row& row : rows) {
+        EndResult r = Result(row.kind);
+        r.liable = row.liable;
+        r.dealer = row.dealer;
+        r.winSource = row.source;
+        r.specialSeat = 1;
+        r.specialText = "runner";
+        area->ShowEndPanel(r);
+        SCOPED_TRACE(testing::Message() << "kind " << int(row.kind) << " dealer " << row.dealer);
+        const auto shown = [&](int line) { return panel->Line(line)->IsVisible() ? TextOf(panel->Line(line)) : ""; };
+        EXPECT_EQ(row.line0, shown(0));
+        EXPECT_EQ(row.line1, shown(1));
+        EXPECT_EQ(row.line2, shown(2));
+        EXPECT_EQ(row.line4, shown(4));
+        // The table: the special text on the runner's row, the gain sign, "0".
+        EXPECT_EQ(row.kind == 0 ? "runner" : "p1", TextOf(panel->Cell(1, 0)));
+        EXPECT_EQ("<增>", TextOf(panel->Cell(1, 1)));
+        EXPECT_EQ("", TextOf(panel->Cell(0, 1)));
+        EXPECT_EQ("0", TextOf(panel->Cell(0, 2)));
+        EXPECT_EQ("-8589934592", TextOf(panel->Cell(2, 2)));
+        for (int s = 0; s < 4; ++s) {
+            EXPECT_EQ(215 + 18 * s, panel->Cell(s, 0)->GetY());
+            EXPECT_EQ(13, panel->Cell(s, 0)->GetX());
+            EXPECT_EQ(450, panel->Cell(s, 2)->GetX());
+        }
+        EXPECT_EQ(panel->Cell(1, 0)->GetX() + panel->Cell(1, 0)->GetWidth() + 3, panel->Cell(1, 1)->GetX());
+        EXPECT_FALSE(panel->IsVisible()) << "shown only when countdown 18 ends";
+    }
+}
+
+TEST_F(EndPanelTest, PlacesTheHeadlineFansAndSeatNames)
+{
+    ::EndPanel* panel = area->GetEndPanel();
+    EndResult r = Result(2);
+    r.fanNames = {"平和", "门前清"};
+    area->ShowEndPanel(r);
+    uiTextCtrl* line0 = panel->Line(0);
+    EXPECT_EQ(33, line0->GetX());
+    EXPECT_EQ(75, line0->GetY());
+    EXPECT_EQ(33, panel->Line(1)->GetX());
+    EXPECT_EQ(120, panel->Line(1)->GetY());
+    EXPECT_EQ(138, panel->Line(4)->GetY());
+    ASSERT_TRUE(panel->FanLine(0)->IsVisible());
+    EXPECT_EQ(line0->GetX() + line0->GetWidth() + 5, panel->FanLine(0)->GetX());
+    EXPECT_EQ(panel->FanLine(0)->GetX() + panel->FanLine(0)->GetWidth() + 10, panel->FanLine(1)->GetX());
+    EXPECT_FALSE(panel->FanLine(2)->IsVisible());
+    // The three other seats' names below the headline, 20 pixels apart.
+    int k = 0;
+    for (int s : {0, 2, 3}) {
+        EXPECT_EQ(53, panel->SeatName(s)->GetX());
+        EXPECT_EQ(75 + line0->GetHeight() + 10 + 20 * k++, panel->SeatName(s)->GetY());
+    }
+    // A drawn game centres its headline on the background.
+    area->ShowEndPanel(Result(5));
+    const int32_t x = (panel->DetailedBack()->GetWidth() - line0->GetWidth()) / 2;
+    EXPECT_EQ(x, line0->GetX());
+    EXPECT_EQ(85, line0->GetY());
+    EXPECT_EQ(x, panel->Line(2)->GetX());
+    EXPECT_EQ(line0->GetHeight() + 100, panel->Line(2)->GetY());
+    EXPECT_FALSE(panel->FanLine(0)->IsVisible());
+}
+
+std::vector<uint8_t> RoundResult(uint8_t kind, uint16_t seatA, uint16_t liable, const std::string& text)
+{
+    std::vector<uint8_t> b;
+    b.push_back(static_cast<uint8_t>(text.size()));
+    for (char c : text)
+        b.push_back(static_cast<uint8_t>(c));
+    b.push_back(kind);
+    Put(b, seatA);
+    Put(b, liable);
+    const int64_t scores[4] = {-3000000000LL, 10, 0, 2999999990LL};
+    for (int s = 0; s < 4; ++s) {
+        Put(b, scores[s]);
+        Put<int32_t>(b, scores[s] > 0 ? 1 : 0);
+    }
+    return b;
+}
+
+TEST_F(EndPanelTest, RoundResultComposesTheSettlementAndTheChatLines)
+{
+    MahTableState& state = *Client().GetTableState();
+    state.SetDealer(3);
+    state.SetFinishOrder(1, 1);
+    state.SetSeatCounter(1, 0);
+    EXPECT_EQ(0, View(kViewRoundResult, RoundResult(2, 0, 9, "")));
+    const EndResult& r = area->GetEndPanel()->Result();
+    EXPECT_EQ(2, r.kind);
+    EXPECT_EQ(1, r.winner);
+    EXPECT_EQ(0, r.winSource);
+    EXPECT_EQ(3, r.dealer);
+    EXPECT_EQ(9, r.liable);
+    EXPECT_EQ("p3", r.names[3]);
+    EXPECT_EQ(-3000000000LL, r.scores[0]);
+    EXPECT_EQ(1, r.values[3]);
+    const std::vector<std::string> chat = {
+        "-------------------- 00FF00FF", "本局输赢: 00FF00FF", "p0 : -3000000000  00FF00FF", "p1 : 10  00FF00FF",
+        "p2 : 0  00FF00FF", "p3 : 2999999990  00FF00FF", "-------------------- 00FF00FF", " 00FF00FF"};
+    EXPECT_EQ(chat, host.chat);
+    EXPECT_EQ((std::pair<uint32_t, uint32_t>{18, 1}), host.countdowns.front());
+
+    // Countdown 18 shows the panel (and the win tag for a win) at 0 only.
+    area->OnCountdown(18u, 1u);
+    EXPECT_FALSE(area->GetEndPanel()->IsVisible());
+    area->OnCountdown(18u, 0u);
+    EXPECT_TRUE(area->GetEndPanel()->IsVisible());
+    EXPECT_TRUE(Shown("TAGTYPE_MJJ"));
+
+    // Kind 0: the runner's text and line; kind 4 writes no chat lines.
+    host.chat.clear();
+    EXPECT_EQ(0, View(kViewRoundResult, RoundResult(0, 1, 9, "runner")));
+    EXPECT_EQ("runner", area->GetEndPanel()->Result().specialText);
+    EXPECT_EQ("runner : 10 00FF00FF", host.chat[2]);
+    host.chat.clear();
+    EXPECT_EQ(0, View(kViewRoundResult, RoundResult(4, 0, 9, "")));
+    EXPECT_TRUE(host.chat.empty());
+    EXPECT_EQ(4, area->GetEndPanel()->Result().kind);
+
+    // A text of 64 bytes does not read: the record is dropped.
+    const uint8_t before = area->GetEndPanel()->Result().kind;
+    EXPECT_EQ(0, View(kViewRoundResult, RoundResult(5, 0, 9, std::string(64, 'x'))));
+    EXPECT_EQ(before, area->GetEndPanel()->Result().kind);
+    auto shortBody = RoundResult(5, 0, 9, "");
+    shortBody.pop_back();
+    EXPECT_EQ(0, View(kViewRoundResult, shortBody));
+}
+
+}  // namespace
+
+namespace {
+
+// The panel on screen after a drawn game: the headline's pixels are the
+// panel's text colour over the dark board.
+TEST_F(EndPanelTest, TheScreenShowsTheDrawnGame)
+{
+    Client().GetTableState()->SetDealer(2);
+    View(kViewRoundResult, RoundResult(5, 0, 9, ""));
+    area->OnCountdown(18u, 0u);
+    host.RunFrames(2);
+    const std::string png = dir / "end.png";
+    ASSERT_TRUE(host.SavePng(png));
+    if (const char* keep = std::getenv("VM_KEEP_PNG"))
+        std::filesystem::copy_file(png, keep, std::filesystem::copy_options::overwrite_existing);
+    ::EndPanel* panel = area->GetEndPanel();
+    uiTextCtrl* line0 = panel->Line(0);
+    const Rect head = line0->GetWindowRect();
+    int textPixels = 0;
+    for (int32_t y = head.top; y < head.bottom; ++y)
+        for (int32_t x = head.left; x < head.right; ++x)
+            if ((host.PixelAt(x, y) & 0xFFFFFF) == (EndPanel::kTextColour & 0xFFFFFF))
+                ++textPixels;
+    EXPECT_GT(textPixels, 10) << "the headline is drawn";
+    const Rect board = panel->DetailedBack()->GetWindowRect();
+    EXPECT_EQ(560, board.Width());
+    EXPECT_EQ(board.left + (board.Width() - line0->GetWidth()) / 2, head.left);
+}
+
+}  // namespace
+
+namespace {
+
+// The gallery's scene of the panel: the headline and the first fan line
+// are drawn where the panel placed them.
+TEST(EndPanelScene, ShowsTheHeadlineAndTheFirstFanLine)
+{
+    const GalleryScene* scene = FindGalleryScene("endpanel");
+    ASSERT_NE(nullptr, scene);
+    SceneHost host;
+    ASSERT_TRUE(host.Open(scene->width, scene->height)) << host.Error();
+    ASSERT_TRUE(scene->build(host));
+    host.RunFrames(2);
+    ::EndPanel* panel = nullptr;
+    for (GUI* c = host.Root()->GetNextChild(nullptr); c != nullptr; c = host.Root()->GetNextChild(c))
+        if (c->IsKindOf(&EndPanel::kRuntimeClass))
+            panel = static_cast<::EndPanel*>(c);
+    ASSERT_NE(nullptr, panel);
+    EXPECT_EQ("胡牌:南家", TextOf(panel->Line(0)));
+    EXPECT_EQ("平和", TextOf(panel->FanLine(0)));
+    for (uiTextCtrl* text : {panel->Line(0), panel->FanLine(0)}) {
+        const Rect r = text->GetWindowRect();
+        int ink = 0;
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            for (int32_t x = r.left; x < r.right; ++x)
+                ink += (host.PixelAt(x, y) & 0xFFFFFF) == (EndPanel::kTextColour & 0xFFFFFF);
+        EXPECT_GT(ink, 10) << TextOf(text);
+    }
+    EXPECT_EQ(panel->Line(0)->GetWindowRect().right + 5, panel->FanLine(0)->GetWindowRect().left);
+    host.Close();
+}
+
+}  // namespace

@@ -1,0 +1,233 @@
+// The game area's own screen on the real game view: the settings box and
+// the screenshot, the quick-phrase menu, the side panel's tabs, the history
+// rows and the speech bubbles.
+#include <ctime>
+#include <filesystem>
+
+#include "table/game/uiEmoteView.h"
+#include "tests/support/LogCapture.h"
+#include "tests/table/game/GameAreaFixture.h"
+#include "ui/controls/uiPushButton.h"
+
+namespace {
+
+using GameAreaScreen = GameAreaFixture;
+
+uiPushButton* Push(GameAreaTestHost& host, const char* keyword)
+{
+    return static_cast<uiPushButton*>(host.Control(keyword));
+}
+
+TEST_F(GameAreaScreen, SettingsBoxShowsAnimationInvertedAndSavesWhatItSays)
+{
+    area->Settings().ani = 1;
+    area->Settings().wndTop = 2;
+    Click("TitleBarBtnSetup");
+    EXPECT_TRUE(Shown("MessageBoxSet"));
+    EXPECT_EQ(0, Push(host, "PushBtnAni")->GetChecked());
+    EXPECT_EQ(0, Push(host, "PushBtnWndTop")->GetChecked()) << "WNDTOP 2 is not on top";
+    Push(host, "PushBtnAni")->SetChecked(1);
+    Push(host, "PushBtnSound")->SetChecked(0);
+    Click("SetBtnOk");
+    EXPECT_FALSE(Shown("MessageBoxSet"));
+    EXPECT_EQ(0, area->Settings().ani);
+    EXPECT_EQ(0, area->Settings().snd);
+    ASSERT_FALSE(host.topmost.empty());
+    EXPECT_FALSE(host.topmost.back());
+    const std::string saved = testing_support::TempDir::Read(dir / "Config.ini");
+    EXPECT_NE(std::string::npos, saved.find("ANI = 0")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("SND = 0")) << saved;
+    // Cancel changes nothing.
+    Click("TitleBarBtnSetup");
+    Push(host, "PushBtnSound")->SetChecked(1);
+    Click("SetBtnCancel");
+    EXPECT_FALSE(Shown("MessageBoxSet"));
+    EXPECT_EQ(0, area->Settings().snd);
+    // Exactly 1 is on top.
+    area->Settings().wndTop = 1;
+    area->ApplySettings(false);
+    EXPECT_TRUE(host.topmost.back());
+}
+
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+TEST_F(GameAreaScreen, ScreenshotsAreNamedByTimeAndNeverOverwritten)
+{
+    host.now = LocalTime(2020, 1, 31, 8, 5, 7);
+    host.RunFrames(1);
+    const std::string first = area->TakeScreenshot();
+    EXPECT_EQ(dir / "2020-01-31-08-05-07.jpg", first);
+    ASSERT_TRUE(std::filesystem::exists(first));
+    EXPECT_GT(std::filesystem::file_size(first), 1000u);
+    const std::string second = area->TakeScreenshot();
+    EXPECT_EQ(dir / "2020-01-31-08-05-07-1.jpg", second);
+    ASSERT_EQ(2u, host.chat.size());
+    EXPECT_EQ("【系统提示】图片已保存在桌面上为:" + first + " 00FFFFFF", host.chat[0]);
+    EXPECT_EQ((std::vector<std::string>{first, second}), host.blogPaths);
+    // A folder that cannot be written: no file, no "saved" line.
+    host.chat.clear();
+    host.desktop = dir / "missing";
+    EXPECT_EQ("", area->TakeScreenshot());
+    ASSERT_EQ(1u, host.chat.size());
+    EXPECT_EQ("【系统提示】截图保存失败 00FFFFFF", host.chat[0]);
+}
+
+TEST_F(GameAreaScreen, PhraseMenuWaitsThreeSecondsAfterAPhrase)
+{
+    uiEmoteView* menu = area->PhraseMenu();
+    ASSERT_NE(nullptr, menu);
+    EXPECT_FALSE(menu->IsVisible());
+    EXPECT_EQ(1, Click("SpeakMenu"));
+    EXPECT_TRUE(menu->IsVisible());
+    area->OnChildNotify(menu, 1596, 2, 3);   // phrase 3 chosen
+    ASSERT_EQ(1u, host.sent.size());
+    EXPECT_EQ(1031, host.sent[0].id);
+    EXPECT_EQ((std::vector<uint8_t>{3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0}), host.sent[0].body);
+    area->OnChildNotify(menu, 1596, 0, 0);
+    EXPECT_FALSE(menu->IsVisible());
+    host.tick += 3000;
+    Click("SpeakMenu");
+    EXPECT_FALSE(menu->IsVisible()) << "3000 ms after the phrase";
+    host.tick += 1;
+    Click("SpeakMenu");
+    EXPECT_TRUE(menu->IsVisible());
+    // A press elsewhere hides it.
+    area->OnChildNotify(host.Control("KW_GAME_VIEW"), 36, 1, 0);
+    EXPECT_FALSE(menu->IsVisible());
+}
+
+TEST_F(GameAreaScreen, PhraseListVolumesAndVoices)
+{
+    testing_support::LogCapture log;
+    const std::string list = dir.Write(
+        "SpeakList.xml",
+        "<SpeakList><movie cmdid=\"0\" contents=\"hi\" speakm=\"game.snd_M_Phrase0\" mvol=\"-5\" wvol=\"80\"/>"
+        "<movie cmdid=\"5\" contents=\"yo\" speakm=\"game.snd_M_Phrase1\" speakw=\"game.snd_W_Phrase1\"/></SpeakList>");
+    ASSERT_EQ(1, area->LoadSpeakListFrom(list));
+    uiEmoteView* menu = area->PhraseMenu();
+    ASSERT_EQ(2u, menu->Count());
+    EXPECT_EQ(0, menu->GetPhraseVolume(0, 1));
+    EXPECT_EQ(80, menu->GetPhraseVolume(0, 0));
+    EXPECT_EQ(0, menu->GetPhraseVolume(-1, 1));
+    EXPECT_EQ(0, menu->GetPhraseVolume(2, 1));
+    EXPECT_TRUE(log.Has("phrase 1 has cmdid 5"));
+    // A female speaker of a phrase without a female voice: no voice, but the
+    // bubble and the chat line.
+    const size_t played = host.Scene().PlayedEffects().size();
+    std::vector<uint8_t> b;
+    Put<int32_t>(b, 0);
+    Put<int32_t>(b, 0);
+    Put<int32_t>(b, 1);
+    EXPECT_EQ(1, View(1031, b));
+    EXPECT_EQ(played, host.Scene().PlayedEffects().size());
+    EXPECT_TRUE(Shown("QP_SPEAK_0"));   // seat 1 is view seat 0
+    ASSERT_EQ(1u, host.chat.size());
+    EXPECT_EQ("p1说:hi FFF7EB82", host.chat[0]);
+    // From a seat nobody sits at: the phrase alone.
+    host.players.erase(1);
+    host.chat.clear();
+    View(1031, b);
+    EXPECT_EQ("hi FFF7EB82", host.chat.at(0));
+    // A list that does not parse leaves the menu empty.
+    EXPECT_EQ(0, area->LoadSpeakListFrom(dir.Write("bad.xml", "<SpeakList><movie")));
+    EXPECT_EQ(0u, menu->Count());
+}
+
+TEST_F(GameAreaScreen, SidePanelTabsRaiseAndLower)
+{
+    GUI* panel = host.Control("VariousPanel");
+    EXPECT_EQ(656, panel->GetY());
+    EXPECT_TRUE(Shown("BtnUp"));
+    Click("BtnChatPanel");
+    EXPECT_EQ(410, panel->GetY());
+    EXPECT_EQ(297, panel->GetHeight());
+    EXPECT_TRUE(Shown("ChatPanel"));
+    EXPECT_TRUE(Shown("KW_CHAT_PANEL_RICH_VIEW"));
+    EXPECT_FALSE(Shown("UserPanel"));
+    EXPECT_FALSE(Shown("BtnUp"));
+    EXPECT_TRUE(Shown("BtnDrop"));
+    Click("BtnHistoryPanel");
+    EXPECT_TRUE(Shown("HistoryPanel"));
+    EXPECT_FALSE(Shown("ChatPanel"));
+    Click("BtnDrop");
+    EXPECT_EQ(656, panel->GetY());
+    EXPECT_TRUE(Shown("HistoryPanel")) << "the current tab's page stays";
+    EXPECT_TRUE(Shown("BtnUp"));
+    Click("BtnUp");
+    EXPECT_EQ(410, panel->GetY());
+    EXPECT_TRUE(Shown("HistoryPanel"));
+    EXPECT_FALSE(Shown("UserPanel"));
+}
+
+TEST_F(GameAreaScreen, HistoryRowsStackInTheOrderPlayersSit)
+{
+    // Own seat 2 first, then view seats 2, 0 and 3 (server 3, 1, 0).
+    for (int seat : {2, 3, 1, 0})
+        area->OnPlayerFlag(static_cast<uint32_t>(100 + seat), 0, 0);
+    GUI* row1 = host.Control("History1");
+    const int32_t h = row1->GetHeight();
+    const auto line = [&](const char* k) { return (host.Control(k)->GetY() - row1->GetY()) / (h + 8); };
+    EXPECT_EQ(5, row1->GetX());
+    EXPECT_EQ(20, row1->GetY());
+    EXPECT_EQ(90, host.Control("Score1")->GetX());
+    EXPECT_EQ(1, line("History2"));
+    EXPECT_EQ(2, line("History0"));
+    EXPECT_EQ(3, line("History3"));
+    EXPECT_EQ(line("History0"), (host.Control("AllScore0")->GetY() - host.Control("AllScore1")->GetY()) / (h + 8));
+    EXPECT_EQ("p3", Text("History2"));
+    EXPECT_EQ("0", Text("Score2"));
+    EXPECT_TRUE(Shown("NameField0"));
+    // Row 2 leaves: row 0 moves up to line 1, row 3 to line 2.
+    area->OnPlayerLeave(103, 0, "");
+    EXPECT_EQ("", Text("History2"));
+    EXPECT_EQ(1, line("History0"));
+    EXPECT_EQ(2, line("History3"));
+    EXPECT_FALSE(Shown("NameField2"));
+}
+
+TEST_F(GameAreaScreen, BubblesSitBesideTheirSeatsNames)
+{
+    for (int view = 0; view < 4; ++view)
+        area->ShowPhraseBubble(view, "hello");
+    for (int view = 0; view < 4; ++view) {
+        SCOPED_TRACE(view);
+        GUI* name = host.Control("KW_PLAYER_NAME_" + std::to_string(view));
+        GUI* bubble = host.Control("QP_SPEAK_" + std::to_string(view));
+        GUI* text = host.Control("SP_TEXT_" + std::to_string(view));
+        EXPECT_TRUE(bubble->IsVisible());
+        EXPECT_EQ(text->GetWidth() + 40, bubble->GetWidth());
+        int32_t x = name->GetX() + name->GetWidth() + 5, y = name->GetY() - bubble->GetHeight() - 3;
+        if (view == 1) {
+            GUI* shown = host.Control("KW_SHOWING_MAH_1");
+            x = shown->GetX() + shown->GetWidth() / 2;
+            y = shown->GetY() + shown->GetHeight() / 2 - bubble->GetHeight() / 2;
+        } else if (view == 2) {
+            x = name->GetX() - bubble->GetWidth() - 5;
+        } else if (view == 3) {
+            x = name->GetX() + name->GetWidth() / 2;
+            y = name->GetY() + name->GetHeight() + 10;
+        }
+        EXPECT_EQ(x, bubble->GetX());
+        EXPECT_EQ(y, bubble->GetY());
+        EXPECT_EQ(bubble->GetX() + (bubble->GetWidth() - text->GetWidth()) / 2, text->GetX());
+    }
+    EXPECT_EQ((std::pair<uint32_t, uint32_t>{13, 3}), host.countdowns.back());
+    area->OnCountdown(13u, 0u);
+    EXPECT_FALSE(Shown("QP_SPEAK_3"));
+    area->ShowPhraseBubble(4, "x");
+    area->ShowPhraseBubble(0, "");
+    EXPECT_EQ(4u, host.countdowns.size());
+}
+
+}  // namespace
