@@ -108,7 +108,7 @@ void FrameworkTableHost::FlashWindow() { platform::FlashNativeWindow(framework_-
 void FrameworkTableHost::ShowBlogEdit(const std::string& path)
 {
     WriteLog(kLogToFile, "GameArea => blog editor with the screenshot %s", path.c_str());
-    framework_->OpenBlogEditor(1);
+    framework_->OpenBlogFromGameArea();
 }
 
 uint32_t FrameworkTableHost::TickCount() { return platform::TickCount(); }
