@@ -5,8 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "bench/DealtTable.h"
 #include "platform/Clock.h"
 #include "mahjong/rules/table/MahTableState.h"
 #include "table/client/GameMessageType.h"
@@ -44,18 +46,10 @@ struct Table {
     {
         area->OnGameStream(id, body.data(), static_cast<uint16_t>(body.size()));
     }
-    // A dealt hand: the own seat 2 holds thirteen tiles, the dealer (seat 0)
-    // fourteen face down.
+    // The table benchmarks' dealt hand.
     void Deal()
     {
-        Msg(GM_HAND_START, {0});
-        Msg(GM_MAKE_HAND_STAGE, {10});
-        Msg(GM_ROUND_INFO, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x41, 0, 10, 0, 0, 0, 100, 0, 0, 0});
-        Msg(GM_WALL, {0x88, 0x00, 0x87, 0x00, 0x00, 0x01});
-        Msg(GM_SEAT_HAND, {2, 0, 13, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x41, 0x41, 0x25, 0});
-        for (uint8_t seat : {0, 1, 3})
-            Msg(GM_SEAT_HAND_HIDDEN, {seat, 0, 13, uint8_t(seat == 0 ? 1 : 0)});
-        Msg(GM_DEAL_DONE, {0});
+        DealBenchHand([this](uint16_t id, std::vector<uint8_t> body) { Msg(id, std::move(body)); });
         host.RunFrames(2);
     }
 };

@@ -5,8 +5,10 @@
 // number is reported as commands); ResetPanels at most 200 us.
 #include <benchmark/benchmark.h>
 
+#include <utility>
 #include <vector>
 
+#include "bench/DealtTable.h"
 #include "table/client/GameMessageType.h"
 #include "table/game/GameTableClient.h"
 #include "tests/table/client/panels/LayoutTableHost.h"
@@ -26,16 +28,7 @@ struct Table {
         ok = client.Init(&host);
         client.SetPlayerCount(4);
         client.Start();
-        // A dealt hand: the own seat 2 holds thirteen tiles, the others
-        // face-down hands; every row has something to show.
-        Msg(GM_HAND_START, {0});
-        Msg(GM_MAKE_HAND_STAGE, {10});
-        Msg(GM_ROUND_INFO, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x41, 0, 10, 0, 0, 0, 100, 0, 0, 0});
-        Msg(GM_WALL, {0x88, 0x00, 0x87, 0x00, 0x00, 0x01});
-        Msg(GM_SEAT_HAND, {2, 0, 13, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x41, 0x41, 0x25, 0});
-        for (uint8_t seat : {0, 1, 3})
-            Msg(GM_SEAT_HAND_HIDDEN, {seat, 0, 13, uint8_t(seat == 0 ? 1 : 0)});
-        Msg(GM_DEAL_DONE, {0});
+        DealBenchHand([this](uint16_t id, std::vector<uint8_t> body) { Msg(id, std::move(body)); });
         host.RunFrames(2);
     }
     ~Table() { host.Close(); }
