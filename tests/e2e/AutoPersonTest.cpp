@@ -42,7 +42,7 @@ protected:
         if (server.Port() <= 0)
             return -1;
         ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
-                             "VM_AUTOMATION=" + socket},
+                             "VM_AUTOMATION=" + socket, "VM_FRAME_TIMES=" + (dir / "frames.txt")},
                             {e2e_test::ProgramPath(), "PLAYKEY"});
         const double deadline = platform::MonotonicSeconds() + seconds;
         while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline)
@@ -112,6 +112,38 @@ TEST_F(AutoPersonTest, TheStartButtonAsksForTheNextHand)
     EXPECT_EQ("070000002a00000000000000", records[2].data);
     EXPECT_EQ("070000002a00000001000000", records[3].data);
     EXPECT_EQ(1u, TranscriptLines("\"event\": \"start-request\"").size());
+}
+
+// The long run: twenty hands played on the screen, every move the server
+// offered answered in time (a missing continue, move or start request is
+// a stall), none refused, each settlement read from the end panel, and the
+// client closing by itself after the server's leave with status 0 (in the
+// sanitizer build a report ends it otherwise). Its frame record holds one
+// line per frame, in time order.
+TEST_F(AutoPersonTest, TwentyHandsEndWithNoStallNoRefusalAndACleanExit)
+{
+    ASSERT_EQ(0, Play(20, 3, 400));
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ("PLAYED 20 refused 0", printed.back());
+    EXPECT_EQ(0, clientStatus);
+    EXPECT_TRUE(TranscriptLines("\"event\": \"stall\"").empty()) << TranscriptLines("\"event\": \"stall\"").front();
+    EXPECT_TRUE(TranscriptLines("\"event\": \"refused\"").empty());
+    EXPECT_EQ(20u, TranscriptLines("\"event\": \"hand-end\"").size());
+    EXPECT_EQ(19u, TranscriptLines("\"event\": \"start-request\"").size());
+    const std::vector<std::string> panels = TranscriptLines("\"event\": \"end-panel\"");
+    ASSERT_EQ(20u, panels.size());
+    for (const std::string& line : panels)
+        EXPECT_EQ(std::string::npos, line.find("\"texts\": null")) << line;
+
+    std::ifstream frames(dir / "frames.txt");
+    long long start = 0, micros = 0, last = 0, count = 0;
+    while (frames >> start >> micros) {
+        EXPECT_GE(micros, 0);
+        EXPECT_GT(start, last);
+        last = start;
+        ++count;
+    }
+    EXPECT_GT(count, 100);
 }
 
 }  // namespace
