@@ -1,0 +1,50 @@
+#pragma once
+// One scenario file played end to end: the local table server runs it
+// against the headless vellmora program, reaching the client's screen
+// through its automation channel. What is left to look at afterwards: both
+// exit statuses, the server's transcript and the client's log.
+#include <unistd.h>
+
+#include <string>
+
+#include "tests/e2e/AutomationClient.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/framework/shell/ProgramRun.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace e2e_test {
+
+struct ScenarioRun {
+    int client = -1;  // exit status; -1 still running when the time was up
+    int server = -1;  // 0 every expectation held, 1 one failed, 2 set-up error
+    std::string transcript;
+    std::string log;  // the client's log (GBK text)
+};
+
+// Plays tests/scenarios/<scenario>; waits up to `seconds` for the client.
+inline ScenarioRun RunScenario(const std::string& scenario, double seconds = 90)
+{
+    testing_support::TempDir dir;
+    const std::string socket = dir / "channel/vm.sock";
+    ScenarioRun run;
+    protocol_test::TableServerProcess server(
+        scenario, dir / "transcript.json",
+        {"--write-launch", "SCNKEY", "--launch-dir", dir / "vellmora", "--automation", socket});
+    if (server.Port() == 0)
+        return run;
+    {
+        testing_support::ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
+                                              "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
+                                             {ProgramPath(), "SCNKEY"});
+        run.client = client.Wait(seconds);
+    }
+    for (int i = 0; i < 200 && server.Poll() < 0; ++i)
+        usleep(50000);
+    run.server = server.Poll();
+    run.transcript = testing_support::TempDir::Read(dir / "transcript.json");
+    run.log = program_run::NewestLog();
+    return run;
+}
+
+}  // namespace e2e_test
