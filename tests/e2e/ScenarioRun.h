@@ -5,7 +5,11 @@
 // exit statuses, the server's transcript and the client's log.
 #include <unistd.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/AutomationClient.h"
 #include "tests/framework/protocol/TableServerProcess.h"
@@ -45,6 +49,42 @@ inline ScenarioRun RunScenario(const std::string& scenario, double seconds = 90)
     run.transcript = testing_support::TempDir::Read(dir / "transcript.json");
     run.log = program_run::NewestLog();
     return run;
+}
+
+// The frames a scenario file expects from the client, each checked as it
+// comes: four for the handshake and one per "expect" line, a block's lines
+// once for every use of it.
+inline size_t ExpectedClientFrames(const std::string& scenario)
+{
+    std::ifstream in(protocol_test::SourceDir() + "/tests/scenarios/" + scenario);
+    std::map<std::string, size_t> blocks;
+    std::string defining;
+    size_t frames = 0;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::string verb;
+        words >> verb;
+        const size_t count = verb == "handshake" ? 4 : verb == "expect" ? 1 : blocks.count(verb) ? blocks[verb] : 0;
+        if (verb == "define")
+            words >> defining;
+        else if (verb == "end")
+            defining.clear();
+        else if (!defining.empty())
+            blocks[defining] += count;
+        else
+            frames += count;
+    }
+    return frames;
+}
+
+// The frames the client sent, as the server's transcript lists them.
+inline size_t ClientFrames(const std::string& transcript)
+{
+    size_t frames = 0;
+    for (size_t at = transcript.find("\"dir\": \"C>S\""); at != std::string::npos;
+         at = transcript.find("\"dir\": \"C>S\"", at + 1))
+        ++frames;
+    return frames;
 }
 
 }  // namespace e2e_test
