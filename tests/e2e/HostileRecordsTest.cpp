@@ -87,10 +87,7 @@ std::vector<std::string> Beyond(const std::vector<std::string>& lines, const std
 TEST(HostileRecords, EachRecordLeavesOneLogLineAndLosesNothingAfterIt)
 {
     const e2e_test::ScenarioRun run = e2e_test::RunScenario(kScenario);
-    EXPECT_EQ(0, run.server) << run.transcript.substr(run.transcript.size() > 2000 ? run.transcript.size() - 2000 : 0);
-    EXPECT_NE(std::string::npos, run.transcript.find("\"verdict\": \"pass\""));
-    EXPECT_EQ(0, run.client) << "the client ends cleanly after the server's close";
-    EXPECT_EQ(e2e_test::ExpectedClientFrames(kScenario), e2e_test::ClientFrames(run.transcript));
+    e2e_test::ExpectPassed(run, kScenario);
 
     const std::vector<std::string> labels = ProbeLabels();
     ASSERT_GT(labels.size(), 100u);

@@ -15,10 +15,7 @@ constexpr const char* kScenario = "make_hand_piao.scn";
 TEST(MakeHandPiao, PicksAndPiaoChoiceGoOutByteForByte)
 {
     const e2e_test::ScenarioRun run = e2e_test::RunScenario(kScenario);
-    EXPECT_EQ(0, run.server) << run.transcript.substr(run.transcript.size() > 2000 ? run.transcript.size() - 2000 : 0);
-    EXPECT_NE(std::string::npos, run.transcript.find("\"verdict\": \"pass\""));
-    EXPECT_EQ(0, run.client) << "the client ends cleanly after the server's leave";
-    EXPECT_EQ(e2e_test::ExpectedClientFrames(kScenario), e2e_test::ClientFrames(run.transcript));
+    e2e_test::ExpectPassed(run, kScenario);
     // Each offer of tiles is announced in the chat.
     size_t notices = 0;
     for (size_t at = run.log.find("做牌中。。。"); at != std::string::npos; at = run.log.find("做牌中。。。", at + 1))

@@ -3,8 +3,10 @@
 // against the headless vellmora program, reaching the client's screen
 // through its automation channel. What is left to look at afterwards: both
 // exit statuses, the server's transcript and the client's log.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -85,6 +87,17 @@ inline size_t ClientFrames(const std::string& transcript)
          at = transcript.find("\"dir\": \"C>S\"", at + 1))
         ++frames;
     return frames;
+}
+
+// What every played scenario must show: the server's verdict, a clean exit
+// of the client, and a transcript with no frame beyond those expected.
+inline void ExpectPassed(const ScenarioRun& run, const std::string& scenario)
+{
+    const size_t shown = std::min<size_t>(run.transcript.size(), 2000);
+    EXPECT_EQ(0, run.server) << run.transcript.substr(run.transcript.size() - shown);
+    EXPECT_NE(std::string::npos, run.transcript.find("\"verdict\": \"pass\""));
+    EXPECT_EQ(0, run.client) << "the client ends cleanly after the server ends the connection";
+    EXPECT_EQ(ExpectedClientFrames(scenario), ClientFrames(run.transcript));
 }
 
 }  // namespace e2e_test
