@@ -8,8 +8,6 @@
 #include "engine/resources/IniFile.h"
 #include "framework/GameCallbacks.h"
 #include "framework/ResourceSource.h"
-#include "ui/controls/mahjong/CombMahUI.h"
-#include "ui/controls/mahjong/MahTileUI.h"
 
 namespace {
 
@@ -43,11 +41,4 @@ int FrameworkApp::OnInit()
         config->Release();
     }
     return LoadResourceSource("Framework.Dat", dataFrom.c_str(), resFrom.c_str(), GetPackPassword());
-}
-
-void FrameworkApp::OnRelease()
-{
-    // A pooled meld holds tiles of its own: the melds go first.
-    DrainCombMahPool();
-    DrainMahTilePool();
 }

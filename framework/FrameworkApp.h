@@ -15,9 +15,7 @@ public:
     int OnInit() override;
     int OnIdle(int32_t) override { return 0; }
     int PreTranslateMessage(platform::Message*) override { return 0; }
-    // The trees are gone by now; the idle tiles and melds they left in the
-    // process-wide pools go before the engine's resources do.
-    void OnRelease() override;
+    void OnRelease() override {}
 
     LoadingWindow& Loading() { return loading_; }
 
