@@ -142,8 +142,19 @@ TEST_F(Timers, MaximiseAndRestore)
     framework->SetStartSize(1024, 738);
     game->areaWidth = 1024;
     game->areaHeight = 738;
+    // The window is the game's area plus the frame around the game view
+    // (208 x 38 in this layout), centred on the work area.
     EXPECT_EQ(1, framework->SetMaximized(1));
-    EXPECT_EQ((TestFramework::Rect{128, 143, 1024, 738}), framework->moves.back());
+    EXPECT_EQ((TestFramework::Rect{24, 124, 1232, 776}), framework->moves.back());
+    // A work area just too small for it: the window is clamped to the work
+    // area on both axes; one that just fits keeps the full size.
+    framework->work = {0, 0, 1231, 775};
+    framework->SetMaximized(1);
+    EXPECT_EQ((TestFramework::Rect{0, 0, 1231, 775}), framework->moves.back());
+    framework->work = {0, 0, 1232, 776};
+    framework->SetMaximized(1);
+    EXPECT_EQ((TestFramework::Rect{0, 0, 1232, 776}), framework->moves.back());
+    framework->work = {0, 0, 1280, 1024};
     game->areaWidth = game->areaHeight = 0;
     framework->SetMaximized(1);
     EXPECT_EQ((TestFramework::Rect{0, 0, 1280, 1024}), framework->moves.back());
@@ -156,7 +167,7 @@ TEST_F(Timers, MaximiseAndRestore)
     // The title bar's double click toggles.
     int32_t value = 0;
     framework->Host().OnEvent(0, 3011, &value, sizeof value);
-    EXPECT_EQ(5u, framework->moves.size());
+    EXPECT_EQ(7u, framework->moves.size());
 }
 
 TEST_F(Timers, ResizeMovesTheModulesAndTheGame)

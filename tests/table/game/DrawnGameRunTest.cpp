@@ -51,9 +51,9 @@ TEST(DrawnGameRun, TheEndPanelShowsTheDrawnGameAndTheDealer)
     const std::string png = testing_support::TempDir::Read(shot);
     const std::unique_ptr<Bitmap> image = ReadPNG(png.data(), png.size());
     ASSERT_NE(nullptr, image);
-    // The panel (560 x 350) is centred on the game view (816 x 700 at 4, 34):
-    // its left top at (132, 209); the headline 85 below its top, centred;
-    // the dealer line under it.
+    // The panel (560 x 350) is centred on the game view (1024 x 738 at 4, 34
+    // in the maximised window): its left top at (236, 228); the headline 85
+    // below its top, centred; the dealer line under it.
     const auto ink = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
         int n = 0;
         for (int32_t y = top; y < bottom; ++y)
@@ -61,9 +61,9 @@ TEST(DrawnGameRun, TheEndPanelShowsTheDrawnGameAndTheDealer)
                 n += (image->Row(y)[x] & 0xFFFFFF) == (EndPanel::kTextColour & 0xFFFFFF);
         return n;
     };
-    EXPECT_GT(ink(380, 292, 450, 312), 20) << "the headline";
-    EXPECT_GT(ink(380, 320, 520, 342), 40) << "the dealer line";
-    EXPECT_EQ(0, ink(140, 292, 370, 312)) << "nothing left of the centred headline";
+    EXPECT_GT(ink(484, 311, 554, 331), 20) << "the headline";
+    EXPECT_GT(ink(484, 339, 624, 361), 40) << "the dealer line";
+    EXPECT_EQ(0, ink(244, 311, 474, 331)) << "nothing left of the centred headline";
 }
 
 }  // namespace
