@@ -66,7 +66,7 @@ GUI* FindByCaption(GUI* root, const char* caption)
 {
     return Walk(root, [caption](GUI* gui) {
         const char* own = gui->GetCaption();
-        return own != nullptr && std::strcmp(own, caption) == 0;
+        return own != nullptr && std::strcmp(own, caption) == 0 && IsOnScreen(gui);
     });
 }
 
@@ -74,15 +74,15 @@ std::vector<PanelText> EndPanelTexts(GUI* root)
 {
     std::vector<PanelText> texts;
     GUI* panel = FindByCaption(root, kEndPanelCaption);
-    if (panel == nullptr || !IsOnScreen(panel))
+    if (panel == nullptr)
         return texts;
     const Rect place = panel->GetWindowRect();
     Walk(panel, [&](GUI* gui) {
         const auto* text = dynamic_cast<uiTextCtrl*>(gui);
+        // GetTextLength counts characters, not bytes: the GBK text ends at its NUL.
         if (text != nullptr && text->GetTextLength() > 0 && IsOnScreen(text)) {
             const Rect r = text->GetWindowRect();
-            texts.push_back({r.left - place.left, r.top - place.top,
-                             platform::GbkToUtf8(std::string(text->GetText(), text->GetTextLength()))});
+            texts.push_back({r.left - place.left, r.top - place.top, platform::GbkToUtf8(text->GetText())});
         }
         return false;
     });

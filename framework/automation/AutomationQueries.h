@@ -32,7 +32,9 @@ struct Target {
 std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& keyword, uint8_t tile,
                                  std::string* why);
 
-// The first GUI below the root (depth first) whose caption is the text.
+// The first GUI on screen below the root (depth first) whose caption is the
+// text. The layout's hidden KW_END_PANEL shares the end panel's caption, so
+// hidden controls are passed over.
 GUI* FindByCaption(GUI* root, const char* caption);
 
 // One visible text of the end panel: its place inside the panel and its

@@ -70,6 +70,24 @@ TEST_F(TableHandlerTest, RefusedWinChangesNothing)
     EXPECT_TRUE(log.Has("win of seat 1 refused: finished already"));
 }
 
+TEST_F(TableHandlerTest, NextHandLetsTheLastWinnerWinAgain)
+{
+    State().SetHand(1, TileList{0x11, 0x11});
+    State().PushPhase(kPhaseDiscard);
+    State().SetSeatCounter(1, 3);
+    ASSERT_EQ(Msg(GM_WIN, {1}), 1);
+    ASSERT_EQ(Msg(GM_HAND_START, {0}), 1);
+    for (int16_t s = 0; s < 4; ++s) {
+        EXPECT_EQ(State().GetSeatStatus(s), 0) << s;
+        EXPECT_EQ(State().GetFinishOrder(s), 0) << s;
+        EXPECT_EQ(State().GetSeatCounter(s), 0) << s;
+    }
+    State().SetHand(1, TileList{0x11, 0x11});
+    State().PushPhase(kPhaseDiscard);
+    ASSERT_EQ(Msg(GM_WIN, {1}), 1);
+    EXPECT_EQ(State().FindSeatByFinishOrder(1), 1);
+}
+
 TEST_F(TableHandlerTest, OfferForAnotherSeatRedrawsFromTheOwnMask)
 {
     State().SetMakeHandStage(10);   // the panel shows while the hand is played
