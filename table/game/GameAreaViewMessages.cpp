@@ -177,6 +177,10 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
         endPanel_->BringToFront();
         endPanel_->SetDraggable(1);
     }
+    // The start button for the next hand sits over the settlement; it must
+    // stay above the panel or no click could reach it.
+    if (startButton_ != nullptr)
+        startButton_->BringToFront();
     if (IsTableReady())
         GetTableClient()->GetLogicClient()->ClearMakeHandStage();
     if (services_ != nullptr)
