@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Plays the README's run command as a person would, on a virtual X display:
+# scripts/run.sh (install, build, the server's play mode, the client with
+# SDL) with the client's automation channel on, while
+# tools/table_server/x_person.py clicks with xdotool where the channel says
+# the controls are: two hands (the first pung offered, a win when offered,
+# the end panel, the start button, the next deal), then the window's close
+# button, which stops the server. Screenshots go to the folder given
+# (default build/normal/play_xvfb/). Needs xvfb and xdotool.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/build/normal/play_xvfb}"
+display=":${VM_XVFB_DISPLAY:-79}"
+run="$(mktemp -d)"
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+runner=""
+trap 'kill $runner $xvfb 2>/dev/null || true; rm -rf "$run"' EXIT
+export DISPLAY="$display"
+VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 > "$run/run.out" 2>&1 &
+runner=$!
+status=0
+python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --hands 2 --close \
+  --screenshot "$root/build/normal/tools/x_screenshot/x_screenshot" || status=$?
+wait "$runner" || status=$?
+grep -E '^(HAND|PLAYED)' "$run/run.out" || true
+exit "$status"

@@ -1,0 +1,127 @@
+"""A person at an X display: plays hands of the play mode with real X clicks.
+
+It reads the screen through the client's automation channel (`dump` for
+the buttons shown and the table state, `rect` for where to click) and
+clicks with xdotool, as a person with a mouse would: a win when the win
+button shows, the first pung offered (other claims are passed), on its own
+turn the drawn tile, after the settlement the start button. It saves
+screenshots (tools/x_screenshot) at the moments worth looking at.
+
+    x_person.py SOCKET SHOTS_DIR [--hands N] [--screenshot PROGRAM] [--close]
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+import automation
+
+OWN_SEAT = 0
+BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CANCEL", "KW_BTN_START_GAME")
+
+
+class XPerson:
+    def __init__(self, channel, shots, screenshot):
+        self.channel = channel
+        self.shots = shots
+        self.screenshot = screenshot
+        self.claimed = False
+        self.last_discard = 0.0
+
+    def click(self, keyword, tile=None):
+        x, y, w, h = self.channel.rect(keyword, tile)
+        subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], check=True)
+
+    def shot(self, name):
+        path = os.path.join(self.shots, "play_%s.png" % name)
+        subprocess.run([self.screenshot, path], check=True, stdout=subprocess.DEVNULL)
+        print("x_person: %s" % path, flush=True)
+
+    def own_turn_tile(self, state):
+        """The tile to discard when the table waits for the own seat, else None."""
+        current, hand, drawn = None, [], None
+        for line in state:
+            words = line.split()
+            if words[0] == "current" and len(words) > 1:
+                current = int(words[1])
+            elif words[0] == "hand" and words[1:2] == [str(OWN_SEAT)] and len(words) > 2:
+                hand = [int(t) for t in words[2].split("'") if t]
+            elif words[0] == "drawn" and words[1:2] == [str(OWN_SEAT)] and len(words) > 2:
+                drawn = int(words[2])
+        if current != OWN_SEAT or (len(hand) + (1 if drawn else 0)) % 3 != 2:
+            return None
+        return drawn if drawn else hand[-1]
+
+    def play(self, hands, seconds):
+        """Plays until the settlement of the last hand; answers the hands seen."""
+        done = 0
+        self.shot("01_first_deal")
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            dump = self.channel.dump(*BUTTONS)
+            shown = {k for k, v in dump["visible"].items() if v == "1"}
+            if "KW_BTN_START_GAME" in shown:
+                time.sleep(1.5)          # the settlement comes up a second later
+                done += 1
+                self.shot("%d0_hand%d_end_panel" % (done, done))
+                print("x_person: end panel %s" % self.channel.dump()["endpanel"], flush=True)
+                if done >= hands:
+                    return done
+                self.click("KW_BTN_START_GAME")
+                time.sleep(2.5)
+                self.shot("%d1_hand%d_deal" % (done, done + 1))
+            elif "KW_ACT_BTN_HU" in shown:
+                self.shot("%d2_win_offered" % done)
+                self.click("KW_ACT_BTN_HU")
+            elif "KW_ACT_BTN_PUNG" in shown and not self.claimed:
+                self.shot("%d3_pung_offered" % done)
+                self.click("KW_ACT_BTN_PUNG")
+                self.claimed = True
+                time.sleep(1.0)
+                self.shot("%d4_after_pung" % done)
+            elif "KW_ACT_BTN_CANCEL" in shown:
+                self.click("KW_ACT_BTN_CANCEL")
+            else:
+                tile = self.own_turn_tile(dump["state"])
+                # One click per turn: the screen needs a moment to take it.
+                if tile is not None and time.monotonic() - self.last_discard > 1.0:
+                    self.click("KW_PLAYER_MAH_1", tile)
+                    self.last_discard = time.monotonic()
+            time.sleep(0.25)
+        return done
+
+
+    def close(self):
+        """Closes the window with its close button, confirming when asked."""
+        self.click("KW_TITLE_BAR_BTN_CLOSE")
+        time.sleep(1.0)
+        try:
+            if self.channel.dump("MSGBOX")["visible"].get("MSGBOX") == "1":
+                self.shot("90_close_asked")
+                self.click("MG_OK")
+        except (automation.ChannelError, OSError):
+            pass                        # the program is gone already
+
+
+def main(argv=None):
+    p = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    p.add_argument("socket", help="the client's automation socket (its VM_AUTOMATION)")
+    p.add_argument("shots", help="folder for the screenshots")
+    p.add_argument("--hands", type=int, default=2)
+    p.add_argument("--seconds", type=float, default=600)
+    p.add_argument("--screenshot", default="x_screenshot", help="the x_screenshot program")
+    p.add_argument("--close", action="store_true", help="close the window afterwards")
+    args = p.parse_args(argv)
+    os.makedirs(args.shots, exist_ok=True)
+    person = XPerson(automation.Channel(args.socket, timeout=600), args.shots, args.screenshot)
+    done = person.play(args.hands, args.seconds)
+    print("x_person: played %d hands" % done, flush=True)
+    if args.close:
+        person.close()
+    return 0 if done >= args.hands else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
