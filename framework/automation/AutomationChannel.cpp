@@ -70,9 +70,13 @@ bool ParseTarget(const std::vector<std::string>& words, std::string* keyword, ui
     return true;
 }
 
-// Mouse down and up at the point, posted to the main window as the back end
-// posts real input; the headless back end also moves its cursor there.
-void PostClick(void* window, int32_t x, int32_t y)
+// What a request does at its target.
+enum class Gesture { kClick, kPoint, kRect };
+
+// The mouse moved to the point (and, for a click, pressed and released
+// there), posted to the main window as the back end posts real input; the
+// headless back end also moves its cursor there.
+void PostMouse(void* window, int32_t x, int32_t y, Gesture gesture)
 {
     int32_t ox = 0, oy = 0;
     platform::GetClientOrigin(window, &ox, &oy);
@@ -80,11 +84,13 @@ void PostClick(void* window, int32_t x, int32_t y)
         platform::HeadlessSetCursor(ox + x, oy + y, window);
     const intptr_t at = platform::MakeMouseLparam(x, y);
     platform::PostMessage(window, platform::WM_MOUSEMOVE, 0, at);
+    if (gesture != Gesture::kClick)
+        return;
     platform::PostMessage(window, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, at);
     platform::PostMessage(window, platform::WM_LBUTTONUP, 0, at);
 }
 
-std::string Click(uiGameFramework& framework, const std::vector<std::string>& words, bool clickIt)
+std::string Click(uiGameFramework& framework, const std::vector<std::string>& words, Gesture gesture)
 {
     std::string keyword, why;
     uint8_t tile = 0;
@@ -95,12 +101,14 @@ std::string Click(uiGameFramework& framework, const std::vector<std::string>& wo
         return Error(why);
     const Rect& r = target->rect;
     std::ostringstream out;
-    if (clickIt) {
-        if (!IsOnScreen(target->gui) || !target->gui->IsEnabled())
+    if (gesture != Gesture::kRect) {
+        // A tile may be disabled so that its row takes the mouse; the row's
+        // control is what must take input.
+        if (!IsOnScreen(target->gui) || !target->control->IsEnabled())
             return Error(keyword + " is hidden or disabled");
         const int32_t x = r.left + r.Width() / 2;
         const int32_t y = r.top + r.Height() / 2;
-        PostClick(framework.GetHwnd(), x, y);
+        PostMouse(framework.GetHwnd(), x, y, gesture);
         out << "ok " << x << ' ' << y << '\n';
     } else {
         int32_t ox = 0, oy = 0;
@@ -118,12 +126,23 @@ std::string Dump(uiGameFramework& framework, const std::vector<std::string>& wor
             return Error("not a keyword: " + words[i]);
         GUI* control = framework.FindControl("", words[i].c_str());
         out += "visible " + words[i] + (control == nullptr ? " -" : IsOnScreen(control) ? " 1" : " 0") + "\n";
+        const std::string tiles = RowTilesText(control);
+        if (!tiles.empty())
+            out += "tiles " + words[i] + " " + tiles + "\n";
     }
     if (TheChannel().state) {
         std::vector<std::string> lines;
         TheChannel().state(lines);
         for (const std::string& line : lines)
             out += "state " + line + "\n";
+    }
+    if (const std::optional<Rect> panel = EndPanelRect(&framework)) {
+        // On the screen, as rect answers, so a picture of the display can be
+        // checked where the panel's texts are.
+        int32_t ox = 0, oy = 0;
+        platform::GetClientOrigin(framework.GetHwnd(), &ox, &oy);
+        out += "endpanel_rect " + std::to_string(ox + panel->left) + " " + std::to_string(oy + panel->top) + " " +
+               std::to_string(panel->Width()) + " " + std::to_string(panel->Height()) + "\n";
     }
     for (const PanelText& text : EndPanelTexts(&framework))
         out += "endpanel " + std::to_string(text.x) + " " + std::to_string(text.y) + " " + text.text + "\n";
@@ -154,9 +173,11 @@ std::string Handle(uiGameFramework& framework, const std::string& request)
     if (words.empty())
         return Error("an empty request");
     if (words[0] == "click")
-        return Click(framework, words, true);
+        return Click(framework, words, Gesture::kClick);
+    if (words[0] == "point")
+        return Click(framework, words, Gesture::kPoint);
     if (words[0] == "rect")
-        return Click(framework, words, false);
+        return Click(framework, words, Gesture::kRect);
     if (words[0] == "dump")
         return Dump(framework, words);
     if (words[0] == "shot")
