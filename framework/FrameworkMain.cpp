@@ -13,6 +13,7 @@
 #include "framework/uiGameFramework.h"
 #include "platform/NetLink.h"
 #include "platform/Window.h"
+#include "ui/controls/mahjong/WidgetPools.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ int RunMainWindow(FrameworkApp& app, GameCallbacks* callbacks, WindowParams para
     }
     window.Destroy();
     SetCurrentFramework(nullptr);
+    // The screens are gone; the tile and card widgets they left idle for
+    // reuse go too, while the resources they draw from are still there.
+    DrainWidgetPools();
     return result;
 }
 

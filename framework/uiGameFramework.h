@@ -144,6 +144,9 @@ public:
     bool IsSelf(uint32_t nid, uint32_t bid) const;
     // The player when known and at the table (state other than 5), or null.
     PlayerInfo* FindSeatedPlayer(uint32_t nid, uint32_t bid) const;
+    // Whether the player is in the table; a message about anybody else
+    // changes nothing and leaves a log line naming it (`what`).
+    bool IsInRoom(uint32_t nid, uint32_t bid, const char* what) const;
     // The player a reply names: by platform number when the reply carried a
     // non-zero one, else by the id pair; each miss logged with its line.
     PlayerInfo* ResolveReplyPlayer(uint32_t bid, uint32_t nid, uint64_t ptnumid, const char* ptnumidMiss,

@@ -4,6 +4,7 @@
 
 #include "engine/BaseWnd.h"
 #include "engine/LogFile.h"
+#include "engine/gui/FrameTimeLog.h"
 #include "engine/graphics/Surface.h"
 #include "engine/gui/GuiShell.h"
 #include "platform/Clock.h"
@@ -84,6 +85,8 @@ void GuiShell::FrameThreadBody() {
 }
 
 void GuiShell::RunFrame() {
+  FrameTimeLog& times = FrameTimeLog::Instance();
+  const int64_t start = times.Enabled() ? MonotonicNanos() : 0;
   // Whatever happens while drawing, the frame thread must be released.
   try {
     UpdateMouseInside();
@@ -94,6 +97,7 @@ void GuiShell::RunFrame() {
   } catch (...) {
     WriteLog(0, "GuiShell => Frame failed.");
   }
+  if (times.Enabled()) times.Record(start, MonotonicNanos());
   frameDone_.Set();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/protocol/RoomRecords.h"
 #include "framework/protocol/SystemText.h"
 #include "framework/protocol/TextCommand.h"
+#include "platform/TextCodec.h"
 #include "table/client/InputStream.h"
 #include "ui/controls/StrUtil.h"
 
@@ -170,6 +171,8 @@ void FrameworkClient::ParseTextCommand(const char* text)
             return;
         }
     }
+    WriteLog(kLogToFile, "FrameworkClient => text command \"%s\" is not known; ignored",
+             platform::GbkTruncate(key, 32).c_str());
 }
 
 int FrameworkClient::PrintSystemText(const std::string& text)
@@ -312,7 +315,12 @@ void FrameworkClient::OnFrameworkMessage(uint16_t subId, const uint8_t* data, ui
             StrUtil::Split(keywords.text, ",", reportedKeywords_);
         break;
     }
-    default: break;  // 14 and 20-255 are accepted and ignored
+    case 14: break;  // a message this client takes and ignores
+    default:
+        // 20-255: no such message; the stream goes on.
+        WriteLog(kLogToFile, "FrameworkClient => framework message %u is not known; ignored",
+                 static_cast<unsigned>(subId));
+        break;
     }
 }
 

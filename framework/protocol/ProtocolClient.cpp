@@ -161,6 +161,10 @@ void ProtocolClient::OnConnect(platform::NetLink*, int error)
 
 void ProtocolClient::OnClose(platform::NetLink*, int code)
 {
+    // Called on the reader thread, like OnReceive, so the splitter is ours.
+    if (splitter_.Pending() != 0)
+        WriteLog(kLogToFile, "ProtocolClient => the connection closed inside a frame; its %zu bytes received are lost",
+                 splitter_.Pending());
     queue_.PushEvent(readerGeneration_, InboundQueue::Kind::Closed, code);
     OnInboundQueued();
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/LogFile.h"
 #include "framework/uiGameFramework.h"
 
 GameGuiBase* uiGameFramework::GameGuiOf(const void* framework)
@@ -123,6 +124,15 @@ PlayerInfo* uiGameFramework::FindSeatedPlayer(uint32_t nid, uint32_t bid) const
     return player != nullptr && player->GetState() != 5 ? player : nullptr;
 }
 
+bool uiGameFramework::IsInRoom(uint32_t nid, uint32_t bid, const char* what) const
+{
+    if (players_.Find(nid, bid) != nullptr)
+        return true;
+    WriteLog(kLogToFile, "uiGameFramework => %s for player %s, who is not in the room; ignored", what,
+             std::to_string(static_cast<uint64_t>(PlayerKey(nid, bid))).c_str());
+    return false;
+}
+
 bool uiGameFramework::IsSelf(uint32_t nid, uint32_t bid) const
 {
     uint32_t ownNid = 0, ownBid = 0;
@@ -158,7 +168,7 @@ void uiGameFramework::OnPlayerChanged(uint32_t nid, uint32_t bid, uint8_t value)
 {
     if (gameGui_ != nullptr)
         gameGui_->OnPlayerFlag(nid, bid, value);
-    if (FindSeatedPlayer(nid, bid) == nullptr)
+    if (!IsInRoom(nid, bid, "framework message 6") || FindSeatedPlayer(nid, bid) == nullptr)
         return;
     ClearFaceImage(nid, bid, kFaceKindPlayer);
     ClearFaceImage(nid, bid, kFaceKindMatch);
@@ -172,7 +182,7 @@ void uiGameFramework::OnPlayerArrived(uint32_t nid, uint32_t bid, uint32_t value
 {
     if (gameGui_ != nullptr)
         gameGui_->OnPlayerValue(nid, bid, value);
-    if (FindSeatedPlayer(nid, bid) == nullptr)
+    if (!IsInRoom(nid, bid, "framework message 8") || FindSeatedPlayer(nid, bid) == nullptr)
         return;
     if (IsSelf(nid, bid)) {
         ShowEnableControl("KW_BTN_START_GAME", 0, 1);
@@ -199,6 +209,7 @@ void uiGameFramework::OnPlayerLeft(uint32_t nid, uint32_t bid, const char* text)
         return;
     const std::string rest = text != nullptr ? text : "";
     if (nid != ownNid || bid != ownBid) {
+        IsInRoom(nid, bid, "framework message 7");
         if (gameGui_ != nullptr)
             gameGui_->OnPlayerLeave(nid, bid, rest);
         panels_.SetRow(nid, bid, nullptr);
@@ -227,6 +238,7 @@ void uiGameFramework::OnPlayerLeft(uint32_t nid, uint32_t bid, const char* text)
 
 void uiGameFramework::OnPlayerMessage9(uint32_t nid, uint32_t bid, const uint32_t (&values)[3])
 {
+    IsInRoom(nid, bid, "framework message 9");
     if (gameGui_ != nullptr)
         gameGui_->OnFrameworkMessage9(nid, bid, values[1], values[0]);
 }

@@ -179,6 +179,7 @@ void uiGameFramework::OnPacketRspPlayerFaceFrame(const uint8_t* body, size_t len
     InputStream in(body, length);
     FaceFrameRecord face;
     ReadFaceFrameRecord(in, face);
+    IsInRoom(face.nid, face.bid, "a face frame");
     const int taken = gameGui_ != nullptr
                           ? gameGui_->OnRespPlayerFaceFrame(face.nid, face.bid, static_cast<int32_t>(face.frame), face.text)
                           : 0;

@@ -12,9 +12,7 @@
 #include "table/game/FrameworkTableHost.h"
 #include "table/game/GameTableClient.h"
 #include "table/game/uiEmoteView.h"
-#include "ui/controls/mahjong/CombMahUI.h"
 #include "ui/controls/mahjong/HandMahUI.h"
-#include "ui/controls/mahjong/MahTileUI.h"
 #include "ui/controls/mahjong/PlayerMahUI.h"
 
 const char* const kGameAreaRequiredControls[32] = {
@@ -50,15 +48,7 @@ GameAreaGui::GameAreaGui(TableHost* host, GameAreaServices* services)
 {
 }
 
-GameAreaGui::~GameAreaGui()
-{
-    SaveSettings(true);
-    // The table's rows hand the tiles and melds they no longer show to
-    // process-wide pools for reuse; with the table's view gone nothing takes
-    // them again, so they are freed here rather than lost at exit.
-    DrainCombMahPool();
-    DrainMahTilePool();
-}
+GameAreaGui::~GameAreaGui() { SaveSettings(true); }
 
 const RuntimeClass* GameAreaGui::GetRuntimeClass() const { return &kRuntimeClass; }
 

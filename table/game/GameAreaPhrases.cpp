@@ -126,6 +126,12 @@ int GameAreaGui::OnQuickPhrase(const uint8_t* data, size_t size)
     std::memcpy(&record, data, sizeof record);
     // Ids outside the list (a negative one too) play and show nothing.
     std::string sound, contents;
+    if (phraseMenu_ != nullptr &&
+        (record.phraseId < 0 || static_cast<size_t>(record.phraseId) >= phraseMenu_->Count())) {
+        WriteLog(kLogToFile, "GameArea => 1031: phrase %d is not in the list of %zu; ignored", record.phraseId,
+                 phraseMenu_->Count());
+        return 1;
+    }
     if (phraseMenu_ != nullptr) {
         phraseMenu_->GetPhraseSound(sound, record.phraseId, record.male);
         phraseMenu_->GetPhraseContents(contents, record.phraseId);

@@ -10,6 +10,7 @@
 #include "engine/gui/uiTextCtrl.h"
 #include "mahjong/fans/MahFanCalc.h"
 #include "mahjong/rules/table/MahTableState.h"
+#include "table/client/GameMessageSchema.h"
 #include "table/client/InputStream.h"
 #include "table/client/OutputStream.h"
 #include "table/client/logic/MahLogicClient.h"
@@ -86,7 +87,12 @@ int GameAreaGui::OnViewMessage(uint16_t type, const uint8_t* data, size_t size)
     case kViewSeatScores: return OnSeatScores(data, size);
     case kViewShowHandRequest: return OnShowHandMessage(data, size);
     case kViewShowHandAnswer: return OnShowHandRefused(data, size);
-    default: return 0;
+    default:
+        // The table client has read its own messages already; anything else
+        // has no reader in this game.
+        if (FindGameMessage(GameWireDirection::ServerToClient, type) == nullptr)
+            WriteLog(kLogToFile, "GameArea => game message %u is not known; ignored", static_cast<unsigned>(type));
+        return 0;
     }
 }
 
@@ -177,6 +183,10 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
         endPanel_->BringToFront();
         endPanel_->SetDraggable(1);
     }
+    // The start button for the next hand sits over the settlement; it must
+    // stay above the panel or no click could reach it.
+    if (startButton_ != nullptr)
+        startButton_->BringToFront();
     if (IsTableReady())
         GetTableClient()->GetLogicClient()->ClearMakeHandStage();
     if (services_ != nullptr)
@@ -286,6 +296,12 @@ int GameAreaGui::OnSeatSign(const uint8_t* data, size_t size)
 {
     if (!SizeIs("1035", size, 5, true) || !IsTableReady())
         return 0;
+    // The seat must be one at the table: the player count itself would
+    // address every seat's sign.
+    if (data[0] >= kViewSeats) {
+        WriteLog(kLogToFile, "GameArea => 1035: seat %d is not at the table; dropped", data[0]);
+        return 0;
+    }
     const int32_t value = ReadI32(data + 1);
     if (value >= 0)
         GetTableClient()->ShowGouSign(data[0], value, 1);

@@ -207,7 +207,7 @@ int PlayBot::OnGameStream(uint16_t subId, const uint8_t* data, uint16_t size)
                 end.totals[seat] = ReadI64(data + 2 + 16 * seat + 8);
             // The end panel is read: ask for the next hand.
             if (++end.scoreRecords == 4 && askForNextHand)
-                Send(8, {7, 0, 0, 0, 42, 0, 0, 0, 0, 0, 0, 0});
+                Send(8, startRequest);
         }
         break;
     default:

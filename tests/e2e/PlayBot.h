@@ -66,6 +66,8 @@ public:
     std::vector<std::string> failures;    // messages the decoders refused
     std::map<uint16_t, int> sentCounts;
     bool askForNextHand = true;
+    // The start request's body: bid 7, nid 42 (the person's ids), 0.
+    std::vector<uint8_t> startRequest = {7, 0, 0, 0, 42, 0, 0, 0, 0, 0, 0, 0};
 
 private:
     void Send(uint16_t id, const std::vector<uint8_t>& body);

@@ -157,6 +157,25 @@ TEST_F(PlayModeTest, HandsArePlayedToTheirEndsAndSettled)
     }
     EXPECT_EQ(8, bot.sentCounts[521]);
     EXPECT_EQ(1u, TranscriptLines("\"cmd\": 11104").size()) << "the server leaves once, after the last hand";
+    // Each start request between hands is answered: the person is ready.
+    EXPECT_EQ(3u, TranscriptLines("\"event\": \"start-request\"").size());
+    EXPECT_EQ(3, std::count(ids.begin(), ids.end(), 8));
+}
+
+TEST_F(PlayModeTest, AStartRequestForAnotherPlayerIsRefused)
+{
+    // nid 43 is the first scripted seat: the request is refused, not
+    // answered, and the next hand follows the pause between hands.
+    bot.startRequest[4] = 43;
+    ASSERT_EQ(0, Play({"--seed", "5", "--hands", "2", "--next-hand-seconds", "1"}));
+    const std::vector<std::string> refused = TranscriptLines("\"event\": \"refused\"");
+    ASSERT_EQ(2u, refused.size()) << "one after each hand";
+    for (const std::string& line : refused)
+        EXPECT_NE(std::string::npos, line.find("a start request for another player")) << line;
+    EXPECT_TRUE(TranscriptLines("\"event\": \"start-request\"").empty());
+    const std::vector<int> ids = ServerRecords();
+    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 8));
+    EXPECT_EQ(2u, bot.ends.size());
 }
 
 TEST_F(PlayModeTest, MovesThatWereNotOfferedAreRefusedAndTheOfferRepeated)

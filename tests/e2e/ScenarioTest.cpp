@@ -6,42 +6,31 @@
 // ones the file expects, byte for byte and in order, and it leaves once.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/AutomationClient.h"
+#include <algorithm>
+#include <memory>
+
+#include "tests/e2e/ScenarioRun.h"
 #include "tests/e2e/ScenarioTranscript.h"
-#include "tests/framework/protocol/TableServerProcess.h"
-#include "tests/support/ChildProgram.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
-using testing_support::ChildProgram;
-using protocol_test::TableServerProcess;
-
-class ScenarioTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ScenarioTest, PlaysThroughWithExactMessages)
+// Each hand ends with the server's leave, after which the client closes on
+// its ten-second countdown: the four plays run side by side.
+TEST(Scenarios, PlayThroughWithExactMessages)
 {
-    const std::string scenario = std::string(GetParam()) + ".scn";
-    testing_support::TempDir dir;
-    const std::string socket = dir / "channel/vm.sock";
-    const std::string transcript = dir / "transcript.json";
-    TableServerProcess server(scenario, transcript,
-                              {"--write-launch", "SCNKEY", "--launch-dir", dir / "vellmora", "--automation", socket});
-    ASSERT_NE(0, server.Port());
-    ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
-                         "VM_AUTOMATION=" + socket},
-                        {e2e_test::ProgramPath(), "SCNKEY"});
-
-    // The leave closes the client after its ten-second countdown.
-    EXPECT_EQ(0, client.Wait(90)) << "the client exits cleanly after the server's leave";
-    for (int i = 0; i < 200 && server.Poll() < 0; ++i)
-        usleep(50000);
-    EXPECT_EQ(0, server.Poll()) << testing_support::TempDir::Read(transcript);
-
-    e2e_test::ExpectExactTraffic(scenario, transcript);
+    const std::vector<std::string> scenarios = {"full_hand_discard_win.scn", "self_drawn_kong_win.scn",
+                                                "chow_two_choices.scn", "drawn_game_e2e.scn"};
+    std::vector<std::unique_ptr<e2e_test::ScenarioPlay>> plays;
+    for (const std::string& scenario : scenarios)
+        plays.push_back(std::make_unique<e2e_test::ScenarioPlay>(scenario));
+    for (size_t i = 0; i < scenarios.size(); ++i) {
+        SCOPED_TRACE(scenarios[i]);
+        const e2e_test::ScenarioRun run = plays[i]->Finish();
+        const size_t shown = std::min<size_t>(run.transcript.size(), 3000);
+        EXPECT_EQ(0, run.server) << run.transcript.substr(run.transcript.size() - shown);
+        EXPECT_EQ(0, run.client) << "the client exits cleanly after the server's leave";
+        e2e_test::ExpectExactTraffic(scenarios[i], run.transcript);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Scenarios, ScenarioTest, ::testing::Values("full_hand_discard_win", "self_drawn_kong_win", "chow_two_choices",
-                                           "drawn_game_e2e"));
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
-// What a scenario run left in the table server's transcript (JSON lines):
-// the table messages the client sent, its leave commands, and the end
-// panel the server saw on the client's screen; beside them the messages the
-// scenario file expects from the client.
+// What a scenario run left in the table server's transcript (its JSON lines
+// as text): the table messages the client sent, its leave commands, and the
+// end panel the server saw on the client's screen; beside them the messages
+// the scenario file expects from the client.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -68,7 +68,7 @@ struct ClientTraffic {
 inline ClientTraffic ReadClientTraffic(const std::string& transcript)
 {
     ClientTraffic out;
-    std::ifstream in(transcript);
+    std::istringstream in(transcript);
     for (std::string line; std::getline(in, line);) {
         if (line.find("\"dir\": \"C>S\"") == std::string::npos)
             continue;
@@ -97,7 +97,7 @@ inline void ExpectExactTraffic(const std::string& scenario, const std::string& t
 // The last line the transcript holds with the text, or "".
 inline std::string LastTranscriptLine(const std::string& transcript, const std::string& text)
 {
-    std::ifstream in(transcript);
+    std::istringstream in(transcript);
     std::string found;
     for (std::string line; std::getline(in, line);)
         if (line.find(text) != std::string::npos)

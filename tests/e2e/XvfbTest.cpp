@@ -139,13 +139,14 @@ TEST(Xvfb, AFullHandPlayedWithRealClicksShowsTheEndPanel)
 
     // The server leaves once the end panel showed all it expects; the panel
     // stays up through the client's closing countdown.
-    for (int i = 0; i < 1200 && e2e_test::LastTranscriptLine(transcript, "\"cmd\": 11104").empty() &&
-                    server.Poll() < 0;
-         ++i)
+    const auto serverLeft = [&] {
+        return !e2e_test::LastTranscriptLine(testing_support::TempDir::Read(transcript), "\"cmd\": 11104").empty();
+    };
+    for (int i = 0; i < 1200 && !serverLeft() && server.Poll() < 0; ++i)
         usleep(50000);
-    ASSERT_FALSE(e2e_test::LastTranscriptLine(transcript, "\"cmd\": 11104").empty())
-        << testing_support::TempDir::Read(transcript);
-    const std::string seen = e2e_test::LastTranscriptLine(transcript, "\"event\": \"end-panel\"");
+    ASSERT_TRUE(serverLeft()) << testing_support::TempDir::Read(transcript);
+    const std::string seen =
+        e2e_test::LastTranscriptLine(testing_support::TempDir::Read(transcript), "\"event\": \"end-panel\"");
     const std::vector<int> panel = Numbers(e2e_test::TranscriptField(seen, "rect"));
     const std::vector<int> headline = Numbers(e2e_test::TranscriptField(seen, "headline"));
     ASSERT_EQ(4u, panel.size()) << seen;
@@ -170,7 +171,7 @@ TEST(Xvfb, AFullHandPlayedWithRealClicksShowsTheEndPanel)
     for (int i = 0; i < 200 && server.Poll() < 0; ++i)
         usleep(50000);
     EXPECT_EQ(0, server.Poll()) << testing_support::TempDir::Read(transcript);
-    e2e_test::ExpectExactTraffic(scenario, transcript);
+    e2e_test::ExpectExactTraffic(scenario, testing_support::TempDir::Read(transcript));
     EXPECT_NE(std::string::npos, testing_support::TempDir::Read(transcript).find("xdotool mousemove"));
 }
 

@@ -38,6 +38,8 @@ public:
         }
     }
 
+    pid_t Pid() const { return pid_; }
+
     // The exit status once the program ended within the time, else -1.
     int Wait(double seconds)
     {

@@ -4,7 +4,7 @@ With --auto-person the server clicks for the person through the client's
 automation channel, as a person would: a win offered is taken, on its own
 turn the drawn tile (else the scripted seats' choice) is discarded, every
 other claim is passed. After each hand it reads the end panel's headline and
-presses the start button when the room shows it.
+presses the start button, which must be shown and reachable.
 """
 
 import time
@@ -69,7 +69,6 @@ class AutoPerson:
         texts = self._retry("end panel of hand %d" % number, action)
         if self.shots and texts is not None:
             self._retry("picture", lambda: self.channel.shot("%s/hand%02d.png" % (self.shots, number)))
-        # The start button asks for the next hand; without it the server's
-        # pause between hands does.
-        self.press(START_BUTTON, seconds=3, required=False)
+        # The start button, shown over the settlement, asks for the next hand.
+        self.press(START_BUTTON)
         return texts

@@ -28,12 +28,14 @@ VIEW_ROUND_RESULT, VIEW_SEAT_SCORES = 1026, 1036
 C_CONTINUE, C_DISCARD, C_PASS, C_WIN, C_MELD = 521, 539, 540, 541, 543
 # Framework messages.
 FW_GAME_STARTED, FW_GAME_ENDED, FW_ENTER_BUTTONS, FW_START_REQUEST = 10, 11, 17, 8
+FW_PLAYER_READY = 8      # server to client: a player's value (here: ready)
 CMD_PLAYERLEAVE, CMD_PLAYERLEAVEEX_TOCLIENT = 11101, 11104
 
 PLAY_STAGE = 10          # the make-hand stage of normal play
 BASE_SCORE = 10
 RESERVED_TILES = 14      # the hand is drawn when a draw would leave fewer
 FACE_DOWN = 0x72
+AUTO_TURN_SECONDS = 30   # --auto-person: the longest wait for the screen's move
 WIN_SELF_DRAWN, WIN_ON_DISCARD, DRAWN_GAME = 1, 2, 5
 
 SCRIPTED_PLAYERS = (("东风客", "1"), ("小梅", "0"), ("老周", "1"))
@@ -45,6 +47,10 @@ SCORE_RULE = ("Scores: a win on a discard takes 3 x base (%d) from the discarder
 
 class ClientLeft(Exception):
     """The person left the table or the connection ended."""
+
+
+class Stalled(Exception):
+    """The person's screen stopped answering: the run cannot go on."""
 
 
 class Seat:
@@ -118,7 +124,11 @@ class PlayTable:
             sub_id, size = struct.unpack_from("<HH", body)
             data = body[4:4 + size]
             if sub_id == FW_START_REQUEST:
-                self.start_requested = True
+                # The request names the player who is ready: only the person.
+                if data[:8] == struct.pack("<II", self.args.bid, self.args.nid + self.person):
+                    self.start_requested = True
+                else:
+                    self.refuse(Move(sub_id, data), "a start request for another player")
             elif sub_id in (C_CONTINUE, C_DISCARD, C_PASS, C_WIN, C_MELD):
                 return Move(sub_id, data)
             # Anything else (trust, quick phrases, other framework messages)
@@ -142,7 +152,14 @@ class PlayTable:
             if move.sub_id == C_CONTINUE:
                 return
             self.refuse(move, "the deal is not done")
-        log("no continue after %s; the deal goes on" % what)
+        self.stall("no continue after %s; the deal goes on" % what)
+
+    def stall(self, what):
+        """A wait the client should have ended: logged and kept as a
+        problem of the run."""
+        log("stall: %s" % what)
+        self.s.log(event="stall", what=what)
+        self.problems.append("stall: %s" % what)
 
     def refuse(self, move, reason):
         self.refused += 1
@@ -188,9 +205,10 @@ class PlayTable:
                 if self.args.hands > 0 and self.hands_played >= self.args.hands:
                     break
                 self.await_next_hand()
-        except ClientLeft:
+        except (ClientLeft, Stalled) as ended:
             self.collect_problems()
-            self.s.log(event="client-left", hands=self.hands_played)
+            self.s.log(event="client-left" if isinstance(ended, ClientLeft) else "stopped",
+                       hands=self.hands_played)
             print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
             return
         self.collect_problems()
@@ -214,6 +232,14 @@ class PlayTable:
             move = self.next_move(min(0.2, max(0.0, deadline - time.monotonic())))
             if move is not None and move.sub_id != C_CONTINUE:
                 self.refuse(move, "between hands")
+        if not self.start_requested and self.auto is not None:
+            self.stall("the start button pressed on the screen asked for no hand")
+        if self.start_requested:
+            # The person is ready: the room says so, which clears the
+            # settlement and the start button from the person's screen.
+            a = self.args
+            self.stream(FW_PLAYER_READY, struct.pack("<III", a.bid, a.nid + self.person, 1))
+            self.s.log(event="start-request", hand=self.hands_played + 1)
 
     def deal(self):
         self.wall = rules.full_wall()
@@ -336,8 +362,13 @@ class PlayTable:
         mask = rules.turn_mask(seat.hand, seat.melds, can_win)
         self.offer(mask, own_turn=True)
         while True:
-            move = self.next_move(24 * 3600)
+            # A person may think as long as it likes; the automated one
+            # answers at once or not at all.
+            move = self.next_move(24 * 3600 if self.auto is None else AUTO_TURN_SECONDS)
             if move is None:
+                if self.auto is not None:
+                    self.stall("no move on the person's turn")
+                    raise Stalled()
                 continue
             reason = self.check_turn_move(move, mask)
             if reason:

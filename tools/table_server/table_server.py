@@ -36,6 +36,7 @@ Scenario files (tests/scenarios/) hold one verb per line, '#' comments:
   sleep MS
   close                  the server closes the connection
   expect_closed [MS]     the client closes the connection
+  define NAME / end      lines that "NAME ARG..." repeats ($1, $2 ... the arguments)
 Further verbs (table play) register in VERBS.
 
 Play mode (--play [--seed N]): after the handshake the person sits down with
@@ -495,18 +496,50 @@ def register_table_verbs():
 register_table_verbs()
 
 
+def scenario_line(line):
+    """A line without its comment; text commands keep their '#'."""
+    return line.split("#", 1)[0].strip() if not line.lstrip().startswith(("text", "extra")) else line.strip()
+
+
 def load_scenario(path):
+    """The steps of a scenario file. "define NAME" ... "end" holds lines that
+    a later line "NAME ARG..." stands for, with $1, $2 ... replaced by the
+    arguments (a block repeated after many records, once written)."""
     steps = []
+    blocks = {}
+    defining = None
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
-            line = line.split("#", 1)[0].strip() if not line.lstrip().startswith(("text", "extra")) \
-                else line.strip()
+            line = scenario_line(line)
             if not line:
                 continue
             words = line.split()
+            if defining is not None:
+                if words == ["end"]:
+                    defining = None
+                else:
+                    blocks[defining].append(line)
+                continue
+            if words[0] == "define":
+                if len(words) != 2 or words[1] in VERBS or words[1] in blocks:
+                    raise SetupError("%s:%d: define needs one new name" % (path, number))
+                defining = words[1]
+                blocks[defining] = []
+                continue
+            if words[0] in blocks:
+                for body in blocks[words[0]]:
+                    for i, argument in reversed(list(enumerate(words[1:], 1))):
+                        body = body.replace("$%d" % i, argument)
+                    inner = body.split()
+                    if inner[0] not in VERBS:
+                        raise SetupError("%s:%d: unknown verb %s in %s" % (path, number, inner[0], words[0]))
+                    steps.append((number, inner[0], inner[1:]))
+                continue
             if words[0] not in VERBS:
                 raise SetupError("%s:%d: unknown verb %s" % (path, number, words[0]))
             steps.append((number, words[0], words[1:]))
+    if defining is not None:
+        raise SetupError("%s: define %s has no end" % (path, defining))
     return steps
 
 
@@ -560,11 +593,36 @@ def selftest():
     tail = 4 + 4 + len(short_text("127.0.0.1")) + 2 + 4 * 4 + 1      # client .. anonymous
     if len(user_record(1, 2, "me", 0)) != 8 + len(short_text("me")) + len(short_text("102")) + required + tail:
         failures.append("player record size")
+    failures += scenario_block_failures()
     for line in failures:
         print("selftest FAILED:", line)
     print("selftest %s: %d NIST vectors, %d frames" % ("failed" if failures else "passed",
                                                        len(NIST_CFB128), len(frames)))
     return 1 if failures else 0
+
+
+def scenario_block_failures():
+    """A block defined once and used twice with its arguments; a block
+    without its end and one naming an unknown verb are set-up errors."""
+    import tempfile
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        def load(text):
+            path = os.path.join(folder, "block.scn")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+            return load_scenario(path)
+        steps = load("define probe\ntext CO=>alive $1 # kept\nsleep $2\nend\nprobe a 5\nprobe b 7\n")
+        if steps != [(5, "text", ["CO=>alive", "a", "#", "kept"]), (5, "sleep", ["5"]),
+                     (6, "text", ["CO=>alive", "b", "#", "kept"]), (6, "sleep", ["7"])]:
+            failures.append("scenario block expansion: %s" % steps)
+        for bad in ("define probe\nsleep 1\n", "define probe\njump 1\nend\nprobe\n", "define sleep\nend\n"):
+            try:
+                load(bad)
+                failures.append("scenario block accepted: %r" % bad)
+            except SetupError:
+                pass
+    return failures
 
 
 # --- Main ---------------------------------------------------------------------

@@ -5,7 +5,9 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "engine/gui/FrameTimeLog.h"
 #include "tests/engine/gui/GuiTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using namespace gui_test;
 using namespace platform;
@@ -160,3 +162,25 @@ TEST(FrameStart, AFailedStepLeavesTheWindowStarted) {
   EXPECT_EQ(1, wnd.Destroy());
   GetMessageQueue().Reset();
 }
+
+namespace {
+
+// The benchmarks' frame record: one "start duration" line per frame in
+// microseconds; a path that cannot be written leaves it off.
+TEST(FrameTimeLogTest, RecordsOneLinePerFrameOrNothing) {
+  testing_support::TempDir dir;
+  {
+    FrameTimeLog log((dir / "frames.txt").c_str());
+    ASSERT_TRUE(log.Enabled());
+    log.Record(2000000, 5500000);
+    log.Record(40000999, 40000999);
+  }
+  EXPECT_EQ("2000 3500\n40000 0\n", testing_support::TempDir::Read(dir / "frames.txt"));
+  EXPECT_FALSE(FrameTimeLog("").Enabled());
+  EXPECT_FALSE(FrameTimeLog(nullptr).Enabled());
+  FrameTimeLog missing((dir / "no/such/folder/frames.txt").c_str());
+  EXPECT_FALSE(missing.Enabled());
+  missing.Record(1, 2);
+}
+
+}  // namespace

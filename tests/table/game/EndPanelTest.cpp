@@ -210,6 +210,27 @@ TEST_F(EndPanelTest, TheScreenShowsTheDrawnGame)
     EXPECT_EQ(board.left + (board.Width() - line0->GetWidth()) / 2, head.left);
 }
 
+// The room's start button (shown by the enter buttons before the panel
+// appears) sits over the settlement: a click at its centre reaches the
+// button, not the panel brought to the front.
+TEST_F(EndPanelTest, TheStartButtonStaysAboveTheSettlement)
+{
+    GUI* start = host.Control("KW_BTN_START_GAME");
+    GUI* view = host.Control("KW_GAME_VIEW");
+    ASSERT_NE(nullptr, start);
+    ASSERT_NE(nullptr, view);
+    start->Show(1);
+    start->Enable(1);
+    View(kViewRoundResult, RoundResult(2, 0, 9, ""));
+    area->OnCountdown(18u, 0u);
+    host.RunFrames(1);
+    const Rect button = start->GetWindowRect();
+    ASSERT_TRUE(RectsOverlap(area->GetEndPanel()->GetWindowRect(), button)) << "the panel lies over the button";
+    const int32_t x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
+    host.Scene().Move(x, y);
+    EXPECT_EQ(start, view->HitTest(x, y, 1));
+}
+
 }  // namespace
 
 namespace {

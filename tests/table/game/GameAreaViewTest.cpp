@@ -149,6 +149,21 @@ TEST_F(ViewMessages, SeatRecordsWithASeatOffTheTableChangeNothing)
     EXPECT_EQ("8589934595", Text("AllScore2"));
     scores.pop_back();
     EXPECT_EQ(0, View(kViewSeatScores, scores)) << "65 bytes";
+
+    // A relayed piao choice for seat 4, the player count, would reach every
+    // seat's sign; 200 and 255 no seat at all.
+    for (uint8_t seat : {4, 200, 255}) {
+        std::vector<uint8_t> sign{seat};
+        Put<int32_t>(sign, 5);
+        EXPECT_EQ(0, View(kViewSeatSign, sign)) << int(seat);
+    }
+    for (int view = 0; view < 4; ++view)
+        EXPECT_FALSE(Shown("GOU_SIGN_" + std::to_string(view))) << view;
+    std::vector<uint8_t> sign{3};
+    Put<int32_t>(sign, 5);
+    EXPECT_EQ(1, View(kViewSeatSign, sign));
+    EXPECT_TRUE(Shown("GOU_SIGN_2"));
+    EXPECT_FALSE(Shown("GOU_SIGN_0"));
 }
 
 TEST_F(ViewMessages, ShowHandRequestsAreAskedOneAtATime)

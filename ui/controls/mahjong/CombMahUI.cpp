@@ -156,5 +156,3 @@ CombMahUI* AcquireCombMahUI(GUI* parent) { return WidgetPool<CombMahUI>::Acquire
 void ReleaseCombMahUI(CombMahUI* meld) { WidgetPool<CombMahUI>::Release(meld); }
 
 void DrainCombMahPool() { WidgetPool<CombMahUI>::Drain(); }
-
-size_t CombMahPoolSize() { return WidgetPool<CombMahUI>::Size(); }

@@ -66,4 +66,3 @@ CombMahUI* AcquireCombMahUI(GUI* parent);
 void ReleaseCombMahUI(CombMahUI* meld);
 // Deletes the idle melds (their images belong to the present resources).
 void DrainCombMahPool();
-size_t CombMahPoolSize();

@@ -8,7 +8,10 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/controls/mahjong/TileFixture.h"
 #include "ui/controls/DataNames.h"
+#include "ui/controls/mahjong/CardPool.h"
+#include "ui/controls/mahjong/uiCard.h"
 #include "ui/controls/mahjong/MahArtConfig.h"
+#include "ui/controls/mahjong/WidgetPools.h"
 
 namespace {
 
@@ -171,6 +174,26 @@ TEST(MahTileSizes, LookedUpAgainOnceTheStripsAreListed) {
     EXPECT_EQ(60, c.FindGather(1, gather)->tileHeight);
   }
   host.Close();
+}
+
+}  // namespace
+
+namespace {
+
+// The host's one call empties every pool of idle widgets.
+TEST_F(MahTile, DrainingThePoolsEmptiesTilesMeldsAndCards) {
+  ReleaseMahTileUI(AcquireMahTileUI(host.Root()));
+  ReleaseCombMahUI(AcquireCombMahUI(host.Root()));
+  ReleaseCard(TakeCard());
+  ASSERT_EQ(1u, MahTilePoolSize());
+  ASSERT_EQ(1u, CardPoolSize());
+  DrainWidgetPools();
+  EXPECT_EQ(0u, MahTilePoolSize());
+  EXPECT_EQ(0u, CardPoolSize());
+  // A drained pool makes new widgets again.
+  MahTileUI* tile = AcquireMahTileUI(host.Root());
+  ASSERT_NE(nullptr, tile);
+  ReleaseMahTileUI(tile);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// One request line of the automation channel read into its parts, without a
+// window: the verb, the control's keyword and tile, the keywords of a dump
+// or the picture file of a shot. The channel answers a refused line with
+// "error: " and the reason given here.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace automation {
+
+enum class Verb { kClick, kPoint, kRect, kDump, kShot };
+
+struct Request {
+    Verb verb = Verb::kDump;
+    std::string keyword;                // click, point and rect
+    uint8_t tile = 0;                   // click, point and rect: 0x01-0x7f, 0 for the control itself
+    std::vector<std::string> keywords;  // dump
+    std::string file;                   // shot: a name ending in ".png"
+};
+
+// Keywords are plain names (letters, digits, '_', at most 63); anything
+// else never names a control.
+bool IsPlainKeyword(const std::string& word);
+
+// Reads the line (without its line end); false with the reason.
+bool ParseRequest(const std::string& line, Request* request, std::string* why);
+
+}  // namespace automation

@@ -1,0 +1,149 @@
+// The table server's play mode against the real client, the person's seat
+// played on the client's screen through its automation channel: the start
+// button over each settlement asks for the next hand, and a long run of
+// hands ends with no stall, no refused move and a clean exit of the client
+// (under the sanitizers in their build).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/Clock.h"
+#include "tests/e2e/AutomationClient.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using testing_support::ChildProgram;
+using protocol_test::TableServerProcess;
+
+// One game-stream record of the transcript: its direction, sub-id and data.
+struct StreamRecord {
+    bool toClient = false;
+    int subId = 0;
+    std::string data;   // hex
+};
+
+class AutoPersonTest : public ::testing::Test {
+protected:
+    // Plays the hands; answers the server's exit status and keeps what it
+    // printed and the client's exit status. The client closes by itself
+    // ten seconds after the server's leave.
+    int Play(int hands, int seed, double seconds)
+    {
+        const std::string socket = dir / "channel/vm.sock";
+        TableServerProcess server({"--play", "--auto-person", "--automation", socket, "--seed", std::to_string(seed),
+                                   "--hands", std::to_string(hands), "--pace", "0", "--transcript",
+                                   dir / "transcript.jsonl", "--write-launch", "PLAYKEY", "--launch-dir",
+                                   dir / "vellmora"});
+        if (server.Port() <= 0)
+            return -1;
+        ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
+                             "VM_AUTOMATION=" + socket, "VM_FRAME_TIMES=" + (dir / "frames.txt")},
+                            {e2e_test::ProgramPath(), "PLAYKEY"});
+        const double deadline = platform::MonotonicSeconds() + seconds;
+        while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline)
+            usleep(50000);
+        printed = server.Lines(100);
+        clientStatus = client.Wait(20);
+        return server.Poll();
+    }
+
+    std::vector<std::string> TranscriptLines(const std::string& text) const
+    {
+        std::vector<std::string> out;
+        std::ifstream in(dir / "transcript.jsonl");
+        for (std::string line; std::getline(in, line);)
+            if (line.find(text) != std::string::npos)
+                out.push_back(line);
+        return out;
+    }
+
+    // The game-stream records both ways with one of the sub-ids, in order.
+    std::vector<StreamRecord> Records(std::initializer_list<int> subIds) const
+    {
+        std::vector<StreamRecord> out;
+        for (const std::string& line : TranscriptLines("\"cmd\": 1120")) {
+            const size_t at = line.find("\"body\": \"") + 9;
+            if (at < 9 || line.size() < at + 8)
+                continue;
+            StreamRecord r;
+            r.toClient = line.find("\"dir\": \"S>C\", \"cmd\": 11200") != std::string::npos;
+            r.subId = std::stoi(line.substr(at + 2, 2) + line.substr(at, 2), nullptr, 16);
+            r.data = line.substr(at + 8, line.find('"', at) - at - 8);
+            for (int id : subIds)
+                if (id == r.subId)
+                    out.push_back(r);
+        }
+        return out;
+    }
+
+    testing_support::TempDir dir;
+    std::vector<std::string> printed;
+    int clientStatus = -1;
+};
+
+// The settlement of each hand comes with the start button; the click on it
+// (through the client's input, the game area and the framework) sends the
+// start request for the person, the server answers that the person is
+// ready and deals the next hand. The server's pause between hands is not
+// what starts it: a missing request is a stall of the run.
+TEST_F(AutoPersonTest, TheStartButtonAsksForTheNextHand)
+{
+    ASSERT_EQ(0, Play(2, 3, 90));
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ("PLAYED 2 refused 0", printed.back());
+    EXPECT_EQ(0, clientStatus);
+    EXPECT_TRUE(TranscriptLines("\"event\": \"stall\"").empty()) << TranscriptLines("\"event\": \"stall\"").front();
+
+    // Game started (10), enter buttons (17), the start request (8 from the
+    // client: bid 7, nid 42, 0), the ready answer (8: the same ids, 1), the
+    // next hand's start.
+    const std::vector<StreamRecord> records = Records({8, 10, 17});
+    std::vector<std::string> flow;
+    for (const StreamRecord& r : records)
+        flow.push_back((r.toClient ? "S" : "C") + std::to_string(r.subId));
+    ASSERT_GE(flow.size(), 6u);
+    EXPECT_EQ((std::vector<std::string>{"S10", "S17", "C8", "S8", "S10", "S17"}),
+              std::vector<std::string>(flow.begin(), flow.begin() + 6));
+    EXPECT_EQ("070000002a00000000000000", records[2].data);
+    EXPECT_EQ("070000002a00000001000000", records[3].data);
+    EXPECT_EQ(1u, TranscriptLines("\"event\": \"start-request\"").size());
+}
+
+// The long run: twenty hands played on the screen, every move the server
+// offered answered in time (a missing continue, move or start request is
+// a stall), none refused, each settlement read from the end panel, and the
+// client closing by itself after the server's leave with status 0 (in the
+// sanitizer build a report ends it otherwise). Its frame record holds one
+// line per frame, in time order.
+TEST_F(AutoPersonTest, TwentyHandsEndWithNoStallNoRefusalAndACleanExit)
+{
+    ASSERT_EQ(0, Play(20, 3, 400));
+    ASSERT_FALSE(printed.empty());
+    EXPECT_EQ("PLAYED 20 refused 0", printed.back());
+    EXPECT_EQ(0, clientStatus);
+    EXPECT_TRUE(TranscriptLines("\"event\": \"stall\"").empty()) << TranscriptLines("\"event\": \"stall\"").front();
+    EXPECT_TRUE(TranscriptLines("\"event\": \"refused\"").empty());
+    EXPECT_EQ(20u, TranscriptLines("\"event\": \"hand-end\"").size());
+    EXPECT_EQ(19u, TranscriptLines("\"event\": \"start-request\"").size());
+    const std::vector<std::string> panels = TranscriptLines("\"event\": \"end-panel\"");
+    ASSERT_EQ(20u, panels.size());
+    for (const std::string& line : panels)
+        EXPECT_EQ(std::string::npos, line.find("\"texts\": null")) << line;
+
+    std::ifstream frames(dir / "frames.txt");
+    long long start = 0, micros = 0, last = 0, count = 0;
+    while (frames >> start >> micros) {
+        EXPECT_GE(micros, 0);
+        EXPECT_GT(start, last);
+        last = start;
+        ++count;
+    }
+    EXPECT_GT(count, 100);
+}
+
+}  // namespace
