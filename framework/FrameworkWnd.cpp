@@ -46,7 +46,7 @@ int FrameworkWnd::CreateFramework(GuiShell* shell)
         WriteLog(kLogToFile, "FrameworkWnd => %s", error.c_str());
     // The window takes its size first, so the framework is built at the size
     // it is shown in.
-    PlaceInWorkArea();
+    PlaceInWorkArea(params_.width, params_.height);
     shell->HandleMessage(platform::WM_SIZE, platform::SIZE_RESTORED,
                          platform::MakeMouseLparam(params_.width, params_.height));
 
@@ -73,17 +73,27 @@ int FrameworkWnd::CreateFramework(GuiShell* shell)
     return 1;
 }
 
-void FrameworkWnd::PlaceInWorkArea()
+void FrameworkWnd::PlaceInWorkArea(int32_t width, int32_t height)
 {
-    const platform::WindowRect place = CentredWindowRect(platform::GetWorkArea(), params_.width, params_.height);
-    Move(place.left, place.top, params_.width, params_.height, 1, 0);
+    const platform::WindowRect place = CentredWindowRect(platform::GetWorkArea(), width, height);
+    Move(place.left, place.top, width, height, 1, 0);
 }
 
 int FrameworkWnd::OnShowWindow(GuiShell*)
 {
     // Some window systems place a window where it was created when it is
-    // first shown, whatever it was moved to while hidden: place it again.
-    PlaceInWorkArea();
+    // first shown, whatever it was moved to while hidden, and report that
+    // place back: centre it again at the size it has now. That is not always
+    // the start size: the game may have maximised the window while the
+    // framework was built, and the start size would leave the window smaller
+    // than the frame drawn in it (clicks past its edge would fall outside).
+    platform::WindowRect client;
+    void* window = GetHwnd();
+    if (window != nullptr && platform::GetClientRect(window, &client) && client.right > client.left &&
+        client.bottom > client.top)
+        PlaceInWorkArea(client.right - client.left, client.bottom - client.top);
+    else
+        PlaceInWorkArea(params_.width, params_.height);
     startTick_ = platform::TickCount() - startTick_;
     char line[256];
     std::snprintf(line, sizeof line, "uiGameFramework:: TICK: %ld\n", static_cast<long>(startTick_));

@@ -25,8 +25,8 @@ public:
 
 private:
     int CreateFramework(GuiShell* shell);
-    // The window at its size, centred in the desktop work area.
-    void PlaceInWorkArea();
+    // The window at the size, centred in the desktop work area.
+    void PlaceInWorkArea(int32_t width, int32_t height);
 
     GameCallbacks* callbacks_;
     WindowParams params_;

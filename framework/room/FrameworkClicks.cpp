@@ -1,6 +1,7 @@
 // The framework's click handler and control-event service, the popup and
 // list-row events, and maximising or restoring the main window. The game GUI
 // is offered every click first; only what it leaves reaches these tables.
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -280,6 +281,17 @@ int uiGameFramework::SetMaximized(int on)
         int32_t width = 0, height = 0;
         if (gameGui_ != nullptr)
             gameGui_->GetAreaSize(&width, &height);
+        // The area size is what the game view needs; the window adds the
+        // frame around that view (title strip, side column, borders).
+        if ((width != 0 || height != 0) && modules_.Slot(kModuleGameView) != nullptr) {
+            if (GUI* view = FindControl("FW", "KW_GAME_VIEW")) {
+                width += std::max<int32_t>(0, GetWidth() - view->GetWidth());
+                height += std::max<int32_t>(0, GetHeight() - view->GetHeight());
+            }
+            // Never larger than the screen's work area.
+            width = std::min(width, work.right - work.left);
+            height = std::min(height, work.bottom - work.top);
+        }
         target = width == 0 && height == 0 ? work : CentredWindowRect(work, width, height);
         ShowControl("KW_TITLE_BAR_BTN_RESTORE", 1, 0);
         ShowControl("KW_TITLE_BAR_BTN_MAXIMIZE", 0, 0);

@@ -133,6 +133,12 @@ int uiGameFramework::RefreshMatchUserList()
         if (ownKnown && user->Id() == ownId)
             ShowMatchRank(user->rank);
     }
+    // The list lies over the player list and names the room's players too:
+    // one of the two shows, the tournament's while it has users.
+    const int tournament = matchUsers_.Size() != 0 ? 1 : 0;
+    list->Show(tournament);
+    if (GUI* players = FindControl("FW", "KW_USER_LIST"))
+        players->Show(tournament ? 0 : 1);
     return 0;
 }
 

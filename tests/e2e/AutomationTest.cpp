@@ -104,8 +104,9 @@ TEST_F(AutomationTest, AnswersRequestsAndClicksThroughTheInputPath)
     const std::string png = testing_support::TempDir::Read(shot);
     const std::unique_ptr<Bitmap> image = ReadPNG(png.data(), png.size());
     ASSERT_NE(nullptr, image);
-    EXPECT_EQ(1024, image->Width());
-    EXPECT_EQ(738, image->Height());
+    // The game's 1024 x 738 area plus the frame around the game view.
+    EXPECT_EQ(1232, image->Width());
+    EXPECT_EQ(776, image->Height());
 
     // The close button, clicked through the input queue, closes the client.
     const std::string click = channel.AskLast("click KW_TITLE_BAR_BTN_CLOSE");

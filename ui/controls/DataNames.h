@@ -349,7 +349,7 @@ inline constexpr KeywordClass kRoomControls[] = {
     {"KW_CHAT_PANEL_TEXT_CHAT_TO", "TextCtrl", 0}, {"KW_BTN_EMOTION", "Button", 0},
     {"KW_PLAYER_FACE_", "PlayerFace", 4},      {"KW_MATCH_FACE_", "ZoomBack", 4},
     {"KW_SIGN_ZUAN_", "Gui", 4},               {"KW_SIGN_FRIEND_", "Gui", 4},
-    {"KW_BTN_FRIEND_", "Button", 4},
+    {"KW_BTN_FRIEND_", "Button", 4},           {"KW_MATCH_USER_LIST", "ListView", 0},
 };
 
 inline constexpr DataName kDataNames[] = {
@@ -363,6 +363,7 @@ inline constexpr DataName kDataNames[] = {
     {kResButtonEmotion, DataKind::kAnimation, 4, nullptr},
     {kResButtonSend, DataKind::kAnimation, 4, nullptr},
     {"KW_USER_LIST", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_USER_LIST", DataKind::kKeyword, 0, kLayoutFile},
     {"KW_FW_MENU", DataKind::kKeyword, 0, kLayoutFile},
     {"KW_FW_EMOTION", DataKind::kKeyword, 0, kLayoutFile},
     {"KW_FW_BLOG_EDIT", DataKind::kKeyword, 0, kLayoutFile},

@@ -7,6 +7,7 @@
 
 #include "engine/gui/uiTextCtrl.h"
 #include "framework/browser/RichTextView.h"
+#include "framework/protocol/CommandTable.h"
 #include "tests/framework/room/RoomTestSupport.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/EmotionSelectUI.h"
@@ -111,6 +112,54 @@ TEST_F(RoomScreen, SixPlayersAndThirtyChatLines)
     EXPECT_EQ("我自己说:第30句 ", last[0].text);  // line 30 comes from nid 42 + 30 % 6
     EXPECT_EQ(MarkupItem::kPicture, last[1].kind);
     EXPECT_EQ(0, last[1].picture);
+}
+
+TEST_F(RoomScreen, TheTournamentListTakesThePlayerListsPlaceWhileTheTournamentHasUsers)
+{
+    GUI* players = framework->FindControl("FW", "KW_USER_LIST");
+    auto* matchList = dynamic_cast<uiListView*>(framework->FindControl("FW", "KW_MATCH_USER_LIST"));
+    ASSERT_NE(nullptr, players);
+    ASSERT_NE(nullptr, matchList);
+    EXPECT_TRUE(players->IsVisible());
+    EXPECT_FALSE(matchList->IsVisible()) << "no tournament yet";
+    EXPECT_EQ((std::vector<std::string>{"PM", "NC", "JF", "SX", "JY", "SR", "WN", "LS", "PC", "ES", "CT"}),
+              matchList->GetColumnKeys());
+
+    // One user of the tournament (nid 5, rank 3) arrives.
+    using protocol_test::Cat;
+    using protocol_test::U16;
+    using protocol_test::U32;
+    const Bytes user = Cat({U32(0), U32(5), protocol_test::Short("选手"), protocol_test::Short(""), {'1'}, U32(1),
+                            U32(2), U32(3), U16(4), U16(5), U16(6), U16(7), {0}, U32(0), U32(3), U32(0), U32(0),
+                            U16(1), U16(0)});
+    framework->OnPacketMatchPlayerInfo(user.data(), user.size());
+    framework->FlushMatchUserList();
+    EXPECT_NE(nullptr, matchList->GetRow("5"));
+    EXPECT_TRUE(matchList->IsVisible());
+    EXPECT_FALSE(players->IsVisible());
+    host.RunFrames(2);
+    if (const char* shots = std::getenv("VM_SHOT_DIR"))
+        host.SavePng(std::string(shots) + "/room_match.png");
+
+    // A new batch of the list empties the tournament: the player list is back.
+    const Bytes start = Cat({{0}, U16(CMDT_MATCHPLAYERINFO), U16(0)});
+    framework->OnBatchProtocol(start.data(), start.size());
+    EXPECT_FALSE(matchList->IsVisible());
+    EXPECT_TRUE(players->IsVisible());
+}
+
+TEST_F(RoomScreen, TournamentBannersAndTableNoticesShareTheMovingTextInTheGameView)
+{
+    GUI* place = framework->FindControl("FW", "KW_GAME_VIEW");
+    GUI* banner = framework->FindControl("", "KW_MATCH_MOVING_TEXT");
+    ASSERT_NE(nullptr, place);
+    ASSERT_NE(nullptr, banner);
+    EXPECT_EQ(nullptr, framework->FindControl("FW", "KW_MATCH_MOVING_TEXT")) << "none in the title strip";
+    const Rect view = place->GetWindowRect();
+    const Rect r = banner->GetWindowRect();
+    EXPECT_TRUE(r.left >= view.left && r.top >= view.top && r.right <= view.right && r.bottom <= view.bottom)
+        << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+    EXPECT_EQ(1, framework->AddMatchMovingText("本局淘汰分为100！"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The close countdown, the per-player countdowns, the close request,
 // maximising, resizing and the centre advertisement.
+#include <iterator>
+
 #include "framework/FrameworkMain.h"
 #include "tests/framework/shell/ShellTestSupport.h"
 
@@ -140,23 +142,37 @@ TEST_F(Timers, MaximiseAndRestore)
 {
     StartConnected();
     framework->SetStartSize(1024, 738);
-    game->areaWidth = 1024;
-    game->areaHeight = 738;
-    EXPECT_EQ(1, framework->SetMaximized(1));
-    EXPECT_EQ((TestFramework::Rect{128, 143, 1024, 738}), framework->moves.back());
-    game->areaWidth = game->areaHeight = 0;
-    framework->SetMaximized(1);
-    EXPECT_EQ((TestFramework::Rect{0, 0, 1280, 1024}), framework->moves.back());
-    framework->work = {10, 20, 1034, 778};
-    framework->SetMaximized(0);
-    EXPECT_EQ((TestFramework::Rect{10, 30, 1024, 738}), framework->moves.back());
-    framework->work = {0, 0, 1023, 737};
-    framework->SetMaximized(0);
-    EXPECT_EQ((TestFramework::Rect{0, 0, 1024, 738}), framework->moves.back()) << "rounds towards zero";
+    // Maximised, the window is the game's area plus the frame around the
+    // game view (208 x 38 in this layout), centred on the work area and never
+    // larger than it; without an area it fills the work area. Restored, it
+    // takes the start size, centred.
+    struct Case {
+        const char* name;
+        int on;
+        platform::WindowRect work;
+        int32_t area;  // 1: the game's area is 1024 x 738, 0: none
+        TestFramework::Rect window;
+    };
+    const Case cases[] = {
+        {"area and frame, centred", 1, {0, 0, 1280, 1024}, 1, {24, 124, 1232, 776}},
+        {"a work area that just holds it", 1, {0, 0, 1232, 776}, 1, {0, 0, 1232, 776}},
+        {"one pixel short on each axis: clamped", 1, {0, 0, 1231, 775}, 1, {0, 0, 1231, 775}},
+        {"no area: the work area", 1, {0, 0, 1280, 1024}, 0, {0, 0, 1280, 1024}},
+        {"restored", 0, {10, 20, 1034, 778}, 1, {10, 30, 1024, 738}},
+        {"restored, rounding towards zero", 0, {0, 0, 1023, 737}, 1, {0, 0, 1024, 738}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        framework->work = c.work;
+        game->areaWidth = c.area ? 1024 : 0;
+        game->areaHeight = c.area ? 738 : 0;
+        EXPECT_EQ(1, framework->SetMaximized(c.on));
+        EXPECT_EQ(c.window, framework->moves.back());
+    }
     // The title bar's double click toggles.
     int32_t value = 0;
     framework->Host().OnEvent(0, 3011, &value, sizeof value);
-    EXPECT_EQ(5u, framework->moves.size());
+    EXPECT_EQ(std::size(cases) + 1, framework->moves.size());
 }
 
 TEST_F(Timers, ResizeMovesTheModulesAndTheGame)

@@ -49,23 +49,25 @@ TEST(Vellmora, LogsInShowsTheFrameAndEndsAfterItsFrames)
     const std::string png = testing_support::TempDir::Read(shot);
     const std::unique_ptr<Bitmap> image = ReadPNG(png.data(), png.size());
     ASSERT_NE(nullptr, image) << shot;
-    ASSERT_EQ(1024, image->Width());
-    ASSERT_EQ(738, image->Height());
+    // The window is maximised to the game's 1024 x 738 area plus the frame
+    // around the game view.
+    ASSERT_EQ(1232, image->Width());
+    ASSERT_EQ(776, image->Height());
     auto at = [&](int32_t x, int32_t y) { return image->Row(y)[x] & 0xFFFFFF; };
     // The title bar's border line runs along y 29 from one side to the other.
-    EXPECT_EQ(at(100, 29), at(900, 29));
+    EXPECT_EQ(at(100, 29), at(1100, 29));
     EXPECT_NE(at(100, 29), at(100, 20));
-    // The game view's panel border: x 4 and x 819 at mid height, y 34 and
-    // y 733 across; the panel's inside between them.
+    // The game view's panel border: x 4 and x 1027 at mid height, y 34 and
+    // y 771 across; the panel's inside between them.
     const uint32_t border = at(4, 400);
     const uint32_t inside = at(400, 400);
     EXPECT_NE(border, inside);
-    EXPECT_EQ(border, at(819, 400));
+    EXPECT_EQ(border, at(1027, 400));
     EXPECT_EQ(border, at(400, 34));
-    EXPECT_EQ(border, at(400, 733));
+    EXPECT_EQ(border, at(400, 771));
     EXPECT_EQ(inside, at(10, 40));
-    EXPECT_EQ(inside, at(812, 726));
-    EXPECT_NE(border, at(822, 400)) << "the side column lies right of the game view";
+    EXPECT_EQ(inside, at(1020, 764));
+    EXPECT_NE(border, at(1030, 400)) << "the side column lies right of the game view";
 }
 
 TEST(Vellmora, AStartWithoutALaunchKeyFails)

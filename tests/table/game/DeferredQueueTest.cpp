@@ -103,4 +103,24 @@ TEST(DeferredQueue, PushesFromOtherThreadsAllArrive)
     EXPECT_EQ(500 * (0 + 1 + 2 + 3) + 2000, sum);
 }
 
+TEST(DeferredQueue, PairsPushedAndPausedFromAnotherThreadAllArriveInOrder)
+{
+    std::vector<int32_t> got;
+    DeferredPairQueue queue([&](const DeferredPairQueue::Pair& p) { got.push_back(p.first); });
+    std::thread writer([&queue] {
+        for (int i = 0; i < 1000; ++i) {
+            queue.SetPaused(i % 7 == 0);
+            queue.PushPair(i, 0);
+        }
+        queue.SetPaused(false);
+    });
+    while (got.size() < 1000)
+        if (queue.DrainOne() != 0 || queue.Size() == 0)
+            std::this_thread::yield();
+    writer.join();
+    ASSERT_EQ(1000u, got.size());
+    for (int32_t i = 0; i < 1000; ++i)
+        ASSERT_EQ(i, got[static_cast<size_t>(i)]);
+}
+
 }  // namespace
