@@ -215,13 +215,16 @@ inline std::string LaunchBlock(const std::string& host, const std::string& port,
     return block;
 }
 
-class ShellFixture : public ::testing::Test {
+// The test bed's frame: the scene host, a base folder of its own with its
+// launch blocks, and a framework of the given kind, made by Start, whose game
+// GUI comes from the callbacks and whose link is scripted.
+template <class Framework, class Callbacks, class Game>
+class FrameworkFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.Open(1024, 738)) << host.Error();
         setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-        UseLayout(kPlainLayout);
         SetBaseDir(dir.Path().c_str());
     }
     void TearDown() override
@@ -244,7 +247,7 @@ protected:
     bool Start(const std::string& commandLine)
     {
         setenv("VM_CMDLINE", commandLine.c_str(), 1);
-        framework = new TestFramework(&callbacks, &link);
+        framework = new Framework(&callbacks, &link);
         framework->Create("游戏客户端主框架", 1024, 738, nullptr, 0);
         if (!host.Root()->AddChild(framework, 0, 0)) {
             delete framework;
@@ -255,13 +258,34 @@ protected:
         return true;
     }
 
+    // The deciphered bodies of what was sent with that command.
+    std::vector<protocol_test::Bytes> Sent(uint16_t command)
+    {
+        std::vector<protocol_test::Bytes> bodies;
+        protocol_test::ServerCipher cipher;
+        for (const auto& frame : link->sent)
+            if (frame.command == command)
+                bodies.push_back(cipher.Open(frame.body));
+        return bodies;
+    }
+
     SceneHost host;
     testing_support::TempDir dir;
     testing_support::LogCapture log;
-    TestCallbacks callbacks;
-    TestFramework* framework = nullptr;
-    RecordingGame* game = nullptr;
+    Callbacks callbacks;
+    Framework* framework = nullptr;
+    Game* game = nullptr;
     protocol_test::ScriptedLink* link = nullptr;
+};
+
+// The shell's own bed: the recording framework and game on the small layout.
+class ShellFixture : public FrameworkFixture<TestFramework, TestCallbacks, RecordingGame> {
+protected:
+    void SetUp() override
+    {
+        FrameworkFixture::SetUp();
+        UseLayout(kPlainLayout);
+    }
 };
 
 } // namespace shell_test

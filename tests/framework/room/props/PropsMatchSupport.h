@@ -134,60 +134,17 @@ public:
 inline constexpr uint32_t kOwnNid = 42;
 inline constexpr uint32_t kOwnBid = 7;
 
-class RoomFixture : public ::testing::Test {
+class RoomFixture : public shell_test::FrameworkFixture<RoomFramework, PropsCallbacks, PropsGame> {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(host.Open(1024, 738)) << host.Error();
-        setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-        SetBaseDir(dir.Path().c_str());
-    }
-    void TearDown() override
-    {
-        if (framework != nullptr)
-            delete framework->Detach(0);
-        host.Close();
-        unsetenv("VM_CMDLINE");
-    }
-
     // Starts the framework on this layout (the frame section must hold
     // KW_GAME_VIEW and the game view KW_GAME_AREA) with the own id known.
     bool Start(const std::string& layout)
     {
-        dir.Write("FrameworkConfig.xml", layout);
-        std::filesystem::create_directories(dir / "vellmora");
-        dir.Write("vellmora/KEY", shell_test::LaunchBlock("127.0.0.1", "1"));
-        setenv("VM_CMDLINE", "vellmora KEY", 1);
-        framework = new RoomFramework(&callbacks, &link);
-        framework->Create("游戏客户端主框架", 1024, 738, nullptr, 0);
-        if (!host.Root()->AddChild(framework, 0, 0)) {
-            delete framework;
-            framework = nullptr;
-            return false;
-        }
-        game = callbacks.made;
-        return true;
+        UseLayout(layout);
+        WriteLaunch("KEY", shell_test::LaunchBlock("127.0.0.1", "1"));
+        return FrameworkFixture::Start("vellmora KEY");
     }
     void SeatSelf(int32_t seat = 0, uint64_t ptnumid = 0) { framework->room.push_back({kOwnNid, kOwnBid, ptnumid, seat}); }
-
-    // The deciphered bodies of what was sent with that command.
-    std::vector<Bytes> Sent(uint16_t command)
-    {
-        std::vector<Bytes> bodies;
-        protocol_test::ServerCipher cipher;
-        for (const auto& frame : link->sent)
-            if (frame.command == command)
-                bodies.push_back(cipher.Open(frame.body));
-        return bodies;
-    }
-
-    SceneHost host;
-    testing_support::TempDir dir;
-    testing_support::LogCapture log;
-    PropsCallbacks callbacks;
-    RoomFramework* framework = nullptr;
-    PropsGame* game = nullptr;
-    protocol_test::ScriptedLink* link = nullptr;
 };
 
 } // namespace props_test
