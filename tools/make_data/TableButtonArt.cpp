@@ -64,16 +64,18 @@ void Seal(Canvas& c, int32_t left, int32_t side, double radius, const char* gbk,
   if (size >= 6) CentredText(c, left, 0, side, side, gbk, size, 0xFFFFF4D8);
 }
 
-// The seal grows over the first frames and holds on the last, which stays
-// up twice as long; the animation ends after its frames.
+// The seal grows over the first frames and holds on the last drawn one,
+// which stays up four times as long; the final frame is empty, so the sign
+// is gone when the animation ends (a played animation keeps its last frame).
 bool DrawClaimAnimation(DataSet& data, const char* name, const char* gbk, Color32 fill) {
   constexpr int32_t kSide = 120;
+  constexpr int kLastSeal = kAniFrames - 2;
   Canvas c(kAniFrames * kSide, kSide);
   std::vector<ScriptFrame> frames;
   for (int f = 0; f < kAniFrames; ++f) {
     const double grown = std::min(1.0, 0.35 + 0.65 * f / 4.0);
-    Seal(c, f * kSide, kSide, (kSide / 2.0 - 4) * grown, gbk, fill);
-    frames.push_back({f * kSide, 0, kSide, kSide, f == kAniFrames - 1 ? 8 : 2, {}});
+    if (f <= kLastSeal) Seal(c, f * kSide, kSide, (kSide / 2.0 - 4) * grown, gbk, fill);
+    frames.push_back({f * kSide, 0, kSide, kSide, f == kLastSeal ? 8 : 2, {}});
   }
   return data.AddTexture(name, c) && data.AddAnimation(name, kSide, kSide, frames);
 }

@@ -8,7 +8,9 @@
 #include "engine/EngineStartup.h"
 #include "engine/SoundModule.h"
 #include "engine/graphics/GraphicsApi.h"
+#include "engine/graphics/Bitmap.h"
 #include "engine/resources/AnimationData.h"
+#include "engine/resources/AnimationFrame.h"
 #include "engine/resources/ResourceManager.h"
 #include "engine/resources/ResourceName.h"
 #include "tests/support/TempDir.h"
@@ -40,6 +42,35 @@ protected:
 
     std::string dataFolder_;
 };
+
+// A played animation stays on its last frame: the claim and win signs end
+// on an empty frame, or they would cover the table's middle until the next
+// sign replaced them.
+TEST_F(DataLint, ClaimSignsEndOnAnEmptyFrame)
+{
+    ResourceManager& rm = GetResourceManager();
+    // Whether any pixel of the frame's cell is drawn.
+    auto drawn = [&rm](AnimationData* data, int index) {
+        const AnimationFrame* frame = data->GetFrame(index);
+        const Bitmap* art = frame != nullptr ? LookupTexture(rm.GetTexture(frame->GetTexture())) : nullptr;
+        if (art == nullptr)
+            return true;
+        for (int32_t y = 0; y < frame->GetRectHeight(); ++y)
+            for (int32_t x = 0; x < frame->GetRectWidth(); ++x)
+                if (art->Row(frame->GetRectY() + y)[frame->GetRectX() + x] >> 24)
+                    return true;
+        return false;
+    };
+    for (const char* name : {kResAniChow, kResAniPung, kResAniKong, kResAniWait, kResAniWin}) {
+        SCOPED_TRACE(name);
+        AnimationData* data = rm.GetAnimationResource(name);
+        ASSERT_NE(nullptr, data);
+        const int count = data->GetFrameCount();
+        ASSERT_GE(count, 2);
+        EXPECT_FALSE(drawn(data, count - 1));
+        EXPECT_TRUE(drawn(data, count - 2));
+    }
+}
 
 TEST_F(DataLint, EveryNameIsInTheDataSet)
 {
