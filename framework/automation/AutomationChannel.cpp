@@ -33,9 +33,10 @@ Channel& TheChannel()
 
 std::string Error(const std::string& reason) { return "error: " + reason + "\n"; }
 
-// Mouse down and up at the point, posted to the main window as the back end
-// posts real input; the headless back end also moves its cursor there.
-void PostClick(void* window, int32_t x, int32_t y)
+// The mouse moved to the point (and, for a click, pressed and released
+// there), posted to the main window as the back end posts real input; the
+// headless back end also moves its cursor there.
+void PostMouse(void* window, int32_t x, int32_t y, bool press)
 {
     int32_t ox = 0, oy = 0;
     platform::GetClientOrigin(window, &ox, &oy);
@@ -43,6 +44,8 @@ void PostClick(void* window, int32_t x, int32_t y)
         platform::HeadlessSetCursor(ox + x, oy + y, window);
     const intptr_t at = platform::MakeMouseLparam(x, y);
     platform::PostMessage(window, platform::WM_MOUSEMOVE, 0, at);
+    if (!press)
+        return;
     platform::PostMessage(window, platform::WM_LBUTTONDOWN, platform::MK_LBUTTON, at);
     platform::PostMessage(window, platform::WM_LBUTTONUP, 0, at);
 }
@@ -55,12 +58,14 @@ std::string Click(uiGameFramework& framework, const Request& request)
         return Error(why);
     const Rect& r = target->rect;
     std::ostringstream out;
-    if (request.verb == Verb::kClick) {
-        if (!IsOnScreen(target->gui) || !target->gui->IsEnabled())
+    if (request.verb != Verb::kRect) {
+        // A tile may be disabled so that its row takes the mouse; the row's
+        // control is what must take input.
+        if (!IsOnScreen(target->gui) || !target->control->IsEnabled())
             return Error(request.keyword + " is hidden or disabled");
         const int32_t x = r.left + r.Width() / 2;
         const int32_t y = r.top + r.Height() / 2;
-        PostClick(framework.GetHwnd(), x, y);
+        PostMouse(framework.GetHwnd(), x, y, request.verb == Verb::kClick);
         out << "ok " << x << ' ' << y << '\n';
     } else {
         int32_t ox = 0, oy = 0;
@@ -76,12 +81,23 @@ std::string Dump(uiGameFramework& framework, const Request& request)
     for (const std::string& keyword : request.keywords) {
         GUI* control = framework.FindControl("", keyword.c_str());
         out += "visible " + keyword + (control == nullptr ? " -" : IsOnScreen(control) ? " 1" : " 0") + "\n";
+        const std::string tiles = RowTilesText(control);
+        if (!tiles.empty())
+            out += "tiles " + keyword + " " + tiles + "\n";
     }
     if (TheChannel().state) {
         std::vector<std::string> lines;
         TheChannel().state(lines);
         for (const std::string& line : lines)
             out += "state " + line + "\n";
+    }
+    if (const std::optional<Rect> panel = EndPanelRect(&framework)) {
+        // On the screen, as rect answers, so a picture of the display can be
+        // checked where the panel's texts are.
+        int32_t ox = 0, oy = 0;
+        platform::GetClientOrigin(framework.GetHwnd(), &ox, &oy);
+        out += "endpanel_rect " + std::to_string(ox + panel->left) + " " + std::to_string(oy + panel->top) + " " +
+               std::to_string(panel->Width()) + " " + std::to_string(panel->Height()) + "\n";
     }
     for (const PanelText& text : EndPanelTexts(&framework))
         out += "endpanel " + std::to_string(text.x) + " " + std::to_string(text.y) + " " + text.text + "\n";
@@ -109,6 +125,7 @@ std::string Handle(uiGameFramework& framework, const std::string& line)
         return Error(why);
     switch (request.verb) {
     case Verb::kClick:
+    case Verb::kPoint:
     case Verb::kRect: return Click(framework, request);
     case Verb::kDump: return Dump(framework, request);
     case Verb::kShot: return Shot(framework, request);

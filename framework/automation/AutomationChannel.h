@@ -8,10 +8,15 @@
 //                              (or of its tile), fed through the platform's
 //                              input queue so the whole road runs;
 //                              "ok X Y" (window coordinates)
+//   point KEYWORD [tile 0xNN]  the mouse moved there and left there (what
+//                              hovering shows); "ok X Y"
 //   rect KEYWORD [tile 0xNN]   "ok LEFT TOP WIDTH HEIGHT" on the screen
-//   dump [KEYWORD...]          "visible KEYWORD 1|0|-" per keyword, the
+//   dump [KEYWORD...]          "visible KEYWORD 1|0|-" per keyword (and
+//                              "tiles KEYWORD ..." for a hand row), the
 //                              game's "state ..." lines, the end panel's
-//                              "endpanel X Y TEXT" lines, then "ok"
+//                              "endpanel_rect LEFT TOP WIDTH HEIGHT" (on
+//                              the screen) and "endpanel X Y TEXT" lines
+//                              (inside the panel), then "ok"
 //   shot FILE.png              saves the window's picture; "ok"
 //
 // Every answer ends with a line starting "ok" or "error: " and the reason.

@@ -8,7 +8,9 @@
 #include "engine/gui/uiTextCtrl.h"
 #include "framework/uiGameFramework.h"
 #include "platform/TextCodec.h"
+#include "ui/controls/mahjong/HandMahUI.h"
 #include "ui/controls/mahjong/MahTileUI.h"
+#include "ui/controls/mahjong/PlayerMahUI.h"
 
 namespace automation {
 
@@ -29,7 +31,33 @@ GUI* Walk(GUI* root, const std::function<bool(GUI*)>& visit)
     return nullptr;
 }
 
+std::string EntriesText(const HandMahUI* row)
+{
+    MahTileEntry entries[64];
+    uint8_t count = 0;
+    if (row != nullptr)
+        row->GetAllTiles(entries, 64, &count);
+    std::string out;
+    char text[8];
+    for (uint8_t i = 0; i < count; ++i) {
+        std::snprintf(text, sizeof text, entries[i].alternate ? "(%02x)" : "%02x", entries[i].code);
+        out += (out.empty() ? "" : " ") + std::string(text);
+    }
+    return out;
+}
+
 }  // namespace
+
+std::string RowTilesText(const GUI* control)
+{
+    if (const auto* area = dynamic_cast<const PlayerMahUI*>(control)) {
+        const std::string single = EntriesText(area->GetSecondHand());
+        return EntriesText(area->GetMainHand()) + " |" + (single.empty() ? "" : " " + single);
+    }
+    if (const auto* row = dynamic_cast<const HandMahUI*>(control))
+        return EntriesText(row);
+    return {};
+}
 
 bool IsOnScreen(const GUI* gui)
 {
@@ -48,7 +76,7 @@ std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& 
         return std::nullopt;
     }
     if (tile == 0)
-        return Target{control, control->GetWindowRect()};
+        return Target{control, control, control->GetWindowRect()};
     GUI* found = Walk(control, [tile](GUI* gui) {
         const auto* t = dynamic_cast<MahTileUI*>(gui);
         return t != nullptr && t->GetEntry().code == tile && IsOnScreen(t);
@@ -59,7 +87,7 @@ std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& 
         *why = text + keyword;
         return std::nullopt;
     }
-    return Target{found, found->GetWindowRect()};
+    return Target{found, control, found->GetWindowRect()};
 }
 
 GUI* FindByCaption(GUI* root, const char* caption)
@@ -68,6 +96,14 @@ GUI* FindByCaption(GUI* root, const char* caption)
         const char* own = gui->GetCaption();
         return own != nullptr && std::strcmp(own, caption) == 0 && IsOnScreen(gui);
     });
+}
+
+std::optional<Rect> EndPanelRect(GUI* root)
+{
+    GUI* panel = FindByCaption(root, kEndPanelCaption);
+    if (panel == nullptr)
+        return std::nullopt;
+    return panel->GetWindowRect();
 }
 
 std::vector<PanelText> EndPanelTexts(GUI* root)

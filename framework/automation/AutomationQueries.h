@@ -24,7 +24,8 @@ bool IsOnScreen(const GUI* gui);
 // A control found by keyword, or the first tile shown inside it, with its
 // rectangle in the main window.
 struct Target {
-    GUI* gui = nullptr;
+    GUI* gui = nullptr;       // the control or its tile
+    GUI* control = nullptr;   // the control the keyword names
     Rect rect;
 };
 // The control (tile 0) or its tile of that code; none when either is
@@ -37,6 +38,11 @@ std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& 
 // hidden controls are passed over.
 GUI* FindByCaption(GUI* root, const char* caption);
 
+// The tiles a hand row shows (a player area's main row, then "|" and its
+// single-tile row), in hex, a tile drawn in the alternate set in brackets:
+// "23 24 (31) | 25". Empty for a control that is no hand row.
+std::string RowTilesText(const GUI* control);
+
 // One visible text of the end panel: its place inside the panel and its
 // text in UTF-8.
 struct PanelText {
@@ -44,6 +50,9 @@ struct PanelText {
     int32_t y = 0;
     std::string text;
 };
+// The end panel's rectangle in the main window, while it is on screen.
+std::optional<Rect> EndPanelRect(GUI* root);
+
 // The non-empty texts the end panel shows, top to bottom, left to right;
 // empty while the panel is hidden or missing.
 std::vector<PanelText> EndPanelTexts(GUI* root);

@@ -55,8 +55,8 @@ bool ParseRequest(const std::string& line, Request* request, std::string* why)
         return false;
     }
     const std::string& verb = words[0];
-    if (verb == "click" || verb == "rect") {
-        request->verb = verb == "click" ? Verb::kClick : Verb::kRect;
+    if (verb == "click" || verb == "point" || verb == "rect") {
+        request->verb = verb == "click" ? Verb::kClick : verb == "point" ? Verb::kPoint : Verb::kRect;
         return ParseTarget(words, request, why);
     }
     if (verb == "dump") {

@@ -9,12 +9,12 @@
 
 namespace automation {
 
-enum class Verb { kClick, kRect, kDump, kShot };
+enum class Verb { kClick, kPoint, kRect, kDump, kShot };
 
 struct Request {
     Verb verb = Verb::kDump;
-    std::string keyword;                // click and rect
-    uint8_t tile = 0;                   // click and rect: 0x01-0x7f, 0 for the control itself
+    std::string keyword;                // click, point and rect
+    uint8_t tile = 0;                   // click, point and rect: 0x01-0x7f, 0 for the control itself
     std::vector<std::string> keywords;  // dump
     std::string file;                   // shot: a name ending in ".png"
 };

@@ -87,6 +87,8 @@ TEST_F(AutomationTest, AnswersRequestsAndClicksThroughTheInputPath)
         {"click ../etc", "error: not a keyword: ../etc"},
         {"click KW_NO_SUCH_CONTROL", "error: no control KW_NO_SUCH_CONTROL"},
         {"click KW_BTN_START_GAME", "error: KW_BTN_START_GAME is hidden or disabled"},
+        {"point KW_BTN_START_GAME", "error: KW_BTN_START_GAME is hidden or disabled"},
+        {"point KW_NO_SUCH_CONTROL tile 0x11", "error: no control KW_NO_SUCH_CONTROL"},
         {"rect KW_TITLE_BAR_BTN_CLOSE tile 0x7f", "error: no tile 0x7f shown in KW_TITLE_BAR_BTN_CLOSE"},
         {"rect KW_TITLE_BAR_BTN_CLOSE tile 0x80", "error: expected tile 0xNN with a tile code of 0x01 to 0x7f"},
         {"rect KW_TITLE_BAR_BTN_CLOSE tile 0x00", "error: expected tile 0xNN with a tile code of 0x01 to 0x7f"},

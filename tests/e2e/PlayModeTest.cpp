@@ -7,6 +7,7 @@
 #include <fstream>
 #include <numeric>
 
+#include "mahjong/rules/table/MahTableState.h"
 #include "platform/Clock.h"
 #include "tests/e2e/PlayBot.h"
 #include "tests/framework/protocol/ProtocolTestSupport.h"
@@ -135,6 +136,25 @@ TEST_F(PlayModeTest, HandsArePlayedToTheirEndsAndSettled)
         EXPECT_EQ((std::vector<int>{0x202, 1026, 1036, 1036, 1036, 1036, 11, 17}), tail);
     }
     EXPECT_EQ(4, std::count(ids.begin(), ids.end(), 0x201));
+    // Every wall message lays the whole wall out on the client's ring of
+    // positions: its picture holds as many tiles as the message counts.
+    const std::vector<std::string> walls = TranscriptLines("\"body\": \"11020600");
+    EXPECT_EQ(4u, walls.size());
+    for (const std::string& line : walls) {
+        const size_t at = line.find("\"body\": \"") + 9 + 8;
+        const auto byte = [&](int i) { return static_cast<int16_t>(std::stoi(line.substr(at + 2 * i, 2), nullptr, 16)); };
+        MahTableState state;
+        state.SetWallLayout("34,34,34,34");
+        state.SetWall(TileList(static_cast<size_t>(byte(0)), 0x72));
+        state.SetDrawPosition(byte(1));
+        state.SetReplacementDrawPosition(byte(2));
+        std::vector<TileList> groups;
+        state.ParseTileGroups(groups);
+        size_t shown = 0;
+        for (const TileList& group : groups)
+            shown += static_cast<size_t>(std::count(group.begin(), group.end(), 0x72));
+        EXPECT_EQ(static_cast<size_t>(byte(0)), shown) << line;
+    }
     EXPECT_EQ(8, bot.sentCounts[521]);
     EXPECT_EQ(1u, TranscriptLines("\"cmd\": 11104").size()) << "the server leaves once, after the last hand";
     // Each start request between hands is answered: the person is ready.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,29 +29,50 @@ struct ScenarioRun {
     std::string log;  // the client's log (GBK text)
 };
 
+// A scenario file being played: the server and the client start at once,
+// so several plays can run side by side (each in its own folder and with
+// its own channel); Finish waits for them.
+class ScenarioPlay {
+public:
+    explicit ScenarioPlay(const std::string& scenario)
+        : socket_(dir_ / "channel/vm.sock"),
+          server_(scenario, dir_ / "transcript.json",
+                  {"--write-launch", "SCNKEY", "--launch-dir", dir_ / "vellmora", "--automation", socket_})
+    {
+        if (server_.Port() != 0)
+            client_ = std::make_unique<testing_support::ChildProgram>(
+                std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir_.Path(),
+                                         "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket_},
+                std::vector<std::string>{ProgramPath(), "SCNKEY"});
+    }
+
+    // Waits up to `seconds` for the client, then for the server.
+    ScenarioRun Finish(double seconds = 90)
+    {
+        ScenarioRun run;
+        if (!client_)
+            return run;
+        run.client = client_->Wait(seconds);
+        client_.reset();
+        for (int i = 0; i < 200 && server_.Poll() < 0; ++i)
+            usleep(50000);
+        run.server = server_.Poll();
+        run.transcript = testing_support::TempDir::Read(dir_ / "transcript.json");
+        run.log = program_run::NewestLog();
+        return run;
+    }
+
+private:
+    testing_support::TempDir dir_;
+    std::string socket_;
+    protocol_test::TableServerProcess server_;
+    std::unique_ptr<testing_support::ChildProgram> client_;
+};
+
 // Plays tests/scenarios/<scenario>; waits up to `seconds` for the client.
 inline ScenarioRun RunScenario(const std::string& scenario, double seconds = 90)
 {
-    testing_support::TempDir dir;
-    const std::string socket = dir / "channel/vm.sock";
-    ScenarioRun run;
-    protocol_test::TableServerProcess server(
-        scenario, dir / "transcript.json",
-        {"--write-launch", "SCNKEY", "--launch-dir", dir / "vellmora", "--automation", socket});
-    if (server.Port() == 0)
-        return run;
-    {
-        testing_support::ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
-                                              "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
-                                             {ProgramPath(), "SCNKEY"});
-        run.client = client.Wait(seconds);
-    }
-    for (int i = 0; i < 200 && server.Poll() < 0; ++i)
-        usleep(50000);
-    run.server = server.Poll();
-    run.transcript = testing_support::TempDir::Read(dir / "transcript.json");
-    run.log = program_run::NewestLog();
-    return run;
+    return ScenarioPlay(scenario).Finish(seconds);
 }
 
 // The frames a scenario file expects from the client, each checked as it

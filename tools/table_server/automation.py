@@ -55,22 +55,42 @@ class Channel:
     def click(self, keyword, tile=None):
         return self.ask("click %s%s" % (keyword, "" if tile is None else " tile 0x%02x" % tile))
 
+    def point(self, keyword, tile=None):
+        """The mouse moved onto the control (or its tile) and left there."""
+        return self.ask("point %s%s" % (keyword, "" if tile is None else " tile 0x%02x" % tile))
+
     def rect(self, keyword, tile=None):
         words = self.ask("rect %s%s" % (keyword, "" if tile is None else " tile 0x%02x" % tile))[-1].split()
         return tuple(int(w) for w in words[1:5])
 
     def dump(self, *keywords):
-        """{"visible": {keyword: "1"|"0"|"-"}, "state": [lines], "endpanel": [texts]}"""
-        out = {"visible": {}, "state": [], "endpanel": []}
+        """{"visible": {keyword: "1"|"0"|"-"}, "state": [lines], "endpanel": [texts],
+        "endpanel_at": [[x, y, text] inside the panel], "endrows": [texts of one line of the panel, left to right],
+        "tiles": {keyword: "23 24 (31) | 25"} for hand rows,
+        "endpanel_rect": [left, top, width, height] on the screen while shown}"""
+        out = {"visible": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {}}
+        row_at = {}
         for line in self.ask(" ".join(("dump",) + keywords))[:-1]:
             kind, _, rest = line.partition(" ")
             if kind == "visible":
                 keyword, _, value = rest.partition(" ")
                 out["visible"][keyword] = value
+            elif kind == "endpanel_rect":
+                out["endpanel_rect"] = [int(w) for w in rest.split()]
+            elif kind == "tiles":
+                keyword, _, value = rest.partition(" ")
+                out["tiles"][keyword] = value
             elif kind == "state":
                 out["state"].append(rest)
             elif kind == "endpanel":
-                out["endpanel"].append(rest.split(" ", 2)[2] if rest.count(" ") >= 2 else "")
+                x, y, text = (rest.split(" ", 2) + ["", ""])[:3]
+                out["endpanel"].append(text)
+                out["endpanel_at"].append([int(x), int(y), text])
+                # The channel lists the texts top to bottom, left to right.
+                if y not in row_at:
+                    row_at[y] = len(out["endrows"])
+                    out["endrows"].append([])
+                out["endrows"][row_at[y]].append(text)
         return out
 
     def shot(self, path):

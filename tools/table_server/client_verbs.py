@@ -8,17 +8,23 @@ automation channel (--automation PATH, the client's VM_AUTOMATION):
   ANIM_END KEYWORD         nothing: the client's animations end in their time
   CLICK_TILE 0xNN          a click on that tile of the own hand
   CLICK KEYWORD [tile 0xNN]  a click on a control (or its tile)
+  POINT KEYWORD [tile 0xNN]  the mouse rests on a control (or its tile)
   ACT pass|win|declare|trust 0|1|meld TYPE ...  a click on the action button
   EXPECT C ID [HEX]        the client's next game message (heartbeats skipped)
   EXPECT NO_C              no game message from the client for a moment
   EXPECT STATE FIELD [SEAT] TEXT  a line of the table state's text export
   EXPECT ENDPANEL TEXT     a text the end panel shows
+  EXPECT ENDROW TEXT...    one line of the end panel, its texts left to right
+  EXPECT NO_ENDPANEL       the end panel is not on screen
   EXPECT UI 50 KEYWORD SHOWN ...  the control's visibility
+  EXPECT TILES KEYWORD ...  the tiles a hand row shows, "(NN)" in the
+                           alternate set, "|" before its single-tile row
 Expectations the channel cannot see (other UI commands, AREA, EFFECT,
 REFUSED) are noted in the transcript and skipped.
 """
 
 import struct
+import subprocess
 import time
 
 import automation
@@ -62,6 +68,24 @@ def register(verbs, wire):
                 raise wire.ScenarioFailure("%s: %s" % (describe, got))
             time.sleep(0.05)
 
+    def gesture(s, keyword, tile, click=True):
+        """A click (or the mouse resting) on the control or its tile: through
+        the channel, or with --x-clicks as real X input by xdotool at the
+        centre of the rectangle the channel reports."""
+        if not s.args.x_clicks:
+            return ask(s, lambda c: c.click(keyword, tile) if click else c.point(keyword, tile))
+        left, top, width, height = ask(s, lambda c: c.rect(keyword, tile))
+        command = ["xdotool", "mousemove", str(left + width // 2), str(top + height // 2)]
+        if click:
+            command += ["click", "1"]
+        s.log(note=" ".join(command))
+        try:
+            done = subprocess.run(command, timeout=10).returncode
+        except (OSError, subprocess.TimeoutExpired) as error:
+            raise wire.ScenarioFailure("%s: %s" % (" ".join(command), error))
+        if done != 0:
+            raise wire.ScenarioFailure("%s: exit %d" % (" ".join(command), done))
+
     def game_frame(s, timeout):
         """The client's next game-stream record (sub-id, data); heartbeats
         and other commands are passed over."""
@@ -85,11 +109,17 @@ def register(verbs, wire):
         s.log(note="ANIM_END %s: the client's animation ends in its own time" % " ".join(words))
 
     def verb_click_tile(s, words):
-        ask(s, lambda c: c.click(OWN_AREA, int(words[0], 16)))
+        gesture(s, OWN_AREA, int(words[0], 16))
+
+    def target(words):
+        """KEYWORD [tile 0xNN] into the keyword and the tile (None: the control)."""
+        return words[0], int(words[2], 16) if len(words) > 2 and words[1] == "tile" else None
 
     def verb_click(s, words):
-        tile = int(words[2], 16) if len(words) > 2 and words[1] == "tile" else None
-        ask(s, lambda c: c.click(words[0], tile))
+        gesture(s, *target(words))
+
+    def verb_point(s, words):
+        gesture(s, *target(words), click=False)
 
     def verb_act(s, words):
         what = words[0]
@@ -103,7 +133,7 @@ def register(verbs, wire):
             raise wire.SetupError("ACT %s has no button to click" % " ".join(words))
         until(s, "%s is not shown" % button,
               lambda c: None if c.dump(button)["visible"].get(button) == "1" else "hidden")
-        ask(s, lambda c: c.click(button))
+        gesture(s, button, None)
 
     def expect_c(s, words):
         want_id = int(words[0], 0)
@@ -132,10 +162,36 @@ def register(verbs, wire):
             return "state is %s" % (field or lines or "not exported")
         until(s, "expected state %s" % want, check)
 
+    def end_panel(s, describe, holds):
+        """Waits until the end panel's dump holds; the transcript keeps what
+        the panel showed and where it stood on the screen."""
+        seen = {}
+
+        def check(c):
+            seen.update(c.dump())
+            return None if holds(seen) else seen["endrows"]
+        until(s, describe, check)
+        texts = seen["endpanel_at"]
+        s.log(event="end-panel", rect=seen.get("endpanel_rect"), headline=texts[0][:2] if texts else None,
+              rows=seen["endrows"])
+
     def expect_endpanel(s, words):
         want = " ".join(words)
-        until(s, "expected the end panel to show %s" % want,
-              lambda c: None if any(want in t for t in c.dump()["endpanel"]) else c.dump()["endpanel"])
+        end_panel(s, "expected the end panel to show %s" % want, lambda d: any(want in t for t in d["endpanel"]))
+
+    def expect_endrow(s, words):
+        """The texts on one line of the panel are exactly the words: the
+        headline with its fan lines, or a score row (name, gain, score)."""
+        end_panel(s, "expected an end panel line %s" % " ".join(words), lambda d: words in d["endrows"])
+
+    def expect_no_endpanel(s, words):
+        until(s, "expected no end panel", lambda c: None if not c.dump()["endpanel"] else c.dump()["endpanel"])
+
+    def expect_tiles(s, words):
+        want = " ".join(words[1:])
+        until(s, "expected %s to show %s" % (words[0], want),
+              lambda c: None if c.dump(words[0])["tiles"].get(words[0]) == want
+              else c.dump(words[0])["tiles"].get(words[0], "no hand row"))
 
     def expect_ui(s, words):
         code, keyword = int(words[0]), words[1]
@@ -147,6 +203,7 @@ def register(verbs, wire):
               else c.dump(keyword)["visible"].get(keyword))
 
     expectations = {"C": expect_c, "NO_C": expect_no_c, "STATE": expect_state, "ENDPANEL": expect_endpanel,
+                    "ENDROW": expect_endrow, "NO_ENDPANEL": expect_no_endpanel, "TILES": expect_tiles,
                     "UI": expect_ui}
 
     def verb_expect(s, words):
@@ -157,4 +214,4 @@ def register(verbs, wire):
         handler(s, words[1:])
 
     verbs.update({"OWN": verb_own, "S": verb_s, "ANIM_END": verb_anim_end, "CLICK_TILE": verb_click_tile,
-                  "CLICK": verb_click, "ACT": verb_act, "EXPECT": verb_expect})
+                  "CLICK": verb_click, "POINT": verb_point, "ACT": verb_act, "EXPECT": verb_expect})

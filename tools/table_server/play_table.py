@@ -259,7 +259,10 @@ class PlayTable:
         wind = 0x41 + (number // 4) % 4
         self.to_all(GM_ROUND_INFO, struct.pack("<IIIBBBII", 0, 0, 0, 0, wind, self.dealer, BASE_SCORE, 100))
         count = len(self.wall)
-        self.to_all(GM_WALL, bytes([count, 0, count - 1, 0, 0, 1]))
+        # Positions on the ring of 136: draws run down from position 0 (0,
+        # 135, 134, ...), replacement draws up from the position after it,
+        # so the live wall lies between the two.
+        self.to_all(GM_WALL, bytes([count, 0, 1, 0, 0, 1]))
         dice = [self.rng.randint(1, 6), self.rng.randint(1, 6)]
         self.to_all(GM_DICE, bytes([0, len(dice)] + dice))
         self.await_continue("the dice")

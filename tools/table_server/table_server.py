@@ -730,12 +730,16 @@ def main(argv=None):
                    help="play mode: the longest pause after a hand's end panel without a start request")
     p.add_argument("--automation", metavar="PATH",
                    help="the client's automation socket (its VM_AUTOMATION), for the table verbs and --auto-person")
+    p.add_argument("--x-clicks", action="store_true",
+                   help="table verbs click by xdotool on the X display, at the rectangles --automation reports")
     p.add_argument("--auto-person", action="store_true",
                    help="play mode: the person's seat is played on the client's screen through --automation")
     p.add_argument("--shots", metavar="DIR", help="play mode with --auto-person: a picture of each end panel")
     args = p.parse_args(argv)
     if args.play and not 1 <= args.turn_seconds <= 255:
         p.error("--turn-seconds must be 1 to 255")
+    if args.x_clicks and not args.automation:
+        p.error("--x-clicks needs --automation PATH")
     if args.auto_person and not (args.play and args.automation):
         p.error("--auto-person needs --play and --automation PATH")
     if args.selftest:

@@ -1,10 +1,13 @@
 #include "table/game/automation/TableStateText.h"
 
+#include <map>
+
 #include "mahjong/rules/table/MahTableState.h"
 
 namespace {
 
-const char* const kSeatFields[] = {"hand", "drawn", "melds", "discards", "flowers", "fans", "finish", "total"};
+const char* const kSeatFields[] = {"hand", "drawn", "melds", "discards", "flowers", "fans", "finish", "total",
+                                   "offer"};
 const char* const kTableFields[] = {"wall", "phase", "current"};
 
 }  // namespace
@@ -41,6 +44,14 @@ bool TableStateField(const MahTableState& s, const std::string& field, int seat,
         got = std::to_string(s.GetFinishOrder(s16));
     else if (field == "total")
         got = std::to_string(s.GetWinFanTotal(s16));
+    else if (field == "offer") {
+        // The actions the server offers the seat, so a script can wait for
+        // an offer before it clicks: a click ahead of it sends nothing.
+        std::map<int16_t, ActionMask> offered;
+        s.GetOfferedActionMap(offered);
+        const auto it = offered.find(s16);
+        got = std::to_string(it == offered.end() ? 0 : it->second);
+    }
     else if (field == "wall")
         got = std::to_string(s.GetWallCount());
     else if (field == "phase")

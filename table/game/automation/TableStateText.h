@@ -2,7 +2,7 @@
 // The table state's text export, one field at a time, as the scenario
 // runners compare it and the automation channel's dump lists it:
 // "FIELD SEAT TEXT" for the seat fields (hand, drawn, melds, discards,
-// flowers, fans, finish, total) and "FIELD TEXT" for wall, phase and current.
+// flowers, fans, finish, total, offer) and "FIELD TEXT" for wall, phase and current.
 #include <string>
 #include <vector>
 

@@ -21,6 +21,10 @@ TEST(AutomationRequest, ReadsEachVerbsParts)
     EXPECT_EQ(Verb::kClick, r.verb);
     EXPECT_EQ("KW_PLAYER_MAH_1", r.keyword);
     EXPECT_EQ(0x29, r.tile);
+    ASSERT_TRUE(ParseRequest("point KW_COMB_LIST tile 0x26", &r, &why));
+    EXPECT_EQ(Verb::kPoint, r.verb);
+    EXPECT_EQ("KW_COMB_LIST", r.keyword);
+    EXPECT_EQ(0x26, r.tile);
     ASSERT_TRUE(ParseRequest("  rect   KW_ACT_BTN_HU\r", &r, &why));
     EXPECT_EQ(Verb::kRect, r.verb);
     EXPECT_EQ("KW_ACT_BTN_HU", r.keyword);
@@ -63,6 +67,8 @@ TEST(AutomationRequest, RefusesWithTheChannelsReason)
         {"click A tile 0x1g", "expected tile 0xNN with a tile code of 0x01 to 0x7f"},
         {"click A tile 0xffffffffffffffffffff", "expected tile 0xNN with a tile code of 0x01 to 0x7f"},
         {"click A face 0x11", "expected tile 0xNN with a tile code of 0x01 to 0x7f"},
+        {"point", "expected KEYWORD [tile 0xNN]"},
+        {"point A tile 0x80", "expected tile 0xNN with a tile code of 0x01 to 0x7f"},
         {"dump A ../b", "not a keyword: ../b"},
         {"dump A " + k64, "not a keyword: " + k64},
         {"shot", "expected shot FILE.png"},

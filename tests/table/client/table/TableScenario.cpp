@@ -89,6 +89,8 @@ class Runner {
             Act(in);
         } else if (verb == "EXPECT") {
             Expect(in);
+        } else if (verb == "CLICK" || verb == "POINT") {
+            // Controls by keyword: only the real client's screen has them.
         } else {
             Fail("unknown verb " + verb);
         }
@@ -195,6 +197,8 @@ class Runner {
             Fail("no effect " + sound);
         } else if (what == "STATE") {
             State(in);
+        } else if (what == "ENDPANEL" || what == "ENDROW" || what == "NO_ENDPANEL" || what == "TILES") {
+            // The end panel and the drawn rows belong to the real screen.
         } else if (what == "AREA") {
             int view = -1;
             std::string row;

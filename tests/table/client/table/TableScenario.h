@@ -18,7 +18,9 @@
 //       hand, drawn, melds, discards, flowers, fans (seat); wall, phase,
 //       current, finish <seat>, total <seat>
 // Lines starting with "#" and blank lines are skipped; verbs in lower case
-// belong to the server's own scenarios and are skipped too.
+// belong to the server's own scenarios and are skipped too, and so are the
+// verbs only the real client's screen answers (CLICK, POINT, EXPECT
+// ENDPANEL, ENDROW, NO_ENDPANEL and TILES).
 
 #include <string>
 #include <vector>

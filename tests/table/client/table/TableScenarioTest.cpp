@@ -20,6 +20,7 @@ TEST_P(TableScenarioTest, TranscriptMatches)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, TableScenarioTest,
-                         ::testing::Values("deal_and_discard", "self_draw_kong", "hostile_table"));
+                         ::testing::Values("deal_and_discard", "self_draw_kong", "hostile_table",
+                                           "self_drawn_kong_win", "drawn_game_e2e"));
 
 }  // namespace
