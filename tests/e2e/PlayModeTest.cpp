@@ -128,6 +128,10 @@ TEST_F(PlayModeTest, HandsArePlayedToTheirEndsAndSettled)
     // round result, four score records, the framework's game end and the
     // enter buttons, in that order.
     const std::vector<int> ids = ServerRecords();
+    // Seating: the user list's columns first (else its rows stay empty),
+    // then each player's record, seat and flag.
+    ASSERT_GE(ids.size(), 13u);
+    EXPECT_EQ((std::vector<int>{3, 4, 5, 6, 4, 5, 6, 4, 5, 6, 4, 5, 6}), std::vector<int>(ids.begin(), ids.begin() + 13));
     std::vector<int> tail;
     for (size_t i = 0; i < ids.size(); ++i) {
         if (ids[i] != 0x202)

@@ -29,6 +29,9 @@ C_CONTINUE, C_DISCARD, C_PASS, C_WIN, C_MELD = 521, 539, 540, 541, 543
 # Framework messages.
 FW_GAME_STARTED, FW_GAME_ENDED, FW_ENTER_BUTTONS, FW_START_REQUEST = 10, 11, 17, 8
 FW_PLAYER_READY = 8      # server to client: a player's value (here: ready)
+FW_USER_LIST_COLUMNS = 3
+USER_LIST_COLUMNS = (2, 4, 15, 33)
+USER_LIST_WIDTHS = (70, 20, 48, 48)
 CMD_PLAYERLEAVE, CMD_PLAYERLEAVEEX_TOCLIENT = 11101, 11104
 
 PLAY_STAGE = 10          # the make-hand stage of normal play
@@ -186,6 +189,10 @@ class PlayTable:
     # --- Seating and hands -------------------------------------------------------
     def seat_players(self):
         a = self.args
+        # The room's user list shows the columns the server names: nickname,
+        # the sex icon, score and level title, with their widths.
+        codes, widths = bytes(USER_LIST_COLUMNS), bytes(USER_LIST_WIDTHS)
+        self.stream(FW_USER_LIST_COLUMNS, bytes([len(codes)]) + wire.short_text(codes) + wire.short_text(widths))
         for index, seat in enumerate(self.seats):
             nid = a.nid + index
             record = wire.user_record(a.bid, nid, seat.name, index, sex=seat.sex)
