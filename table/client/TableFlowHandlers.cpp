@@ -20,12 +20,7 @@ int MahTableClient::OnHandStart(const void* record, size_t size)
     // Every seat is in play again: the last hand's winners, their finish
     // order and win source would otherwise refuse a second win of the same
     // seat and name the last hand's winner on the end panel.
-    MahTableState* state = GetTableState();
-    for (int16_t seat = 0; seat < GetPlayerCount(); ++seat) {
-        state->SetSeatStatus(seat, 0);
-        state->SetFinishOrder(seat, 0);
-        state->SetSeatCounter(seat, 0);
-    }
+    GetLogicClient()->ResetSeatResults();
     ShowTrustPanel(0);
     return 1;
 }

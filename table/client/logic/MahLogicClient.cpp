@@ -117,14 +117,21 @@ void MahLogicClient::ResetRound()
     if (!m_tableState)
         return;
     m_tableState->SetRoundValue1(0);
+    ResetSeatResults();
+    m_tableState->SetEndKind(0);
+    m_tableState->SetBaseScore(0);
+}
+
+void MahLogicClient::ResetSeatResults()
+{
+    if (!m_tableState)
+        return;
     const std::int16_t count = static_cast<std::int16_t>(GetPlayerCount());
     for (std::int16_t seat = 0; seat < count; ++seat) {
         m_tableState->SetSeatStatus(seat, kSeatPlaying);
         m_tableState->SetFinishOrder(seat, 0);
         m_tableState->SetSeatCounter(seat, 0);
     }
-    m_tableState->SetEndKind(0);
-    m_tableState->SetBaseScore(0);
 }
 
 void MahLogicClient::ResetHandTable()

@@ -91,6 +91,8 @@ public:
     // Resets (this file's source).
     virtual void ResetMatch();
     virtual void ResetRound();
+    // Puts every seat back in play: status, finish order and win source 0.
+    void ResetSeatResults();
     virtual void ResetHandTable();
     virtual void ResetSeats();
     virtual bool HookTrue();
