@@ -17,6 +17,7 @@
 #include "framework/GameCallbacks.h"
 #include "framework/uiGameFramework.h"
 #include "platform/Process.h"
+#include "tests/support/TempDir.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/uiListView.h"
 
@@ -137,9 +138,10 @@ void BM_RefreshViewsWith200Definitions(benchmark::State& state)
     xml += "</propses></props>";
     ItemLibrary& library = bed.framework->Items();
     library.LoadPropsText(xml.data(), xml.size());
-    // Every prop has its icon, as in a real data set.
-    const std::string icons = std::filesystem::temp_directory_path().string() + "/bench_prop_icons";
-    std::filesystem::create_directories(icons);
+    // Every prop has its icon, as in a real data set; the folder is a fresh
+    // one, removed with everything in it when the benchmark ends.
+    const testing_support::TempDir iconDir;
+    const std::string& icons = iconDir.Path();
     for (int id = 1; id <= 200; ++id)
         std::filesystem::copy_file(ResolvePath(std::string(kItemIconFolderName) + "/4.png"),
                                    icons + "/" + std::to_string(1000 + id) + ".png",

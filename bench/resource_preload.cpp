@@ -1,10 +1,12 @@
 // Preloading textures out of a password pack against the floor of the same
-// work done by hand (zlib inflate and libpng decode of the same bytes), and
+// work done by hand (zlib inflate and libpng decode of the same bytes; goal:
+// at most 1.5 times the floor, x_by_hand), and
 // the cost of looking a name up past an earlier, larger pack.
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/resources/ArchiveFile.h"
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
+#include "platform/Clock.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -108,51 +111,75 @@ struct Data {
   }
 };
 
+// The floor: the same entries inflated with zlib and decoded with libpng.
+void InflateAndDecodeByHand(const Data& data) {
+  std::vector<uint8_t> inflated;
+  std::vector<uint32_t> pixels(kSide * kSide);
+  for (size_t i = 0; i < data.deflated.size(); ++i) {
+    inflated.resize(data.pngs[i].size());
+    z_stream z{};
+    inflateInit2(&z, -MAX_WBITS);
+    z.next_in = const_cast<uint8_t*>(data.deflated[i].data());
+    z.avail_in = static_cast<uInt>(data.deflated[i].size());
+    z.next_out = inflated.data();
+    z.avail_out = static_cast<uInt>(inflated.size());
+    inflate(&z, Z_FINISH);
+    inflateEnd(&z);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    png_image_begin_read_from_memory(&image, inflated.data(), inflated.size());
+    image.format = PNG_FORMAT_BGRA;
+    png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+
+double Median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
+}
+
+// The preload and its floor timed in the same round, in turns, so that a
+// busy machine slows both alike; x_by_hand is the median of the per-round
+// ratios. The reported time is the preload's.
 void BM_PreloadFromPack(benchmark::State& state) {
   Data& data = Data::Get();
   AttachPack((data.folder + "/Big.dat").c_str(), kPassword, 0);
   ResourceManager& rm = GetResourceManager();
   rm.Init();
-  for (auto _ : state) {
+  const auto preload = [&] {
+    const double t0 = platform::MonotonicSeconds();
     rm.LoadResourceIndex("Bench.xml", 0, kPassword, 0);
-    if (!rm.PreloadResources(nullptr, 0)) state.SkipWithError("preload failed");
-    state.PauseTiming();
+    const bool ok = rm.PreloadResources(nullptr, 0);
+    const double t = platform::MonotonicSeconds() - t0;
     rm.ReleaseAll();
     rm.Init();
-    state.ResumeTiming();
+    return ok ? t : -1;
+  };
+  const auto byHand = [&] {
+    const double t0 = platform::MonotonicSeconds();
+    InflateAndDecodeByHand(data);
+    return platform::MonotonicSeconds() - t0;
+  };
+  std::vector<double> ratios, ours, floors;
+  for (auto _ : state) {
+    const bool oursFirst = ratios.size() % 2 == 0;
+    const double a = oursFirst ? preload() : byHand();
+    const double b = oursFirst ? byHand() : preload();
+    const double t = oursFirst ? a : b, floor = oursFirst ? b : a;
+    if (t < 0) return state.SkipWithError("preload failed");
+    state.SetIterationTime(t);
+    ours.push_back(t);
+    floors.push_back(floor);
+    ratios.push_back(t / floor);
   }
   DetachAllPacks();
+  state.counters["ours_ms"] = Median(ours) * 1e3;
+  state.counters["by_hand_ms"] = Median(floors) * 1e3;
+  state.counters["x_by_hand"] = Median(ratios);
   state.SetItemsProcessed(state.iterations() * kPreloaded);
 }
-BENCHMARK(BM_PreloadFromPack)->Unit(benchmark::kMillisecond);
-
-void BM_InflateAndDecodeByHand(benchmark::State& state) {
-  Data& data = Data::Get();
-  std::vector<uint8_t> inflated;
-  std::vector<uint32_t> pixels(kSide * kSide);
-  for (auto _ : state) {
-    for (size_t i = 0; i < data.deflated.size(); ++i) {
-      inflated.resize(data.pngs[i].size());
-      uLongf length = static_cast<uLongf>(inflated.size());
-      z_stream z{};
-      inflateInit2(&z, -MAX_WBITS);
-      z.next_in = data.deflated[i].data();
-      z.avail_in = static_cast<uInt>(data.deflated[i].size());
-      z.next_out = inflated.data();
-      z.avail_out = static_cast<uInt>(length);
-      inflate(&z, Z_FINISH);
-      inflateEnd(&z);
-      png_image image{};
-      image.version = PNG_IMAGE_VERSION;
-      png_image_begin_read_from_memory(&image, inflated.data(), inflated.size());
-      image.format = PNG_FORMAT_BGRA;
-      png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr);
-      benchmark::DoNotOptimize(pixels.data());
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * kPreloaded);
-}
-BENCHMARK(BM_InflateAndDecodeByHand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreloadFromPack)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The two halves of the preload on their own: reading the entries out of
 // the pack, and decoding the same PNG bytes into textures.

@@ -123,37 +123,51 @@ void BM_HoverRaise(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverRaise)->Unit(benchmark::kMicrosecond);
 
-// The blend kernel over the window's pixels, median of runs, in seconds.
-double BlendSeconds() {
-  Bitmap src(kW, kH, 0x80336699u), dst(kW, kH, 0xFF000000u);
-  std::vector<double> runs;
-  for (int i = 0; i < 21; ++i) {
-    const double t0 = platform::MonotonicSeconds();
-    dst.Blend(0, 0, src, 0, 0, kW, kH);
-    benchmark::ClobberMemory();
-    runs.push_back(platform::MonotonicSeconds() - t0);
-  }
-  std::nth_element(runs.begin(), runs.begin() + 10, runs.end());
-  return runs[10];
+double Median(std::vector<double> v) {
+  std::nth_element(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), v.end());
+  return v[v.size() / 2];
 }
 
+// The full redraw and the blend kernel over as many pixels as the redraw
+// draws, timed in the same round in turns, so that a busy machine slows both
+// alike; x_blend is the median of the per-round ratios.
 void BM_FullRedraw(benchmark::State& state) {
   Table& t = GetTable();
   if (!t.ok) return state.SkipWithError("no table");
-  // The blend kernel over as many pixels as the redraw draws.
   const int64_t pixels = DrawnPixels(t.host.Root()) + int64_t{kW} * kH;
-  const double blend = BlendSeconds() * static_cast<double>(pixels) / (double{kW} * kH);
-  double total = 0;
-  for (auto _ : state) {
+  Bitmap src(kW, kH, 0x80336699u), dst(kW, kH, 0xFF000000u);
+  const auto blend = [&] {
+    const double t0 = platform::MonotonicSeconds();
+    for (int64_t left = pixels; left > 0; left -= int64_t{kW} * kH) {
+      const int32_t rows = static_cast<int32_t>(std::min<int64_t>(kH, (left + kW - 1) / kW));
+      dst.Blend(0, 0, src, 0, 0, kW, rows);
+    }
+    benchmark::ClobberMemory();
+    return platform::MonotonicSeconds() - t0;
+  };
+  const auto redraw = [&] {
     const double t0 = platform::MonotonicSeconds();
     t.host.Root()->Invalidate(nullptr, 1);
     t.host.Render();
-    total += platform::MonotonicSeconds() - t0;
+    return platform::MonotonicSeconds() - t0;
+  };
+  std::vector<double> ratios, redraws, blends;
+  for (auto _ : state) {
+    const bool redrawFirst = ratios.size() % 2 == 0;
+    const double a = redrawFirst ? redraw() : blend();
+    const double b = redrawFirst ? blend() : redraw();
+    const double r = redrawFirst ? a : b, k = redrawFirst ? b : a;
+    state.SetIterationTime(r);
+    redraws.push_back(r);
+    blends.push_back(k);
+    ratios.push_back(r / k);
   }
   state.counters["pixels"] = static_cast<double>(pixels);
-  state.counters["x_blend"] = total / static_cast<double>(state.iterations()) / blend;
+  state.counters["redraw_us"] = Median(redraws) * 1e6;
+  state.counters["blend_us"] = Median(blends) * 1e6;
+  state.counters["x_blend"] = Median(ratios);
 }
-BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_IdleTick(benchmark::State& state) {
   Table& t = GetTable();
