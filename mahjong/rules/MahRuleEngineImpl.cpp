@@ -1,11 +1,12 @@
 #include "mahjong/rules/MahRuleEngineImpl.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "mahjong/rules/HandSearch.h"
 #include "mahjong/rules/TileList.h"
 
-MahRuleEngineImpl::MahRuleEngineImpl(MahRuleEngine* owner) : m_owner(owner) {}
+MahRuleEngineImpl::MahRuleEngineImpl(MahRuleEngine* owner) : m_owner(owner) { Changed(); }
 
 MahRuleEngineImpl::~MahRuleEngineImpl() = default;
 
@@ -31,6 +32,16 @@ void MahRuleEngineImpl::IndexCategories()
         if (m_categoryBits[static_cast<std::size_t>(code)] != 0)
             m_tileSetCodes.push_back(static_cast<MahTile>(code));
     }
+    Changed();
+}
+
+void MahRuleEngineImpl::Changed()
+{
+    // Drawn from one counter for every engine, so that a new engine never
+    // repeats a number an earlier one (perhaps at the same address) had.
+    static std::atomic<std::uint64_t> next{0};
+    m_revision = next.fetch_add(1, std::memory_order_relaxed) + 1;
+    m_standardSets = -1;
 }
 
 // --- tile set queries -------------------------------------------------------
@@ -218,7 +229,7 @@ bool MahRuleEngineImpl::RemoveTileCopies(MahTile tile, int copies)
 bool MahRuleEngineImpl::ClearComboMap(ClaimMap map)
 {
     m_maps[map].clear();
-    m_standardSets = -1;
+    Changed();
     return true;
 }
 
@@ -255,7 +266,7 @@ bool MahRuleEngineImpl::MapAddCombo(ClaimMap map, MahTile key, const TileList& c
     // it again and again without end.
     if (combo.empty())
         return false;
-    m_standardSets = -1;
+    Changed();
     ComboList& list = m_maps[map][key];
     for (const TileList& existing : list) {
         if (SameTiles(existing, combo))
@@ -274,7 +285,7 @@ bool MahRuleEngineImpl::MapRemoveCombo(ClaimMap map, MahTile key, const TileList
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (SameTiles(*it, combo)) {
             list.erase(it);
-            m_standardSets = -1;
+            Changed();
             return true;
         }
     }

@@ -109,7 +109,11 @@ public:
 
     // Fields the engine reads and writes.
     std::uint8_t GetWildWinCount() const { return m_wildWinCount; }
-    void SetWildWinCount(std::uint8_t count) { m_wildWinCount = count; }
+    void SetWildWinCount(std::uint8_t count)
+    {
+        m_wildWinCount = count;
+        Changed();
+    }
     std::uint16_t GetPlayerCount() const { return m_playerCount; }
     void SetPlayerCount(std::uint16_t count) { m_playerCount = count; }
     MahRuleEngine* GetOwner() const { return m_owner; }
@@ -140,8 +144,14 @@ public:
     // of all 34 suited and honour tiles. Worked out again after the maps
     // change.
     bool HasStandardSets() const;
+    // A number that changes whenever the tile set, a map or the wild-win
+    // count changes, unique among all engines of the process: what was
+    // worked out from the rules stays valid while it stays the same.
+    std::uint64_t GetRevision() const { return m_revision; }
 
 private:
+    // Called after anything the searches read from the rules changed.
+    void Changed();
     const TileList* CategoryList(int category) const;
     // Rebuilds the per-code category lookup after the tile set changed.
     void IndexCategories();
@@ -158,4 +168,5 @@ private:
     TileList m_tileSetCodes;
     // HasStandardSets: -1 until worked out for the current maps.
     mutable std::int8_t m_standardSets = -1;
+    std::uint64_t m_revision = 0;
 };

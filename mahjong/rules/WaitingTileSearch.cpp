@@ -41,7 +41,15 @@ void DistinctCodes(const TileList& tiles, TileList& out)
 void WaitingTileSearch::Prepare(const MahRuleEngine& engine, const WildContext& context,
                                 const std::vector<WinPatternId>& patterns)
 {
+    const MahRuleEngineImpl& impl = *engine.GetImpl();
+    // Prepared for the same rules, wild tiles and patterns already: nothing
+    // to work out again (a replaced GetAllTiles may answer differently at
+    // any call, so that engine is asked each time).
+    if (m_engine == &engine && m_revision == impl.GetRevision() && m_context == context && m_patterns == patterns
+        && !engine.Replaces(&MahRuleEngine::GetAllTiles))
+        return;
     m_engine = &engine;
+    m_revision = impl.GetRevision();
     m_context = context;
     m_patterns = patterns;
     m_pairAndSets = m_sevenPairs = m_otherPatterns = false;
@@ -50,7 +58,6 @@ void WaitingTileSearch::Prepare(const MahRuleEngine& engine, const WildContext& 
         m_sevenPairs |= id == 2;
         m_otherPatterns |= id != 1 && id != 2;
     }
-    const MahRuleEngineImpl& impl = *engine.GetImpl();
     m_decomposer.emplace(DecomposerOf(impl, m_context));
 
     // The distinct tiles of the tile set.

@@ -36,7 +36,9 @@ public:
     WaitingTileSearch(const WaitingTileSearch&) = delete;
     WaitingTileSearch& operator=(const WaitingTileSearch&) = delete;
 
-    // Takes what the searches need; the engine must outlive them.
+    // Takes what the searches need; the engine must outlive them. Called
+    // again with the same engine, rules, wild tiles and patterns, it keeps
+    // what it worked out.
     void Prepare(const MahRuleEngine& engine, const WildContext& context, const std::vector<WinPatternId>& patterns);
 
     // The tiles that complete the hand (in any order), ascending; `out` is
@@ -70,6 +72,7 @@ private:
     bool CompletesWith(const TileList& tiles, MahTile t);
 
     const MahRuleEngine* m_engine = nullptr;
+    std::uint64_t m_revision = 0; // the engine's rules when prepared
     WildContext m_context;
     std::vector<WinPatternId> m_patterns;
     const TileList* m_candidates = nullptr;

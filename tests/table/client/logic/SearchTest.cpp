@@ -147,6 +147,36 @@ TEST_F(GameTable, SearchesTryOnlyKnownPatterns)
     EXPECT_FALSE(client->HasReadyDiscard(0));
 }
 
+// The search keeps what it prepared from search to search; each change of
+// the rules, the wild tiles or the patterns is seen by the next search.
+TEST_F(GameTable, SearchesFollowEveryChangeOfTheRules)
+{
+    Deal(0, "1112345678999m");
+    TileList found;
+    client->WaitingTiles(0, found);
+    EXPECT_EQ(found, T("123456789m"));
+
+    E().ClearChowCombos(); // pungs and the pair only: no reading is left
+    client->WaitingTiles(0, found);
+    EXPECT_TRUE(found.empty());
+    Deal(0, "1112223334449m");
+    client->WaitingTiles(0, found);
+    EXPECT_EQ(found, T("9m"));
+
+    ASSERT_TRUE(SetupGameRules(*client)); // the chows back
+    S().SetWildTiles(T("9m"));           // the single 9m is a wild tile now
+    client->WaitingTiles(0, found);
+    EXPECT_FALSE(found.empty());
+    EXPECT_EQ(found, ExhaustiveChecker::WaitingTiles(T("1112223334449m"), {T("9m"), {}}));
+
+    S().SetWildTiles({});
+    S().ClearWinPatterns();
+    S().AddWinPattern(2); // seven pairs only
+    Deal(0, "1122334455669m");
+    client->WaitingTiles(0, found);
+    EXPECT_EQ(found, T("9m"));
+}
+
 TEST_F(GameTable, ShapeTestsWithTheClaimTile)
 {
     Deal(1, "1133m55s77pAAQQ9s");
