@@ -72,11 +72,13 @@ int ZCALLBACK MemoryClose(voidpf, voidpf stream) {
 int ZCALLBACK MemoryError(voidpf, voidpf) { return 0; }
 
 // A pack on disk, read without stdio. minizip reads its headers a byte at a
-// time and moves between the central directory and the entries; two small
-// windows of the file (one usually over the directory, one over the entry
-// being read) serve those reads without a system call or a stream lock.
+// time and moves between the central directory and the entries; two windows
+// of the file (one usually over the directory, one over the entries being
+// read) serve those reads without a system call or a stream lock. A window
+// holds several small entries (icons, tiles), so entries read in the pack's
+// order, as a preload reads them, mostly cost no system call at all.
 struct DiskStream {
-  static constexpr size_t kWindowSize = 4096;
+  static constexpr size_t kWindowSize = 32768;
   struct Window {
     uint64_t start = 0;
     size_t length = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/posix/DiskPath.h"
 
 namespace platform {
 
@@ -27,7 +28,13 @@ bool NativeFile::Open(std::string_view gbkPath, const FileOpenOptions& options) 
   }
   if (!options.inheritable) flags |= O_CLOEXEC;
   if (options.writeThrough) flags |= O_DSYNC;
-  std::string disk = ToDiskPath(gbkPath);
+  bool missing = false;
+  std::string disk = ResolveDiskPath(gbkPath, &missing);
+  // A path with a level missing names nothing to open: no system call.
+  if (missing && (flags & O_CREAT) == 0) {
+    errno = ENOENT;
+    return false;
+  }
   // Opened without blocking, so that a FIFO or a device cannot hang the
   // open; anything but a regular file is refused.
   int fd;

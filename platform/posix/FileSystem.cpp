@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,8 @@
 #include <cerrno>
 
 #include "platform/TextCodec.h"
+#include "platform/posix/DiskPath.h"
+#include "platform/posix/FolderListing.h"
 
 namespace platform {
 namespace {
@@ -27,25 +28,9 @@ std::vector<std::string> Components(const std::string& path) {
   return parts;
 }
 
-bool Exists(const std::string& utf8Path) {
-  struct stat st {};
-  return lstat(utf8Path.c_str(), &st) == 0;
-}
-
-// The spelling of an entry of folder that equals name without regard to
-// case; empty when there is none.
-std::string FindIgnoringCase(const std::string& folder, const std::string& name) {
-  DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-  if (!dir) return {};
-  std::string found;
-  while (dirent* entry = readdir(dir)) {
-    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
-      found = entry->d_name;
-      break;
-    }
-  }
-  closedir(dir);
-  return found;
+bool Exists(const std::string& utf8Path, struct stat* st = nullptr) {
+  struct stat own {};
+  return lstat(utf8Path.c_str(), st ? st : &own) == 0;
 }
 
 void AppendComponent(std::string& path, const std::string& part) {
@@ -57,7 +42,8 @@ void AppendComponent(std::string& path, const std::string& part) {
 
 bool IsAbsolutePath(std::string_view path) { return !path.empty() && IsPathSeparator(path[0]); }
 
-std::string ToDiskPath(std::string_view gbkPath) {
+std::string ResolveDiskPath(std::string_view gbkPath, bool* missingLevel) {
+  *missingLevel = false;
   std::string utf8 = GbkToUtf8(GbkReplaceSeparators(gbkPath, '/'));
   if (utf8.empty() || Exists(utf8)) return utf8;
   const bool absolute = utf8[0] == '/';
@@ -74,7 +60,12 @@ std::string ToDiskPath(std::string_view gbkPath) {
   // search by case. The level just below is known to be missing as spelled.
   size_t known = parts.empty() ? 0 : parts.size() - 1;
   std::string result = leading(known);
-  while (known > 0 && !Exists(result)) result = leading(--known);
+  struct stat knownState {};
+  bool stated = known > 0 && Exists(result, &knownState);
+  while (known > 0 && !stated) {
+    result = leading(--known);
+    stated = known > 0 && Exists(result, &knownState);
+  }
 
   bool missing = false;  // once a level is missing, nothing below it exists
   for (size_t i = known; i < parts.size(); ++i) {
@@ -85,7 +76,9 @@ std::string ToDiskPath(std::string_view gbkPath) {
       std::string exact = result;
       AppendComponent(exact, part);
       if (i == known || !Exists(exact)) {
-        std::string found = FindIgnoringCase(result, part);
+        // The level found above, unless a link: its state is the folder's.
+        const bool folderState = i == known && stated && S_ISDIR(knownState.st_mode);
+        std::string found = FindInFolderIgnoringCase(result, part, folderState ? &knownState : nullptr);
         if (found.empty()) missing = true;
         else spelled = found;
       }
@@ -94,7 +87,13 @@ std::string ToDiskPath(std::string_view gbkPath) {
     if (!missing && dots && !Exists(result)) missing = true;
   }
   if (trailing) result += '/';
+  *missingLevel = missing;
   return result;
+}
+
+std::string ToDiskPath(std::string_view gbkPath) {
+  bool missing = false;
+  return ResolveDiskPath(gbkPath, &missing);
 }
 
 bool FileExists(std::string_view gbkPath) {
@@ -137,7 +136,7 @@ bool SetFileModifiedTime(std::string_view gbkPath, int64_t epochSeconds) {
 std::vector<DirectoryEntry> ListDirectory(std::string_view gbkPath) {
   std::vector<DirectoryEntry> entries;
   std::string disk = ToDiskPath(gbkPath);
-  if (disk.empty()) disk = ".";
+  if (disk.empty()) disk.assign(1, '.');
   DIR* dir = opendir(disk.c_str());
   if (!dir) return entries;
   while (dirent* entry = readdir(dir)) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/File.h"
 #include "platform/TextCodec.h"
 #include "tests/support/TempDir.h"
@@ -26,6 +28,32 @@ TEST(FileSystem, LooksNamesUpWithoutRegardToCaseAndWithEitherSeparator) {
   EXPECT_EQ(platform::ToDiskPath(dir.Path() + "/data/Image/../IMAGE/tile.png"),
             dir.Path() + "/Data/Image/../Image/Tile.PNG");
   EXPECT_EQ(platform::ToDiskPath(dir.Path() + "/data/image/"), dir.Path() + "/Data/Image/");
+}
+
+// A folder read for a name without regard to case is not read again while
+// it stays the same; every entry added, removed or renamed is still seen,
+// whether the folder changed just now or long ago.
+TEST(FileSystem, CaseLookUpsSeeEveryChangeOfAFolder) {
+  TempDir dir;
+  dir.Write("Art/a.txt", "x");
+  const std::string art = dir.Path() + "/Art";
+  for (const bool settled : {false, true}) {
+    SCOPED_TRACE(settled ? "folder last changed long ago" : "folder changed just now");
+    const std::string name = settled ? "Late.TXT" : "Early.TXT";
+    const auto makeOld = [&] {
+      if (settled) ASSERT_TRUE(platform::SetFileModifiedTime(art, 1000000000));  // 2001
+    };
+    makeOld();
+    EXPECT_EQ(platform::ToDiskPath(art + "/" + name), art + "/" + name);  // missing: kept as given
+    dir.Write("Art/" + name, "y");
+    EXPECT_EQ(platform::ToDiskPath(dir.Path() + "/art/" + name), art + "/" + name);
+    const std::string lower = settled ? "late.txt" : "early.txt";
+    makeOld();
+    EXPECT_EQ(platform::ToDiskPath(art + "/" + lower), art + "/" + name);
+    std::filesystem::rename(art + "/" + name, art + "/" + lower + ".moved");
+    EXPECT_EQ(platform::ToDiskPath(art + "/" + name), art + "/" + name);  // gone
+    EXPECT_EQ(platform::ToDiskPath(art + "/" + name + ".MOVED"), art + "/" + lower + ".moved");
+  }
 }
 
 TEST(FileSystem, GbkNamesAreUtf8OnDisk) {
