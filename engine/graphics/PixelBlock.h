@@ -91,8 +91,11 @@ inline typename V::T Block(typename V::T d, typename V::T s, const Params<V>& p)
 // back exactly); in the alpha half it is 256 with S's factor 0, which keeps
 // D.a. a is the source alpha in each 32-bit lane; e0 and e255 are all ones in
 // the lanes where a is 0 and 255. Pixels of a = 255 take S whole. Without
-// edges the caller knows that no pixel has a = 0 or 255.
-template <class V, bool edges>
+// edges the caller knows that no pixel has a = 0 or 255; with opaque false,
+// that none has a = 255. The global-alpha form runs here too, with a the
+// effective alpha a' and e0 the lanes of S.a = 0 (D's factor 256 there, 255
+// where only a' is 0, as the formula has it).
+template <class V, bool edges, bool opaque = edges>
 inline typename V::T BlendOwnBlock(typename V::T d, typename V::T s, typename V::T a, typename V::T e0,
                                    typename V::T e255) {
   using T = typename V::T;
@@ -107,7 +110,7 @@ inline typename V::T BlendOwnBlock(typename V::T d, typename V::T s, typename V:
   const T rb = V::template Srl16<8>(V::Add16(V::Mul16(V::And(s, lowBytes), a2), V::Mul16(V::And(d, lowBytes), invRb)));
   const T ga = V::Add16(V::Mul16(V::template Srl16<8>(s), a), V::Mul16(V::template Srl16<8>(d), invGa));
   const T mixed = V::Or(rb, V::AndNot(lowBytes, ga));
-  if constexpr (edges) return Select<V>(e255, s, mixed);
+  if constexpr (opaque) return Select<V>(e255, s, mixed);
   return mixed;
 }
 

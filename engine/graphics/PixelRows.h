@@ -207,6 +207,16 @@ void RunRect(const Span& sp, uint32_t g, Color32 colour) {
       ForEachRow<V>(sp, [](uint32_t* d, const uint32_t* s, int n) { BlendOwnRow<V>(d, s, n); });
       return;
     }
+    // The faded sprites of effects: the own-alpha arithmetic on a', which
+    // spares the unpacking of the general block.
+    const T g32 = V::Set32(static_cast<int>(g)), one = V::Set32(1), zero = V::Zero();
+    const auto faded = [&](T dv, T sv) {
+      const T sa = V::template Srl32<24>(sv);
+      const T ap = V::template Srl32<8>(V::Mul16(V::Add32(sa, one), g32));
+      return BlendOwnBlock<V, true, false>(dv, sv, ap, V::Eq32(sa, zero), zero);
+    };
+    ForEachRow<V>(sp, [&](uint32_t* d, const uint32_t* s, int n) { RunBlocks<V, Whole::None>(d, s, n, zero, faded); });
+    return;
   }
   const Params<V> p{V::Set32(static_cast<int>(g)), V::Set32(static_cast<int>(colour))};
   const auto mixed = [&](T dv, T sv) { return Block<V, op, src>(dv, sv, p); };
