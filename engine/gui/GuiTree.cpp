@@ -258,7 +258,9 @@ void GUI::Prepare() {
       ClipToVisible(GetWindowRect(), nullptr, 0);
   }
   const std::deque<GUI*>& walk = props_->changeCount > 0 ? props_->children : props_->snapshot;
-  std::deque<GUI*> pending;
+  // A vector, not a deque: it allocates nothing for the many controls
+  // without a pending child (a deque allocates as soon as it exists).
+  std::vector<GUI*> pending;
   for (GUI* c : walk)
     if (c->IsRedrawPending()) pending.push_back(c);
   for (GUI* c : pending) c->Prepare();
