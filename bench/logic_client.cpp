@@ -12,7 +12,10 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchHands.h"
+#include "bench/TimedWithBaseline.h"
+#include "mahjong/rules/WaitingTileSearch.h"
 #include "mahjong/rules/table/MahTableState.h"
+#include "platform/Clock.h"
 #include "table/game/GameLogicClient.h"
 #include "table/game/GameRuleSetup.h"
 
@@ -135,6 +138,46 @@ void BM_WaitingTilesNearWinning13(benchmark::State& state)
     RunWaitingTiles(state, bench::NearWinningHands(4096, 13), true);
 }
 BENCHMARK(BM_WaitingTilesNearWinning13);
+
+// The client's call against the search called directly on the same hands,
+// prepared once for the table's wild tiles and patterns (x_direct): what the
+// call adds is the seat check, the table's settings read again and the hand
+// copied out of the table. Both put the hand on the table first.
+void BM_WaitingTilesClientVsDirect(benchmark::State& state)
+{
+    auto client = MakeTable();
+    MahTableState& table = *client->GetTableState();
+    const std::vector<TileList> hands = bench::RandomDeals(4096, 13, 7);
+    WildContext wild;
+    table.GetWildContext(wild);
+    WinPatternList tablePatterns;
+    table.GetWinPatterns(tablePatterns);
+    std::vector<WinPatternId> patterns;
+    for (const WinPatternId id : tablePatterns) {
+        if ((id >= 1 && id <= 6) || id == 8)
+            patterns.push_back(id);
+    }
+    WaitingTileSearch direct;
+    direct.Prepare(*client->GetRuleEngine(), wild, patterns);
+    TileList out;
+    out.reserve(64);
+    const auto timed = [&](auto&& search) {
+        const double t0 = platform::MonotonicSeconds();
+        for (const TileList& hand : hands) {
+            table.SetHand(0, hand);
+            search(hand);
+        }
+        benchmark::DoNotOptimize(out.data());
+        return platform::MonotonicSeconds() - t0;
+    };
+    const auto viaClient = [&] { return timed([&](const TileList&) { client->WaitingTiles(0, out); }); };
+    const auto searchDirect = [&] { return timed([&](const TileList& hand) { direct.FindWaitingTiles(hand, out); }); };
+    viaClient();
+    searchDirect();
+    bench::TimeWithBaseline(state, viaClient, searchDirect, {"x_direct", "client_ms", "direct_ms", 1e3});
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hands.size()));
+}
+BENCHMARK(BM_WaitingTilesClientVsDirect)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SetHandOnly(benchmark::State& state)
 {

@@ -6,10 +6,10 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "bench/TimedWithBaseline.h"
 #include "engine/EngineStartup.h"
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/resources/ArchiveFile.h"
@@ -134,14 +134,7 @@ void InflateAndDecodeByHand(const Data& data) {
   }
 }
 
-double Median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), v.end());
-  return v[v.size() / 2];
-}
-
-// The preload and its floor timed in the same round, in turns, so that a
-// busy machine slows both alike; x_by_hand is the median of the per-round
-// ratios. The reported time is the preload's.
+// The preload against its floor (x_by_hand).
 void BM_PreloadFromPack(benchmark::State& state) {
   Data& data = Data::Get();
   AttachPack((data.folder + "/Big.dat").c_str(), kPassword, 0);
@@ -161,22 +154,8 @@ void BM_PreloadFromPack(benchmark::State& state) {
     InflateAndDecodeByHand(data);
     return platform::MonotonicSeconds() - t0;
   };
-  std::vector<double> ratios, ours, floors;
-  for (auto _ : state) {
-    const bool oursFirst = ratios.size() % 2 == 0;
-    const double a = oursFirst ? preload() : byHand();
-    const double b = oursFirst ? byHand() : preload();
-    const double t = oursFirst ? a : b, floor = oursFirst ? b : a;
-    if (t < 0) return state.SkipWithError("preload failed");
-    state.SetIterationTime(t);
-    ours.push_back(t);
-    floors.push_back(floor);
-    ratios.push_back(t / floor);
-  }
+  bench::TimeWithBaseline(state, preload, byHand, {"x_by_hand", "ours_ms", "by_hand_ms", 1e3});
   DetachAllPacks();
-  state.counters["ours_ms"] = Median(ours) * 1e3;
-  state.counters["by_hand_ms"] = Median(floors) * 1e3;
-  state.counters["x_by_hand"] = Median(ratios);
   state.SetItemsProcessed(state.iterations() * kPreloaded);
 }
 BENCHMARK(BM_PreloadFromPack)->UseManualTime()->Unit(benchmark::kMillisecond);

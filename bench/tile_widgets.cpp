@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bench/TimedWithBaseline.h"
 #include "engine/graphics/Bitmap.h"
 #include "platform/Clock.h"
 #include "platform/headless/HeadlessPresent.h"
@@ -123,14 +124,8 @@ void BM_HoverRaise(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverRaise)->Unit(benchmark::kMicrosecond);
 
-double Median(std::vector<double> v) {
-  std::nth_element(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), v.end());
-  return v[v.size() / 2];
-}
-
-// The full redraw and the blend kernel over as many pixels as the redraw
-// draws, timed in the same round in turns, so that a busy machine slows both
-// alike; x_blend is the median of the per-round ratios.
+// The full redraw against the blend kernel over as many pixels as the
+// redraw draws (x_blend).
 void BM_FullRedraw(benchmark::State& state) {
   Table& t = GetTable();
   if (!t.ok) return state.SkipWithError("no table");
@@ -151,21 +146,8 @@ void BM_FullRedraw(benchmark::State& state) {
     t.host.Render();
     return platform::MonotonicSeconds() - t0;
   };
-  std::vector<double> ratios, redraws, blends;
-  for (auto _ : state) {
-    const bool redrawFirst = ratios.size() % 2 == 0;
-    const double a = redrawFirst ? redraw() : blend();
-    const double b = redrawFirst ? blend() : redraw();
-    const double r = redrawFirst ? a : b, k = redrawFirst ? b : a;
-    state.SetIterationTime(r);
-    redraws.push_back(r);
-    blends.push_back(k);
-    ratios.push_back(r / k);
-  }
+  bench::TimeWithBaseline(state, redraw, blend, {"x_blend", "redraw_us", "blend_us", 1e6});
   state.counters["pixels"] = static_cast<double>(pixels);
-  state.counters["redraw_us"] = Median(redraws) * 1e6;
-  state.counters["blend_us"] = Median(blends) * 1e6;
-  state.counters["x_blend"] = Median(ratios);
 }
 BENCHMARK(BM_FullRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
