@@ -41,7 +41,9 @@ TEST(FileSystem, CaseLookUpsSeeEveryChangeOfAFolder) {
     SCOPED_TRACE(settled ? "folder last changed long ago" : "folder changed just now");
     const std::string name = settled ? "Late.TXT" : "Early.TXT";
     const auto makeOld = [&] {
-      if (settled) ASSERT_TRUE(platform::SetFileModifiedTime(art, 1000000000));  // 2001
+      if (settled) {
+        ASSERT_TRUE(platform::SetFileModifiedTime(art, 1000000000));  // 2001
+      }
     };
     makeOld();
     EXPECT_EQ(platform::ToDiskPath(art + "/" + name), art + "/" + name);  // missing: kept as given
