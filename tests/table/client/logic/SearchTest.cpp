@@ -157,6 +157,7 @@ TEST_F(GameTable, SearchesFollowEveryChangeOfTheRules)
     EXPECT_EQ(found, T("123456789m"));
 
     E().ClearChowCombos(); // pungs and the pair only: no reading is left
+    E().ClearSetCombos();
     client->WaitingTiles(0, found);
     EXPECT_TRUE(found.empty());
     Deal(0, "1112223334449m");
