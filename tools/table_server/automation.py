@@ -1,10 +1,15 @@
 """A client of the vellmora program's automation channel (VM_AUTOMATION).
 
 One request line out; the answer's lines back up to the closing "ok..." or
-"error: ..." line.
+"error: ..." line. From a shell:
+
+    automation.py SOCKET REQUEST...   prints each request's answer; exits 1
+                                      when the channel is not there or
+                                      refuses a request
 """
 
 import socket
+import sys
 import time
 
 
@@ -95,3 +100,18 @@ class Channel:
 
     def shot(self, path):
         return self.ask("shot %s" % path)
+
+
+def main(argv):
+    try:
+        channel = Channel(argv[1], timeout=0)
+        for request in argv[2:]:
+            print("\n".join(channel.ask(request)), flush=True)
+    except (ChannelError, IndexError) as error:
+        print("automation: %s" % (error or "usage: automation.py SOCKET REQUEST..."), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
