@@ -20,7 +20,8 @@ trap 'kill "$server" 2>/dev/null || true; rm -rf "$run"' EXIT
 python3 "$root/tools/table_server/table_server.py" --play \
   --write-launch PLAYER --launch-dir "$run/vellmora" "$@" > "$run/server.out" &
 server=$!
-for _ in $(seq 50); do grep -q LISTENING "$run/server.out" 2>/dev/null && break; sleep 0.1; done
+# Until the server listens (Python starts slowly on a busy machine) or has gone.
+until grep -q LISTENING "$run/server.out" 2>/dev/null || ! kill -0 "$server" 2>/dev/null; do sleep 0.1; done
 status=0
 XDG_RUNTIME_DIR="$run" "$bin/vellmora" PLAYER || status=$?
 # The hands the server dealt and how they ended.
