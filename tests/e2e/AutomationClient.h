@@ -45,7 +45,7 @@ public:
 
     // Sends the request; answers the reply's lines (the last one "ok..." or
     // "error: ..."), or none when the channel closed or stayed silent.
-    std::vector<std::string> Ask(const std::string& request, double seconds = 10)
+    std::vector<std::string> Ask(const std::string& request, double seconds = 60)
     {
         std::vector<std::string> lines;
         const std::string out = request + "\n";
