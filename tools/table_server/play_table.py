@@ -367,6 +367,8 @@ class PlayTable:
     def person_turn(self, can_win):
         seat = self.seats[self.person]
         mask = rules.turn_mask(seat.hand, seat.melds, can_win)
+        if self.auto is not None:
+            self.pause(self.args.pace)      # the automated person takes its time too
         self.offer(mask, own_turn=True)
         while True:
             # A person may think as long as it likes; the automated one
@@ -438,6 +440,9 @@ class PlayTable:
                 claim = self.person_claim(mask, discarder, tile)
             else:
                 claim = self.scripted_claim(seat, mask, discarder, tile)
+                if claim is not None:
+                    # A claim is a move: a scripted seat takes its time.
+                    self.pause(self.args.pace)
             if claim is not None:
                 claims.append((priority(claim), step, index, claim))
         if not claims:
@@ -463,6 +468,8 @@ class PlayTable:
     def person_claim(self, mask, discarder, tile):
         """Offers the claims and waits for the person's answer or the turn
         clock; answers the claim or None for a pass."""
+        if self.auto is not None:
+            self.pause(self.args.pace)      # the automated person takes its time too
         self.offer(mask, clock=True)
         deadline = time.monotonic() + self.args.turn_seconds
         while True:

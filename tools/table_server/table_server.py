@@ -48,7 +48,8 @@ Upper-case verbs are the table verbs that the table client's in-process
 runner reads too (client_verbs.py); here they reach the real client through
 its automation channel (--automation PATH).
 
-The transcript (--transcript FILE) is JSON lines, one per frame or event.
+The transcript (--transcript FILE) is JSON lines, one per frame or event,
+each with its time "t" in seconds on the machine's monotonic clock.
 """
 
 import argparse
@@ -204,6 +205,9 @@ class Session:
 
     def log(self, **entry):
         if self.transcript:
+            # The machine's monotonic clock, so that a test can line the
+            # traffic up with what the client recorded meanwhile.
+            entry["t"] = round(time.monotonic(), 4)
             self.transcript.write(json.dumps(entry) + "\n")
             self.transcript.flush()
 
@@ -722,7 +726,7 @@ def main(argv=None):
                    help="play mode: the person and three scripted seats, hand after hand (no scenario)")
     p.add_argument("--seed", type=int, default=None, help="play mode: the wall's shuffle seed")
     p.add_argument("--hands", type=int, default=0, help="play mode: leave after this many hands (0: never)")
-    p.add_argument("--pace", type=float, default=0.6, help="play mode: seconds a scripted seat takes per move")
+    p.add_argument("--pace", type=float, default=0.6, help="play mode: seconds a scripted seat (and --auto-person) takes per move")
     p.add_argument("--turn-seconds", type=int, default=15, help="play mode: the turn clock of a claim offer")
     p.add_argument("--continue-seconds", type=float, default=5.0,
                    help="play mode: how long the deal waits for the client's continue")

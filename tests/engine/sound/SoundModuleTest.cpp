@@ -25,7 +25,7 @@ class SoundModuleTest : public ::testing::Test {
   platform::LibraryHandle lib = nullptr;
 
   void SetUp() override {
-    ::setenv("VM_AUDIO_DEVICE", ("wav:" + wavPath).c_str(), 1);
+    ::setenv("VM_AUDIO_DEVICE", ("wavstep:" + wavPath).c_str(), 1);
     ASSERT_EQ(InitSound(VM_AUDIO_LIBRARY, 44100), 1);
     ASSERT_FALSE(IsNoSoundDevice());
     lib = platform::LoadLibrary(VM_AUDIO_LIBRARY);
