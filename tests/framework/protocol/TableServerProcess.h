@@ -49,8 +49,10 @@ public:
         }
         close(out[1]);
         out_ = out[0];
+        // Python takes its time to start on a busy machine; a server that
+        // never listens is a fault, and only that reaches the minute.
         std::string line;
-        while (ReadLine(line, 10000)) {
+        while (ReadLine(line, 60000)) {
             if (line.rfind("LISTENING ", 0) == 0) {
                 port_ = std::atoi(line.substr(line.rfind(' ') + 1).c_str());
                 break;
