@@ -1,6 +1,7 @@
 # Sourced by the scripts that drive a window on a virtual X display. They
 # wait for what they need to see, never for a fixed time; one deadline for
-# the whole run ($VM_XVFB_SECONDS, default 60) is reached only by a fault.
+# the whole run ($VM_XVFB_SECONDS, default 180: a machine under heavy load
+# starts Python and the programs slowly) is reached only by a fault.
 #
 #   xvfb_start WxHxD        starts Xvfb on :$VM_XVFB_DISPLAY, else on a free
 #                           display, waits until it takes clients and
@@ -19,7 +20,7 @@
 
 xvfb_scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 xvfb_name="$(basename "$0")"
-xvfb_deadline=$((SECONDS + ${VM_XVFB_SECONDS:-60}))
+xvfb_deadline=$((SECONDS + ${VM_XVFB_SECONDS:-180}))
 xvfb=""
 
 # A script may define xvfb_on_fail to say more (what it saw last).

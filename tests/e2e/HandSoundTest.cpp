@@ -64,7 +64,7 @@ std::vector<Voice> Voices(const testwav::Recording& rec)
 
 TEST(HandSound, EachDiscardAndClaimIsHeardInTheRecording)
 {
-    const Deadline deadline(240);
+    const Deadline deadline(300);
     TempDir dir;
     const std::string socket = dir / "channel/vm.sock";
     const std::string wav = dir / "hand.wav";

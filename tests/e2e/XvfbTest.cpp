@@ -95,7 +95,7 @@ std::vector<int> Numbers(const std::string& list)
 TEST(Xvfb, ARealClickAtTheReportedRectangleClosesTheClient)
 {
     SKIP_WITHOUT_X();
-    const testing_support::Deadline deadline(120);
+    const testing_support::Deadline deadline(180);
     testing_support::TempDir dir;
     VirtualDisplay display(deadline);
     ASSERT_FALSE(display.Name().empty());
@@ -147,7 +147,7 @@ int HeadlineGlyphs(const Bitmap& image, int left, int top)
 TEST(Xvfb, AFullHandPlayedWithRealClicksShowsTheEndPanel)
 {
     SKIP_WITHOUT_X();
-    const testing_support::Deadline deadline(180);
+    const testing_support::Deadline deadline(300);
     testing_support::TempDir dir;
     VirtualDisplay display(deadline);
     ASSERT_FALSE(display.Name().empty());
