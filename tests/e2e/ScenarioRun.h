@@ -42,7 +42,8 @@ public:
         if (server_.Port() != 0)
             client_ = std::make_unique<testing_support::ChildProgram>(
                 std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir_.Path(),
-                                         "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket_},
+                                         "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket_,
+                                         "VM_LOG_DIR=" + dir_.Path()},
                 std::vector<std::string>{ProgramPath(), "SCNKEY"});
     }
 
@@ -58,7 +59,7 @@ public:
             usleep(50000);
         run.server = server_.Poll();
         run.transcript = testing_support::TempDir::Read(dir_ / "transcript.json");
-        run.log = program_run::NewestLog();
+        run.log = program_run::RunLog(dir_.Path());
         return run;
     }
 

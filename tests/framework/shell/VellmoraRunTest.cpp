@@ -15,7 +15,7 @@
 
 namespace {
 
-using program_run::NewestLog;
+using program_run::RunLog;
 using program_run::Program;
 using program_run::RunProgram;
 
@@ -27,7 +27,7 @@ TEST(Vellmora, LogsInShowsTheFrameAndEndsAfterItsFrames)
     ASSERT_NE(0, server.Port());
     const std::string shot = dir / "fw.png";
     const int status = RunProgram({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_RUN_FRAMES=90",
-                            "VM_SHOT=" + shot, "VM_AUDIO_DEVICE=null"},
+                            "VM_SHOT=" + shot, "VM_AUDIO_DEVICE=null", "VM_LOG_DIR=" + dir.Path()},
                            {Program(), "RUNKEY"});
     EXPECT_EQ(0, status);
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
@@ -39,7 +39,7 @@ TEST(Vellmora, LogsInShowsTheFrameAndEndsAfterItsFrames)
     EXPECT_NE(std::string::npos, leave);
     EXPECT_EQ(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERLEAVE\"", leave + 1));
     EXPECT_NE(std::string::npos, transcript.find("\"verdict\": \"pass\""));
-    const std::string log = NewestLog();
+    const std::string log = RunLog(dir.Path());
     EXPECT_NE(std::string::npos, log.find("FrameworkVersion: 1.05.0307.00"));
     EXPECT_NE(std::string::npos, log.find("FrameworkProcotolVersion: 1.05.0224.00"));
 
@@ -74,10 +74,10 @@ TEST(Vellmora, AStartWithoutALaunchKeyFails)
 {
     testing_support::TempDir dir;
     const int status = RunProgram({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_RUN_FRAMES=5",
-                            "VM_AUDIO_DEVICE=null"},
+                            "VM_AUDIO_DEVICE=null", "VM_LOG_DIR=" + dir.Path()},
                            {Program()});
     EXPECT_NE(0, status);
-    EXPECT_NE(std::string::npos, NewestLog().find("命令行数据不完整"));
+    EXPECT_NE(std::string::npos, RunLog(dir.Path()).find("命令行数据不完整"));
 }
 
 } // namespace
