@@ -129,6 +129,11 @@ std::string Handle(uiGameFramework& framework, const std::string& line)
     case Verb::kRect: return Click(framework, request);
     case Verb::kDump: return Dump(framework, request);
     case Verb::kShot: return Shot(framework, request);
+    case Verb::kClose:
+        // As a frame budget's end: the room left, VM_SHOT's frame saved,
+        // the window closed; the answer goes before the window does.
+        framework.CloseClient(0);
+        return "ok\n";
     }
     return Error("unknown request");
 }

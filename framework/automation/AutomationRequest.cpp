@@ -80,6 +80,13 @@ bool ParseRequest(const std::string& line, Request* request, std::string* why)
         request->file = file;
         return true;
     }
+    if (verb == "close") {
+        request->verb = Verb::kClose;
+        if (words.size() == 1)
+            return true;
+        *why = "expected close alone";
+        return false;
+    }
     *why = "unknown request " + verb;
     return false;
 }

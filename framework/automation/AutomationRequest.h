@@ -1,15 +1,17 @@
 #pragma once
 // One request line of the automation channel read into its parts, without a
 // window: the verb, the control's keyword and tile, the keywords of a dump
-// or the picture file of a shot. The channel answers a refused line with
-// "error: " and the reason given here.
+// or the picture file of a shot ("close" has no parts: it ends the run, a
+// test's way to tell the program to go once it has seen what it needs).
+// The channel answers a refused line with "error: " and the reason given
+// here.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace automation {
 
-enum class Verb { kClick, kPoint, kRect, kDump, kShot };
+enum class Verb { kClick, kPoint, kRect, kDump, kShot, kClose };
 
 struct Request {
     Verb verb = Verb::kDump;

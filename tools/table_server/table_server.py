@@ -457,6 +457,9 @@ def verb_close(s, words):
 def verb_expect_closed(s, words):
     timeout = int(words[0]) / 1000.0 if words else s.args.timeout
     deadline = time.monotonic() + timeout
+    # Said in the transcript, so that a test knows when to tell the client
+    # to go.
+    s.log(event="awaiting-close")
     while not s.peer_closed:
         got = s.read_frame(max(0.0, deadline - time.monotonic()))
         if got is None and not s.peer_closed:
@@ -720,8 +723,10 @@ def main(argv=None):
     p.add_argument("--login-value", type=int, default=1)
     p.add_argument("--bid", type=int, default=7)
     p.add_argument("--nid", type=int, default=42)
-    p.add_argument("--timeout", type=float, default=10.0, help="seconds an expect waits")
-    p.add_argument("--accept-timeout", type=float, default=30.0)
+    # Generous: a busy machine (or a sanitizer build) is slow, and only a
+    # client that never answers or never comes reaches these.
+    p.add_argument("--timeout", type=float, default=60.0, help="seconds an expect waits")
+    p.add_argument("--accept-timeout", type=float, default=120.0)
     p.add_argument("--play", action="store_true",
                    help="play mode: the person and three scripted seats, hand after hand (no scenario)")
     p.add_argument("--seed", type=int, default=None, help="play mode: the wall's shuffle seed")

@@ -37,6 +37,8 @@ TEST(AutomationRequest, ReadsEachVerbsParts)
     ASSERT_TRUE(ParseRequest("shot /tmp/x.png", &r, &why));
     EXPECT_EQ(Verb::kShot, r.verb);
     EXPECT_EQ("/tmp/x.png", r.file);
+    ASSERT_TRUE(ParseRequest("close", &r, &why));
+    EXPECT_EQ(Verb::kClose, r.verb);
 }
 
 TEST(AutomationRequest, RefusesWithTheChannelsReason)
@@ -76,6 +78,7 @@ TEST(AutomationRequest, RefusesWithTheChannelsReason)
         {"shot .png", "expected shot FILE.png"},
         {"shot picture.bmp", "expected shot FILE.png"},
         {"shot a.png b.png", "expected shot FILE.png"},
+        {"close now", "expected close alone"},
     };
     for (const Case& c : cases) {
         Request r;

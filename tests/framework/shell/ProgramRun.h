@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/AutomationClient.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/Deadline.h"
+#include "tests/support/TempDir.h"
 
 namespace program_run {
 
@@ -21,6 +24,28 @@ inline int RunProgram(const std::vector<std::string>& env, const std::vector<std
 {
     testing_support::ChildProgram program(env, args);
     return program.Wait(300);
+}
+
+// Runs the program against a scenario of the table server until the server
+// awaits its close (its transcript says so), then tells it to go through
+// its automation channel (in the folder `dir`), as a player closes the
+// window; answers its exit status, -1 when it did not end within the one
+// deadline a fault only reaches.
+inline int RunUntilTheServerAwaitsTheClose(std::vector<std::string> env, const std::vector<std::string>& args,
+                                           const std::string& dir, const std::string& transcript)
+{
+    const testing_support::Deadline deadline(300);
+    const std::string socket = dir + "/channel/vm.sock";
+    env.push_back("VM_AUTOMATION=" + socket);
+    testing_support::ChildProgram program(env, args);
+    e2e_test::AutomationClient channel;
+    const bool awaited = channel.Connect(socket, deadline.Left()) && deadline.Until([&] {
+        return program.Wait(0) >= 0 ||
+               testing_support::TempDir::Read(transcript).find("\"event\": \"awaiting-close\"") != std::string::npos;
+    });
+    if (awaited && program.Wait(0) < 0)
+        channel.Ask("close", deadline.Left());
+    return program.Wait(deadline.Left());
 }
 
 // The logs a run wrote in its own folder (the program's VM_LOG_DIR), as
