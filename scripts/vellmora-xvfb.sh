@@ -65,6 +65,9 @@ click_at $((tx + tw / 3)) $((ty + 12)) --repeat 2 --delay 80
 wait_until "the window restored" sized "$start"
 shot restored
 click_at $(centre KW_TITLE_BAR_BTN_CLOSE)
+ended() { ! kill -0 "$1" 2>/dev/null; }
+wait_until "the client to end after its close button" ended "$client"
 wait "$client"
 client=""
+wait_until "the table server to end" ended "$server"
 wait "$server" && echo "table server: the client logged in, idled and left once"

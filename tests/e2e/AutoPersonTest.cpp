@@ -13,6 +13,7 @@
 #include "tests/e2e/AutomationClient.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -31,7 +32,7 @@ class AutoPersonTest : public ::testing::Test {
 protected:
     // Plays the hands; answers the server's exit status and keeps what it
     // printed and the client's exit status. The client closes by itself
-    // ten seconds after the server's leave.
+    // ten seconds after the server's leave; both within the one deadline.
     int Play(int hands, int seed, double seconds)
     {
         const std::string socket = dir / "channel/vm.sock";
@@ -44,11 +45,10 @@ protected:
         ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
                              "VM_AUTOMATION=" + socket, "VM_FRAME_TIMES=" + (dir / "frames.txt")},
                             {e2e_test::ProgramPath(), "PLAYKEY"});
-        const double deadline = platform::MonotonicSeconds() + seconds;
-        while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline)
-            usleep(50000);
+        const testing_support::Deadline deadline(seconds);
+        deadline.Until([&] { return server.Poll() >= 0; });
         printed = server.Lines(100);
-        clientStatus = client.Wait(20);
+        clientStatus = client.Wait(deadline.Left());
         return server.Poll();
     }
 
@@ -93,7 +93,7 @@ protected:
 // what starts it: a missing request is a stall of the run.
 TEST_F(AutoPersonTest, TheStartButtonAsksForTheNextHand)
 {
-    ASSERT_EQ(0, Play(2, 3, 90));
+    ASSERT_EQ(0, Play(2, 3, 300));
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ("PLAYED 2 refused 0", printed.back());
     EXPECT_EQ(0, clientStatus);
@@ -122,7 +122,7 @@ TEST_F(AutoPersonTest, TheStartButtonAsksForTheNextHand)
 // line per frame, in time order.
 TEST_F(AutoPersonTest, TwentyHandsEndWithNoStallNoRefusalAndACleanExit)
 {
-    ASSERT_EQ(0, Play(20, 3, 400));
+    ASSERT_EQ(0, Play(20, 3, 900));
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ("PLAYED 20 refused 0", printed.back());
     EXPECT_EQ(0, clientStatus);

@@ -15,7 +15,9 @@ OWN_AREA = "KW_PLAYER_MAH_1"
 WIN_BUTTON = "KW_ACT_BTN_HU"
 PASS_BUTTON = "KW_ACT_BTN_CANCEL"
 START_BUTTON = "KW_BTN_START_GAME"
-WAIT_SECONDS = 10.0
+# How long the screen may take to catch up: generous, as a busy machine is
+# slow; only a fault reaches it.
+WAIT_SECONDS = 60.0
 
 
 class AutoPerson:

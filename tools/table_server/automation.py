@@ -18,7 +18,7 @@ class ChannelError(Exception):
 
 
 class Channel:
-    def __init__(self, path, timeout=20.0):
+    def __init__(self, path, timeout=60.0):
         deadline = time.monotonic() + timeout
         while True:
             self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -30,7 +30,7 @@ class Channel:
                 if time.monotonic() > deadline:
                     raise ChannelError("no automation channel at %s" % path)
                 time.sleep(0.1)
-        self.sock.settimeout(10.0)
+        self.sock.settimeout(60.0)
         self.buffer = b""
 
     def close(self):

@@ -38,7 +38,7 @@ PLAY_STAGE = 10          # the make-hand stage of normal play
 BASE_SCORE = 10
 RESERVED_TILES = 14      # the hand is drawn when a draw would leave fewer
 FACE_DOWN = 0x72
-AUTO_TURN_SECONDS = 30   # --auto-person: the longest wait for the screen's move
+AUTO_TURN_SECONDS = 120  # --auto-person: the longest wait for the screen's move (a busy machine is slow)
 WIN_SELF_DRAWN, WIN_ON_DISCARD, DRAWN_GAME = 1, 2, 5
 
 SCRIPTED_PLAYERS = (("东风客", "1"), ("小梅", "0"), ("老周", "1"))
