@@ -18,7 +18,8 @@ source "$root/scripts/xvfb-session.sh"
 run="$(mktemp -d)"
 client="" server=""
 trap 'kill $client $server $xvfb 2>/dev/null || true; rm -rf "$run"' EXIT
-printf 'handshake\nexpect 2 0000\nseat\nexpect_closed 60000\n' > "$run/room.scn"
+# The server waits for the close as long as the script may run.
+printf 'handshake\nexpect 2 0000\nseat\nexpect_closed %d\n' $((${VM_XVFB_SECONDS:-180} * 1000)) > "$run/room.scn"
 python3 "$root/tools/table_server/table_server.py" --scenario "$run/room.scn" --transcript "$run/transcript.json" \
   --write-launch XVFB --launch-dir "$run/vellmora" > "$run/server.out" &
 server=$!

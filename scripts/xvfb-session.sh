@@ -22,6 +22,8 @@ xvfb_scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 xvfb_name="$(basename "$0")"
 xvfb_deadline=$((SECONDS + ${VM_XVFB_SECONDS:-180}))
 xvfb=""
+# A step that fails under set -e says which it was.
+trap 'echo "$xvfb_name: failed at line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # A script may define xvfb_on_fail to say more (what it saw last).
 xvfb_fail() {
