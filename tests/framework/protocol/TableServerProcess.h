@@ -55,6 +55,7 @@ public:
                 port_ = std::atoi(line.substr(line.rfind(' ') + 1).c_str());
                 break;
             }
+            before_.push_back(line);
         }
     }
 
@@ -69,6 +70,8 @@ public:
     }
 
     int Port() const { return port_; }
+    // What the server printed before LISTENING.
+    const std::vector<std::string>& Before() const { return before_; }
 
     // The exit status once the server has ended, else -1 (no waiting).
     int Poll()
@@ -117,6 +120,7 @@ private:
         }
     }
 
+    std::vector<std::string> before_;
     pid_t pid_ = -1;
     int out_ = -1;
     int port_ = 0;
