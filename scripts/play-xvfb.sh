@@ -12,6 +12,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build/normal/play_xvfb}"
 display=":${VM_XVFB_DISPLAY:-79}"
 run="$(mktemp -d)"
+# run.sh builds what the play needs; the screenshots need their tool too.
+bash "$root/scripts/build.sh" normal x_screenshot
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
 runner=""
