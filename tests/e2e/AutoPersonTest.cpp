@@ -140,6 +140,18 @@ TEST_F(AutoPersonTest, TwentyHandsEndWithNoStallNoRefusalAndACleanExit)
     // Every win paid by the fans the client's own end panel shows.
     const std::multiset<long long> fans = e2e_test::CheckFanPayments(dir / "transcript.jsonl");
     EXPECT_FALSE(fans.empty()) << "the seed should give wins";
+    // The round wind moves on only once the deal has gone round all four
+    // seats (each pass moves it one seat on).
+    long long passes = 0, dealer = 0;
+    for (const std::string& line : TranscriptLines("\"event\": \"deal\"")) {
+        const long long now = e2e_test::NumberField(line, "dealer");
+        if (now != dealer)
+            ++passes;
+        EXPECT_EQ((dealer + (now != dealer)) % 4, now) << line;
+        dealer = now;
+        EXPECT_EQ(0x41 + (passes / 4) % 4, e2e_test::NumberField(line, "wind")) << line;
+    }
+    EXPECT_GE(passes, 4) << "the seed should take the deal round the table once";
 
     std::ifstream frames(dir / "frames.txt");
     long long start = 0, micros = 0, last = 0, count = 0;

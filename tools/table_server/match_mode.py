@@ -141,7 +141,11 @@ class Tournament:
             self.match_id += 1
             self.sign_up()
             out = self.play_round(0)
-            if out is None and self.rest():
+            if out is None:
+                if not self.rest():
+                    # The client closes itself when its rest clock runs out.
+                    self.s.log(event="match-end", panel="none", reason="no continue in the rest time")
+                    raise LeaveRun()
                 out = self.play_round(1)
             if self.t.hands_done():
                 return
