@@ -50,7 +50,9 @@ public:
         close(out[1]);
         out_ = out[0];
         std::string line;
-        while (ReadLine(line, 10000)) {
+        // A generous deadline: on a busy machine the interpreter alone can
+        // take many seconds to start.
+        while (ReadLine(line, 60000)) {
             if (line.rfind("LISTENING ", 0) == 0) {
                 port_ = std::atoi(line.substr(line.rfind(' ') + 1).c_str());
                 break;
