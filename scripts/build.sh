@@ -8,7 +8,10 @@ shift || true
 jobs="${VM_JOBS:-$(nproc)}"
 case "$kind" in
   normal)   opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=ON) ;;
-  sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON -DVM_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1) ;;
+  # Line tables are all a sanitizer's stack trace needs; the test programs
+  # themselves are built without optimisation (the code they test keeps -O1).
+  sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON -DVM_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1
+                  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DVM_TEST_COMPILE_OPTIONS=-O0) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$root/build/$kind" -G Ninja "${opts[@]}" >/dev/null

@@ -3,7 +3,7 @@
 # installed. Run as root on Debian 12. Nothing is fetched from anywhere else.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config mold
   zlib1g-dev libminizip-dev libpng-dev libjpeg-dev libtinyxml-dev librapidxml-dev
   libsimpleini-dev libssl-dev libsdl2-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-wqy-zenhei xfonts-wqy

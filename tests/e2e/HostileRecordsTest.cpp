@@ -16,13 +16,13 @@
 
 namespace {
 
-constexpr const char* kScenario = "hostile_records.scn";
+constexpr const char* kHostileScenario = "hostile_records.scn";
 constexpr const char* kProbeMark = "] alive ";
 
 // The labels of the scenario's probes, in order.
 std::vector<std::string> ProbeLabels()
 {
-    std::ifstream in(protocol_test::SourceDir() + "/tests/scenarios/" + kScenario);
+    std::ifstream in(protocol_test::SourceDir() + "/tests/scenarios/" + kHostileScenario);
     std::vector<std::string> labels;
     for (std::string line; std::getline(in, line);)
         if (line.rfind("probe ", 0) == 0)
@@ -86,8 +86,8 @@ std::vector<std::string> Beyond(const std::vector<std::string>& lines, const std
 
 TEST(HostileRecords, EachRecordLeavesOneLogLineAndLosesNothingAfterIt)
 {
-    const e2e_test::ScenarioRun run = e2e_test::RunScenario(kScenario);
-    e2e_test::ExpectPassed(run, kScenario);
+    const e2e_test::ScenarioRun run = e2e_test::RunScenario(kHostileScenario);
+    e2e_test::ExpectPassed(run, kHostileScenario);
 
     const std::vector<std::string> labels = ProbeLabels();
     ASSERT_GT(labels.size(), 100u);

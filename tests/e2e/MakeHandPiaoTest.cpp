@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr const char* kScenario = "make_hand_piao.scn";
+constexpr const char* kPiaoScenario = "make_hand_piao.scn";
 
 TEST(MakeHandPiao, PicksAndPiaoChoiceGoOutByteForByte)
 {
-    const e2e_test::ScenarioRun run = e2e_test::RunScenario(kScenario);
-    e2e_test::ExpectPassed(run, kScenario);
+    const e2e_test::ScenarioRun run = e2e_test::RunScenario(kPiaoScenario);
+    e2e_test::ExpectPassed(run, kPiaoScenario);
     // Each offer of tiles is announced in the chat.
     size_t notices = 0;
     for (size_t at = run.log.find("做牌中。。。"); at != std::string::npos; at = run.log.find("做牌中。。。", at + 1))

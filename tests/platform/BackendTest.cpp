@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <cstdint>
 
 namespace {
@@ -48,8 +49,10 @@ TEST(Process, KnowsTheExecutable) {
   std::string path = platform::ExecutablePath();
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path[0], '/');
-  EXPECT_EQ(platform::ExecutableBaseName(), "platform_core_test");
-  EXPECT_EQ(platform::ExecutableDir() + "/platform_core_test", path);
+  // The kernel's own record of the running program is the reference.
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(platform::ExecutableBaseName(), self.filename().string());
+  EXPECT_EQ(platform::ExecutableDir() + "/" + self.filename().string(), path);
   EXPECT_EQ(platform::ModulePath(nullptr), path);
 }
 

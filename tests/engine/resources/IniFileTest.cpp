@@ -12,10 +12,10 @@ namespace {
 
 using testing_support::TempDir;
 
-struct Releaser {
+struct IniReleaser {
   void operator()(IIniFile* ini) const { ini->Release(); }
 };
-using IniPtr = std::unique_ptr<IIniFile, Releaser>;
+using IniPtr = std::unique_ptr<IIniFile, IniReleaser>;
 
 IniPtr Parse(const std::string& text) {
   IniPtr ini(CreateIniFile());

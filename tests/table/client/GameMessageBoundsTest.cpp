@@ -12,12 +12,12 @@
 namespace {
 
 using namespace wiretest;
-constexpr auto kIn = GameWireDirection::ServerToClient;
-constexpr auto kOut = GameWireDirection::ClientToServer;
+constexpr auto kBoundsIn = GameWireDirection::ServerToClient;
+constexpr auto kBoundsOut = GameWireDirection::ClientToServer;
 
 TEST(GameMessageBoundsTest, EveryDecoderRefusesAShortBodyAndIgnoresTrailingBytes)
 {
-    for (GameWireDirection dir : {kIn, kOut}) {
+    for (GameWireDirection dir : {kBoundsIn, kBoundsOut}) {
         for (const GameMessageSpec& spec : GameMessageSpecs(dir)) {
             SCOPED_TRACE(spec.name);
             // The shortest body: the zeroed record encoded (empty lists, no entries).
@@ -51,21 +51,21 @@ struct ListCase {
 TEST(GameMessageBoundsTest, ListsAtAndBelowTheirBound)
 {
     const ListCase cases[] = {
-        {kIn, GM_MAKE_HAND_TILES, {}, 160, {}, 0x11},
-        {kIn, GM_DICE, {0}, 5, {}, 6},
-        {kIn, GM_SEAT_HAND, {1, 0}, 22, {0}, 0x11},
-        {kIn, GM_SEAT_HAND, {1, 1, 2, 3}, 22, {0, 0, 0}, 0x25},   // a meld's tile list
-        {kIn, GM_WILD_TILES, {}, 8, {0}, 0x35},
-        {kIn, GM_WILD_TILES, {0}, 16, {}, 0x35},
-        {kIn, GM_WINNERS, {}, 8, {}, 1},
-        {kIn, GM_MELD, {1, 2, 3, 3, 0x25, 0x25, 0x25}, 22, {}, 0x25},
-        {kIn, GM_TABLE_STATUS, {}, 64, {0, 0, 0, 0, 0, 0, 0}, 2},
-        {kIn, GM_SEAT_FLOWERS, {2}, 52, {}, 0x61},
-        {kIn, GM_SEAT_DISCARDS, {2}, 160, {}, 0x19},
-        {kIn, GM_READY_TILES, {2}, 160, {}, 0x19},
-        {kIn, GM_TABLE_TEXT, {}, 255, {}, 'a'},
-        {kOut, GM_MAKE_HAND_SET_HAND, {1}, 22, {}, 0x11},
-        {kOut, GM_MAKE_HAND_SET_WALL, {}, 160, {}, 0x11},
+        {kBoundsIn, GM_MAKE_HAND_TILES, {}, 160, {}, 0x11},
+        {kBoundsIn, GM_DICE, {0}, 5, {}, 6},
+        {kBoundsIn, GM_SEAT_HAND, {1, 0}, 22, {0}, 0x11},
+        {kBoundsIn, GM_SEAT_HAND, {1, 1, 2, 3}, 22, {0, 0, 0}, 0x25},   // a meld's tile list
+        {kBoundsIn, GM_WILD_TILES, {}, 8, {0}, 0x35},
+        {kBoundsIn, GM_WILD_TILES, {0}, 16, {}, 0x35},
+        {kBoundsIn, GM_WINNERS, {}, 8, {}, 1},
+        {kBoundsIn, GM_MELD, {1, 2, 3, 3, 0x25, 0x25, 0x25}, 22, {}, 0x25},
+        {kBoundsIn, GM_TABLE_STATUS, {}, 64, {0, 0, 0, 0, 0, 0, 0}, 2},
+        {kBoundsIn, GM_SEAT_FLOWERS, {2}, 52, {}, 0x61},
+        {kBoundsIn, GM_SEAT_DISCARDS, {2}, 160, {}, 0x19},
+        {kBoundsIn, GM_READY_TILES, {2}, 160, {}, 0x19},
+        {kBoundsIn, GM_TABLE_TEXT, {}, 255, {}, 'a'},
+        {kBoundsOut, GM_MAKE_HAND_SET_HAND, {1}, 22, {}, 0x11},
+        {kBoundsOut, GM_MAKE_HAND_SET_WALL, {}, 160, {}, 0x11},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(std::string(FindGameMessage(c.dir, c.id)->name) + " bound " + std::to_string(c.bound));
@@ -101,8 +101,8 @@ TEST(GameMessageBoundsTest, CountsAboveTheirBound)
         body.insert(body.end(), {0, 0});
         return body;
     };
-    EXPECT_EQ(DecodeError(kIn, GM_SEAT_HAND, seatHand(9)), GameWireError::None);
-    EXPECT_EQ(DecodeError(kIn, GM_SEAT_HAND, seatHand(10)), GameWireError::CountTooLarge);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_SEAT_HAND, seatHand(9)), GameWireError::None);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_SEAT_HAND, seatHand(10)), GameWireError::CountTooLarge);
 
     auto hidden = [](uint8_t melds, uint8_t handCount) {
         Bytes body = {3, melds};
@@ -111,10 +111,10 @@ TEST(GameMessageBoundsTest, CountsAboveTheirBound)
         body.insert(body.end(), {handCount, 1});
         return body;
     };
-    EXPECT_EQ(DecodeError(kIn, GM_SEAT_HAND_HIDDEN, hidden(9, 21)), GameWireError::None);
-    EXPECT_EQ(DecodeError(kIn, GM_SEAT_HAND_HIDDEN, hidden(10, 0)), GameWireError::CountTooLarge);
-    EXPECT_EQ(DecodeError(kIn, GM_SEAT_HAND_HIDDEN, hidden(0, 22)), GameWireError::CountTooLarge);
-    EXPECT_EQ(DecodeError(kIn, GM_SEAT_HAND_HIDDEN, hidden(0, 255)), GameWireError::CountTooLarge);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_SEAT_HAND_HIDDEN, hidden(9, 21)), GameWireError::None);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_SEAT_HAND_HIDDEN, hidden(10, 0)), GameWireError::CountTooLarge);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_SEAT_HAND_HIDDEN, hidden(0, 22)), GameWireError::CountTooLarge);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_SEAT_HAND_HIDDEN, hidden(0, 255)), GameWireError::CountTooLarge);
 }
 
 struct RefusalCase {
@@ -157,21 +157,21 @@ TEST(GameMessageBoundsTest, SeatsAreCheckedAgainstThePlayerCount)
         {GM_TABLE_STATUS, {0, 0, 0, 0, 0, 0, 0xFF, 0xFF}, GameWireError::None},
     };
     for (const RefusalCase& c : cases)
-        EXPECT_EQ(DecodeError(kIn, c.id, c.body), c.expected) << FindGameMessage(kIn, c.id)->name;
+        EXPECT_EQ(DecodeError(kBoundsIn, c.id, c.body), c.expected) << FindGameMessage(kBoundsIn, c.id)->name;
 
     // The meld source at the edges: the last seat stays, the first non-seat
     // reads as none.
     for (auto [source, expected] : {std::pair<uint8_t, uint8_t>{3, 3}, {4, 0xFF}, {200, 0xFF}, {0xFF, 0xFF}}) {
         GameSeatMeldRecord meld{};
-        ASSERT_TRUE(DecodeGameRecord(kIn, GM_MELD, Bytes{1, 2, source, 0, 0}, meld)) << int(source);
+        ASSERT_TRUE(DecodeGameRecord(kBoundsIn, GM_MELD, Bytes{1, 2, source, 0, 0}, meld)) << int(source);
         EXPECT_EQ(meld.meld.source, expected) << int(source);
         EXPECT_EQ(meld.meld.type, 2);
     }
 
     // A three-player table refuses seat 3.
     const GameWireLimits three{3, 136};
-    EXPECT_EQ(DecodeError(kIn, GM_DISCARD, {3, 0x11}, three), GameWireError::SeatOutOfRange);
-    EXPECT_EQ(DecodeError(kIn, GM_DISCARD, {2, 0x11}, three), GameWireError::None);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_DISCARD, {3, 0x11}, three), GameWireError::SeatOutOfRange);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_DISCARD, {2, 0x11}, three), GameWireError::None);
 }
 
 TEST(GameMessageBoundsTest, WallCountsAndPositionsStayInsideTheWall)
@@ -186,21 +186,21 @@ TEST(GameMessageBoundsTest, WallCountsAndPositionsStayInsideTheWall)
         {GM_WALL_TAKE_B, {255, 0x72}, GameWireError::WallOutOfRange},
     };
     for (const RefusalCase& c : cases)
-        EXPECT_EQ(DecodeError(kIn, c.id, c.body), c.expected) << FindGameMessage(kIn, c.id)->name;
+        EXPECT_EQ(DecodeError(kBoundsIn, c.id, c.body), c.expected) << FindGameMessage(kBoundsIn, c.id)->name;
 
     const GameWireLimits bigWall{4, 144};
-    EXPECT_EQ(DecodeError(kIn, GM_WALL, {144, 143, 140, 0, 1, 0}, bigWall), GameWireError::None);
-    EXPECT_EQ(DecodeError(kIn, GM_WALL_TAKE_B, {140, 0x72}, bigWall), GameWireError::None);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_WALL, {144, 143, 140, 0, 1, 0}, bigWall), GameWireError::None);
+    EXPECT_EQ(DecodeError(kBoundsIn, GM_WALL_TAKE_B, {140, 0x72}, bigWall), GameWireError::None);
 }
 
 TEST(GameMessageBoundsTest, IdsADirectionDoesNotCarryAreIgnored)
 {
     for (uint16_t id : {0x200, 0x209, 0x20a, 0x20d, 0x20e, 0x20f, 0x21c, 0x22a, 1033, 0})
-        EXPECT_EQ(DecodeError(kIn, id, {0, 0, 0, 0}), GameWireError::UnknownMessage) << id;
+        EXPECT_EQ(DecodeError(kBoundsIn, id, {0, 0, 0, 0}), GameWireError::UnknownMessage) << id;
     for (uint16_t id : {0x201, 0x206, 0x229, 1036})
-        EXPECT_EQ(DecodeError(kOut, id, {0, 0, 0, 0}), GameWireError::UnknownMessage) << id;
-    EXPECT_EQ(GameRecordSize(kIn, 0x209), 0u);
-    EXPECT_EQ(GameRecordSize(kOut, GM_CONTINUE), 2u);
+        EXPECT_EQ(DecodeError(kBoundsOut, id, {0, 0, 0, 0}), GameWireError::UnknownMessage) << id;
+    EXPECT_EQ(GameRecordSize(kBoundsIn, 0x209), 0u);
+    EXPECT_EQ(GameRecordSize(kBoundsOut, GM_CONTINUE), 2u);
 }
 
 TEST(GameMessageBoundsTest, EncoderRefusals)
@@ -210,25 +210,25 @@ TEST(GameMessageBoundsTest, EncoderRefusals)
     hand.seat = 1;
     std::fill(std::begin(hand.tiles.bytes), std::end(hand.tiles.bytes), uint8_t{0x11});
     Bytes body(64);
-    EXPECT_EQ(EncodeGameRecord(kOut, GM_MAKE_HAND_SET_HAND, hand, body).error, GameWireError::ListTooLong);
+    EXPECT_EQ(EncodeGameRecord(kBoundsOut, GM_MAKE_HAND_SET_HAND, hand, body).error, GameWireError::ListTooLong);
     hand.tiles.bytes[21] = 0;
-    EXPECT_EQ(EncodeGameRecord(kOut, GM_MAKE_HAND_SET_HAND, hand, body).size, 23u);
+    EXPECT_EQ(EncodeGameRecord(kBoundsOut, GM_MAKE_HAND_SET_HAND, hand, body).size, 23u);
 
     // An unterminated table text, an over-full fan list.
     GameTableTextRecord text;
     std::fill(std::begin(text.text), std::end(text.text), 'x');
     body.assign(300, 0);
-    EXPECT_EQ(EncodeGameRecord(kIn, GM_TABLE_TEXT, text, body).error, GameWireError::ListTooLong);
+    EXPECT_EQ(EncodeGameRecord(kBoundsIn, GM_TABLE_TEXT, text, body).error, GameWireError::ListTooLong);
     GameSeatHandRecord seatHand{};
     seatHand.meldCount = 10;
-    EXPECT_EQ(EncodeGameRecord(kIn, GM_SEAT_HAND, seatHand, body).error, GameWireError::CountTooLarge);
+    EXPECT_EQ(EncodeGameRecord(kBoundsIn, GM_SEAT_HAND, seatHand, body).error, GameWireError::CountTooLarge);
 
     // A body buffer too small for the encoding.
     GameSeatMeldRecord meld{};
     meld.meld.tiles.Assign(std::vector<uint8_t>{0x25, 0x25, 0x25});
     Bytes tiny(4);
-    EXPECT_EQ(EncodeGameRecord(kOut, GM_MELD, meld, tiny).error, GameWireError::NoRoom);
-    EXPECT_EQ(EncodeGameMessage(kOut, 0x201, RecordBytes(meld), body).error, GameWireError::UnknownMessage);
+    EXPECT_EQ(EncodeGameRecord(kBoundsOut, GM_MELD, meld, tiny).error, GameWireError::NoRoom);
+    EXPECT_EQ(EncodeGameMessage(kBoundsOut, 0x201, RecordBytes(meld), body).error, GameWireError::UnknownMessage);
 }
 
 } // namespace

@@ -63,7 +63,6 @@ const MeldList kConcealedSets = {Chow(0x11), Pung(0x22), Chow(0x31), Pair(0x15)}
 const char* const kKongNineBack = "7,2,2,2,2,2,2,2,2,3";
 const char* const kNoKongNineBack = "5,2,2,2,2,2,2,2,2,3";
 
-const char* const kHand13 = "0;0;;17'17'17'18'19'20'33'33'33'49'50'51'21;";
 const char* const kHand12 = "0;0;;17'17'17'18'19'20'33'33'33'49'50'51;";
 
 } // namespace

@@ -29,6 +29,9 @@ struct FanCase {
 
 using FanCaseList = std::vector<FanCase>;
 
+// Seat 0 holding a concealed thirteen-tile hand (the row's "seat" form).
+inline constexpr const char* kHand13 = "0;0;;17'17'17'18'19'20'33'33'33'49'50'51'21;";
+
 // The loaded decomposition's answer for the row's fan (asked alone, flag 1,
 // on a fresh checker of the factory's class).
 std::int16_t RunFanCase(const FanCase& row);

@@ -23,7 +23,6 @@ std::function<void(MahTableState&)> DealerAt(int dealer)
 const char* const kDrewEast = "3;0,0,65,0,0,0,0";
 const char* const kOtherWinds = "0;0;;66'67'68'17'18;";
 const char* const kEastAndOthers = "0;0;;65'66'67'68'17;";
-const char* const kHand13 = "0;0;;17'17'17'18'19'20'33'33'33'49'50'51'21;";
 
 } // namespace
 

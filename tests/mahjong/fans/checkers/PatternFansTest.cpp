@@ -15,7 +15,7 @@ const MeldList kSeventeenWild = {Pair(0x11), Group({0x12, 0x35}, MeldPair, {0x12
 
 const char* const kAllHonours = "0;0;;65'66'67'68'81'82'83'17'20'23'34'37'40;";
 const char* const kNoRed = "0;0;;65'66'67'68'82'83'17'20'23'34'37'40'49;";
-const char* const kDiscard = "2;0,17,0,0,0,1,1";
+const char* const kDiscardOf17 = "2;0,17,0,0,0,1,1";
 // Drew 0x12; the last discard was 0x11.
 const char* const kDrewAfter11 = "3;0,17,18,0,0,0,0";
 const char* const kFourElevens = "0;0;;17'17'17'17'19'19'20'20'21'21'22'22'18;";
@@ -46,7 +46,7 @@ FanCaseList PatternCases()
         PatternIs(18, 6, 1), PatternIs(18, 7, 0),
         PatternIs(20, 1, 1), PatternIs(20, 2, 0),
         {.id = 19, .expected = 1, .pattern = 7},
-        {.id = 19, .expected = 0, .table = kDiscard, .pattern = 7},
+        {.id = 19, .expected = 0, .table = kDiscardOf17, .pattern = 7},
         {.id = 19, .expected = 0, .pattern = 6},
         {.id = 34, .expected = 1, .groups = kOneRepeat, .pattern = 2},
         {.id = 34, .expected = 0, .groups = kOneRepeat, .pattern = 1},
@@ -67,10 +67,10 @@ FanCaseList PatternCases()
         {.id = 120, .expected = 1, .groups = kOneRepeat, .pattern = 2},
         {.id = 120, .expected = 0, .groups = Pairs({0x11, 0x11, 0x23, 0x14, 0x15, 0x16, 0x17}), .pattern = 2},
         {.id = 120, .expected = 0, .groups = kShiftedBamboo, .pattern = 2},
-        {.id = 174, .expected = 1, .table = kDiscard, .pattern = 2},
+        {.id = 174, .expected = 1, .table = kDiscardOf17, .pattern = 2},
         {.id = 174, .expected = 0, .pattern = 2},
         {.id = 175, .expected = 1, .pattern = 2},
-        {.id = 175, .expected = 0, .table = kDiscard, .pattern = 2},
+        {.id = 175, .expected = 0, .table = kDiscardOf17, .pattern = 2},
         // Fans 176 and 177 count the last discard though the hand was
         // self-drawn: four earlier-discarded 0x11 must be in the hand.
         {.id = 176, .expected = 1, .groups = kOneRepeat, .table = kDrewAfter11, .seat = kFourElevens, .pattern = 2},

@@ -12,7 +12,6 @@ const MeldList kAllPungs = {Pung(0x11), Pung(0x22), Kong(0x33), Pung(0x44), Pair
 const char* const kKongMelds = "0;0;17'17'17'17..-1.4,18'18'18'18..-1.4,19'19'19'19.19.1.3;20;";
 const char* const kOneKongEach = "0;0;17'17'17'17..-1.4,19'19'19'19.19.1.3;20;";
 const char* const kTwoExposed = "0;0;17'17'17'17.17.1.3,19'19'19'19.19.1.3;20;";
-const char* const kHand13 = "0;0;;17'17'17'18'19'20'33'33'33'49'50'51'21;";
 const char* const kCharacterSets = "0;0;;17'17'17'19'19'19'21'21'21'21'65;";
 const char* const kFlowerBetween = "0;0;;17'17'17'97'19'19'19'21'21'21'21;";
 const MeldList kThreeCharacterSets = {Pung(0x11), Pung(0x13), Kong(0x15), Pair(0x41)};

@@ -24,7 +24,6 @@ const MeldList kOneSuitConcealed = {Chow(0x11), Pung(0x15), Chow(0x16), Pair(0x1
 
 // A concealed fourteen-tile hand won on a normal draw, and the same won on
 // a discard.
-const char* const kHand13 = "0;0;;17'17'17'18'19'20'33'33'33'49'50'51'21;";
 const char* const kDrew = "3;0,0,18,0,0,0,0";
 const char* const kDiscard = "2;0,18,0,0,0,1,1";
 

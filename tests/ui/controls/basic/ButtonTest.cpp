@@ -13,7 +13,7 @@
 
 namespace {
 
-using Effects = std::vector<std::string>;
+using PlayedSounds = std::vector<std::string>;
 
 class Buttons : public testing_support::ControlFixture {
 protected:
@@ -51,7 +51,7 @@ TEST_F(Buttons, StatesFollowTheMouse)
         const char* what;
         void (*act)(SceneHost&);
         std::int32_t frame;
-        Effects played;
+        PlayedSounds played;
     };
     const Step steps[] = {
         {"enter", [](SceneHost& h) { h.Move(30, 30); }, 1, {kSndHover}},
@@ -174,7 +174,7 @@ TEST_F(Buttons, CheckBoxTogglesAndNotifies)
     host.Click(15, 15);
     EXPECT_EQ(1, box->GetChecked());
     EXPECT_EQ(1, box->GetCurrentFrameIndex());
-    EXPECT_EQ((Effects{kSndCheck}), host.PlayedEffects());
+    EXPECT_EQ((PlayedSounds{kSndCheck}), host.PlayedEffects());
     host.Click(15, 15);
     EXPECT_EQ(0, box->GetChecked());
     EXPECT_EQ(0, box->GetCurrentFrameIndex());

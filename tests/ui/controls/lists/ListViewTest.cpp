@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int32_t kHead = 20;
-constexpr int32_t kRow = ListItemContainer::kRowHeight;
+constexpr int32_t kViewHead = 20;
+constexpr int32_t kViewRow = ListItemContainer::kRowHeight;
 
 // A list view that records the keys of pressed rows.
 class RecordingListView : public uiListView {
@@ -198,13 +198,13 @@ TEST_F(ListViewTest, BarsFollowTheContentAndTheWheelMovesOnePage) {
   // grows back with it.
   Fill(view, 10);
   host.Render();
-  ASSERT_EQ(10 * kRow + kHead - 199, view->GetVertScrollBar()->GetRange());
-  EXPECT_EQ(10 * kRow + kHead - 199, view->GetVertScrollBar()->GetPageStep());
+  ASSERT_EQ(10 * kViewRow + kViewHead - 199, view->GetVertScrollBar()->GetRange());
+  EXPECT_EQ(10 * kViewRow + kViewHead - 199, view->GetVertScrollBar()->GetPageStep());
   Fill(view, 40);
   host.Render();
   uiScrollBar* v = view->GetVertScrollBar();
   // 40 rows and the header in a list of 200 less the hidden bar's pixel.
-  const int32_t range = 40 * kRow + kHead - (200 - 1);
+  const int32_t range = 40 * kViewRow + kViewHead - (200 - 1);
   EXPECT_EQ(range, v->GetRange());
   EXPECT_TRUE(v->IsVisible());
   EXPECT_EQ(300 - v->GetWidth(), view->GetList()->GetWidth());
@@ -226,10 +226,10 @@ TEST_F(ListViewTest, PressesReportTheRowsKey) {
   RecordingListView* view = MakeView();
   for (const char* key : {"k1", "k2"}) view->SetCell(key, {"name", key, "", 0});
   host.Render();
-  const int32_t x = 150, row0 = kHead + kRow / 2;
+  const int32_t x = 150, row0 = kViewHead + kViewRow / 2;
   host.Click(x, row0);
-  host.RightClick(x, row0 + kRow);
-  host.Click(x, row0 + 5 * kRow);  // below the last row
+  host.RightClick(x, row0 + kViewRow);
+  host.Click(x, row0 + 5 * kViewRow);  // below the last row
   host.DoubleClick(x, row0);
   EXPECT_EQ((std::vector<std::string>{"L:k1", "R:k2", "L:k1"}), view->clicks);
   EXPECT_EQ(view->GetRow("k1"), view->GetList()->GetSelectedRow());
