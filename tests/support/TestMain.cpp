@@ -26,6 +26,28 @@ std::set<std::string> SplitPaths(const char* text)
     return paths;
 }
 
+// The path a test records is the one its source was compiled under: absolute
+// in a batch, but relative to the build folder when a compiler cache rewrote
+// the command line. Both name the same file when the listed path ends with
+// the recorded one once its leading "./" and "../" are gone.
+bool SameSource(const std::string& listed, std::string recorded)
+{
+    while (recorded.rfind("./", 0) == 0 || recorded.rfind("../", 0) == 0)
+        recorded.erase(0, recorded.find('/') + 1);
+    if (recorded.empty() || recorded.size() > listed.size()) return false;
+    if (listed.compare(listed.size() - recorded.size(), recorded.size(), recorded) != 0)
+        return false;
+    return recorded.size() == listed.size() || recorded[0] == '/' ||
+           listed[listed.size() - recorded.size() - 1] == '/';
+}
+
+bool Listed(const std::set<std::string>& sources, const char* recorded)
+{
+    for (const std::string& listed : sources)
+        if (SameSource(listed, recorded)) return true;
+    return false;
+}
+
 // The filter that runs exactly the tests defined in the given sources; empty
 // when none is defined there.
 std::string FilterForSources(const std::set<std::string>& sources)
@@ -36,7 +58,7 @@ std::string FilterForSources(const std::set<std::string>& sources)
         const testing::TestSuite& suite = *unit.GetTestSuite(i);
         for (int j = 0; j < suite.total_test_count(); ++j) {
             const testing::TestInfo& info = *suite.GetTestInfo(j);
-            if (!sources.count(info.file())) continue;
+            if (!Listed(sources, info.file())) continue;
             if (!filter.empty()) filter += ':';
             filter += std::string(suite.name()) + "." + info.name();
         }
