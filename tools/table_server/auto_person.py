@@ -50,6 +50,16 @@ class AutoPerson:
             return self.channel.click(keyword)
         return self._retry("press %s" % keyword, action, seconds, required)
 
+    def expect_shown(self, *keywords):
+        """One of the controls comes on screen; answers which (None and a
+        problem of the run when none does)."""
+        def action():
+            shown = [k for k in keywords if self._shown(k)]
+            if not shown:
+                raise automation.ChannelError("none of %s is shown" % ", ".join(keywords))
+            return shown[0]
+        return self._retry("show %s" % " or ".join(keywords), action)
+
     def on_offer(self, mask, own_turn, discard):
         """Answers the offer on the screen; `discard` is the tile to play on
         the person's own turn."""

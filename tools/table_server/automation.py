@@ -72,8 +72,10 @@ class Channel:
         """{"visible": {keyword: "1"|"0"|"-"}, "state": [lines], "endpanel": [texts],
         "endpanel_at": [[x, y, text] inside the panel], "endrows": [texts of one line of the panel, left to right],
         "tiles": {keyword: "23 24 (31) | 25"} for hand rows,
-        "endpanel_rect": [left, top, width, height] on the screen while shown}"""
-        out = {"visible": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {}}
+        "endpanel_rect": [left, top, width, height] on the screen while shown,
+        "texts": {keyword: text} for text controls, "chat": [the chat view's last lines]}"""
+        out = {"visible": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {},
+               "texts": {}, "chat": []}
         row_at = {}
         for line in self.ask(" ".join(("dump",) + keywords))[:-1]:
             kind, _, rest = line.partition(" ")
@@ -87,6 +89,11 @@ class Channel:
                 out["tiles"][keyword] = value
             elif kind == "state":
                 out["state"].append(rest)
+            elif kind == "text":
+                keyword, _, value = rest.partition(" ")
+                out["texts"][keyword] = value
+            elif kind == "chat":
+                out["chat"].append(rest)
             elif kind == "endpanel":
                 x, y, text = (rest.split(" ", 2) + ["", ""])[:3]
                 out["endpanel"].append(text)
@@ -97,6 +104,10 @@ class Channel:
                     out["endrows"].append([])
                 out["endrows"][row_at[y]].append(text)
         return out
+
+    def type(self, text):
+        """Types the text into the control with the focus, as the keyboard would."""
+        return self.ask("type %s" % text)
 
     def shot(self, path):
         return self.ask("shot %s" % path)
