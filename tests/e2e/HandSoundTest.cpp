@@ -69,10 +69,10 @@ TEST(HandSound, EachDiscardAndClaimIsHeardInTheRecording)
     const std::string socket = dir / "channel/vm.sock";
     const std::string wav = dir / "hand.wav";
     // Every seat takes its time per move, so that one voice (up to a second)
-    // ends before the next move's; the seed's first hand is a short one
-    // with claims.
+    // ends before the next move's, and says no quick phrase (a longer voice
+    // of its own); the seed's first hand is a short one with claims.
     protocol_test::TableServerProcess server({"--play", "--auto-person", "--automation", socket, "--seed", "1",
-                                              "--hands", "1", "--pace", "1.25", "--transcript",
+                                              "--hands", "1", "--pace", "1.25", "--no-phrases", "--transcript",
                                               dir / "transcript.jsonl", "--write-launch", "SOUNDKEY",
                                               "--launch-dir", dir / "vellmora"});
     ASSERT_NE(0, server.Port());

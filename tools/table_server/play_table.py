@@ -465,7 +465,7 @@ class PlayTable:
             self.to_all(GM_WIN, bytes([index]))
             return ("win",)
         if index != self.person:
-            if can_win:
+            if can_win and not self.args.no_phrases:
                 self.room.maybe_phrase(index, self.talk)
             four = [t for t in set(seat.hand) if seat.hand.count(t) == 4]
             if four and can_win:

@@ -736,6 +736,8 @@ def main(argv=None):
                    help="play mode: the person and three scripted seats, hand after hand (no scenario)")
     p.add_argument("--seed", type=int, default=None, help="play mode: the wall's shuffle seed")
     p.add_argument("--hands", type=int, default=0, help="play mode: leave after this many hands (0: never)")
+    p.add_argument("--no-phrases", action="store_true",
+                   help="play mode: the scripted players say no quick phrases (a recording then holds the moves' voices alone)")
     p.add_argument("--pace", type=float, default=None,
                    help="play mode: seconds a scripted seat (and --auto-person) takes per move (default: 1 to 2 at random)")
     p.add_argument("--turn-seconds", type=int, default=15,
