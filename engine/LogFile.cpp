@@ -88,6 +88,7 @@ int LogFile::Open(void* module, const char* baseName, int naming, int flushEachL
   std::string modulePath = platform::ModulePath(module);
   size_t slash = modulePath.find_last_of('/');
   std::string folder = slash == std::string::npos ? std::string() : modulePath.substr(0, slash + 1);
+  if (const char* chosen = std::getenv("VM_LOG_DIR"); chosen && *chosen) folder = std::string(chosen) + "/";
   if (folder.empty() || !platform::IsWritableDirectory(folder)) {
     std::string state = platform::UserStateDir();
     if (!state.empty()) folder = state + "/";

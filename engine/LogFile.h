@@ -41,7 +41,9 @@ class LogFile {
 
   // Sets up the names and opens the first file in the module's folder (the
   // executable's when null; the user state folder when that is not
-  // writable). A null or empty base name is the module's file name without
+  // writable), or in the folder $VM_LOG_DIR names (tests give each run of
+  // a program a folder of its own, so that runs side by side never mix up
+  // their logs). A null or empty base name is the module's file name without
   // extension. Naming: 0 "<base>~<n>.log"; 3 "[date_time]<base>~<n>.log";
   // any other "[date]<base>~<n>.log". Answers 1 or 0.
   int Open(void* module, const char* baseName, int naming, int flushEachLine, int console);

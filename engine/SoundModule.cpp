@@ -127,7 +127,8 @@ int InitSound(const char* library, int sampleRate) {
   const uint32_t rate = sampleRate > 0 ? static_cast<uint32_t>(sampleRate) : 44100u;
   s.noSound = false;
   if (!fn.Init(kVmAudioDefaultDevice, rate, 0, nullptr, nullptr)) {
-    WriteLog(kLogToFile, "Sound system init failed, using no sound.");
+    // The one word a player without a sound device gets, on the terminal too.
+    WriteLog(kLogToFileAndDebugger, "Sound system init failed, using no sound.");
     fn.Init(kVmAudioNoSoundDevice, rate, 0, nullptr, nullptr);
     s.noSound = true;
   }

@@ -81,8 +81,9 @@ using VmAudioStopFn = int (*)();
 using VmAudioPauseFn = int (*)();
 using VmAudioSetConfigFn = uint32_t (*)(uint32_t option, uint32_t value);
 using VmAudioGetConfigFn = uint32_t (*)(uint32_t option);
-// Advances the clock of an offline device (the WAV-file device) by the given
-// milliseconds, mixing what plays; other devices ignore it.
+// Advances the clock of a stepped device (the null device, the WAV-file
+// device named "wavstep:") by the given milliseconds, mixing what plays;
+// devices on the wall clock ignore it.
 using VmAudioUpdateFn = int (*)(uint32_t milliseconds);
 
 using VmAudioSampleLoadFn = VmAudioHandle (*)(int memory, const void* file, uint64_t offset,

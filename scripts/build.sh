@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# build.sh [normal|sanitize] - configures and builds into build/<kind>.
+# build.sh [normal|sanitize] [TARGET...] - configures and builds into
+# build/<kind>: everything, or only the targets named (and what they need).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 kind="${1:-normal}"
+shift || true
 jobs="${VM_JOBS:-$(nproc)}"
 case "$kind" in
   normal)   opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=ON) ;;
@@ -13,4 +15,6 @@ case "$kind" in
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$root/build/$kind" -G Ninja "${opts[@]}" >/dev/null
-cmake --build "$root/build/$kind" -j "$jobs"
+targets=()
+[[ $# -gt 0 ]] && targets=(--target "$@")
+cmake --build "$root/build/$kind" -j "$jobs" "${targets[@]}"

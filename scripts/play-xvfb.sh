@@ -10,14 +10,14 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build/normal/play_xvfb}"
-display=":${VM_XVFB_DISPLAY:-79}"
+source "$root/scripts/xvfb-session.sh"
 run="$(mktemp -d)"
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
+# run.sh builds what the play needs; the screenshots need their tool too.
+bash "$root/scripts/build.sh" normal x_screenshot
 runner=""
 trap 'kill $runner $xvfb 2>/dev/null || true; rm -rf "$run"' EXIT
-export DISPLAY="$display"
-VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 > "$run/run.out" 2>&1 &
+xvfb_start 1280x1024x24
+VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 --turn-seconds 60 > "$run/run.out" 2>&1 &
 runner=$!
 status=0
 python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --hands 2 --close \

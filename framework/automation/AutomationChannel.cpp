@@ -12,6 +12,7 @@
 #include "platform/Backend.h"
 #include "platform/LocalSocketServer.h"
 #include "platform/MessageQueue.h"
+#include "platform/TextInput.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 #include "platform/WindowMessages.h"
@@ -75,6 +76,21 @@ std::string Click(uiGameFramework& framework, const Request& request)
     return out.str();
 }
 
+// The chat lines a dump shows, the newest last.
+constexpr size_t kDumpChatLines = 30;
+
+// The text typed as the keyboard types it: one character message per GBK
+// byte to the main window, which hands it to the control with the focus.
+std::string Type(uiGameFramework& framework, const Request& request)
+{
+    const std::string gbk = platform::TypedTextToGbk(request.text);
+    if (gbk.empty())
+        return Error("nothing to type in " + request.text);
+    for (const unsigned char byte : gbk)
+        platform::PostMessage(framework.GetHwnd(), platform::WM_CHAR, byte, 1);
+    return "ok " + std::to_string(gbk.size()) + "\n";
+}
+
 std::string Dump(uiGameFramework& framework, const Request& request)
 {
     std::string out;
@@ -84,7 +100,12 @@ std::string Dump(uiGameFramework& framework, const Request& request)
         const std::string tiles = RowTilesText(control);
         if (!tiles.empty())
             out += "tiles " + keyword + " " + tiles + "\n";
+        const std::string text = ControlText(control);
+        if (!text.empty())
+            out += "text " + keyword + " " + text + "\n";
     }
+    for (const std::string& line : ChatLines(framework.FindControl("", "KW_CHAT_PANEL_RICH_VIEW"), kDumpChatLines))
+        out += "chat " + line + "\n";
     if (TheChannel().state) {
         std::vector<std::string> lines;
         TheChannel().state(lines);
@@ -129,6 +150,12 @@ std::string Handle(uiGameFramework& framework, const std::string& line)
     case Verb::kRect: return Click(framework, request);
     case Verb::kDump: return Dump(framework, request);
     case Verb::kShot: return Shot(framework, request);
+    case Verb::kType: return Type(framework, request);
+    case Verb::kClose:
+        // As a frame budget's end: the room left, VM_SHOT's frame saved,
+        // the window closed; the answer goes before the window does.
+        framework.CloseClient(0);
+        return "ok\n";
     }
     return Error("unknown request");
 }

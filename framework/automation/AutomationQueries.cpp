@@ -6,8 +6,10 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/uiTextCtrl.h"
+#include "framework/browser/RichTextView.h"
 #include "framework/uiGameFramework.h"
 #include "platform/TextCodec.h"
+#include "ui/controls/uiRichView.h"
 #include "ui/controls/mahjong/HandMahUI.h"
 #include "ui/controls/mahjong/MahTileUI.h"
 #include "ui/controls/mahjong/PlayerMahUI.h"
@@ -126,6 +128,34 @@ std::vector<PanelText> EndPanelTexts(GUI* root)
         return a.y != b.y ? a.y < b.y : a.x < b.x;
     });
     return texts;
+}
+
+std::vector<std::string> ChatLines(GUI* chatView, size_t count)
+{
+    std::vector<std::string> out;
+    const auto* rich = dynamic_cast<uiRichView*>(chatView);
+    const auto* view = rich != nullptr ? dynamic_cast<const RichTextView*>(rich->View()) : nullptr;
+    if (view == nullptr)
+        return out;
+    const auto& lines = view->Document().Lines();
+    const size_t first = lines.size() > count ? lines.size() - count : 0;
+    for (size_t i = first; i < lines.size(); ++i) {
+        std::string text;
+        for (const MarkupItem& item : lines[i].items) {
+            if (item.kind == MarkupItem::kText)
+                text += item.text;
+            else if (item.kind == MarkupItem::kPicture)
+                text += "/" + std::to_string(item.picture / 10) + std::to_string(item.picture % 10) + "e";
+        }
+        out.push_back(platform::GbkToUtf8(text));
+    }
+    return out;
+}
+
+std::string ControlText(const GUI* control)
+{
+    const auto* text = dynamic_cast<const uiTextCtrl*>(control);
+    return text != nullptr && text->GetText() != nullptr ? platform::GbkToUtf8(text->GetText()) : std::string();
 }
 
 }  // namespace automation

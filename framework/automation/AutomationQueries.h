@@ -57,4 +57,12 @@ std::optional<Rect> EndPanelRect(GUI* root);
 // empty while the panel is hidden or missing.
 std::vector<PanelText> EndPanelTexts(GUI* root);
 
+// The texts of the chat view's last lines (at most `count`), oldest first,
+// in UTF-8; a picture shows as its code "/NNe". Empty without the view.
+std::vector<std::string> ChatLines(GUI* chatView, size_t count);
+
+// The text of a text control, in UTF-8; empty for a control that shows no
+// text.
+std::string ControlText(const GUI* control);
+
 }  // namespace automation

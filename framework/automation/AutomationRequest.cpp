@@ -46,6 +46,23 @@ bool IsPlainKeyword(const std::string& word)
 bool ParseRequest(const std::string& line, Request* request, std::string* why)
 {
     *request = Request{};
+    if (line.rfind("type ", 0) == 0) {
+        request->verb = Verb::kType;
+        request->text = line.substr(5);
+        if (!request->text.empty() && request->text.back() == '\r')
+            request->text.pop_back();
+        if (request->text.empty() || request->text.size() > kMaxTypedBytes) {
+            *why = "expected type TEXT of 1 to " + std::to_string(kMaxTypedBytes) + " bytes";
+            return false;
+        }
+        for (const char c : request->text) {
+            if (static_cast<unsigned char>(c) < 0x20) {
+                *why = "type takes no control characters";
+                return false;
+            }
+        }
+        return true;
+    }
     std::vector<std::string> words;
     std::istringstream in(line);
     for (std::string word; in >> word;)
@@ -79,6 +96,13 @@ bool ParseRequest(const std::string& line, Request* request, std::string* why)
         }
         request->file = file;
         return true;
+    }
+    if (verb == "close") {
+        request->verb = Verb::kClose;
+        if (words.size() == 1)
+            return true;
+        *why = "expected close alone";
+        return false;
     }
     *why = "unknown request " + verb;
     return false;

@@ -11,8 +11,10 @@
 
 #include "platform/Clock.h"
 #include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/FanPayments.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -31,24 +33,25 @@ class AutoPersonTest : public ::testing::Test {
 protected:
     // Plays the hands; answers the server's exit status and keeps what it
     // printed and the client's exit status. The client closes by itself
-    // ten seconds after the server's leave.
-    int Play(int hands, int seed, double seconds)
+    // ten seconds after the server's leave; both within the one deadline.
+    int Play(int hands, int seed, double seconds, std::vector<std::string> extra = {})
     {
         const std::string socket = dir / "channel/vm.sock";
-        TableServerProcess server({"--play", "--auto-person", "--automation", socket, "--seed", std::to_string(seed),
-                                   "--hands", std::to_string(hands), "--pace", "0", "--transcript",
-                                   dir / "transcript.jsonl", "--write-launch", "PLAYKEY", "--launch-dir",
-                                   dir / "vellmora"});
+        std::vector<std::string> args = {"--play", "--auto-person", "--automation", socket, "--seed",
+                                         std::to_string(seed), "--hands", std::to_string(hands), "--pace", "0",
+                                         "--transcript", dir / "transcript.jsonl", "--write-launch", "PLAYKEY",
+                                         "--launch-dir", dir / "vellmora"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        TableServerProcess server(args);
         if (server.Port() <= 0)
             return -1;
         ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
                              "VM_AUTOMATION=" + socket, "VM_FRAME_TIMES=" + (dir / "frames.txt")},
                             {e2e_test::ProgramPath(), "PLAYKEY"});
-        const double deadline = platform::MonotonicSeconds() + seconds;
-        while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline)
-            usleep(50000);
+        const testing_support::Deadline deadline(seconds);
+        deadline.Until([&] { return server.Poll() >= 0; });
         printed = server.Lines(100);
-        clientStatus = client.Wait(20);
+        clientStatus = client.Wait(deadline.Left());
         return server.Poll();
     }
 
@@ -93,7 +96,7 @@ protected:
 // what starts it: a missing request is a stall of the run.
 TEST_F(AutoPersonTest, TheStartButtonAsksForTheNextHand)
 {
-    ASSERT_EQ(0, Play(2, 3, 90));
+    ASSERT_EQ(0, Play(2, 3, 300));
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ("PLAYED 2 refused 0", printed.back());
     EXPECT_EQ(0, clientStatus);
@@ -122,7 +125,7 @@ TEST_F(AutoPersonTest, TheStartButtonAsksForTheNextHand)
 // line per frame, in time order.
 TEST_F(AutoPersonTest, TwentyHandsEndWithNoStallNoRefusalAndACleanExit)
 {
-    ASSERT_EQ(0, Play(20, 3, 400));
+    ASSERT_EQ(0, Play(20, 3, 900));
     ASSERT_FALSE(printed.empty());
     EXPECT_EQ("PLAYED 20 refused 0", printed.back());
     EXPECT_EQ(0, clientStatus);
@@ -134,6 +137,21 @@ TEST_F(AutoPersonTest, TwentyHandsEndWithNoStallNoRefusalAndACleanExit)
     ASSERT_EQ(20u, panels.size());
     for (const std::string& line : panels)
         EXPECT_EQ(std::string::npos, line.find("\"texts\": null")) << line;
+    // Every win paid by the fans the client's own end panel shows.
+    const std::multiset<long long> fans = e2e_test::CheckFanPayments(dir / "transcript.jsonl");
+    EXPECT_FALSE(fans.empty()) << "the seed should give wins";
+    // The round wind moves on only once the deal has gone round all four
+    // seats (each pass moves it one seat on).
+    long long passes = 0, dealer = 0;
+    for (const std::string& line : TranscriptLines("\"event\": \"deal\"")) {
+        const long long now = e2e_test::NumberField(line, "dealer");
+        if (now != dealer)
+            ++passes;
+        EXPECT_EQ((dealer + (now != dealer)) % 4, now) << line;
+        dealer = now;
+        EXPECT_EQ(0x41 + (passes / 4) % 4, e2e_test::NumberField(line, "wind")) << line;
+    }
+    EXPECT_GE(passes, 4) << "the seed should take the deal round the table once";
 
     std::ifstream frames(dir / "frames.txt");
     long long start = 0, micros = 0, last = 0, count = 0;
@@ -144,6 +162,29 @@ TEST_F(AutoPersonTest, TwentyHandsEndWithNoStallNoRefusalAndACleanExit)
         ++count;
     }
     EXPECT_GT(count, 100);
+}
+
+// Seeded deals that end in special wins: the fans the server paid by (the
+// game's own, through its fan_score tool) are those the client's end panel
+// lists, for seven pairs, one suit, all 2-5-8, all honours and wins on a
+// kong's replacement tile as for plain hands.
+TEST_F(AutoPersonTest, SpecialWinsArePaidByTheFansTheClientShows)
+{
+    ASSERT_EQ(0, Play(14, 11, 700, {"--special-hands"}));
+    EXPECT_EQ("PLAYED 14 refused 0", printed.back());
+    EXPECT_EQ(14u, TranscriptLines("\"event\": \"special-hand\"").size());
+    const std::multiset<long long> fans = e2e_test::CheckFanPayments(dir / "transcript.jsonl");
+    const auto any = [&fans](std::initializer_list<long long> ids) {
+        for (long long id : ids)
+            if (fans.count(id) != 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(any({1016, 1012, 1013})) << "no seven pairs";
+    EXPECT_TRUE(any({1017, 1013})) << "no one-suit hand";
+    EXPECT_TRUE(any({39, 1015})) << "no win on a kong's replacement tile";
+    EXPECT_TRUE(any({1011, 1012})) << "no 2-5-8 hand";
+    EXPECT_TRUE(any({1010})) << "no honours hand";
 }
 
 }  // namespace

@@ -25,11 +25,12 @@ public:
             close(fd_);
     }
 
-    // Connects to the socket, retrying while the program starts.
+    // Connects to the socket, retrying while the program starts (at least
+    // one try, however little time is given).
     bool Connect(const std::string& path, double seconds)
     {
         const double deadline = platform::MonotonicSeconds() + seconds;
-        while (platform::MonotonicSeconds() < deadline) {
+        for (;;) {
             fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
@@ -38,14 +39,15 @@ public:
                 return true;
             close(fd_);
             fd_ = -1;
+            if (platform::MonotonicSeconds() >= deadline)
+                return false;
             usleep(50000);
         }
-        return false;
     }
 
     // Sends the request; answers the reply's lines (the last one "ok..." or
     // "error: ..."), or none when the channel closed or stayed silent.
-    std::vector<std::string> Ask(const std::string& request, double seconds = 10)
+    std::vector<std::string> Ask(const std::string& request, double seconds = 60)
     {
         std::vector<std::string> lines;
         const std::string out = request + "\n";

@@ -12,7 +12,9 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "tests/e2e/AutomationClient.h"
+#include "tests/framework/shell/ProgramRun.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/Deadline.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/TempDir.h"
 
@@ -35,10 +37,13 @@ protected:
         ASSERT_NE(0, server->Port());
         client = std::make_unique<ChildProgram>(
             std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
-                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
+                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket, "VM_LOG_DIR=" + dir.Path()},
             std::vector<std::string>{e2e_test::ProgramPath(), "AUTOKEY"});
     }
 
+    // What a test waits for (the program's start, a click's effect, its end)
+    // comes within this, however busy the machine.
+    const testing_support::Deadline deadline{180};
     testing_support::TempDir dir;
     std::unique_ptr<TableServerProcess> server;
     std::unique_ptr<ChildProgram> client;
@@ -50,7 +55,7 @@ TEST_F(AutomationTest, AnswersRequestsAndClicksThroughTheInputPath)
     const std::string socket = folder + "/vm.sock";
     Start(socket);
     AutomationClient channel;
-    ASSERT_TRUE(channel.Connect(socket, 20));
+    ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
     struct stat st {};
     ASSERT_EQ(0, lstat(folder.c_str(), &st));
     EXPECT_EQ(0700u, st.st_mode & 07777);
@@ -111,7 +116,7 @@ TEST_F(AutomationTest, AnswersRequestsAndClicksThroughTheInputPath)
     // The close button, clicked through the input queue, closes the client.
     const std::string click = channel.AskLast("click KW_TITLE_BAR_BTN_CLOSE");
     EXPECT_EQ(0u, click.rfind("ok ", 0)) << click;
-    EXPECT_EQ(0, client->Wait(20));
+    EXPECT_EQ(0, client->Wait(deadline.Left()));
     EXPECT_FALSE(std::filesystem::exists(socket)) << "the socket goes with the program";
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     const size_t leave = transcript.find("\"name\": \"CMDT_PLAYERLEAVE\"");
@@ -126,8 +131,12 @@ TEST_F(AutomationTest, AFolderOthersCanEnterIsRefused)
     chmod(folder.c_str(), 0755);
     const std::string socket = folder + "/vm.sock";
     Start(socket);
+    // Once the program has said it does not listen, nothing is there.
+    EXPECT_TRUE(deadline.Until([&] {
+        return program_run::RunLog(dir.Path()).find("Automation => not listening") != std::string::npos;
+    }));
     AutomationClient channel;
-    EXPECT_FALSE(channel.Connect(socket, 3));
+    EXPECT_FALSE(channel.Connect(socket, 0));
     EXPECT_FALSE(std::filesystem::exists(socket));
 }
 
@@ -137,20 +146,19 @@ TEST_F(AutomationTest, AnOverlongRequestDropsThePeerAndTheNextOneIsServed)
     Start(socket);
     {
         AutomationClient channel;
-        ASSERT_TRUE(channel.Connect(socket, 20));
+        ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
         EXPECT_TRUE(channel.Ask(std::string(5000, 'x')).empty());
     }
     AutomationClient again;
-    ASSERT_TRUE(again.Connect(socket, 5));
+    ASSERT_TRUE(again.Connect(socket, deadline.Left()));
     EXPECT_EQ("ok", again.AskLast("dump"));
 }
 
 TEST_F(AutomationTest, TheServerRunsTableVerbsOnTheClientsScreen)
 {
     Start(dir / "channel/vm.sock", "e2e_room_channel.scn");
-    EXPECT_EQ(0, client->Wait(30));
-    for (int i = 0; i < 100 && server->Poll() < 0; ++i)
-        usleep(50000);
+    EXPECT_EQ(0, client->Wait(deadline.Left()));
+    deadline.Until([&] { return server->Poll() >= 0; });
     EXPECT_EQ(0, server->Poll()) << testing_support::TempDir::Read(dir / "transcript.json");
 }
 

@@ -18,6 +18,7 @@
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/framework/shell/ProgramRun.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 
 namespace e2e_test {
@@ -42,37 +43,39 @@ public:
         if (server_.Port() != 0)
             client_ = std::make_unique<testing_support::ChildProgram>(
                 std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir_.Path(),
-                                         "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket_},
+                                         "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket_,
+                                         "VM_LOG_DIR=" + dir_.Path()},
                 std::vector<std::string>{ProgramPath(), "SCNKEY"});
     }
 
-    // Waits up to `seconds` for the client, then for the server.
-    ScenarioRun Finish(double seconds = 90)
+    // Waits for the client, then for the server, within the play's one
+    // deadline (counted from its start).
+    ScenarioRun Finish()
     {
         ScenarioRun run;
         if (!client_)
             return run;
-        run.client = client_->Wait(seconds);
+        run.client = client_->Wait(deadline_.Left());
         client_.reset();
-        for (int i = 0; i < 200 && server_.Poll() < 0; ++i)
-            usleep(50000);
+        deadline_.Until([&] { return server_.Poll() >= 0; });
         run.server = server_.Poll();
         run.transcript = testing_support::TempDir::Read(dir_ / "transcript.json");
-        run.log = program_run::NewestLog();
+        run.log = program_run::RunLog(dir_.Path());
         return run;
     }
 
 private:
+    const testing_support::Deadline deadline_{300};
     testing_support::TempDir dir_;
     std::string socket_;
     protocol_test::TableServerProcess server_;
     std::unique_ptr<testing_support::ChildProgram> client_;
 };
 
-// Plays tests/scenarios/<scenario>; waits up to `seconds` for the client.
-inline ScenarioRun RunScenario(const std::string& scenario, double seconds = 90)
+// Plays tests/scenarios/<scenario> to its end.
+inline ScenarioRun RunScenario(const std::string& scenario)
 {
-    return ScenarioPlay(scenario).Finish(seconds);
+    return ScenarioPlay(scenario).Finish();
 }
 
 // The frames a scenario file expects from the client, each checked as it

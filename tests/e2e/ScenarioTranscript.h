@@ -65,6 +65,19 @@ struct ClientTraffic {
     int leaves = 0;                       // CMDT_PLAYERLEAVE commands
 };
 
+// The game-stream record a transcript line carries (the command is 11201
+// from the client, 11200 from the server); false for other lines.
+inline bool StreamRecordOf(const std::string& line, const char* command, TableMessage* out)
+{
+    const std::string body = TranscriptField(line, "body");
+    if (line.find(std::string("\"cmd\": ") + command) == std::string::npos || body.size() < 8)
+        return false;
+    out->id = std::stoi(body.substr(2, 2) + body.substr(0, 2), nullptr, 16);
+    const size_t size = std::stoul(body.substr(6, 2) + body.substr(4, 2), nullptr, 16);
+    out->data = body.substr(8, 2 * size);
+    return true;
+}
+
 inline ClientTraffic ReadClientTraffic(const std::string& transcript)
 {
     ClientTraffic out;
@@ -74,13 +87,32 @@ inline ClientTraffic ReadClientTraffic(const std::string& transcript)
             continue;
         if (line.find("\"name\": \"CMDT_PLAYERLEAVE\"") != std::string::npos)
             ++out.leaves;
-        const std::string body = TranscriptField(line, "body");
-        if (line.find("\"cmd\": 11201") == std::string::npos || body.size() < 8)
+        TableMessage message;
+        if (StreamRecordOf(line, "11201", &message) && message.id >= 256)
+            out.messages.push_back(message);
+    }
+    return out;
+}
+
+// A table message the server sent, with the time it went (the transcript's
+// "t", seconds on the machine's monotonic clock).
+struct SentMessage {
+    TableMessage message;
+    double at = 0;
+};
+
+// The table messages the server sent with one of the sub-ids, in order.
+inline std::vector<SentMessage> SentMessages(const std::string& transcript, std::initializer_list<int> ids)
+{
+    std::vector<SentMessage> out;
+    std::istringstream in(transcript);
+    for (std::string line; std::getline(in, line);) {
+        TableMessage message;
+        if (line.find("\"dir\": \"S>C\"") == std::string::npos || !StreamRecordOf(line, "11200", &message))
             continue;
-        const int id = std::stoi(body.substr(2, 2) + body.substr(0, 2), nullptr, 16);
-        const size_t size = std::stoul(body.substr(6, 2) + body.substr(4, 2), nullptr, 16);
-        if (id >= 256)
-            out.messages.push_back({id, body.substr(8, 2 * size)});
+        for (int id : ids)
+            if (id == message.id)
+                out.push_back({message, std::stod(TranscriptField(line, "t"))});
     }
     return out;
 }

@@ -3,9 +3,9 @@
 // reports, and x_screenshot saves what the display shows.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
-
-#include <filesystem>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
@@ -13,6 +13,7 @@
 #include "tests/e2e/ScenarioTranscript.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -25,24 +26,35 @@ bool OnPath(const std::string& program)
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// An Xvfb display of its own: the first free number from one picked by the
-// process id, so parallel tests do not meet.
+// An Xvfb display of its own: the server picks a free number and writes it
+// on a pipe once it takes clients (-displayfd).
 class VirtualDisplay {
 public:
-    VirtualDisplay()
+    explicit VirtualDisplay(const testing_support::Deadline& deadline)
     {
-        for (int n = 100 + getpid() % 300, tries = 0; tries < 50; ++n, ++tries) {
-            if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-                std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-                continue;
-            name_ = ":" + std::to_string(n);
-            server_ = std::make_unique<ChildProgram>(
-                std::vector<std::string>{},
-                std::vector<std::string>{"/usr/bin/Xvfb", name_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-            for (int i = 0; i < 100 && !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
-                usleep(50000);
+        int ready[2];
+        if (pipe2(ready, O_CLOEXEC) != 0)
             return;
+        // The server's end stays open across its exec.
+        const int serverEnd = fcntl(ready[1], F_DUPFD, 3);
+        close(ready[1]);
+        server_ = std::make_unique<ChildProgram>(
+            std::vector<std::string>{},
+            std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", std::to_string(serverEnd), "-screen", "0",
+                                     "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+        close(serverEnd);
+        std::string number;
+        pollfd in{ready[0], POLLIN, 0};
+        while (number.find('\n') == std::string::npos && poll(&in, 1, static_cast<int>(deadline.Left() * 1000)) > 0) {
+            char chunk[16];
+            const ssize_t n = read(ready[0], chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            number.append(chunk, static_cast<size_t>(n));
         }
+        close(ready[0]);
+        if (number.find('\n') != std::string::npos)
+            name_ = ":" + number.substr(0, number.find('\n'));
     }
     const std::string& Name() const { return name_; }
 
@@ -83,8 +95,9 @@ std::vector<int> Numbers(const std::string& list)
 TEST(Xvfb, ARealClickAtTheReportedRectangleClosesTheClient)
 {
     SKIP_WITHOUT_X();
+    const testing_support::Deadline deadline(180);
     testing_support::TempDir dir;
-    VirtualDisplay display;
+    VirtualDisplay display(deadline);
     ASSERT_FALSE(display.Name().empty());
     protocol_test::TableServerProcess server(
         "room_idle.scn", dir / "transcript.json", {"--write-launch", "XKEY", "--launch-dir", dir / "vellmora"});
@@ -94,24 +107,37 @@ TEST(Xvfb, ARealClickAtTheReportedRectangleClosesTheClient)
                          "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
                         {e2e_test::ProgramPath(), "XKEY"});
     AutomationClient channel;
-    ASSERT_TRUE(channel.Connect(socket, 30));
+    ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
     int x = 0, y = 0, w = 0, h = 0;
     const std::string rect = channel.AskLast("rect KW_TITLE_BAR_BTN_CLOSE");
     ASSERT_EQ(4, std::sscanf(rect.c_str(), "ok %d %d %d %d", &x, &y, &w, &h)) << rect;
 
-    // What the display shows: the window inside the screen, the button's
-    // place drawn (not the black of the empty screen).
-    const std::unique_ptr<Bitmap> image = ScreenPicture(dir / "screen.png", display.Name());
-    ASSERT_NE(nullptr, image);
-    ASSERT_EQ(1280, image->Width());
-    EXPECT_NE(0u, image->Row(y + h / 2)[x + w / 2] & 0xFFFFFF);
+    // What the display shows once the window is up: the window inside the
+    // screen, the button's place drawn (not the black of the empty screen).
+    std::unique_ptr<Bitmap> image;
+    const auto buttonDrawn = [&] {
+        image = ScreenPicture(dir / "screen.png", display.Name());
+        return image && image->Width() == 1280 && (image->Row(y + h / 2)[x + w / 2] & 0xFFFFFF) != 0;
+    };
+    ASSERT_TRUE(deadline.Until(buttonDrawn)) << "the close button at " << x << "," << y << " was never drawn";
 
     ASSERT_EQ(0, RunOnDisplay({"/usr/bin/xdotool", "mousemove", std::to_string(x + w / 2), std::to_string(y + h / 2),
                       "click", "1"},
                      display.Name()));
-    EXPECT_EQ(0, client.Wait(20));
+    EXPECT_EQ(0, client.Wait(deadline.Left()));
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERLEAVE\""));
+}
+
+// The headline's glyphs in the panel's text colour within its first 48x16
+// pixels at (left, top); none on the line just above.
+int HeadlineGlyphs(const Bitmap& image, int left, int top)
+{
+    int glyph = 0;
+    for (int y = top; y < top + 16 && y < image.Height(); ++y)
+        for (int x = left; x < left + 48 && x < image.Width(); ++x)
+            glyph += (image.Row(y)[x] & 0xFFFFFF) == 0xFFCC88;
+    return glyph;
 }
 
 // A whole hand with real X input: the server's table verbs click by
@@ -121,8 +147,9 @@ TEST(Xvfb, ARealClickAtTheReportedRectangleClosesTheClient)
 TEST(Xvfb, AFullHandPlayedWithRealClicksShowsTheEndPanel)
 {
     SKIP_WITHOUT_X();
+    const testing_support::Deadline deadline(300);
     testing_support::TempDir dir;
-    VirtualDisplay display;
+    VirtualDisplay display(deadline);
     ASSERT_FALSE(display.Name().empty());
     // The server runs xdotool on this display.
     setenv("DISPLAY", display.Name().c_str(), 1);
@@ -142,8 +169,7 @@ TEST(Xvfb, AFullHandPlayedWithRealClicksShowsTheEndPanel)
     const auto serverLeft = [&] {
         return !e2e_test::LastTranscriptLine(testing_support::TempDir::Read(transcript), "\"cmd\": 11104").empty();
     };
-    for (int i = 0; i < 1200 && !serverLeft() && server.Poll() < 0; ++i)
-        usleep(50000);
+    deadline.Until([&] { return serverLeft() || server.Poll() >= 0; });
     ASSERT_TRUE(serverLeft()) << testing_support::TempDir::Read(transcript);
     const std::string seen =
         e2e_test::LastTranscriptLine(testing_support::TempDir::Read(transcript), "\"event\": \"end-panel\"");
@@ -151,25 +177,23 @@ TEST(Xvfb, AFullHandPlayedWithRealClicksShowsTheEndPanel)
     const std::vector<int> headline = Numbers(e2e_test::TranscriptField(seen, "headline"));
     ASSERT_EQ(4u, panel.size()) << seen;
     ASSERT_EQ(2u, headline.size()) << seen;
-    const std::unique_ptr<Bitmap> image = ScreenPicture(dir / "screen.png", display.Name());
-    ASSERT_NE(nullptr, image);
 
-    // The headline's glyphs are drawn in the panel's text colour; the rest
-    // of its line is the panel's background.
-    int glyph = 0;
+    // The display catches up with what the channel saw within a frame or so.
     const int left = panel[0] + headline[0], top = panel[1] + headline[1];
-    for (int y = top; y < top + 16 && y < image->Height(); ++y)
-        for (int x = left; x < left + 48 && x < image->Width(); ++x)
-            glyph += (image->Row(y)[x] & 0xFFFFFF) == 0xFFCC88;
-    EXPECT_GE(glyph, 20) << "no headline at " << left << "," << top;
+    std::unique_ptr<Bitmap> image;
+    const auto headlineShown = [&] {
+        image = ScreenPicture(dir / "screen.png", display.Name());
+        return image && HeadlineGlyphs(*image, left, top) >= 20;
+    };
+    EXPECT_TRUE(deadline.Until(headlineShown)) << "no headline at " << left << "," << top;
+    ASSERT_NE(nullptr, image);
     int above = 0;
     for (int x = left; x < left + 48; ++x)
         above += (image->Row(top - 4)[x] & 0xFFFFFF) == 0xFFCC88;
     EXPECT_EQ(0, above);
 
-    EXPECT_EQ(0, client.Wait(30));
-    for (int i = 0; i < 200 && server.Poll() < 0; ++i)
-        usleep(50000);
+    EXPECT_EQ(0, client.Wait(deadline.Left()));
+    deadline.Until([&] { return server.Poll() >= 0; });
     EXPECT_EQ(0, server.Poll()) << testing_support::TempDir::Read(transcript);
     e2e_test::ExpectExactTraffic(scenario, testing_support::TempDir::Read(transcript));
     EXPECT_NE(std::string::npos, testing_support::TempDir::Read(transcript).find("xdotool mousemove"));

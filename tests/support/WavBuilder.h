@@ -84,7 +84,8 @@ inline bool ReadRecording(const std::string& path, Recording* out) {
   std::memcpy(&dataBytes, &bytes[40], 4);
   if (dataBytes > bytes.size() - 44) return false;
   out->samples.resize(dataBytes / 2);
-  std::memcpy(out->samples.data(), bytes.data() + 44, dataBytes);
+  // A recording just opened holds no frames yet (and no sample buffer).
+  if (dataBytes > 0) std::memcpy(out->samples.data(), bytes.data() + 44, dataBytes);
   return true;
 }
 

@@ -47,6 +47,8 @@ void PulseButton::OnMouseLeave() {
 void PulseButton::OnLButton(int32_t x, int32_t y, int32_t action) {
   if (action == kMouseClick) {
     ++clicks_;
+    std::printf("click %d\n", clicks_);
+    std::fflush(stdout);
     PlayEffect("demo.snd_click", 100, 0, 1.0f, 0);
     Invalidate(nullptr, 0);
   }
@@ -65,4 +67,10 @@ int DragPanel::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
 void DragPanel::OnMoved(int32_t, int32_t) {
   // The old area and the new one both have to be painted again.
   Invalidate(nullptr, 1);
+}
+
+void DragPanel::OnDragEnd() {
+  std::printf("panel dropped at %d,%d\n", GetX(), GetY());
+  std::fflush(stdout);
+  GUI::OnDragEnd();
 }

@@ -12,7 +12,8 @@ class SkinBackground : public GUI {
 };
 
 // A button skinned with an animation that pulses while the mouse is over it;
-// a click plays the click sound and is counted.
+// a click plays the click sound, is counted and printed ("click N"), so a
+// script clicking it with real input sees it land.
 class PulseButton : public GUI {
  public:
   int OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) override;
@@ -25,9 +26,11 @@ class PulseButton : public GUI {
   int clicks_ = 0;
 };
 
-// A titled panel that follows the mouse while its left button is held.
+// A titled panel that follows the mouse while its left button is held; where
+// it is let go is printed ("panel dropped at X,Y" in its parent).
 class DragPanel : public GUI {
  public:
   int OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) override;
   void OnMoved(int32_t x, int32_t y) override;
+  void OnDragEnd() override;
 };

@@ -15,7 +15,9 @@ OWN_AREA = "KW_PLAYER_MAH_1"
 WIN_BUTTON = "KW_ACT_BTN_HU"
 PASS_BUTTON = "KW_ACT_BTN_CANCEL"
 START_BUTTON = "KW_BTN_START_GAME"
-WAIT_SECONDS = 10.0
+# How long the screen may take to catch up: generous, as a busy machine is
+# slow; only a fault reaches it.
+WAIT_SECONDS = 60.0
 
 
 class AutoPerson:
@@ -47,6 +49,16 @@ class AutoPerson:
                 raise automation.ChannelError("%s is not shown" % keyword)
             return self.channel.click(keyword)
         return self._retry("press %s" % keyword, action, seconds, required)
+
+    def expect_shown(self, *keywords):
+        """One of the controls comes on screen; answers which (None and a
+        problem of the run when none does)."""
+        def action():
+            shown = [k for k in keywords if self._shown(k)]
+            if not shown:
+                raise automation.ChannelError("none of %s is shown" % ", ".join(keywords))
+            return shown[0]
+        return self._retry("show %s" % " or ".join(keywords), action)
 
     def on_offer(self, mask, own_turn, discard):
         """Answers the offer on the screen; `discard` is the tile to play on

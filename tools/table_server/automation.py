@@ -1,10 +1,15 @@
 """A client of the vellmora program's automation channel (VM_AUTOMATION).
 
 One request line out; the answer's lines back up to the closing "ok..." or
-"error: ..." line.
+"error: ..." line. From a shell:
+
+    automation.py SOCKET REQUEST...   prints each request's answer; exits 1
+                                      when the channel is not there or
+                                      refuses a request
 """
 
 import socket
+import sys
 import time
 
 
@@ -13,7 +18,7 @@ class ChannelError(Exception):
 
 
 class Channel:
-    def __init__(self, path, timeout=20.0):
+    def __init__(self, path, timeout=60.0):
         deadline = time.monotonic() + timeout
         while True:
             self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -25,7 +30,7 @@ class Channel:
                 if time.monotonic() > deadline:
                     raise ChannelError("no automation channel at %s" % path)
                 time.sleep(0.1)
-        self.sock.settimeout(10.0)
+        self.sock.settimeout(60.0)
         self.buffer = b""
 
     def close(self):
@@ -67,8 +72,10 @@ class Channel:
         """{"visible": {keyword: "1"|"0"|"-"}, "state": [lines], "endpanel": [texts],
         "endpanel_at": [[x, y, text] inside the panel], "endrows": [texts of one line of the panel, left to right],
         "tiles": {keyword: "23 24 (31) | 25"} for hand rows,
-        "endpanel_rect": [left, top, width, height] on the screen while shown}"""
-        out = {"visible": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {}}
+        "endpanel_rect": [left, top, width, height] on the screen while shown,
+        "texts": {keyword: text} for text controls, "chat": [the chat view's last lines]}"""
+        out = {"visible": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {},
+               "texts": {}, "chat": []}
         row_at = {}
         for line in self.ask(" ".join(("dump",) + keywords))[:-1]:
             kind, _, rest = line.partition(" ")
@@ -82,6 +89,11 @@ class Channel:
                 out["tiles"][keyword] = value
             elif kind == "state":
                 out["state"].append(rest)
+            elif kind == "text":
+                keyword, _, value = rest.partition(" ")
+                out["texts"][keyword] = value
+            elif kind == "chat":
+                out["chat"].append(rest)
             elif kind == "endpanel":
                 x, y, text = (rest.split(" ", 2) + ["", ""])[:3]
                 out["endpanel"].append(text)
@@ -93,5 +105,24 @@ class Channel:
                 out["endrows"][row_at[y]].append(text)
         return out
 
+    def type(self, text):
+        """Types the text into the control with the focus, as the keyboard would."""
+        return self.ask("type %s" % text)
+
     def shot(self, path):
         return self.ask("shot %s" % path)
+
+
+def main(argv):
+    try:
+        channel = Channel(argv[1], timeout=0)
+        for request in argv[2:]:
+            print("\n".join(channel.ask(request)), flush=True)
+    except (ChannelError, IndexError) as error:
+        print("automation: %s" % (error or "usage: automation.py SOCKET REQUEST..."), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -6,6 +6,14 @@ pung or kong, then a chow for the next seat only); the person is offered
 every legal claim, kong and win with its ActionMask and may send only what
 was offered, with tiles it holds. Anything else is refused with a log line
 and the offer is repeated.
+
+Wins are valued by the game's own fans (fan_scorer.py asks the build's
+fan_score tool) and every loser pays the fans' points times the base score
+the table shows. The room answers around the table (room_services.py): chat
+and quick phrases come back, the user list shows the scores after each hand,
+props are listed and used. When the person's discard clock runs out the
+server discards for it and puts the seat in trust until the stop-trust
+button hands it back. --match plays a short tournament (match_mode.py).
 """
 
 import random
@@ -14,18 +22,22 @@ import sys
 import time
 
 import auto_person
+import fan_scorer
+import match_mode
 import play_rules as rules
+import room_services
+import special_hands
 import table_server as wire
 
 # Table game messages, server to client.
-GM_HAND_START, GM_HAND_FINISH = 0x201, 0x202
+GM_HAND_START, GM_HAND_FINISH, GM_TRUST = 0x201, 0x202, 0x205
 GM_OFFER_ACTIONS, GM_MAKE_HAND_STAGE, GM_TURN_CLOCK = 0x206, 0x207, 0x208
 GM_WALL, GM_DICE, GM_DEAL_DONE = 0x211, 0x214, 0x215
 GM_SEAT_HAND, GM_SEAT_HAND_HIDDEN = 0x216, 0x217
-GM_DRAW, GM_DISCARD, GM_WIN, GM_MELD, GM_ROUND_INFO = 0x21a, 0x21b, 0x21d, 0x21f, 0x220
-VIEW_ROUND_RESULT, VIEW_SEAT_SCORES = 1026, 1036
+GM_DRAW, GM_DISCARD, GM_WIN, GM_MELD, GM_ROUND_INFO, GM_TABLE_STATUS = 0x21a, 0x21b, 0x21d, 0x21f, 0x220, 0x221
+VIEW_ROUND_RESULT, VIEW_BASE_SCORE, VIEW_SEAT_SCORES = 1026, 1029, 1036
 # Client to server.
-C_CONTINUE, C_DISCARD, C_PASS, C_WIN, C_MELD = 521, 539, 540, 541, 543
+C_TRUST, C_CONTINUE, C_DISCARD, C_PASS, C_WIN, C_MELD = 517, 521, 539, 540, 541, 543
 # Framework messages.
 FW_GAME_STARTED, FW_GAME_ENDED, FW_ENTER_BUTTONS, FW_START_REQUEST = 10, 11, 17, 8
 FW_PLAYER_READY = 8      # server to client: a player's value (here: ready)
@@ -35,17 +47,24 @@ USER_LIST_WIDTHS = (70, 20, 48, 48)
 CMD_PLAYERLEAVE, CMD_PLAYERLEAVEEX_TOCLIENT = 11101, 11104
 
 PLAY_STAGE = 10          # the make-hand stage of normal play
-BASE_SCORE = 10
+PHASE_DRAW = 3           # the table phase of a seat holding its drawn tile
+NO_SEAT = 0xFF
+BASE_SCORE = 10          # the base score the table shows; a loser pays fan points x base
+BASE_KIND_SCORE = 1      # 1029's kind: the plaque reads as a base score
 RESERVED_TILES = 14      # the hand is drawn when a draw would leave fewer
 FACE_DOWN = 0x72
 AUTO_TURN_SECONDS = 30   # --auto-person: the longest wait for the screen's move
+CLOCK_GRACE = 1.0        # the person's clock shows 00 a moment before the server acts
 WIN_SELF_DRAWN, WIN_ON_DISCARD, DRAWN_GAME = 1, 2, 5
 
 SCRIPTED_PLAYERS = (("东风客", "1"), ("小梅", "0"), ("老周", "1"))
 
-SCORE_RULE = ("Scores: a win on a discard takes 3 x base (%d) from the discarder; a self-drawn win "
-              "takes 2 x base from each other seat; a drawn game moves nothing. The dealer keeps the "
-              "deal when it wins; otherwise the deal passes to the next seat." % BASE_SCORE)
+SCORE_RULE = ("Scores: a win is valued by the game's fans in multiply mode (the points of the fans found "
+              "multiply: 硬胡x2 2, 七对 6, 清一色 6, 将一色 6, 风一色 20, 清一色七对 20, 将一色七对 20, 杠开 3, "
+              "杠开x2 2); the discarder of a winning tile pays points x base (%d), on a self-drawn win each "
+              "other seat does; a drawn game moves nothing. The dealer keeps the deal when it wins; otherwise "
+              "the deal passes to the next seat, and the round wind moves on once the deal has gone round all "
+              "four seats." % BASE_SCORE)
 
 
 class ClientLeft(Exception):
@@ -57,9 +76,11 @@ class Stalled(Exception):
 
 
 class Seat:
-    def __init__(self, name, sex):
-        self.name, self.sex = name, sex
+    """A seat's tiles in the hand being played."""
+
+    def __init__(self):
         self.hand, self.melds, self.drawn = [], [], None
+        self.after_kong = False      # the drawn tile is a kong's replacement
 
     def hidden_body(self, index):
         return bytes([index, len(self.melds)]) + b"".join(m.wire() for m in self.melds) + \
@@ -90,13 +111,24 @@ class PlayTable:
         self.s = session
         self.args = args
         self.rng = random.Random(args.seed)
+        # Pace and talk draw from their own generator, so a seed deals the
+        # same walls whatever the pace.
+        self.talk = random.Random(None if args.seed is None else args.seed + 1)
         self.person = 0
-        self.seats = [Seat("me", "1")] + [Seat(n, sex) for n, sex in SCRIPTED_PLAYERS]
+        self.players = [room_services.Player(args.nid, "me", "1", 0)] + [
+            room_services.Player(args.nid + i, name, sex, i) for i, (name, sex) in enumerate(SCRIPTED_PLAYERS, 1)]
+        self.seats = [Seat() for _ in range(4)]
+        self.room = room_services.RoomServices(self)
+        self.match = match_mode.Tournament(self) if args.match else None
+        self.scorer = fan_scorer.FanScorer(args.fan_score)
         self.totals = [0, 0, 0, 0]
         self.dealer = 0
+        self.deal_passes = 0     # how often the deal moved on: four make a round
         self.hands_played = 0
         self.refused = 0
         self.start_requested = False
+        self.in_hand = False
+        self.trusted = False
         self.auto = None
         self.problems = []
 
@@ -110,7 +142,8 @@ class PlayTable:
 
     def next_move(self, timeout):
         """The person's next table move, or None when the time ran out.
-        Continues, start requests and heartbeats are taken on the way."""
+        Continues, start requests, trust, room and tournament requests and
+        heartbeats are taken on the way."""
         deadline = time.monotonic() + timeout
         while True:
             left = deadline - time.monotonic()
@@ -122,6 +155,8 @@ class PlayTable:
             command, body = got
             if command == CMD_PLAYERLEAVE:
                 raise ClientLeft()
+            if self.room.take(command, body) or (self.match is not None and self.match.take(command, body)):
+                continue
             if command != wire.CMD_GAME_TOSERVER or len(body) < 4:
                 continue
             sub_id, size = struct.unpack_from("<HH", body)
@@ -132,10 +167,17 @@ class PlayTable:
                     self.start_requested = True
                 else:
                     self.refuse(Move(sub_id, data), "a start request for another player")
+            elif sub_id == C_TRUST:
+                self.on_trust_request(data)
+            elif self.room.take_stream(sub_id, data):
+                continue
             elif sub_id in (C_CONTINUE, C_DISCARD, C_PASS, C_WIN, C_MELD):
                 return Move(sub_id, data)
-            # Anything else (trust, quick phrases, other framework messages)
-            # does not change the table.
+            # Anything else (other framework messages) does not change the table.
+
+    def pace(self):
+        """How long a scripted seat (or the trusted person's seat) takes."""
+        return self.args.pace if self.args.pace is not None else self.talk.uniform(1.0, 2.0)
 
     def pause(self, seconds):
         """Lets time pass for the scripted seats, taking what the client
@@ -165,15 +207,18 @@ class PlayTable:
         self.problems.append("stall: %s" % what)
 
     def refuse(self, move, reason):
+        self.refuse_record(move.sub_id, move.data, reason)
+
+    def refuse_record(self, sub_id, data, reason):
         self.refused += 1
-        log("refused %d %s: %s" % (move.sub_id, move.data.hex(), reason))
-        self.s.log(event="refused", sub=move.sub_id, body=move.data.hex(), reason=reason)
+        log("refused %d %s: %s" % (sub_id, data.hex(), reason))
+        self.s.log(event="refused", sub=sub_id, body=data.hex(), reason=reason)
 
     def offer(self, mask, clock=False, own_turn=False):
         self.stream(GM_OFFER_ACTIONS, struct.pack("<BI", self.person, mask))
         if clock:
             self.stream(GM_TURN_CLOCK, bytes([self.person, self.args.turn_seconds]))
-        if self.auto is not None:
+        if self.auto is not None and not self.trusted:
             seat = self.seats[self.person]
             discard = seat.drawn or rules.pick_discard(seat.hand) if own_turn else 0
             self.auto.on_offer(mask, own_turn, discard)
@@ -186,6 +231,23 @@ class PlayTable:
             self.problems += self.auto.problems
             self.auto.problems = []
 
+    # --- Trust -------------------------------------------------------------------
+    def set_trust(self, on, why):
+        """Trust on: the server plays the person's seat; off: the person
+        plays again. The client shows or hides its trust panel on GM_TRUST."""
+        if self.trusted == on:
+            return
+        self.trusted = on
+        self.to_all(GM_TRUST, bytes([self.person, 1 if on else 0]))
+        self.s.log(event="trust", on=on, why=why)
+
+    def on_trust_request(self, data):
+        """The trust button (on) or the stop-trust button (off)."""
+        if len(data) < 2 or data[0] != self.person or data[1] > 1:
+            self.refuse_record(C_TRUST, data, "a trust request that is not the person's")
+            return
+        self.set_trust(data[1] == 1, "the person asked")
+
     # --- Seating and hands -------------------------------------------------------
     def seat_players(self):
         a = self.args
@@ -193,31 +255,50 @@ class PlayTable:
         # the sex icon, score and level title, with their widths.
         codes, widths = bytes(USER_LIST_COLUMNS), bytes(USER_LIST_WIDTHS)
         self.stream(FW_USER_LIST_COLUMNS, bytes([len(codes)]) + wire.short_text(codes) + wire.short_text(widths))
-        for index, seat in enumerate(self.seats):
-            nid = a.nid + index
-            record = wire.user_record(a.bid, nid, seat.name, index, sex=seat.sex)
-            self.stream(4, record)
-            self.stream(5, struct.pack("<IIB", a.bid, nid, 1))
-            self.stream(6, struct.pack("<IIB", a.bid, nid, 0))
+        for player in self.players:
+            self.room.send_record(player)
+            self.stream(5, struct.pack("<IIB", a.bid, player.nid, 1))
+            self.stream(6, struct.pack("<IIB", a.bid, player.nid, 0))
+
+    def rotate_scripted_seats(self):
+        """The scripted players move one seat on (the change-seat request)."""
+        others = self.players[1:]
+        others = others[-1:] + others[:-1]
+        for seat, player in enumerate(others, 1):
+            player.seat = seat
+        self.players[1:] = others
+        for player in others:
+            self.room.send_record(player)
+            self.stream(6, struct.pack("<IIB", self.args.bid, player.nid, 0))
+
+    def hands_done(self):
+        return self.args.hands > 0 and self.hands_played >= self.args.hands
 
     def run(self):
         self.seat_players()
         if self.args.auto_person:
             self.auto = auto_person.AutoPerson(self.args.automation, self.args.shots)
         try:
-            while self.args.hands <= 0 or self.hands_played < self.args.hands:
-                result = self.play_hand()
-                self.finish_hand(result)
-                self.hands_played += 1
-                if self.args.hands > 0 and self.hands_played >= self.args.hands:
-                    break
-                self.await_next_hand()
+            if self.match is not None:
+                self.match.run()
+            else:
+                while not self.hands_done():
+                    result = self.play_hand()
+                    self.finish_hand(result)
+                    self.hands_played += 1
+                    if self.hands_done():
+                        break
+                    self.await_next_hand()
         except (ClientLeft, Stalled) as ended:
             self.collect_problems()
             self.s.log(event="client-left" if isinstance(ended, ClientLeft) else "stopped",
                        hands=self.hands_played)
             print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
             return
+        except match_mode.LeaveRun:
+            pass
+        finally:
+            self.scorer.close()
         self.collect_problems()
         self.s.log(event="server-leave", hands=self.hands_played)
         self.s.send(CMD_PLAYERLEAVEEX_TOCLIENT, b"")
@@ -253,18 +334,29 @@ class PlayTable:
         self.rng.shuffle(self.wall)
         for seat in self.seats:
             seat.hand, seat.melds, seat.drawn = [self.wall.pop() for _ in range(13)], [], None
+            seat.after_kong = False
+        if self.args.special_hands:
+            special_hands.rig(self, self.rng)
         dealer = self.seats[self.dealer]
         dealer.drawn = self.wall.pop()
         dealer.hand.append(dealer.drawn)
 
+    def round_wind(self):
+        """East until the deal has gone round all four seats, then South..."""
+        return 0x41 + (self.deal_passes // 4) % 4
+
     def play_hand(self):
         self.deal()
+        self.in_hand = True
         number = self.hands_played
         self.stream(FW_GAME_STARTED, struct.pack("<I", number + 1))
         self.to_all(GM_HAND_START, b"\x00")
         self.to_all(GM_MAKE_HAND_STAGE, bytes([PLAY_STAGE]))
-        wind = 0x41 + (number // 4) % 4
-        self.to_all(GM_ROUND_INFO, struct.pack("<IIIBBBII", 0, 0, 0, 0, wind, self.dealer, BASE_SCORE, 100))
+        # The base score is one figure everywhere: the round record, its
+        # plaque and the base-score view message.
+        self.to_all(GM_ROUND_INFO, struct.pack("<IIIBBBII", 0, 0, 0, 0, self.round_wind(), self.dealer,
+                                               BASE_SCORE, BASE_SCORE))
+        self.stream(VIEW_BASE_SCORE, struct.pack("<iiH", BASE_SCORE, 1, BASE_KIND_SCORE))
         count = len(self.wall)
         # Positions on the ring of 136: draws run down from position 0 (0,
         # 135, 134, ...), replacement draws up from the position after it,
@@ -280,7 +372,11 @@ class PlayTable:
                 self.stream(GM_SEAT_HAND_HIDDEN, seat.hidden_body(index))
         self.to_all(GM_DEAL_DONE, b"\x00")
         self.await_continue("the deal")
-        self.s.log(event="deal", hand=number + 1, dealer=self.dealer,
+        # The table's status after the deal: the dealer is on turn with its
+        # fourteenth tile (a draw), so a dealer that wins on the deal is
+        # valued as a self-drawn win by every client.
+        self.to_all(GM_TABLE_STATUS, bytes([1, PHASE_DRAW, 0, 0, FACE_DOWN, 0, 0, NO_SEAT, self.dealer]))
+        self.s.log(event="deal", hand=number + 1, dealer=self.dealer, wind=self.round_wind(),
                    hands=[bytes(sorted(s.hand)).hex() for s in self.seats])
         return self.play_turns(self.dealer)
 
@@ -294,39 +390,40 @@ class PlayTable:
         seat = self.seats[index]
         seat.hand.append(tile)
         seat.drawn = tile
+        seat.after_kong = replacement
         self.to_all(GM_DRAW, bytes([index, tile if index == self.person else FACE_DOWN]))
         return True
 
     def play_turns(self, current):
         """Plays turns from the seat holding a full hand until the hand ends;
-        answers (kind, winner, source)."""
+        answers (kind, winner, source, tile)."""
         can_win = True
         while True:
             action = self.take_turn(current, can_win)
             can_win = True
             if action[0] == "win":
-                return WIN_SELF_DRAWN, current, current
+                return WIN_SELF_DRAWN, current, current, self.seats[current].drawn
             if action[0] == "kong":
                 if not self.draw(current, True):
-                    return DRAWN_GAME, -1, -1
+                    return DRAWN_GAME, -1, -1, 0
                 continue
             tile = action[1]
+            self.seats[current].after_kong = False
             self.to_all(GM_DISCARD, bytes([current, tile]))
             claim = self.resolve_claims(current, tile)
             if claim is None:
                 current = (current + 1) % 4
                 if not self.draw(current, False):
-                    return DRAWN_GAME, -1, -1
+                    return DRAWN_GAME, -1, -1, 0
                 continue
             claimer, kind, meld = claim
             if kind == "win":
-                self.seats[claimer].hand.append(tile)
-                return WIN_ON_DISCARD, claimer, current
+                return WIN_ON_DISCARD, claimer, current, tile
             self.lay_meld(claimer, meld)
             current = claimer
             if meld.type == rules.EXPOSED_KONG:
                 if not self.draw(current, True):
-                    return DRAWN_GAME, -1, -1
+                    return DRAWN_GAME, -1, -1, 0
             else:
                 can_win = False   # a chow or pung is followed by a discard
 
@@ -346,18 +443,39 @@ class PlayTable:
         self.to_all(GM_MELD, bytes([index]) + meld.wire())
 
     def take_turn(self, index, can_win):
-        seat = self.seats[index]
         self.to_all(GM_TURN_CLOCK, bytes([index, self.args.turn_seconds]))
-        if index == self.person:
+        if index == self.person and not self.trusted:
             return self.person_turn(can_win)
-        self.pause(self.args.pace)
+        if index == self.person:
+            # The trusted seat moves at the scripted pace; the stop-trust
+            # button may hand it back meanwhile.
+            self.pause(self.pace())
+            if not self.trusted:
+                return self.person_turn(can_win)
+        else:
+            self.pause(self.pace())
+        return self.scripted_turn(index, can_win)
+
+    def scripted_turn(self, index, can_win):
+        """A scripted seat's (or the trusted person's) move on its turn: a
+        win, else a concealed kong of four alike, else the discard rule."""
+        seat = self.seats[index]
         if can_win and rules.is_winning(seat.hand, len(seat.melds)):
             self.reveal(index)
             self.to_all(GM_WIN, bytes([index]))
             return ("win",)
-        tile = rules.pick_discard(seat.hand)
+        if index != self.person:
+            if can_win and not self.args.no_phrases:
+                self.room.maybe_phrase(index, self.talk)
+            four = [t for t in set(seat.hand) if seat.hand.count(t) == 4]
+            if four and can_win:
+                self.lay_meld(index, rules.Meld(rules.CONCEALED_KONG, [min(four)] * 4))
+                return ("kong",)
+        tile = seat.drawn if index == self.person and seat.drawn else rules.pick_discard(seat.hand)
         seat.hand.remove(tile)
         seat.drawn = None
+        if index == self.person:
+            self.offer(0)
         return ("discard", tile)
 
     def reveal(self, index):
@@ -367,15 +485,22 @@ class PlayTable:
     def person_turn(self, can_win):
         seat = self.seats[self.person]
         mask = rules.turn_mask(seat.hand, seat.melds, can_win)
+        if self.auto is not None:
+            self.pause(self.pace())      # the automated person takes its time too
         self.offer(mask, own_turn=True)
+        self.s.log(event="turn-offer", mask=mask)
+        # The turn clock runs on the person's screen; when it has run out
+        # the server plays the turn and the seat goes into trust.
+        deadline = time.monotonic() + self.args.turn_seconds + CLOCK_GRACE
         while True:
-            # A person may think as long as it likes; the automated one
-            # answers at once or not at all.
-            move = self.next_move(24 * 3600 if self.auto is None else AUTO_TURN_SECONDS)
-            if move is None:
-                if self.auto is not None:
+            left = deadline - time.monotonic()
+            if self.trusted or left <= 0:
+                if left <= 0 and self.auto is not None:
                     self.stall("no move on the person's turn")
-                    raise Stalled()
+                self.set_trust(True, "the discard clock ran out" if left <= 0 else "the person asked")
+                return self.scripted_turn(self.person, can_win)
+            move = self.next_move(left)
+            if move is None:
                 continue
             reason = self.check_turn_move(move, mask)
             if reason:
@@ -434,10 +559,15 @@ class PlayTable:
             mask = rules.claim_mask(seat.hand, len(seat.melds), tile, step == 1)
             if not mask:
                 continue
-            if index == self.person:
+            if index == self.person and self.trusted:
+                claim = ("win",) if mask & rules.WIN else None
+            elif index == self.person:
                 claim = self.person_claim(mask, discarder, tile)
             else:
                 claim = self.scripted_claim(seat, mask, discarder, tile)
+                if claim is not None:
+                    # A claim is a move: a scripted seat takes its time.
+                    self.pause(self.pace())
             if claim is not None:
                 claims.append((priority(claim), step, index, claim))
         if not claims:
@@ -463,6 +593,8 @@ class PlayTable:
     def person_claim(self, mask, discarder, tile):
         """Offers the claims and waits for the person's answer or the turn
         clock; answers the claim or None for a pass."""
+        if self.auto is not None:
+            self.pause(self.pace())      # the automated person takes its time too
         self.offer(mask, clock=True)
         deadline = time.monotonic() + self.args.turn_seconds
         while True:
@@ -512,17 +644,34 @@ class PlayTable:
         return ("meld", rules.Meld(meld.type, tiles, tile, discarder)), ""
 
     # --- Hand end ----------------------------------------------------------------
+    def value_win(self, kind, winner, tile):
+        """The winner's fans from the game's own fan list; None when the
+        tool refuses the hand (a problem of the run: nothing is paid)."""
+        seat = self.seats[winner]
+        if kind == WIN_ON_DISCARD:
+            hand, way = list(seat.hand), fan_scorer.ON_DISCARD
+        else:
+            hand = fan_scorer.concealed_without(seat.hand, tile)
+            way = fan_scorer.KONG_DRAW if seat.after_kong else fan_scorer.SELF_DRAWN
+        try:
+            return self.scorer.value(hand, seat.melds, way, tile)
+        except fan_scorer.ScoringError as error:
+            log(str(error))
+            self.s.log(event="scoring-error", what=str(error))
+            self.problems.append(str(error))
+            return None
+
     def finish_hand(self, result):
-        kind, winner, source = result
+        """Pays the hand, shows its end and answers the score changes."""
+        kind, winner, source, tile = result
         scores = [0, 0, 0, 0]
-        if kind == WIN_SELF_DRAWN:
-            for s in range(4):
-                if s != winner:
-                    scores[s] -= 2 * BASE_SCORE
-                    scores[winner] += 2 * BASE_SCORE
-        elif kind == WIN_ON_DISCARD:
-            scores[source] -= 3 * BASE_SCORE
-            scores[winner] += 3 * BASE_SCORE
+        win = self.value_win(kind, winner, tile) if kind in (WIN_SELF_DRAWN, WIN_ON_DISCARD) else None
+        if win is not None:
+            pay = win.total * BASE_SCORE
+            payers = [s for s in range(4) if s != winner] if kind == WIN_SELF_DRAWN else [source]
+            for s in payers:
+                scores[s] -= pay
+                scores[winner] += pay
         for s in range(4):
             self.totals[s] += scores[s]
         for index in range(4):
@@ -539,16 +688,27 @@ class PlayTable:
                 record += struct.pack("<qq", scores[s], self.totals[s])
             self.stream(VIEW_SEAT_SCORES, record)
         self.stream(FW_GAME_ENDED, struct.pack("<I", self.hands_played + 1))
-        self.stream(FW_ENTER_BUTTONS, b"\x01")
+        self.stream(FW_ENTER_BUTTONS, b"\x01" if self.match is not None else b"\x03")
+        self.room.update_scores(self.players, scores)
+        # The client hides its trust panel with the hand; the seat is the
+        # person's again in the next one.
+        self.trusted = False
+        self.in_hand = False
         self.s.log(event="hand-end", hand=self.hands_played + 1, kind=kind, winner=winner, source=source,
-                   scores=scores, totals=list(self.totals))
-        print("HAND %d kind %d winner %d source %d" % (self.hands_played + 1, kind, winner, source), flush=True)
+                   scores=scores, totals=list(self.totals), base=BASE_SCORE,
+                   fans=None if win is None else [list(f) for f in win.fans],
+                   points=None if win is None else win.total)
+        print("HAND %d kind %d winner %d source %d points %d" % (
+            self.hands_played + 1, kind, winner, source, 0 if win is None else win.total), flush=True)
         if self.auto is not None:
-            headline = "荒庄" if kind == DRAWN_GAME else "胡牌:" + self.seats[winner].name
+            headline = "荒庄" if kind == DRAWN_GAME else "胡牌:" + self.players[winner].name
             texts = self.auto.after_hand(self.hands_played + 1, headline)
             self.s.log(event="end-panel", hand=self.hands_played + 1, texts=texts)
         if winner != self.dealer:
+            # The dealer keeps the deal only by winning; a drawn game passes it.
             self.dealer = (self.dealer + 1) % 4
+            self.deal_passes += 1
+        return scores
 
 
 def priority(claim):

@@ -48,7 +48,8 @@ Upper-case verbs are the table verbs that the table client's in-process
 runner reads too (client_verbs.py); here they reach the real client through
 its automation channel (--automation PATH).
 
-The transcript (--transcript FILE) is JSON lines, one per frame or event.
+The transcript (--transcript FILE) is JSON lines, one per frame or event,
+each with its time "t" in seconds on the machine's monotonic clock.
 """
 
 import argparse
@@ -136,7 +137,7 @@ def short_text(text):
     return bytes([len(data)]) + data
 
 
-def user_record(bid, nid, nickname, seat, sex="1"):
+def user_record(bid, nid, nickname, seat, sex="1", score=1200, wins=10, losses=8, draws=2):
     """Framework message 4: id pair, then the player's record with its tail.
     The sex is one character: "1" male, anything else female."""
     out = struct.pack("<II", bid, nid)
@@ -144,8 +145,8 @@ def user_record(bid, nid, nickname, seat, sex="1"):
     out += sex.encode()[:1]
     out += struct.pack("<iqiiiii", 1, 1000, 0, 5, 0, 0, 0)  # level, bank, rights, charm, contribution, ingots, clan
     out += struct.pack("<hi", 0, nid % 8)               # post, face
-    out += struct.pack("<qqqq", 0, 500, 1200, 0)        # type score, wealth, score, beans
-    out += struct.pack("<iiiii", 300, 10, 8, 2, 0)      # experience, wins, losses, draws, escapes
+    out += struct.pack("<qqqq", 0, 500, score, 0)       # type score, wealth, score, beans
+    out += struct.pack("<iiiii", 300, wins, losses, draws, 0)  # experience, wins, losses, draws, escapes
     out += struct.pack("<hh", 1, seat)                  # state, seat
     out += struct.pack("<ii", 1, 0x7F000001) + short_text("127.0.0.1")
     out += struct.pack("<hiiiiB", 10, 1, 0, 0, 0 if seat == 0 else 1, 0)
@@ -204,7 +205,10 @@ class Session:
 
     def log(self, **entry):
         if self.transcript:
-            self.transcript.write(json.dumps(entry) + "\n")
+            # The machine's monotonic clock, so that a test can line the
+            # traffic up with what the client recorded meanwhile.
+            entry["t"] = round(time.monotonic(), 4)
+            self.transcript.write(json.dumps(entry, ensure_ascii=False) + "\n")
             self.transcript.flush()
 
     # Writing ------------------------------------------------------------
@@ -453,6 +457,9 @@ def verb_close(s, words):
 def verb_expect_closed(s, words):
     timeout = int(words[0]) / 1000.0 if words else s.args.timeout
     deadline = time.monotonic() + timeout
+    # Said in the transcript, so that a test knows when to tell the client
+    # to go.
+    s.log(event="awaiting-close")
     while not s.peer_closed:
         got = s.read_frame(max(0.0, deadline - time.monotonic()))
         if got is None and not s.peer_closed:
@@ -644,18 +651,23 @@ def run(args):
     steps = load_scenario(args.scenario) if args.scenario else []
     if args.play and steps:
         raise SetupError("--play and --scenario exclude each other")
+    if args.play and not (args.fan_score and os.access(args.fan_score, os.X_OK)):
+        raise SetupError("no fan_score tool%s: build it with the client (cmake --build build/normal "
+                         "--target fan_score) or give --fan-score" % (" at %s" % args.fan_score if args.fan_score else ""))
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind((args.host, args.port))
     listener.listen(1)
     host, port = listener.getsockname()
+    # The port takes connections from here on; only then does the launch
+    # block say where it is, so a client started on the block finds it.
+    print("LISTENING %s %d" % (host, port), flush=True)
     if args.write_launch:
         path = write_launch_block(args.write_launch,
                                   launch_block(host, port, args.login_value, args.bid, args.nid, args.login_text),
                                   args.launch_dir)
         print("LAUNCH %s" % path, flush=True)
-    print("LISTENING %s %d" % (host, port), flush=True)
 
     transcript = open(args.transcript, "w", encoding="utf-8") if args.transcript else None
     listener.settimeout(args.accept_timeout)
@@ -716,14 +728,20 @@ def main(argv=None):
     p.add_argument("--login-value", type=int, default=1)
     p.add_argument("--bid", type=int, default=7)
     p.add_argument("--nid", type=int, default=42)
-    p.add_argument("--timeout", type=float, default=10.0, help="seconds an expect waits")
-    p.add_argument("--accept-timeout", type=float, default=30.0)
+    # Generous: a busy machine (or a sanitizer build) is slow, and only a
+    # client that never answers or never comes reaches these.
+    p.add_argument("--timeout", type=float, default=60.0, help="seconds an expect waits")
+    p.add_argument("--accept-timeout", type=float, default=120.0)
     p.add_argument("--play", action="store_true",
                    help="play mode: the person and three scripted seats, hand after hand (no scenario)")
     p.add_argument("--seed", type=int, default=None, help="play mode: the wall's shuffle seed")
     p.add_argument("--hands", type=int, default=0, help="play mode: leave after this many hands (0: never)")
-    p.add_argument("--pace", type=float, default=0.6, help="play mode: seconds a scripted seat takes per move")
-    p.add_argument("--turn-seconds", type=int, default=15, help="play mode: the turn clock of a claim offer")
+    p.add_argument("--no-phrases", action="store_true",
+                   help="play mode: the scripted players say no quick phrases (a recording then holds the moves' voices alone)")
+    p.add_argument("--pace", type=float, default=None,
+                   help="play mode: seconds a scripted seat (and --auto-person) takes per move (default: 1 to 2 at random)")
+    p.add_argument("--turn-seconds", type=int, default=15,
+                   help="play mode: the person's turn clock; when a discard turn runs out the seat goes into trust")
     p.add_argument("--continue-seconds", type=float, default=5.0,
                    help="play mode: how long the deal waits for the client's continue")
     p.add_argument("--next-hand-seconds", type=float, default=10.0,
@@ -735,13 +753,28 @@ def main(argv=None):
     p.add_argument("--auto-person", action="store_true",
                    help="play mode: the person's seat is played on the client's screen through --automation")
     p.add_argument("--shots", metavar="DIR", help="play mode with --auto-person: a picture of each end panel")
+    p.add_argument("--fan-score", metavar="PATH", default=None,
+                   help="play mode: the build's fan_score tool (default: beside $VM_DATA_DIR, else build/normal/bin)")
+    p.add_argument("--match", action="store_true",
+                   help="play mode: a short tournament (sign-up, two rounds, rest time, diploma or failure)")
+    p.add_argument("--match-hands", type=int, default=2, help="play mode with --match: hands per round")
+    p.add_argument("--rest-seconds", type=int, default=30, help="play mode with --match: the rest time between rounds")
+    p.add_argument("--special-hands", action="store_true",
+                   help="play mode, for tests: each hand a scripted seat is dealt a special win")
     args = p.parse_args(argv)
+    if args.play and args.fan_score is None:
+        import fan_scorer
+        args.fan_score = fan_scorer.default_tool()
     if args.play and not 1 <= args.turn_seconds <= 255:
         p.error("--turn-seconds must be 1 to 255")
     if args.x_clicks and not args.automation:
         p.error("--x-clicks needs --automation PATH")
     if args.auto_person and not (args.play and args.automation):
         p.error("--auto-person needs --play and --automation PATH")
+    if args.pace is not None and args.pace < 0:
+        p.error("--pace must be 0 or more")
+    if args.match and args.match_hands < 1:
+        p.error("--match-hands must be 1 or more")
     if args.selftest:
         return selftest()
     try:

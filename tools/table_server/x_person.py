@@ -4,8 +4,10 @@ It reads the screen through the client's automation channel (`dump` for
 the buttons shown and the table state, `rect` for where to click) and
 clicks with xdotool, as a person with a mouse would: a win when the win
 button shows, the first pung offered (other claims are passed), on its own
-turn the drawn tile, after the settlement the start button. It saves
-screenshots (tools/x_screenshot) at the moments worth looking at.
+turn the drawn tile, after the settlement the start button. Each click
+waits for its effect in the channel's dump before the next, never for a
+fixed time; --seconds is the run's one deadline. It saves screenshots
+(tools/x_screenshot) at the moments worth looking at.
 
     x_person.py SOCKET SHOTS_DIR [--hands N] [--screenshot PROGRAM] [--close]
 """
@@ -23,12 +25,13 @@ BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CANCEL", "KW_BTN_STAR
 
 
 class XPerson:
-    def __init__(self, channel, shots, screenshot):
+    def __init__(self, channel, shots, screenshot, seconds):
         self.channel = channel
         self.shots = shots
         self.screenshot = screenshot
         self.claimed = False
-        self.last_discard = 0.0
+        self.deadline = time.monotonic() + seconds
+        self.clicked_hand = None    # the own hand when a tile was clicked, until it changes
 
     def click(self, keyword, tile=None):
         x, y, w, h = self.channel.rect(keyword, tile)
@@ -38,6 +41,40 @@ class XPerson:
         path = os.path.join(self.shots, "play_%s.png" % name)
         subprocess.run([self.screenshot, path], check=True, stdout=subprocess.DEVNULL)
         print("x_person: %s" % path, flush=True)
+
+    def until(self, what, check, keywords=BUTTONS):
+        """Polls the screen until check(dump) holds; the run's deadline is a fault."""
+        while True:
+            dump = self.channel.dump(*keywords)
+            if check(dump):
+                return dump
+            if time.monotonic() > self.deadline:
+                raise TimeoutError("x_person: gave up waiting for %s" % what)
+            time.sleep(0.05)
+
+    @staticmethod
+    def shown(dump):
+        return {k for k, v in dump["visible"].items() if v == "1"}
+
+    @staticmethod
+    def seat_field(dump, field, seat=OWN_SEAT):
+        """The words of a seat's line of the table state ([] when empty)."""
+        for line in dump["state"]:
+            words = line.split()
+            if words[0] == field and words[1:2] == [str(seat)]:
+                return words[2:]
+        return []
+
+    def own_hand(self, dump):
+        return (tuple(self.seat_field(dump, "hand")), tuple(self.seat_field(dump, "drawn")))
+
+    def hand_size(self, dump):
+        hand = self.seat_field(dump, "hand")
+        return len([t for t in hand[0].split("'") if t]) if hand else 0
+
+    def answered(self, button, before):
+        """A button's click taken: the button gone, or the table moved on."""
+        return lambda d: button not in self.shown(d) or d["state"] != before["state"]
 
     def own_turn_tile(self, state):
         """The tile to discard when the table waits for the own seat, else None."""
@@ -54,53 +91,56 @@ class XPerson:
             return None
         return drawn if drawn else hand[-1]
 
-    def play(self, hands, seconds):
+    def play(self, hands):
         """Plays until the settlement of the last hand; answers the hands seen."""
         done = 0
         self.shot("01_first_deal")
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
+        while time.monotonic() < self.deadline:
             dump = self.channel.dump(*BUTTONS)
-            shown = {k for k, v in dump["visible"].items() if v == "1"}
+            shown = self.shown(dump)
             if "KW_BTN_START_GAME" in shown:
-                time.sleep(1.5)          # the settlement comes up a second later
+                # The settlement's texts come up with the panel's animation.
+                dump = self.until("the end panel's texts", lambda d: d["endpanel"])
                 done += 1
                 self.shot("%d0_hand%d_end_panel" % (done, done))
-                print("x_person: end panel %s" % self.channel.dump()["endpanel"], flush=True)
+                print("x_person: end panel %s" % dump["endpanel"], flush=True)
                 if done >= hands:
                     return done
                 self.click("KW_BTN_START_GAME")
-                time.sleep(2.5)
+                self.until("the next deal",
+                           lambda d: "KW_BTN_START_GAME" not in self.shown(d) and self.hand_size(d) >= 13)
                 self.shot("%d1_hand%d_deal" % (done, done + 1))
             elif "KW_ACT_BTN_HU" in shown:
                 self.shot("%d2_win_offered" % done)
                 self.click("KW_ACT_BTN_HU")
+                self.until("the win taken", self.answered("KW_ACT_BTN_HU", dump))
             elif "KW_ACT_BTN_PUNG" in shown and not self.claimed:
                 self.shot("%d3_pung_offered" % done)
+                melds = self.seat_field(dump, "melds")
                 self.click("KW_ACT_BTN_PUNG")
                 self.claimed = True
-                time.sleep(1.0)
+                self.until("the pung laid", lambda d: self.seat_field(d, "melds") != melds)
                 self.shot("%d4_after_pung" % done)
             elif "KW_ACT_BTN_CANCEL" in shown:
                 self.click("KW_ACT_BTN_CANCEL")
+                self.until("the pass taken", self.answered("KW_ACT_BTN_CANCEL", dump))
             else:
                 tile = self.own_turn_tile(dump["state"])
-                # One click per turn: the screen needs a moment to take it.
-                if tile is not None and time.monotonic() - self.last_discard > 1.0:
+                hand = self.own_hand(dump)
+                # One click per turn: the next once the hand shows the tile gone.
+                if tile is not None and hand != self.clicked_hand:
                     self.click("KW_PLAYER_MAH_1", tile)
-                    self.last_discard = time.monotonic()
-            time.sleep(0.25)
+                    self.clicked_hand = hand
+            time.sleep(0.05)
         return done
-
 
     def close(self):
         """Closes the window with its close button, confirming when asked."""
         self.click("KW_TITLE_BAR_BTN_CLOSE")
-        time.sleep(1.0)
         try:
-            if self.channel.dump("MSGBOX")["visible"].get("MSGBOX") == "1":
-                self.shot("90_close_asked")
-                self.click("MG_OK")
+            self.until("the window to close or ask", lambda d: d["visible"].get("MSGBOX") == "1", ("MSGBOX",))
+            self.shot("90_close_asked")
+            self.click("MG_OK")
         except (automation.ChannelError, OSError):
             pass                        # the program is gone already
 
@@ -115,11 +155,15 @@ def main(argv=None):
     p.add_argument("--close", action="store_true", help="close the window afterwards")
     args = p.parse_args(argv)
     os.makedirs(args.shots, exist_ok=True)
-    person = XPerson(automation.Channel(args.socket, timeout=600), args.shots, args.screenshot)
-    done = person.play(args.hands, args.seconds)
-    print("x_person: played %d hands" % done, flush=True)
-    if args.close:
-        person.close()
+    person = XPerson(automation.Channel(args.socket, timeout=600), args.shots, args.screenshot, args.seconds)
+    try:
+        done = person.play(args.hands)
+        print("x_person: played %d hands" % done, flush=True)
+        if args.close:
+            person.close()
+    except TimeoutError as error:
+        print(error, file=sys.stderr, flush=True)
+        return 1
     return 0 if done >= args.hands else 1
 
 

@@ -18,6 +18,7 @@
 #include "platform/Threads.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
+#include "platform/WindowMessages.h"
 #include "platform/headless/HeadlessPresent.h"
 #include "ui/controls/DataNames.h"
 
@@ -41,22 +42,28 @@ bool SceneHost::Open(int32_t width, int32_t height, uint32_t startTick, const st
 
 bool SceneHost::OpenLive(int32_t width, int32_t height, const std::string& dataFolder) {
   Close();
-  // Real windows are created hidden; this one takes real input.
-  return OpenOn("sdl", width, height, dataFolder) && platform::ShowNativeWindow(wnd_.GetHwnd(), platform::kShowNormal);
+  // Real windows are created hidden; RunLive shows this one.
+  return OpenOn("sdl", width, height, dataFolder);
 }
 
-void SceneHost::RunLive(uint32_t millis) {
+void SceneHost::RunLive(const std::function<bool()>& afterFrame) {
   if (!shell_) return;
-  const uint32_t end = platform::TickCount() + millis;
+  // Shown once the scene is built, so that input reaching the window finds
+  // its controls in place.
+  platform::ShowNativeWindow(wnd_.GetHwnd(), platform::kShowNormal);
   uint32_t nextFrame = platform::TickCount();
-  while (static_cast<int32_t>(platform::TickCount() - end) < 0) {
+  for (;;) {
     platform::Message m;
-    while (platform::PeekMessage(&m, nullptr, true)) platform::DispatchMessage(m);
+    while (platform::PeekMessage(&m, nullptr, true)) {
+      if (m.message == platform::WM_QUIT) return;
+      platform::DispatchMessage(m);
+    }
     if (static_cast<int32_t>(platform::TickCount() - nextFrame) >= 0) {
       nextFrame += kFrameMillis;
       shell_->UpdateMouseInside();
       shell_->TickTree(static_cast<float>(kFrameMillis) / 1000.0f);
       shell_->Render();
+      if (!afterFrame()) return;
     }
     platform::SleepMs(2);
   }

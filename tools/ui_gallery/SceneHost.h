@@ -70,12 +70,13 @@ class SceneHost {
   void Close();
   // The same stage on the real (sdl) back end, for checks with real input
   // on a display (scripts/edit-gallery-xvfb.sh): the real tick count, and
-  // RunLive dispatches the window's messages and draws a frame every 33 ms
-  // for the given time. Scripted input and PixelAt/SavePng need Open.
+  // RunLive shows the window (build the scene first), dispatches its
+  // messages and draws a frame every 33 ms, calling afterFrame after each,
+  // until afterFrame answers false or the quit message arrives. Scripted input and PixelAt/SavePng need Open.
   bool OpenLive(int32_t width, int32_t height, const std::string& dataFolder = "");
-  void RunLive(uint32_t millis);
+  void RunLive(const std::function<bool()>& afterFrame);
   const std::string& Error() const { return error_; }
-  // The audio device of the next Open ("null" by default; "wav:FILE" mixes
+  // The audio device of the next Open ("null" by default; "wavstep:FILE" mixes
   // what plays into a WAV file).
   void SetAudioDevice(std::string device) { audioDevice_ = std::move(device); }
 

@@ -3,15 +3,19 @@
 //
 //   ui_gallery --scene NAME --out FILE.png [--frames N] [--dump FILE]
 //   ui_gallery --list
-//   ui_gallery --scene NAME --live MS [--text FILE]
+//   ui_gallery --scene NAME --live [--text FILE]
 //
 // --frames runs N frames of 33 ms (default 1) before the picture is taken;
 // --dump writes one line per control (SceneDump.h). The data set is read
 // from $VM_DATA_DIR, else from the program's folder.
 //
-// --live shows the scene in a real window (the sdl back end) for MS
-// milliseconds of real input; --text then writes the GBK text of the edit
-// control holding the keyboard focus to FILE (nothing when none does).
+// --live shows the scene in a real window (the sdl back end) for real input
+// until SIGTERM or SIGINT asks it to go (it then exits 0). --text keeps FILE
+// holding the GBK text of the edit control with the keyboard focus: it is
+// rewritten whole (through a rename, so a reader never sees half of it)
+// each time that text changes, and left alone while no edit has the focus.
+// A script driving the window waits on it for its clicks and keys to land.
+#include <signal.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,43 +32,77 @@ namespace {
 
 int Usage() {
   std::fputs("usage: ui_gallery --scene NAME --out FILE.png [--frames N] [--dump FILE]\n"
-             "       ui_gallery --scene NAME --live MS [--text FILE]\n"
+             "       ui_gallery --scene NAME --live [--text FILE]\n"
              "       ui_gallery --list\n",
              stderr);
   return 2;
 }
 
-// The scene in a real window for a while; then the focused edit's text.
-int RunLive(const std::string& name, long millis, std::string textFile) {
+volatile sig_atomic_t g_stop = 0;
+
+void OnStopSignal(int) { g_stop = 1; }
+
+// The text of the focused edit, when an edit has the focus.
+bool FocusedEditText(const SceneHost& host, std::string* text) {
+  GUI* focus = host.Root()->GetShellRole(kRoleFocus);
+  if (!focus || !focus->IsKindOf(&uiEditCtrl::kRuntimeClass)) return false;
+  *text = static_cast<uiEditCtrl*>(focus)->GetText();
+  return true;
+}
+
+// Replaces the file's content in one step: written beside it, then renamed.
+bool ReplaceFile(const std::string& path, const std::string& content) {
+  const std::string part = path + ".part";
+  {
+    std::ofstream file(part, std::ios::binary | std::ios::trunc);
+    file << content;
+    if (!file.flush()) return false;
+  }
+  return std::rename(part.c_str(), path.c_str()) == 0;
+}
+
+// The scene in a real window until a signal asks it to go; the focused
+// edit's text written back as it changes.
+int RunLive(const std::string& name, std::string textFile) {
   const GalleryScene* found = FindGalleryScene(name.c_str());
   if (!found) {
     std::fprintf(stderr, "ui_gallery: no scene named %s (--list shows them)\n", name.c_str());
     return 2;
   }
   if (!textFile.empty()) textFile = std::filesystem::absolute(textFile).string();
+  struct sigaction stop = {};
+  stop.sa_handler = OnStopSignal;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTERM, &stop, nullptr);
+  sigaction(SIGINT, &stop, nullptr);
   SceneHost host;
   if (!host.OpenLive(found->width, found->height) || !found->build(host)) {
     std::fprintf(stderr, "ui_gallery: the scene %s could not be shown: %s\n", name.c_str(), host.Error().c_str());
     return 1;
   }
-  host.RunLive(static_cast<uint32_t>(millis));
-  GUI* focus = host.Root()->GetShellRole(kRoleFocus);
-  if (!textFile.empty() && focus && focus->IsKindOf(&uiEditCtrl::kRuntimeClass)) {
-    std::ofstream file(textFile, std::ios::binary | std::ios::trunc);
-    file << static_cast<uiEditCtrl*>(focus)->GetText();
-    if (!file) {
-      std::fprintf(stderr, "ui_gallery: can't write %s\n", textFile.c_str());
-      return 1;
+  bool written = false, failed = false;
+  std::string last;
+  host.RunLive([&] {
+    std::string text;
+    if (!textFile.empty() && FocusedEditText(host, &text) && (!written || text != last)) {
+      if (!ReplaceFile(textFile, text)) {
+        std::fprintf(stderr, "ui_gallery: can't write %s\n", textFile.c_str());
+        failed = true;
+        return false;
+      }
+      written = true;
+      last = std::move(text);
     }
-  }
-  return 0;
+    return g_stop == 0;
+  });
+  return failed ? 1 : 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string scene, out, dump, text;
-  long live = 0;
+  bool live = false;
   long frames = 1;
   for (int i = 1; i < argc; ++i) {
     const bool more = i + 1 < argc;
@@ -78,11 +116,7 @@ int main(int argc, char** argv) {
     else if (!std::strcmp(argv[i], "--out") && more) out = argv[++i];
     else if (!std::strcmp(argv[i], "--dump") && more) dump = argv[++i];
     else if (!std::strcmp(argv[i], "--text") && more) text = argv[++i];
-    else if (!std::strcmp(argv[i], "--live") && more) {
-      char* end = nullptr;
-      live = std::strtol(argv[++i], &end, 10);
-      if (!end || *end || live <= 0 || live > 600000) return Usage();
-    }
+    else if (!std::strcmp(argv[i], "--live")) live = true;
     else if (!std::strcmp(argv[i], "--frames") && more) {
       char* end = nullptr;
       frames = std::strtol(argv[++i], &end, 10);
@@ -91,7 +125,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (live > 0) return scene.empty() ? Usage() : RunLive(scene, live, text);
+  if (live) return scene.empty() ? Usage() : RunLive(scene, text);
   if (scene.empty() || out.empty()) return Usage();
   // The engine resolves relative paths against the data folder; the user
   // means the current folder.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace vmaudio {
 
@@ -14,7 +15,10 @@ std::unique_ptr<AudioDevice> CreateDefaultDevice() {
   }
   if (name == "sdl") return CreateSdlDevice();
   if (name == "null") return CreateNullDevice();
-  if (name.substr(0, 4) == "wav:" && name.size() > 4) return CreateWavFileDevice(std::string(name.substr(4)));
+  for (const auto& [prefix, wallClock] : {std::pair<std::string_view, bool>{"wav:", true}, {"wavstep:", false}}) {
+    if (name.substr(0, prefix.size()) == prefix && name.size() > prefix.size())
+      return CreateWavFileDevice(std::string(name.substr(prefix.size())), wallClock);
+  }
   return nullptr;  // "none" or an unknown name: no default device
 }
 

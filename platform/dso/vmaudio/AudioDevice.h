@@ -25,12 +25,14 @@ class AudioDevice {
   virtual const char* Description() const = 0;
 };
 
-// The default device named by VM_AUDIO_DEVICE ("sdl", "null", "wav:<path>",
-// "none" for no device at all), else by the back end: headless gives the
-// null device, anything else SDL audio. Null when there is none.
+// The default device named by VM_AUDIO_DEVICE ("sdl", "null", "wav:<path>"
+// mixing into a WAV file on the wall clock, "wavstep:<path>" mixing into one
+// only when advanced, "none" for no device at all), else by the back end:
+// headless gives the null device, anything else SDL audio. Null when there
+// is none.
 std::unique_ptr<AudioDevice> CreateDefaultDevice();
 std::unique_ptr<AudioDevice> CreateNullDevice();
-std::unique_ptr<AudioDevice> CreateWavFileDevice(const std::string& path);
+std::unique_ptr<AudioDevice> CreateWavFileDevice(const std::string& path, bool wallClock);
 std::unique_ptr<AudioDevice> CreateSdlDevice();
 
 }  // namespace vmaudio

@@ -1,7 +1,9 @@
 #include "engine/SoundModule.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/AudioLibrary.h"
@@ -25,7 +27,7 @@ class SoundModuleTest : public ::testing::Test {
   platform::LibraryHandle lib = nullptr;
 
   void SetUp() override {
-    ::setenv("VM_AUDIO_DEVICE", ("wav:" + wavPath).c_str(), 1);
+    ::setenv("VM_AUDIO_DEVICE", ("wavstep:" + wavPath).c_str(), 1);
     ASSERT_EQ(InitSound(VM_AUDIO_LIBRARY, 44100), 1);
     ASSERT_FALSE(IsNoSoundDevice());
     lib = platform::LoadLibrary(VM_AUDIO_LIBRARY);
@@ -167,6 +169,35 @@ TEST(SoundModuleLoading, NoDeviceGivesTheSilentModeWithoutLoadLines) {
   EXPECT_EQ(LoadEffect(wav.data(), static_cast<uint32_t>(wav.size())), 0u);
   EXPECT_EQ(LoadStream(wav.data(), static_cast<uint32_t>(wav.size())), 0u);
   EXPECT_EQ(log.Text(), "");
+  UnloadSound();
+}
+
+// A machine without a sound device: SDL audio on ALSA asked for a card that
+// is not there (AUDIODEV). The player is told once, in the log and in one
+// line on the terminal; ALSA's own complaints do not reach the terminal,
+// and the game runs on silently.
+TEST(SoundModuleLoading, AFailedDeviceSaysSoInOneTerminalLineAndNothingElse) {
+  LogCapture log;
+  TempDir dir;
+  ::setenv("VM_AUDIO_DEVICE", "sdl", 1);
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  ::setenv("AUDIODEV", "hw:97", 1);
+  std::fflush(stderr);
+  const int terminal = ::dup(2);
+  std::FILE* capture = std::fopen((dir / "stderr.txt").c_str(), "w");
+  ASSERT_NE(capture, nullptr);
+  ::dup2(::fileno(capture), 2);
+  const int loaded = InitSound(VM_AUDIO_LIBRARY, 44100);
+  const bool silent = IsNoSoundDevice();
+  std::fflush(stderr);
+  ::dup2(terminal, 2);
+  ::close(terminal);
+  std::fclose(capture);
+  for (const char* name : {"VM_AUDIO_DEVICE", "SDL_AUDIODRIVER", "AUDIODEV"}) ::unsetenv(name);
+  EXPECT_EQ(loaded, 1);
+  EXPECT_TRUE(silent);
+  EXPECT_EQ(TempDir::Read(dir / "stderr.txt"), "LOG: Sound system init failed, using no sound.\r\n");
+  EXPECT_TRUE(log.Has("Sound system init failed, using no sound."));
   UnloadSound();
 }
 

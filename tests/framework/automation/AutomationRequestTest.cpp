@@ -37,6 +37,11 @@ TEST(AutomationRequest, ReadsEachVerbsParts)
     ASSERT_TRUE(ParseRequest("shot /tmp/x.png", &r, &why));
     EXPECT_EQ(Verb::kShot, r.verb);
     EXPECT_EQ("/tmp/x.png", r.file);
+    ASSERT_TRUE(ParseRequest("close", &r, &why));
+    EXPECT_EQ(Verb::kClose, r.verb);
+    ASSERT_TRUE(ParseRequest("type  你好 a<b>\r", &r, &why));
+    EXPECT_EQ(Verb::kType, r.verb);
+    EXPECT_EQ(" 你好 a<b>", r.text);
 }
 
 TEST(AutomationRequest, RefusesWithTheChannelsReason)
@@ -76,6 +81,12 @@ TEST(AutomationRequest, RefusesWithTheChannelsReason)
         {"shot .png", "expected shot FILE.png"},
         {"shot picture.bmp", "expected shot FILE.png"},
         {"shot a.png b.png", "expected shot FILE.png"},
+        {"close now", "expected close alone"},
+        {"type", "unknown request type"},
+        {"type ", "expected type TEXT of 1 to 512 bytes"},
+        {"type " + std::string(512, 'x'), ""},
+        {"type " + std::string(513, 'x'), "expected type TEXT of 1 to 512 bytes"},
+        {"type a\tb", "type takes no control characters"},
     };
     for (const Case& c : cases) {
         Request r;

@@ -50,11 +50,14 @@ public:
         close(out[1]);
         out_ = out[0];
         std::string line;
-        while (ReadLine(line, 10000)) {
+        // A generous deadline: on a busy machine the interpreter alone can
+        // take many seconds to start.
+        while (ReadLine(line, 60000)) {
             if (line.rfind("LISTENING ", 0) == 0) {
                 port_ = std::atoi(line.substr(line.rfind(' ') + 1).c_str());
                 break;
             }
+            before_.push_back(line);
         }
     }
 
@@ -69,6 +72,8 @@ public:
     }
 
     int Port() const { return port_; }
+    // What the server printed before LISTENING.
+    const std::vector<std::string>& Before() const { return before_; }
 
     // The exit status once the server has ended, else -1 (no waiting).
     int Poll()
@@ -117,6 +122,7 @@ private:
         }
     }
 
+    std::vector<std::string> before_;
     pid_t pid_ = -1;
     int out_ = -1;
     int port_ = 0;

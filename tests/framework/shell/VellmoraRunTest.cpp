@@ -1,6 +1,6 @@
 // The vellmora program as a user starts it: against the local table server
-// with a launch block, headless, for a fixed number of frames; and a start
-// that fails for want of a launch key.
+// with a launch block, headless, until it is told to close, or for a fixed
+// number of frames; and a start that fails for want of a launch key.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,31 +15,32 @@
 
 namespace {
 
-using program_run::NewestLog;
+using program_run::RunLog;
 using program_run::Program;
 using program_run::RunProgram;
 
-TEST(Vellmora, LogsInShowsTheFrameAndEndsAfterItsFrames)
+TEST(Vellmora, LogsInShowsTheFrameAndLeavesOnClose)
 {
     testing_support::TempDir dir;
     protocol_test::TableServerProcess server("room_idle.scn", dir / "transcript.json",
                                              {"--write-launch", "RUNKEY", "--launch-dir", dir / "vellmora"});
     ASSERT_NE(0, server.Port());
     const std::string shot = dir / "fw.png";
-    const int status = RunProgram({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_RUN_FRAMES=90",
-                            "VM_SHOT=" + shot, "VM_AUDIO_DEVICE=null"},
-                           {Program(), "RUNKEY"});
+    const int status = program_run::RunUntilTheServerAwaitsTheClose(
+        {"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_SHOT=" + shot, "VM_AUDIO_DEVICE=null",
+         "VM_LOG_DIR=" + dir.Path()},
+        {Program(), "RUNKEY"}, dir.Path(), dir / "transcript.json");
     EXPECT_EQ(0, status);
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERCONNECT\"")) << transcript;
     EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_CHECKACT\""));
-    // The close after the frames leaves the room once, then the server
-    // sees the connection end.
+    // The close leaves the room once, then the server sees the connection
+    // end.
     const size_t leave = transcript.find("\"name\": \"CMDT_PLAYERLEAVE\"");
     EXPECT_NE(std::string::npos, leave);
     EXPECT_EQ(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERLEAVE\"", leave + 1));
     EXPECT_NE(std::string::npos, transcript.find("\"verdict\": \"pass\""));
-    const std::string log = NewestLog();
+    const std::string log = RunLog(dir.Path());
     EXPECT_NE(std::string::npos, log.find("FrameworkVersion: 1.05.0307.00"));
     EXPECT_NE(std::string::npos, log.find("FrameworkProcotolVersion: 1.05.0224.00"));
 
@@ -70,14 +71,30 @@ TEST(Vellmora, LogsInShowsTheFrameAndEndsAfterItsFrames)
     EXPECT_NE(border, at(1030, 400)) << "the side column lies right of the game view";
 }
 
+// VM_RUN_FRAMES counts frames, not time: after them the program saves
+// VM_SHOT's frame and ends as a close does, however far the login came.
+TEST(Vellmora, EndsAfterItsFrames)
+{
+    testing_support::TempDir dir;
+    protocol_test::TableServerProcess server("room_idle.scn", dir / "transcript.json",
+                                             {"--write-launch", "FRAMEKEY", "--launch-dir", dir / "vellmora"});
+    ASSERT_NE(0, server.Port());
+    const std::string shot = dir / "few.png";
+    EXPECT_EQ(0, RunProgram({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_RUN_FRAMES=5",
+                             "VM_SHOT=" + shot, "VM_AUDIO_DEVICE=null", "VM_LOG_DIR=" + dir.Path()},
+                            {Program(), "FRAMEKEY"}));
+    const std::string png = testing_support::TempDir::Read(shot);
+    EXPECT_NE(nullptr, ReadPNG(png.data(), png.size())) << shot;
+}
+
 TEST(Vellmora, AStartWithoutALaunchKeyFails)
 {
     testing_support::TempDir dir;
     const int status = RunProgram({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_RUN_FRAMES=5",
-                            "VM_AUDIO_DEVICE=null"},
+                            "VM_AUDIO_DEVICE=null", "VM_LOG_DIR=" + dir.Path()},
                            {Program()});
     EXPECT_NE(0, status);
-    EXPECT_NE(std::string::npos, NewestLog().find("命令行数据不完整"));
+    EXPECT_NE(std::string::npos, RunLog(dir.Path()).find("命令行数据不完整"));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 // panel shows the drawn game's headline and the dealer line, both on the
 // saved frame and in the client's own dump of its screen.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -12,11 +11,11 @@
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
-#include "platform/Clock.h"
 #include "table/game/EndPanel.h"
 #include "tests/e2e/AutomationClient.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -28,7 +27,7 @@ std::string U8(const char8_t* text) { return reinterpret_cast<const char*>(text)
 std::vector<std::string> EndPanelTexts(e2e_test::AutomationClient& channel)
 {
     std::vector<std::string> texts;
-    for (const std::string& line : channel.Ask("dump", 2)) {
+    for (const std::string& line : channel.Ask("dump")) {
         if (line.rfind("endpanel ", 0) != 0)
             continue;
         // Past the keyword and the two coordinates.
@@ -49,25 +48,31 @@ TEST(DrawnGameRun, TheEndPanelShowsTheDrawnGameAndTheDealer)
     ASSERT_NE(0, server.Port());
     const std::string shot = dir / "end.png";
     const std::string socket = dir / "channel/vm.sock";
-    // 10 seconds of frames: the deal, the result and countdown 18's second.
     testing_support::ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
-                                          "VM_RUN_FRAMES=300", "VM_SHOT=" + shot, "VM_AUDIO_DEVICE=null",
-                                          "VM_AUTOMATION=" + socket},
+                                          "VM_SHOT=" + shot, "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
                                          {e2e_test::ProgramPath(), "DRAWN"});
     // The dump lists the panel's texts once countdown 18 has shown it; the
     // dealer is seat 1, "player1" at the table server.
+    const testing_support::Deadline deadline(120);
     e2e_test::AutomationClient channel;
-    ASSERT_TRUE(channel.Connect(socket, 20));
+    ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
     std::vector<std::string> texts;
-    for (const double deadline = platform::MonotonicSeconds() + 20;
-         texts.empty() && platform::MonotonicSeconds() < deadline; usleep(100000))
+    deadline.Until([&] {
         texts = EndPanelTexts(channel);
+        return !texts.empty();
+    });
     // Top to bottom: the headline, the dealer line, then the score table
     // (all four at 0 in a drawn game).
     EXPECT_EQ((std::vector<std::string>{U8(u8"荒庄"), U8(u8"庄家:player1"), U8(u8"玩家"), U8(u8"得分"), "me", "0",
                                         "player1", "0", "player2", "0", "player3", "0"}),
               texts);
-    EXPECT_EQ(0, client.Wait(30));
+    // Closed once the server awaits it, the program saves the frame it shows.
+    deadline.Until([&] {
+        return testing_support::TempDir::Read(dir / "transcript.json").find("\"event\": \"awaiting-close\"") !=
+               std::string::npos;
+    });
+    EXPECT_EQ("ok", channel.AskLast("close"));
+    EXPECT_EQ(0, client.Wait(deadline.Left()));
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     EXPECT_NE(std::string::npos, transcript.find("\"verdict\": \"pass\"")) << transcript.substr(transcript.size() > 400 ? transcript.size() - 400 : 0);
 

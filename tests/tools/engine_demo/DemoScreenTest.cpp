@@ -81,7 +81,7 @@ TEST_F(DemoScreenTest, TypedChineseReachesTheEditBox) {
 TEST_F(DemoScreenTest, ClickingTheButtonSoundsAndSubmits) {
   testing_support::TempDir dir;
   const std::string wavPath = dir / "out.wav";
-  ::setenv("VM_AUDIO_DEVICE", ("wav:" + wavPath).c_str(), 1);
+  ::setenv("VM_AUDIO_DEVICE", ("wavstep:" + wavPath).c_str(), 1);
   ASSERT_EQ(InitSound(VM_AUDIO_LIBRARY, 44100), 1);
   platform::LibraryHandle audio = platform::LoadLibrary(VM_AUDIO_LIBRARY);
   ASSERT_NE(audio, nullptr);

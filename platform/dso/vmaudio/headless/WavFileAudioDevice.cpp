@@ -1,6 +1,13 @@
 #include "../AudioDevice.h"
 
+// <chrono> itself cannot be compiled to GBK (it holds a "micro" sign);
+// the clocks and durations come with <condition_variable> and <thread>.
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace vmaudio {
@@ -15,11 +22,16 @@ void Put32(uint8_t* p, uint32_t v) {
   Put16(p + 2, v >> 16);
 }
 
-// Mixes into a 16-bit stereo WAV file in virtual time: frames are written
-// only when the device is advanced, so a test knows exactly what played.
+// Mixes into a 16-bit stereo WAV file. On the wall clock it works as a sound
+// card does: its own thread mixes what has played every few milliseconds,
+// so the file holds what a listener heard, in time (a recording of a live
+// program). Stepped, frames are written only when the device is advanced,
+// so a test in virtual time knows exactly what played. The header is kept
+// up to date as frames are written: the file is a whole WAV at every
+// moment, even when the program never closes it.
 class WavFileAudioDevice final : public AudioDevice {
  public:
-  explicit WavFileAudioDevice(std::string path) : path_(std::move(path)) {}
+  WavFileAudioDevice(std::string path, bool wallClock) : path_(std::move(path)), wallClock_(wallClock) {}
   ~WavFileAudioDevice() override { Close(); }
 
   bool Open(uint32_t rate, RenderFunction render) override {
@@ -29,9 +41,21 @@ class WavFileAudioDevice final : public AudioDevice {
     render_ = std::move(render);
     dataBytes_ = 0;
     WriteHeader();
+    if (wallClock_) {
+      stop_ = false;
+      clock_ = std::thread([this] { RunClock(); });
+    }
     return true;
   }
   void Close() override {
+    if (clock_.joinable()) {
+      {
+        std::lock_guard<std::mutex> guard(clockLock_);
+        stop_ = true;
+      }
+      clockWake_.notify_all();
+      clock_.join();
+    }
     if (!file_) return;
     WriteHeader();
     std::fclose(file_);
@@ -44,22 +68,57 @@ class WavFileAudioDevice final : public AudioDevice {
   }
   void Pause() override { running_ = false; }
   void Advance(uint32_t milliseconds) override {
-    if (!file_ || !render_ || !running_) return;
-    uint64_t frames = static_cast<uint64_t>(rate_) * milliseconds / 1000;
-    std::vector<int16_t> block(4096 * 2);
+    if (wallClock_ || !file_ || !render_ || !running_) return;
+    Mix(static_cast<uint64_t>(rate_) * milliseconds / 1000);
+  }
+  const char* Description() const override { return "WAV file"; }
+
+ private:
+  static constexpr auto kPeriod = std::chrono::milliseconds(10);
+  static constexpr uint32_t kLatencyMillis = 30;
+  static constexpr uint32_t kMaxDataBytes = 0xFFFFFFFFu - 36;
+
+  // Keeps the file as far as the wall clock has come, and the mix a little
+  // ahead of it, as a sound card's buffer is: a sound started between two
+  // rounds then lands no earlier than it was started. A round that comes
+  // too late (a busy machine) finds the file behind the clock: that stretch
+  // is silence, as a sound card that runs dry plays, and what plays goes on
+  // after it. Paused, the time passes in silence.
+  void RunClock() {
+    const auto origin = std::chrono::steady_clock::now();
+    const uint64_t ahead = static_cast<uint64_t>(rate_) * kLatencyMillis / 1000;
+    uint64_t written = 0;
+    std::unique_lock<std::mutex> guard(clockLock_);
+    while (!clockWake_.wait_for(guard, kPeriod, [this] { return stop_; })) {
+      const auto elapsed = std::chrono::steady_clock::now() - origin;
+      const uint64_t now =
+          static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count()) * rate_ /
+          1000000;
+      if (written < now) written += Mix(now - written, false);
+      if (running_ && written < now + ahead) written += Mix(now + ahead - written, true);
+    }
+  }
+
+  // Writes the frames, mixed or silent; answers how many it wrote.
+  uint64_t Mix(uint64_t frames, bool mixed = true) {
+    // A WAV file counts its data in 32 bits: a recording ends at 4 GB.
+    frames = std::min<uint64_t>(frames, (kMaxDataBytes - dataBytes_) / 4);
+    const uint64_t count = frames;
+    std::vector<int16_t> block(4096 * 2, 0);
     std::vector<uint8_t> bytes(block.size() * 2);
     while (frames > 0) {
       uint32_t n = frames > 4096 ? 4096 : static_cast<uint32_t>(frames);
-      render_(block.data(), n);
+      if (mixed) render_(block.data(), n);
       for (uint32_t i = 0; i < n * 2; ++i) Put16(&bytes[i * 2], static_cast<uint16_t>(block[i]));
       std::fwrite(bytes.data(), 1, n * 4, file_);
       dataBytes_ += n * 4;
       frames -= n;
     }
+    WriteHeader();
+    std::fflush(file_);
+    return count;
   }
-  const char* Description() const override { return "WAV file"; }
 
- private:
   void WriteHeader() {
     uint8_t h[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0};
     Put32(h + 4, 36 + dataBytes_);
@@ -77,17 +136,22 @@ class WavFileAudioDevice final : public AudioDevice {
   }
 
   std::string path_;
+  const bool wallClock_;
   std::FILE* file_ = nullptr;
   uint32_t rate_ = 44100;
   uint32_t dataBytes_ = 0;
-  bool running_ = true;
+  std::atomic<bool> running_{true};
   RenderFunction render_;
+  std::thread clock_;
+  std::mutex clockLock_;
+  std::condition_variable clockWake_;
+  bool stop_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> CreateWavFileDevice(const std::string& path) {
-  return std::make_unique<WavFileAudioDevice>(path);
+std::unique_ptr<AudioDevice> CreateWavFileDevice(const std::string& path, bool wallClock) {
+  return std::make_unique<WavFileAudioDevice>(path, wallClock);
 }
 
 }  // namespace vmaudio

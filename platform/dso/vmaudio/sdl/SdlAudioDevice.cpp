@@ -2,16 +2,24 @@
 
 #include <SDL.h>
 
+#include "AlsaErrorsMuted.h"
+
 namespace vmaudio {
 namespace {
 
-// SDL2 audio: SDL pulls 16-bit stereo frames from its own thread.
+// SDL2 audio: SDL pulls 16-bit stereo frames from its own thread. A failure
+// to open is answered, never printed: ALSA's messages are muted while SDL
+// audio is up.
 class SdlAudioDevice final : public AudioDevice {
  public:
   ~SdlAudioDevice() override { Close(); }
 
   bool Open(uint32_t rate, RenderFunction render) override {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    alsaMuted_ = std::make_unique<AlsaErrorsMuted>();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      alsaMuted_.reset();
+      return false;
+    }
     render_ = std::move(render);
     SDL_AudioSpec want{};
     want.freq = static_cast<int>(rate);
@@ -24,6 +32,7 @@ class SdlAudioDevice final : public AudioDevice {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if it must
     if (device_ == 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      alsaMuted_.reset();
       return false;
     }
     return true;
@@ -33,6 +42,7 @@ class SdlAudioDevice final : public AudioDevice {
     SDL_CloseAudioDevice(device_);
     device_ = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    alsaMuted_.reset();
   }
   bool Start() override {
     if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
@@ -51,6 +61,7 @@ class SdlAudioDevice final : public AudioDevice {
 
   SDL_AudioDeviceID device_ = 0;
   RenderFunction render_;
+  std::unique_ptr<AlsaErrorsMuted> alsaMuted_;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "platform/AudioLibrary.h"
 #include "platform/DynamicLibrary.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/WavBuilder.h"
 
 namespace {
@@ -43,7 +44,7 @@ class AudioLibraryTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_NE(lib.handle, nullptr) << platform::LastLibraryError();
-    ::setenv("VM_AUDIO_DEVICE", ("wav:" + wavPath).c_str(), 1);
+    ::setenv("VM_AUDIO_DEVICE", ("wavstep:" + wavPath).c_str(), 1);
     ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
   }
   void TearDown() override {
@@ -143,6 +144,37 @@ TEST_F(AudioLibraryTest, LoopingChannelKeepsPlaying) {
   EXPECT_EQ(lib.IsActive(ch), kVmAudioPlaying);
   auto rec = Record();
   EXPECT_EQ(rec.SoundingFrames(), rec.Frames());
+}
+
+// "wav:" records on the wall clock, as a sound card plays, with nobody
+// advancing it: the file is a whole WAV while it grows, a sound played
+// shows in it, and an advance by the caller adds nothing.
+TEST(AudioLibraryWallClock, RecordsAsTimePassesWithoutAdvancing) {
+  Library lib;
+  ASSERT_NE(lib.handle, nullptr);
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("vmaudio_live_" + std::to_string(::getpid()) + ".wav")).string();
+  ::setenv("VM_AUDIO_DEVICE", ("wav:" + path).c_str(), 1);
+  ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
+  ::unsetenv("VM_AUDIO_DEVICE");
+  auto wav = testwav::Constant16(1, 44100, 2205, 1000);  // 50 ms
+  VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
+  VmAudioHandle ch = lib.GetChannel(sample, 0);
+  ASSERT_EQ(lib.Play(ch, 1), 1);
+  EXPECT_EQ(lib.Update(10000), 1);
+  // A quarter of a second recorded, read while the device writes on.
+  testwav::Recording rec;
+  testing_support::Deadline(60).Until([&] { return testwav::ReadRecording(path, &rec) && rec.Frames() >= 11025; });
+  EXPECT_GE(rec.Frames(), 11025u);
+  EXPECT_EQ(lib.IsActive(ch), kVmAudioStopped);
+  EXPECT_EQ(lib.Free(), 1);
+  ASSERT_TRUE(testwav::ReadRecording(path, &rec));
+  EXPECT_EQ(rec.SoundingFrames(), 2205u);
+  EXPECT_EQ(rec.Peak(), 1000);
+  // Far less than the ten seconds the advance asked for.
+  EXPECT_LT(rec.Frames(), 441000u);
+  std::filesystem::remove(path);
+  platform::FreeLibrary(lib.handle);
 }
 
 // The SDL back end on SDL's dummy driver: its thread pulls the mix in real

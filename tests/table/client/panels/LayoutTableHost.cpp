@@ -21,7 +21,7 @@ LayoutTableHost::~LayoutTableHost() { Close(); }
 
 bool LayoutTableHost::Open(const std::string& wavPath)
 {
-    scene_.SetAudioDevice(wavPath.empty() ? "null" : "wav:" + wavPath);
+    scene_.SetAudioDevice(wavPath.empty() ? "null" : "wavstep:" + wavPath);
     if (!scene_.Open(kWidth, kHeight))
         return error_ = scene_.Error(), false;
     library_.reset(CreateGameControlLibrary());

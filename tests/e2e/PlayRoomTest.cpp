@@ -1,0 +1,232 @@
+// The room around the play table, on the program through its automation
+// channel: the launch block written only once the server listens; a chat
+// line typed into the chat page comes back into it; a scripted player's
+// quick phrase shows its speech bubble and its chat line; a person who lets
+// the discard clock run out is put in trust and the stop-trust button hands
+// the seat back; a tournament runs to its diploma or failure panel.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/Clock.h"
+#include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/TranscriptFields.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using e2e_test::AutomationClient;
+using protocol_test::TableServerProcess;
+using testing_support::ChildProgram;
+
+// The program's channel speaks UTF-8; this file's plain literals are GBK.
+std::string U(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// What one dump showed.
+struct Screen {
+    std::map<std::string, std::string> visible;  // "1", "0" or "-"
+    std::map<std::string, std::string> texts;
+    std::vector<std::string> chat;
+
+    bool Shown(const std::string& keyword) const
+    {
+        const auto it = visible.find(keyword);
+        return it != visible.end() && it->second == "1";
+    }
+    bool ChatHas(const std::string& text) const
+    {
+        for (const std::string& line : chat)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+class PlayRoomTest : public ::testing::Test {
+protected:
+    std::string Socket() const { return dir / "channel/vm.sock"; }
+    std::string Transcript() const { return dir / "transcript.jsonl"; }
+
+    // The server's play mode with the options, and the program with its
+    // channel; false when either does not come up.
+    bool Start(std::vector<std::string> extra, bool connect = true)
+    {
+        std::vector<std::string> args = {"--play", "--transcript", Transcript(), "--write-launch", "ROOMKEY",
+                                         "--launch-dir", dir / "vellmora"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        server = std::make_unique<TableServerProcess>(args);
+        if (server->Port() <= 0)
+            return false;
+        client = std::make_unique<ChildProgram>(
+            std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
+                                     "VM_AUTOMATION=" + Socket()},
+            std::vector<std::string>{e2e_test::ProgramPath(), "ROOMKEY"});
+        return !connect || channel.Connect(Socket(), 120);
+    }
+
+    Screen Dump(const std::string& keywords)
+    {
+        Screen out;
+        for (const std::string& line : channel.Ask("dump " + keywords)) {
+            const size_t space = line.find(' ');
+            const std::string kind = line.substr(0, space), rest = space == std::string::npos ? "" : line.substr(space + 1);
+            const size_t split = rest.find(' ');
+            if (kind == "visible")
+                out.visible[rest.substr(0, split)] = rest.substr(split + 1);
+            else if (kind == "text")
+                out.texts[rest.substr(0, split)] = rest.substr(split + 1);
+            else if (kind == "chat")
+                out.chat.push_back(rest);
+        }
+        return out;
+    }
+
+    // Dumps until the screen shows what is wanted; the last screen seen.
+    Screen WaitFor(const std::string& keywords, const std::function<bool(const Screen&)>& wanted,
+                   double seconds = 120)
+    {
+        const double deadline = platform::MonotonicSeconds() + seconds;
+        Screen screen = Dump(keywords);
+        while (!wanted(screen) && platform::MonotonicSeconds() < deadline) {
+            usleep(50000);
+            screen = Dump(keywords);
+        }
+        return screen;
+    }
+
+    // The transcript's event lines of the kind.
+    std::vector<std::string> Events(const std::string& event) const
+    {
+        return e2e_test::LinesWith(Transcript(), "\"event\": \"" + event + "\"");
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<TableServerProcess> server;
+    std::unique_ptr<ChildProgram> client;
+    AutomationClient channel;
+};
+
+TEST_F(PlayRoomTest, TheLaunchBlockIsWrittenOnlyOnceTheServerListens)
+{
+    std::vector<std::string> args = {"--play", "--write-launch", "ROOMKEY", "--launch-dir", dir / "vellmora",
+                                     "--accept-timeout", "5"};
+    TableServerProcess early(args);
+    ASSERT_GT(early.Port(), 0);
+    for (const std::string& line : early.Before())
+        EXPECT_NE(0u, line.rfind("LAUNCH", 0)) << "written before the server listened: " << line;
+    const std::vector<std::string> after = early.Lines(3000);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ("LAUNCH " + (dir / "vellmora/ROOMKEY"), after.front());
+    EXPECT_EQ(660u, std::filesystem::file_size(dir / "vellmora/ROOMKEY"));
+}
+
+TEST_F(PlayRoomTest, TypedChatComesBackAndAScriptedPhraseShowsItsBubble)
+{
+    // The person does not play: its first discard clock runs out after two
+    // seconds and the scripted seats move on.
+    ASSERT_TRUE(Start({"--seed", "5", "--pace", "0.3", "--turn-seconds", "2"}));
+    WaitFor("BtnChatPanel", [](const Screen& s) { return s.Shown("BtnChatPanel"); });
+    ASSERT_EQ("ok", channel.AskLast("click BtnChatPanel").substr(0, 2));
+    WaitFor("KW_CHAT_PANEL_EDIT_CTRL", [](const Screen& s) { return s.Shown("KW_CHAT_PANEL_EDIT_CTRL"); });
+    ASSERT_EQ("ok", channel.AskLast("click KW_CHAT_PANEL_EDIT_CTRL").substr(0, 2));
+    ASSERT_EQ("ok", channel.AskLast("type " + U(u8"你好 e2e")).substr(0, 2));
+    ASSERT_EQ("ok", channel.AskLast("click KW_CHAT_PANEL_BTN_SEND").substr(0, 2));
+    const std::string echoed = U(u8"me说:你好 e2e");
+    const Screen chat = WaitFor("", [&echoed](const Screen& s) { return s.ChatHas(echoed); });
+    EXPECT_TRUE(chat.ChatHas(echoed)) << "chat lines: " << chat.chat.size();
+    ASSERT_EQ(1u, Events("chat").size());
+    EXPECT_NE(std::string::npos, Events("chat")[0].find(U(u8"你好 e2e")));
+
+    // Each scripted player says a phrase on its first move: a bubble at its
+    // seat with the phrase, and the phrase in the chat after its name.
+    const std::string bubbles = "QP_SPEAK_0 QP_SPEAK_2 QP_SPEAK_3 SP_TEXT_0 SP_TEXT_2 SP_TEXT_3";
+    const Screen said = WaitFor(bubbles, [](const Screen& s) {
+        return s.Shown("QP_SPEAK_0") || s.Shown("QP_SPEAK_2") || s.Shown("QP_SPEAK_3");
+    });
+    std::string phrase;
+    for (const char* seat : {"0", "2", "3"})
+        if (said.Shown(std::string("QP_SPEAK_") + seat) && said.texts.count(std::string("SP_TEXT_") + seat))
+            phrase = said.texts.at(std::string("SP_TEXT_") + seat);
+    ASSERT_FALSE(phrase.empty()) << "no speech bubble with a phrase";
+    EXPECT_TRUE(said.ChatHas(U(u8"说:") + phrase)) << phrase;
+    EXPECT_FALSE(Events("phrase").empty());
+}
+
+TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButton)
+{
+    ASSERT_TRUE(Start({"--seed", "7", "--pace", "0.5", "--turn-seconds", "2"}));
+    const std::string panel = "KW_TRUST_PANEL KW_BTN_NOT_TRUST";
+    const Screen trusted = WaitFor(panel, [](const Screen& s) { return s.Shown("KW_BTN_NOT_TRUST"); });
+    ASSERT_TRUE(trusted.Shown("KW_BTN_NOT_TRUST"));
+    EXPECT_TRUE(trusted.Shown("KW_TRUST_PANEL"));
+    std::vector<std::string> trust = Events("trust");
+    ASSERT_EQ(1u, trust.size());
+    EXPECT_NE(std::string::npos, trust[0].find("\"on\": true"));
+    EXPECT_NE(std::string::npos, trust[0].find("the discard clock ran out"));
+
+    ASSERT_EQ("ok", channel.AskLast("click KW_BTN_NOT_TRUST").substr(0, 2));
+    const Screen back = WaitFor(panel, [](const Screen& s) { return !s.Shown("KW_TRUST_PANEL"); });
+    EXPECT_FALSE(back.Shown("KW_TRUST_PANEL"));
+    EXPECT_FALSE(back.Shown("KW_BTN_NOT_TRUST"));
+    trust = Events("trust");
+    ASSERT_GE(trust.size(), 2u);
+    EXPECT_NE(std::string::npos, trust[1].find("\"on\": false"));
+    EXPECT_NE(std::string::npos, trust[1].find("the person asked"));
+
+    // The seat is the person's again: its next turn is offered on its screen
+    // (and, left alone, runs out into trust once more).
+    const double deadline = platform::MonotonicSeconds() + 60;
+    size_t offersAfter = 0;
+    while (offersAfter == 0 && platform::MonotonicSeconds() < deadline) {
+        usleep(100000);
+        std::ifstream in(Transcript());
+        bool afterStop = false;
+        offersAfter = 0;
+        for (std::string line; std::getline(in, line);) {
+            afterStop = afterStop || (line.find("\"event\": \"trust\"") != std::string::npos &&
+                                      line.find("\"on\": false") != std::string::npos);
+            offersAfter += afterStop && line.find("\"event\": \"turn-offer\"") != std::string::npos;
+        }
+    }
+    EXPECT_GT(offersAfter, 0u) << "no turn offered to the person after the stop-trust button";
+}
+
+TEST_F(PlayRoomTest, ATournamentReachesItsDiplomaOrFailurePanel)
+{
+    std::ifstream layout(protocol_test::SourceDir() + "/data/FrameworkConfig.xml");
+    const std::string text((std::istreambuf_iterator<char>(layout)), std::istreambuf_iterator<char>());
+    for (const char* keyword : {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_BTN_JI_XU",
+                                "KW_MATCH_BTN_LI_KAI"})
+        if (text.find(std::string("\"") + keyword + "\"") == std::string::npos)
+            GTEST_SKIP() << "the layout has no " << keyword << " yet";
+    // The server plays the person's seat on the screen: the sign-up button,
+    // one hand in each round, the continue button in the rest time, then
+    // the panel the result opens, and the leave button.
+    ASSERT_TRUE(Start({"--seed", "3", "--pace", "0", "--match", "--match-hands", "1", "--rest-seconds", "30",
+                       "--auto-person", "--automation", Socket()},
+                      false));
+    const double deadline = platform::MonotonicSeconds() + 240;
+    while (server->Poll() < 0 && platform::MonotonicSeconds() < deadline)
+        usleep(100000);
+    EXPECT_EQ(0, server->Poll());
+    EXPECT_EQ(1u, Events("match-sign-up").size());
+    EXPECT_GE(Events("hand-end").size(), 1u) << "a hand in each round played (one when the first puts the person out)";
+    EXPECT_LE(Events("hand-end").size(), 2u);
+    const std::vector<std::string> end = Events("match-end");
+    ASSERT_EQ(1u, end.size());
+    EXPECT_TRUE(end[0].find("\"panel\": \"diploma\"") != std::string::npos ||
+                end[0].find("\"panel\": \"failure\"") != std::string::npos)
+        << end[0];
+    EXPECT_TRUE(Events("stall").empty()) << Events("stall").front();
+    EXPECT_EQ(0, client->Wait(120));
+}
+
+}  // namespace
