@@ -324,6 +324,9 @@ public:
     // The chat panel's line (the chat panel itself comes with the room's
     // chat); logged until then.
     virtual void AppendChatLine(const std::string& text, uint32_t colour);
+    // Moves and sizes the window's client area (the maximise and restore
+    // buttons; the automation channel's size request).
+    virtual void MoveFrameworkWindow(int32_t x, int32_t y, int32_t width, int32_t height);
 
 protected:
     void OnInboundQueued() override;
@@ -332,7 +335,6 @@ protected:
     // Ends the window (after the close was granted): posts its close.
     virtual void DestroyFrameworkWindow();
     virtual platform::WindowRect WorkArea() const;
-    virtual void MoveFrameworkWindow(int32_t x, int32_t y, int32_t width, int32_t height);
     virtual void MinimizeFrameworkWindow();
     virtual void PostFrameworkClose();
     virtual int StartTimer(uintptr_t id);

@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 #include "platform/WindowMessages.h"
+#include "ui/binding/ScreenLint.h"
 
 namespace automation {
 namespace {
@@ -134,6 +135,28 @@ std::string Shot(uiGameFramework& framework, const Request& request)
     return "ok\n";
 }
 
+// The window takes the new client size where it stands, as when a person
+// drags its border; the layouts follow it.
+std::string Size(uiGameFramework& framework, const Request& request)
+{
+    int32_t x = 0, y = 0;
+    platform::GetClientOrigin(framework.GetHwnd(), &x, &y);
+    framework.MoveFrameworkWindow(x, y, request.width, request.height);
+    return "ok\n";
+}
+
+// One "fault ..." line per fault the screen lint finds in what shows now,
+// then "ok WxH CHECKED FAULTS" (the window's size as the lint saw it).
+std::string LintNow(uiGameFramework& framework)
+{
+    const ScreenLintResult lint = LintScreen(&framework, framework.GetWidth(), framework.GetHeight());
+    std::string out;
+    for (const std::string& fault : lint.faults)
+        out += "fault " + fault + "\n";
+    return out + "ok " + std::to_string(framework.GetWidth()) + "x" + std::to_string(framework.GetHeight()) + " " +
+           std::to_string(lint.checked) + " " + std::to_string(lint.faults.size()) + "\n";
+}
+
 }  // namespace
 
 void SetStateSource(StateSource source) { TheChannel().state = std::move(source); }
@@ -151,6 +174,8 @@ std::string Handle(uiGameFramework& framework, const std::string& line)
     case Verb::kDump: return Dump(framework, request);
     case Verb::kShot: return Shot(framework, request);
     case Verb::kType: return Type(framework, request);
+    case Verb::kSize: return Size(framework, request);
+    case Verb::kLint: return LintNow(framework);
     case Verb::kClose:
         // As a frame budget's end: the room left, VM_SHOT's frame saved,
         // the window closed; the answer goes before the window does.

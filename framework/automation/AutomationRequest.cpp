@@ -97,6 +97,28 @@ bool ParseRequest(const std::string& line, Request* request, std::string* why)
         request->file = file;
         return true;
     }
+    if (verb == "size") {
+        request->verb = Verb::kSize;
+        char* end = nullptr;
+        const long w = words.size() == 3 ? std::strtol(words[1].c_str(), &end, 10) : 0;
+        const bool wideOk = end != nullptr && *end == '\0';
+        const long h = words.size() == 3 ? std::strtol(words[2].c_str(), &end, 10) : 0;
+        if (!wideOk || *end != '\0' || w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide ||
+            h > kMaxWindowSide) {
+            *why = "expected size W H of " + std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide);
+            return false;
+        }
+        request->width = static_cast<int32_t>(w);
+        request->height = static_cast<int32_t>(h);
+        return true;
+    }
+    if (verb == "lint") {
+        request->verb = Verb::kLint;
+        if (words.size() == 1)
+            return true;
+        *why = "expected lint alone";
+        return false;
+    }
     if (verb == "close") {
         request->verb = Verb::kClose;
         if (words.size() == 1)

@@ -1,8 +1,9 @@
 #pragma once
 // One request line of the automation channel read into its parts, without a
-// window: the verb, the control's keyword and tile, the keywords of a dump
-// or the picture file of a shot ("close" has no parts: it ends the run, a
-// test's way to tell the program to go once it has seen what it needs).
+// window: the verb, the control's keyword and tile, the keywords of a dump,
+// the picture file of a shot or the window size of "size W H" ("lint", the
+// screen lint of what shows, has no parts; nor has "close": it ends the run,
+// a test's way to tell the program to go once it has seen what it needs).
 // The channel answers a refused line with "error: " and the reason given
 // here.
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 namespace automation {
 
-enum class Verb { kClick, kPoint, kRect, kDump, kShot, kType, kClose };
+enum class Verb { kClick, kPoint, kRect, kDump, kShot, kType, kClose, kSize, kLint };
 
 struct Request {
     Verb verb = Verb::kDump;
@@ -20,6 +21,7 @@ struct Request {
     std::vector<std::string> keywords;  // dump
     std::string file;                   // shot: a name ending in ".png"
     std::string text;                   // type: UTF-8 text, typed as the keyboard would
+    int32_t width = 0, height = 0;      // size: the window's new client size
 };
 
 // Keywords are plain names (letters, digits, '_', at most 63); anything
@@ -29,6 +31,9 @@ bool IsPlainKeyword(const std::string& word);
 // The longest text one type request carries (the chat input takes 255
 // bytes; a little more lets a test type past that limit).
 constexpr size_t kMaxTypedBytes = 512;
+
+// The window sides a size request may ask for.
+constexpr int32_t kMinWindowSide = 200, kMaxWindowSide = 4096;
 
 // Reads the line (without its line end); false with the reason. "type TEXT"
 // takes the rest of the line after one space as the text.

@@ -198,9 +198,11 @@ int GameAreaGui::OnCountdown(uint32_t id, uint32_t secondsLeft)
             if (button != nullptr)
                 button->Show(0);
     // A speech bubble stays up for the three seconds of its countdown.
+    // Its text is a control of its own: it goes with the bubble.
     if (id >= kBubbleCountdown && id < kBubbleCountdown + 4 && secondsLeft == 0)
-        if (GUI* bubble = phraseBubbles_[id - kBubbleCountdown])
-            bubble->Show(0);
+        for (GUI* part : {phraseBubbles_[id - kBubbleCountdown], phraseTexts_[id - kBubbleCountdown]})
+            if (part != nullptr)
+                part->Show(0);
     if (GameTableClient* client = GetTableClient())
         client->OnCountdown(static_cast<int>(id), static_cast<int>(secondsLeft));
     return 0;

@@ -95,8 +95,11 @@ bool GameAreaGui::CreateEndPanel()
 bool GameAreaGui::FindRequiredControls()
 {
     GUI* slots[32] = {};
+    // In the game view's own module: the frame carries the room's chat
+    // under the same keywords (its view, emotion and send buttons), and the
+    // side panel must never move or hide those.
     for (int i = 0; i < 32; ++i) {
-        slots[i] = Find(kGameAreaRequiredControls[i]);
+        slots[i] = FindIn("GV", kGameAreaRequiredControls[i]);
         if (slots[i] == nullptr) {
             WriteLog(kLogToFile, "GameArea => the game view has no %s", kGameAreaRequiredControls[i]);
             return false;
@@ -124,8 +127,8 @@ bool GameAreaGui::FindRequiredControls()
             history_[column][(k + 1) % 4] = slots[18 + column * 4 + k];
     startButton_ = slots[30];
     agreeButton_ = slots[31];
-    variousPanel_->SetPosPt(SidePanelPlace(false));
     btnUp_->Show(1);
+    PlaceSidePanel(false);
     return true;
 }
 
@@ -159,7 +162,9 @@ int GameAreaGui::OnFrameworkCreated()
 {
     if (services_ != nullptr)
         services_->FrameworkClick("Button", kMaximizeButton, "KW_TITLE_BAR_BTN_MAXIMIZE");
-    if (GUI* view = Find("KW_GAME_VIEW")) {
+    // The menu lies on the table in the game view itself, above its tiles
+    // (the frame's place holder of the same keyword lies under the view).
+    if (GUI* view = FindIn("GV", "KW_GAME_VIEW")) {
         auto* menu = new (std::nothrow) uiEmoteView;
         if (menu == nullptr || !menu->Create("俏皮话", kMenuWidth, kMenuHeight, this, 0) ||
             !view->AddChild(menu, 0, 0)) {
@@ -217,7 +222,12 @@ void GameAreaGui::OnSize(int32_t, int32_t)
         settings_.screen = framework->GetWidth() > 1000 ? 1 : 0;
     // The side panel keeps to the bottom right corner.
     if (variousPanel_ != nullptr && btnUp_ != nullptr)
-        variousPanel_->SetPosPt(SidePanelPlace(!btnUp_->IsVisible()));
+        PlaceSidePanel(!btnUp_->IsVisible());
+    // The speech bubbles shown keep their size and place beside the names.
+    for (int view = 0; view < kSeats; ++view)
+        if (phraseBubbles_[view] != nullptr && phraseBubbles_[view]->IsVisible())
+            FitPhraseBubble(view);
+    PlacePhraseBubbles();
 }
 
 int GameAreaGui::OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam)

@@ -70,6 +70,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     int OnCountdown(uint32_t id, uint32_t secondsLeft) override;
     void GetClientVersion(uint32_t& version) override { version = kClientVersion; }
     uint32_t GetSystemTextColour() override { return kSystemTextColour; }
+    // Every chat line the framework prints also goes to the side panel's
+    // chat page; the framework prints it in the room's chat as well (0).
+    int OnPrintChatLine(uint32_t colour, const char* text) override;
     int FormatGiftText(intptr_t a, intptr_t b, intptr_t c, intptr_t d, intptr_t kind, intptr_t count,
                        intptr_t) override;
     int OnFrameworkCreated() override;
@@ -154,6 +157,14 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void ExpandSidePanel();
     void CollapseSidePanel();
     void ShowChatPanel(int on);
+    void FitSidePages();
+    void FitPhraseBubble(int view);
+    // At the bottom right, raised or lowered, with its pages fitted.
+    void PlaceSidePanel(bool raised);
+    // The brightness (0-255, weighted as the eye sees it) above which a
+    // chat colour is too pale for the chat page.
+    static constexpr uint32_t kPaleLimit = 200;
+    static uint32_t ReadableOnChatPage(uint32_t colour);
     void ShowUserPanel(int on);
     void ShowHistoryPanel(int on);
     void SetHistoryRow(int view, int64_t hand, int64_t total);

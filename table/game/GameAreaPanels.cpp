@@ -1,6 +1,7 @@
 // The panels the game area keeps around the table on its own controls: the
 // side panel with its three tabs, the history rows, the seats' name fields
 // and the quick-phrase bubbles.
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -10,10 +11,16 @@
 #include "table/game/GameTableClient.h"
 #include "table/game/uiEmoteView.h"
 #include "ui/controls/uiButton.h"
+#include "ui/controls/uiRichView.h"
 
 namespace {
 constexpr int32_t kPanelWidth = 233, kPanelHeight = 297;
-constexpr int32_t kChatViewWidth = 225, kChatViewHeight = 245;
+// Lowered, the panel shows its tab strip and the first line of its page:
+// the page starts below the tabs and keeps a margin at the panel's foot.
+constexpr int32_t kLoweredHeight = 82, kPageTop = 36, kPageFoot = 4;
+// The chat view fills the chat page, which ends where the input strip of
+// the raised panel begins (its backing "BaseDi" at y 261).
+constexpr int32_t kChatViewWidth = 225, kChatInputTop = 261;
 constexpr int32_t kRowGap = 8;
 constexpr uint32_t kBubbleCountdown = 10, kBubbleSeconds = 3;
 enum Column { kName, kScore, kTotal };
@@ -89,10 +96,28 @@ void GameAreaGui::ShowChatPanel(int on)
     ShowIf(chatView_, on);
     if (chatView_ != nullptr && chatView_->IsVisible()) {
         chatView_->SetPos(0, 0);
-        chatView_->SetSize(kChatViewWidth, kChatViewHeight);
+        chatView_->SetSize(kChatViewWidth, chatPanel_ != nullptr ? chatPanel_->GetHeight() : 1);
     }
     for (GUI* control : {chatBox_, sendButton_, chatBack_, emotionButton_, phraseButton_})
         ShowIf(control, on);
+}
+
+// The chat page is light: a line in a colour too pale to read on it (the
+// screenshot's white notice) is written in the game's system colour.
+uint32_t GameAreaGui::ReadableOnChatPage(uint32_t colour)
+{
+    const uint32_t r = colour >> 16 & 0xFF, g = colour >> 8 & 0xFF, b = colour & 0xFF;
+    return r * 299 + g * 587 + b * 114 > kPaleLimit * 1000 ? kSystemTextColour : colour;
+}
+
+int GameAreaGui::OnPrintChatLine(uint32_t colour, const char* text)
+{
+    if (auto* view = dynamic_cast<uiRichView*>(chatView_)) {
+        view->AppendLineBreak();
+        view->AppendText(text != nullptr ? text : "", ReadableOnChatPage(colour));
+        view->ScrollToEnd();
+    }
+    return 0;
 }
 
 void GameAreaGui::ShowUserPanel(int on) { ShowIf(userPanel_, on); }
@@ -134,12 +159,35 @@ bool GameAreaGui::IsCurrentTab(GUI* button) const
            !static_cast<uiButton*>(button)->GetEnabled();
 }
 
+// The pages take the height the panel shows below its tabs; a history
+// cell that does not fit in it waits hidden until the panel is raised, so
+// nothing pokes out of the lowered panel or past the window's edge.
+void GameAreaGui::FitSidePages()
+{
+    if (variousPanel_ == nullptr)
+        return;
+    const int32_t height = std::max(1, variousPanel_->GetHeight() - kPageTop - kPageFoot);
+    for (GUI* page : {userPanel_, chatPanel_, historyPanel_})
+        if (page != nullptr)
+            page->SetSize(page->GetWidth(), page == chatPanel_ ? std::min(height, kChatInputTop - kPageTop) : height);
+    for (auto& column : history_)
+        for (GUI* cell : column)
+            if (cell != nullptr)
+                cell->Show(cell->GetY() + cell->GetHeight() <= height ? 1 : 0);
+}
+
+void GameAreaGui::PlaceSidePanel(bool raised)
+{
+    if (variousPanel_ == nullptr)
+        return;
+    variousPanel_->SetPosPt(SidePanelPlace(raised));
+    variousPanel_->SetSize(kPanelWidth, raised ? kPanelHeight : kLoweredHeight);
+    FitSidePages();
+}
+
 void GameAreaGui::ExpandSidePanel()
 {
-    if (variousPanel_ != nullptr) {
-        variousPanel_->SetPosPt(SidePanelPlace(true));
-        variousPanel_->SetSize(kPanelWidth, kPanelHeight);
-    }
+    PlaceSidePanel(true);
     ShowUserPanel(1);
     ShowChatPanel(0);
     ShowHistoryPanel(0);
@@ -149,8 +197,7 @@ void GameAreaGui::ExpandSidePanel()
 
 void GameAreaGui::CollapseSidePanel()
 {
-    if (variousPanel_ != nullptr)
-        variousPanel_->SetPosPt(SidePanelPlace(false));
+    PlaceSidePanel(false);
     ShowChatPanel(0);
     if (IsCurrentTab(btnUserList_)) {
         ShowUserPanel(1);
@@ -165,10 +212,7 @@ void GameAreaGui::CollapseSidePanel()
 
 void GameAreaGui::RaisePanel()
 {
-    if (variousPanel_ != nullptr) {
-        variousPanel_->SetPosPt(SidePanelPlace(true));
-        variousPanel_->SetSize(kPanelWidth, kPanelHeight);
-    }
+    PlaceSidePanel(true);
     ShowUserPanel(IsCurrentTab(btnUserList_) ? 1 : 0);
     ShowChatPanel(IsCurrentTab(btnChatPanel_) ? 1 : 0);
     ShowHistoryPanel(IsCurrentTab(btnHistoryPanel_) ? 1 : 0);
@@ -274,12 +318,27 @@ void GameAreaGui::ShowPhraseBubble(int view, const std::string& text)
     if (bubble != nullptr && label != nullptr) {
         label->ClearText();
         label->SetText(text.c_str(), 0);
-        bubble->SetSize(label->GetMeasuredWidth() + 40, label->GetMeasuredHeight() + 40);
+        FitPhraseBubble(view);
         bubble->Show(1);
+        label->Show(1);
     }
     PlacePhraseBubbles();
     if (services_ != nullptr)
         services_->SetCountdown(kBubbleCountdown + static_cast<uint32_t>(view), kBubbleSeconds);
+}
+
+// The text takes the size it needs (so that centring it centres the words)
+// and the bubble leaves a margin of 20 around it; a layout pass puts both
+// back to their layout sizes, so a resize fits them again.
+void GameAreaGui::FitPhraseBubble(int view)
+{
+    GUI* bubble = phraseBubbles_[view];
+    uiTextCtrl* label = AsText(phraseTexts_[view]);
+    if (bubble == nullptr || label == nullptr)
+        return;
+    const int32_t width = std::max(1, label->GetMeasuredWidth()), height = std::max(1, label->GetMeasuredHeight());
+    label->SetSize(width, height);
+    bubble->SetSize(width + 40, height + 40);
 }
 
 void GameAreaGui::PlacePhraseBubbles()

@@ -3,6 +3,7 @@
 // one (voice, chat line and speech bubble).
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -80,9 +81,13 @@ int GameAreaGui::TogglePhraseMenu()
         return 0;
     if (!phraseMenu_->IsVisible()) {
         phraseMenu_->Show(1);
-        if (variousPanel_ != nullptr)
-            phraseMenu_->SetPos(variousPanel_->GetX() - phraseMenu_->GetWidth(),
-                                variousPanel_->GetY() + kMenuBelowPanel);
+        if (variousPanel_ != nullptr) {
+            // Beside the side panel, and never over the own hand's tiles.
+            int32_t y = variousPanel_->GetY() + kMenuBelowPanel;
+            if (GUI* hand = Find("KW_PLAYER_MAH_1"); hand != nullptr && hand->GetHeight() > 0)
+                y = std::min(y, hand->GetY() - phraseMenu_->GetHeight());
+            phraseMenu_->SetPos(variousPanel_->GetX() - phraseMenu_->GetWidth(), y);
+        }
         phraseMenu_->BringToFront();
     } else {
         phraseMenu_->Show(0);

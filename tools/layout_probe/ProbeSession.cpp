@@ -12,6 +12,7 @@
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
 #include "ui/binding/BinderDump.h"
+#include "ui/binding/ScreenLint.h"
 #include "ui/binding/game/GameControlLibrary.h"
 
 namespace {
@@ -129,6 +130,10 @@ bool ProbeSession::SetHook(const std::string& keyword) {
 }
 
 std::string ProbeSession::Dump() const { return DumpBinderTree(library_->GetRootBinder()); }
+
+std::vector<std::string> ProbeSession::Lint() const {
+  return LintScreen(host_, host_->GetWidth(), host_->GetHeight()).faults;
+}
 
 bool ProbeSession::SavePng(const std::string& path) {
   Frame();

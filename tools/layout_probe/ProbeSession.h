@@ -32,6 +32,8 @@ class ProbeSession : public UiEventSink {
   // sees every window message first. False when there is no such control.
   bool SetHook(const std::string& keyword);
   std::string Dump() const;
+  // The screen lint's faults in what the window shows (ScreenLint.h).
+  std::vector<std::string> Lint() const;
   bool SavePng(const std::string& path);
   void PrintEvents(bool on) { printEvents_ = on; }
 

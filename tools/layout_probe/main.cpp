@@ -3,7 +3,7 @@
 //
 //   layout_probe --base DIR --file F --key K [--size WxH] [--res INDEX]...
 //                [--mouse "move x y; click x y; wait ms; resize w h"]
-//                [--cmds FILE] [--hook K] [--events] [--dump] [--png FILE]
+//                [--cmds FILE] [--hook K] [--events] [--dump] [--lint] [--png FILE]
 //
 // --base is the data folder relative paths resolve against; --res lists a
 // resource index (repeatable) before loading; without --res the data set's
@@ -15,7 +15,8 @@
 // message-hook role (as a host does for an open menu or picker) before the
 // scripts run; --dump prints one line per bound control after the script
 // ("depth keyword type class left,top,right,bottom visible enabled");
-// --png saves the last frame.
+// --lint prints the screen lint's faults, one "fault ..." line each, and
+// exits with 3 when there is any; --png saves the last frame.
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -46,13 +47,13 @@ struct Options {
   std::string base, file, key, png, mouse, cmds, hook;
   std::vector<std::string> indexes;
   int32_t width = 800, height = 600;
-  bool dump = false, events = false;
+  bool dump = false, events = false, lint = false;
 };
 
 int Usage() {
   std::fprintf(stderr,
                "usage: layout_probe --base DIR --file F --key K [--size WxH] [--res INDEX]...\n"
-               "                    [--mouse SCRIPT] [--cmds FILE] [--hook K] [--events] [--dump]\n"
+               "                    [--mouse SCRIPT] [--cmds FILE] [--hook K] [--events] [--dump] [--lint]\n"
                "                    [--png FILE]\n");
   return 2;
 }
@@ -73,6 +74,7 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
     if (a == "--dump") o->dump = true;
+    else if (a == "--lint") o->lint = true;
     else if (a == "--events") o->events = true;
     else if (a == "--base" && hasValue) o->base = argv[++i];
     else if (a == "--file" && hasValue) o->file = argv[++i];
@@ -188,5 +190,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "layout_probe: could not save %s\n", o.png.c_str());
     return 1;
   }
-  return 0;
+  if (!o.lint) return 0;
+  const std::vector<std::string> faults = session.Lint();
+  for (const std::string& fault : faults) std::printf("fault %s\n", fault.c_str());
+  return faults.empty() ? 0 : 3;
 }

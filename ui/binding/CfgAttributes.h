@@ -37,6 +37,9 @@ struct CfgAttributes {
   std::string Ref;
   std::string TipText;
   std::string TipKey;
+  // Drawn over its siblings by design (a popup, a shown tile, a win tag):
+  // the screen lint lets it overlap them as long as it lies in front.
+  int32_t Over = 0;
   // Valid only while the file is read.
   const TiXmlElement* element = nullptr;
 };

@@ -41,6 +41,7 @@ void CfgAttributes::Reset() {
   Ref.clear();
   TipText.clear();
   TipKey.clear();
+  Over = 0;
   element = nullptr;
 }
 
@@ -138,6 +139,7 @@ const CommonAttribute kCommon[] = {
     {"Ref", ParseString, &A::Ref, nullptr},
     {"TipText", ParseString, &A::TipText, nullptr},
     {"TipKey", ParseString, &A::TipKey, nullptr},
+    {"Over", ParseBool, &A::Over, nullptr},
 };
 
 }  // namespace

@@ -1,0 +1,116 @@
+// The screen lint on a fixture section through the layout probe (--lint):
+// a clean section passes, and each fault is found at the first step past
+// its edge - a control moved one pixel over its neighbour, one pixel past
+// the window, a text longer than its control, an image that is no resource,
+// an on-top control put behind what it covers.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct ProbeRun {
+  int status = -1;
+  std::vector<std::string> faults;
+};
+
+// The fixture: a 400 x 300 window with a backdrop, two panels side by side,
+// a label and a popup that says it sits on top. Each "$NAME" is replaced.
+const char* const kFixture =
+    "<Layout><GUI Type='Gui' Key='S' Caption='s' Offset='0,0' EndHorAlign='RL' EndVerAlign='BT' EndOffset='0,0'>"
+    "<GUI Type='StyleCtrl' Key='Back' Caption='b' Res='Framework.Panel' Offset='0,0' EndHorAlign='RL' "
+    "EndVerAlign='BT' EndOffset='0,0'/>"
+    "$EARLY"
+    "<GUI Type='StyleCtrl' Key='Left' Caption='l' Res='Framework.Panel' Size='100,80' Offset='20,20'/>"
+    "<GUI Type='StyleCtrl' Key='Right' Caption='r' Res='Framework.Panel' Size='100,80' Offset='$RIGHTX,20'/>"
+    "<GUI Type='TextCtrl' Key='Label' Caption='t' Res='$LABELRES' Text='$TEXT' AutoSize='0' FontSize='12' Size='60,20' "
+    "Offset='20,200'/>"
+    "$LATE"
+    "</GUI></Layout>";
+
+const char* const kPopup = "<GUI Type='StyleCtrl' Key='Popup' Caption='p' Res='Framework.Panel' Size='80,60' "
+                           "Offset='100,60' Over='1'/>";
+
+void Replace(std::string& text, const std::string& name, const std::string& value) {
+  const size_t at = text.find(name);
+  ASSERT_NE(std::string::npos, at) << name;
+  text.replace(at, name.size(), value);
+}
+
+ProbeRun Lint(const testing_support::TempDir& dir, const std::string& rightX, const std::string& labelRes,
+              const std::string& text, bool popupBehind) {
+  std::string layout = kFixture;
+  Replace(layout, "$EARLY", popupBehind ? kPopup : "");
+  Replace(layout, "$LATE", popupBehind ? "" : kPopup);
+  Replace(layout, "$LABELRES", labelRes);
+  Replace(layout, "$RIGHTX", rightX);
+  Replace(layout, "$TEXT", text);
+  const std::string file = dir / "Fixture.xml";
+  std::ofstream(file, std::ios::binary) << layout;
+  std::string command = VM_LAYOUT_PROBE;
+  command += " --base ";
+  command += std::getenv("VM_DATA_DIR");
+  command += " --file " + file;
+  command += " --key S --size 400x300 --lint 2>&1";
+  ProbeRun run;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char line[512];
+    while (std::fgets(line, sizeof line, pipe)) {
+      std::string text(line);
+      if (!text.empty() && text.back() == '\n') text.pop_back();
+      if (text.rfind("fault ", 0) == 0) run.faults.push_back(text.substr(6));
+      else ADD_FAILURE() << "probe: " << text;
+    }
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return run;
+}
+
+struct LintCase {
+  const char* what;
+  const char* rightX;
+  const char* labelRes;
+  const char* text;
+  bool popupBehind;
+  std::vector<std::string> faults;
+};
+
+TEST(ScreenLint, FindsEachFaultAtItsEdge) {
+  testing_support::TempDir dir;
+  const LintCase cases[] = {
+      {"clean: the panels touch, the popup lies in front", "120", "", "ok", false, {}},
+      {"the right panel one pixel over the left one", "119", "", "ok", false,
+       {"overlap Left Right 119,20,120,100"}},
+      {"the right panel flush with the window's edge", "300", "", "ok", false, {}},
+      {"the right panel one pixel past the window", "301", "", "ok", false,
+       {"outside Right 301,20,401,100"}},
+      {"an image that is no resource", "120", "Framework.NoSuchArt", "ok", false, {"art Label Framework.NoSuchArt"}},
+      {"the popup behind the panels it covers", "120", "", "ok", true,
+       {"under Popup Left 100,60,120,100", "under Popup Right 120,60,180,100"}},
+  };
+  for (const LintCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProbeRun run = Lint(dir, c.rightX, c.labelRes, c.text, c.popupBehind);
+    EXPECT_EQ(c.faults, run.faults);
+    EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
+  }
+}
+
+TEST(ScreenLint, FindsATextLongerThanItsControl) {
+  testing_support::TempDir dir;
+  const ProbeRun run = Lint(dir, "120", "", "a label much longer than sixty pixels", false);
+  ASSERT_EQ(1u, run.faults.size());
+  EXPECT_EQ(0u, run.faults[0].rfind("text Label needs ", 0)) << run.faults[0];
+  EXPECT_EQ(3, run.status);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The screen lint on the program's own screens: the play mode's table at
+// the deal and on the own turn, each tab of the side panel raised and
+// lowered, the settings box, the emotion picker and the quick-phrase menu
+// open, a claim offer and the end panel, each at 1024 x 738 (the restored
+// window), 1232 x 776 (the opening size) and 1600 x 1000. The channel's
+// "lint" answers one "fault ..." line per control outside the window,
+// crossing a sibling it may not cross, with a text it cannot hold or an
+// image that is no resource.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "platform/Clock.h"
+#include "tests/e2e/AutomationClient.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using e2e_test::AutomationClient;
+using protocol_test::TableServerProcess;
+using testing_support::ChildProgram;
+
+struct WindowSize {
+    int width, height;
+};
+constexpr WindowSize kScreenSizes[] = {{1024, 738}, {1232, 776}, {1600, 1000}};
+
+// One dump of the channel: which controls show and the table state's lines.
+struct ScreenDump {
+    std::map<std::string, std::string> visible;
+    std::map<std::string, std::vector<std::string>> state;  // "drawn 0" -> its words
+    bool endPanel = false;
+
+    bool Shown(const std::string& keyword) const
+    {
+        const auto it = visible.find(keyword);
+        return it != visible.end() && it->second == "1";
+    }
+    std::vector<std::string> Field(const std::string& name) const
+    {
+        const auto it = state.find(name);
+        return it != state.end() ? it->second : std::vector<std::string>{};
+    }
+};
+
+class ScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        server = std::make_unique<TableServerProcess>(std::vector<std::string>{
+            "--play", "--seed", "3", "--pace", "0.3", "--turn-seconds", "120", "--write-launch", "SCREENKEY",
+            "--launch-dir", dir / "vellmora"});
+        ASSERT_GT(server->Port(), 0);
+        client = std::make_unique<ChildProgram>(
+            std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
+                                     "VM_AUTOMATION=" + (dir / "channel/vm.sock")},
+            std::vector<std::string>{e2e_test::ProgramPath(), "SCREENKEY"});
+        ASSERT_TRUE(channel.Connect(dir / "channel/vm.sock", 120));
+    }
+
+    void TearDown() override { channel.Ask("close"); }
+
+    ScreenDump Dump(const std::string& keywords)
+    {
+        ScreenDump out;
+        for (const std::string& line : channel.Ask("dump " + keywords)) {
+            std::istringstream words(line);
+            std::string kind, first, second;
+            words >> kind >> first;
+            if (kind == "visible" && words >> second)
+                out.visible[first] = second;
+            else if (kind == "endpanel_rect")
+                out.endPanel = true;
+            else if (kind == "state") {
+                std::vector<std::string> rest;
+                for (std::string w; words >> w;)
+                    rest.push_back(w);
+                const std::string key = rest.empty() ? first : first + " " + rest.front();
+                if (!rest.empty())
+                    rest.erase(rest.begin());
+                out.state[key] = rest;
+            }
+        }
+        return out;
+    }
+
+    ScreenDump WaitFor(const std::string& what, const std::string& keywords,
+                       const std::function<bool(const ScreenDump&)>& wanted, double seconds = 120)
+    {
+        const double deadline = platform::MonotonicSeconds() + seconds;
+        ScreenDump screen = Dump(keywords);
+        while (!wanted(screen) && platform::MonotonicSeconds() < deadline) {
+            usleep(50000);
+            screen = Dump(keywords);
+        }
+        EXPECT_TRUE(wanted(screen)) << "gave up waiting for " << what;
+        return screen;
+    }
+
+    void Click(const std::string& keyword) { ASSERT_EQ("ok", channel.AskLast("click " + keyword).substr(0, 2)); }
+
+    // Sizes the window and waits until the lint sees the new size laid out.
+    void Resize(const WindowSize& size)
+    {
+        const std::string seen = "ok " + std::to_string(size.width) + "x" + std::to_string(size.height) + " ";
+        ASSERT_EQ("ok", channel.AskLast("size " + std::to_string(size.width) + " " + std::to_string(size.height)));
+        const double deadline = platform::MonotonicSeconds() + 60;
+        while (channel.AskLast("lint").rfind(seen, 0) != 0 && platform::MonotonicSeconds() < deadline)
+            usleep(20000);
+        ASSERT_EQ(0u, channel.AskLast("lint").rfind(seen, 0)) << "the window did not take the size";
+    }
+
+    // Each fault the lint finds now fails the test, named with the state.
+    void ExpectClean(const std::string& state, const WindowSize& size)
+    {
+        const std::vector<std::string> lines = channel.Ask("lint");
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(0u, lines.back().rfind("ok ", 0)) << lines.back();
+        for (const std::string& line : lines)
+            if (line.rfind("fault ", 0) == 0)
+                ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << line.substr(6);
+    }
+
+    void LintAtEverySize(const std::string& state)
+    {
+        for (const WindowSize& size : kScreenSizes) {
+            Resize(size);
+            ExpectClean(state, size);
+        }
+    }
+
+    // The popup opened at each size (popups place themselves when opened),
+    // linted while it shows, and closed again. A popup without a keyword
+    // of its own (the phrase menu) is given one round trip of the channel,
+    // a frame at least, to take the click.
+    void LintPopupAtEverySize(const std::string& state, const std::string& open, const std::string& shown,
+                              const std::string& close)
+    {
+        for (const WindowSize& size : kScreenSizes) {
+            Resize(size);
+            Click(open);
+            if (shown.empty())
+                Dump("");
+            else
+                WaitFor(state + " open", shown, [&shown](const ScreenDump& s) { return s.Shown(shown); });
+            ExpectClean(state, size);
+            Click(close);
+            if (shown.empty())
+                Dump("");
+            else
+                WaitFor(state + " closed", shown, [&shown](const ScreenDump& s) { return !s.Shown(shown); });
+        }
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<TableServerProcess> server;
+    std::unique_ptr<ChildProgram> client;
+    AutomationClient channel;
+};
+
+TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
+{
+    // The person deals (seat 0) and holds fourteen tiles: the own turn.
+    WaitFor("the deal", "KW_PLAYER_MAH_1", [](const ScreenDump& s) { return s.Field("drawn 0").size() == 1; });
+    LintAtEverySize("the deal, own turn");
+
+    Click("BtnChatPanel");
+    LintAtEverySize("chat tab raised");
+    Click("BtnHistoryPanel");
+    LintAtEverySize("history tab raised");
+    Click("BtnUserList");
+    LintAtEverySize("players tab raised");
+    Click("BtnDrop");
+    LintAtEverySize("players tab lowered");
+    Click("BtnHistoryPanel");
+    Click("BtnDrop");
+    LintAtEverySize("history tab lowered");
+
+    LintPopupAtEverySize("settings box", "TitleBarBtnSetup", "MessageBoxSet", "SetBtnCancel");
+    LintPopupAtEverySize("emotion picker", "KW_BTN_EMOTION", "KW_EMOTION", "KW_EMOTION");
+    Click("BtnChatPanel");
+    LintPopupAtEverySize("quick-phrase menu", "SpeakMenu", "", "SpeakMenu");
+
+    // Play on: the drawn tile goes out on each own turn; the first claim
+    // offer is linted and passed; the hand ends with the end panel.
+    bool claimSeen = false;
+    const double deadline = platform::MonotonicSeconds() + 300;
+    for (;;) {
+        ASSERT_LT(platform::MonotonicSeconds(), deadline) << "the hand did not end";
+        const ScreenDump screen = Dump("KW_ACT_BTN_CANCEL");
+        if (screen.endPanel)
+            break;
+        if (screen.Shown("KW_ACT_BTN_CANCEL")) {
+            if (!claimSeen)
+                LintAtEverySize("a claim offer");
+            claimSeen = true;
+            channel.Ask("click KW_ACT_BTN_CANCEL");
+        } else if (const std::vector<std::string> drawn = screen.Field("drawn 0");
+                   screen.Field("current").size() == 1 && screen.Field("current")[0] == "0" && drawn.size() == 1) {
+            char tile[8];
+            std::snprintf(tile, sizeof tile, "0x%02x", std::atoi(drawn[0].c_str()));
+            channel.Ask("click KW_PLAYER_MAH_1 tile " + std::string(tile));
+        }
+        usleep(100000);
+    }
+    LintAtEverySize("the end panel");
+}
+
+}  // namespace

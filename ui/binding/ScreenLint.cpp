@@ -1,0 +1,140 @@
+#include "ui/binding/ScreenLint.h"
+
+#include <cstdio>
+
+#include "engine/graphics/Rect.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/uiTextCtrl.h"
+#include "engine/resources/ResourceManager.h"
+#include "ui/binding/CfgGui.h"
+#include "ui/binding/GuiBinder.h"
+#include "ui/controls/uiCrop.h"
+
+namespace {
+
+const CfgGui* RecordOf(const GUI* gui) {
+  const auto* binder = dynamic_cast<const GuiBinder*>(gui);
+  return binder != nullptr ? binder->GetCfg() : nullptr;
+}
+
+std::string NameOf(const GUI* gui) {
+  const CfgGui* record = RecordOf(gui);
+  if (record != nullptr && *record->GetKeyword()) return record->GetKeyword();
+  return gui->GetCaption() != nullptr ? gui->GetCaption() : "?";
+}
+
+std::string Text(const Rect& r) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%d,%d,%d,%d", r.left, r.top, r.right, r.bottom);
+  return text;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// A crop control shows its children only inside its own rectangle.
+Rect ClipBelow(const GUI* gui, const Rect& clip) {
+  return dynamic_cast<const uiCrop*>(gui) != nullptr ? IntersectRect(clip, gui->GetWindowRect()) : clip;
+}
+
+// The control's own rectangle joined with those of the visible pieces it
+// made itself (tiles, shadows, digits), as far as a crop lets them show:
+// what it covers on the screen. The controls a layout put below it answer
+// for themselves.
+Rect Extent(const GUI* gui, const Rect& clip) {
+  Rect extent = IntersectRect(gui->GetWindowRect(), clip);
+  const Rect inner = ClipBelow(gui, clip);
+  for (GUI* child = gui->GetNextChild(nullptr); child != nullptr; child = gui->GetNextChild(child))
+    if (child->IsVisible() && RecordOf(child) == nullptr) extent = UnionRect(extent, Extent(child, inner));
+  return extent;
+}
+
+// Nothing clips but a crop: the lint sees past the window's edges.
+constexpr Rect kUnclipped{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
+
+// The top control of the section the control was built in: its rectangle
+// is the place the section owns in the window.
+const GUI* SectionTop(const GUI* gui) {
+  const auto* binder = dynamic_cast<const GuiBinder*>(gui);
+  const GuiBinder* root = binder != nullptr ? binder->GetRootBinder() : nullptr;
+  return root != nullptr ? const_cast<GuiBinder*>(root)->GetControl() : nullptr;
+}
+
+class Lint {
+ public:
+  Lint(int32_t width, int32_t height) : window_(MakeRect(0, 0, width, height)) {}
+
+  void Visit(GUI* gui, const Rect& clip) {
+    if (!gui->IsVisible()) return;
+    if (const CfgGui* record = RecordOf(gui)) Check(gui, *record, clip);
+    const Rect inner = ClipBelow(gui, clip);
+    CheckSiblings(gui, inner);
+    for (GUI* child = gui->GetNextChild(nullptr); child != nullptr; child = gui->GetNextChild(child))
+      Visit(child, inner);
+  }
+
+  ScreenLintResult result;
+
+ private:
+  void Check(GUI* gui, const CfgGui& record, const Rect& clip) {
+    ++result.checked;
+    const std::string name = NameOf(gui);
+    const Rect extent = Extent(gui, clip);
+    if (!extent.IsEmpty()) {
+      const GUI* top = SectionTop(gui);
+      const bool inSection = top == nullptr || top == gui || top->GetWindowRect().IsEmpty() ||
+                             Holds(top->GetWindowRect(), extent);
+      if (!Holds(window_, extent) || !inSection) result.faults.push_back("outside " + name + " " + Text(extent));
+    }
+    if (const auto* text = dynamic_cast<const uiTextCtrl*>(gui); text != nullptr && text->GetTextLength() > 0) {
+      const int32_t w = text->GetMeasuredWidth(), h = text->GetMeasuredHeight();
+      if (w > gui->GetWidth() || h > gui->GetHeight()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "text %s needs %dx%d in %dx%d", name.c_str(), w, h, gui->GetWidth(),
+                      gui->GetHeight());
+        result.faults.push_back(line);
+      }
+    }
+    // A control draws its image itself or hands it to the pieces it makes
+    // (the digits of a number): the name must be one the resources know.
+    if (*record.GetRes() && GetResourceManager().GetAnimationResource(record.GetRes()) == nullptr)
+      result.faults.push_back("art " + name + " " + record.GetRes());
+  }
+
+  // Every pair of visible bound children of the parent, in drawing order.
+  void CheckSiblings(GUI* parent, const Rect& clip) {
+    std::vector<GUI*> shown;
+    std::vector<Rect> extents;
+    for (GUI* child = parent->GetNextChild(nullptr); child != nullptr; child = parent->GetNextChild(child)) {
+      if (!child->IsVisible() || RecordOf(child) == nullptr) continue;
+      // What lies outside the window is a fault of its own, not an overlap.
+      const Rect extent = IntersectRect(Extent(child, clip), window_);
+      if (extent.IsEmpty()) continue;
+      shown.push_back(child);
+      extents.push_back(extent);
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const Rect& a = extents[i];
+        const Rect& b = extents[j];
+        if (!RectsOverlap(a, b) || Holds(a, b) || Holds(b, a)) continue;
+        const bool overA = RecordOf(shown[i])->Attributes()->Over != 0;
+        const bool overB = RecordOf(shown[j])->Attributes()->Over != 0;
+        const std::string pair = NameOf(shown[i]) + " " + NameOf(shown[j]) + " " + Text(IntersectRect(a, b));
+        if (overB) continue;  // j is drawn after i: in front
+        result.faults.push_back((overA ? "under " : "overlap ") + pair);
+      }
+  }
+
+  Rect window_;
+};
+
+}  // namespace
+
+ScreenLintResult LintScreen(GUI* root, int32_t width, int32_t height) {
+  Lint lint(width, height);
+  if (root != nullptr) lint.Visit(root, kUnclipped);
+  return lint.result;
+}

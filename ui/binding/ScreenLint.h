@@ -1,0 +1,30 @@
+#pragma once
+// The screen lint: what a player sees of the layout-bound controls below a
+// root GUI in a window of a given size, checked for five faults, one line
+// each:
+//   "outside KEY l,t,r,b"       a visible control (with the pieces it makes
+//                               itself) reaches past the window or past the
+//                               top control of its own section;
+//   "overlap KEY KEY2 ..."      two visible sibling controls cross each
+//                               other, neither holding the other, and
+//                               neither says Over="1" in its layout (the
+//                               parts outside the window do not count);
+//   "under KEY KEY2 ..."        an Over="1" control lies behind a sibling
+//                               it crosses (it would be covered);
+//   "text KEY needs WxH in wxh" a visible text does not fit its control;
+//   "art KEY RES"               a visible control's image is not a resource.
+// Only controls a layout built take part; the pieces a control makes for
+// itself (tiles, shadows, a list) count toward its drawn extent, as far as
+// a crop control lets them show.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class GUI;
+
+struct ScreenLintResult {
+  std::vector<std::string> faults;
+  int checked = 0;  // visible bound controls looked at
+};
+
+ScreenLintResult LintScreen(GUI* root, int32_t width, int32_t height);
