@@ -14,6 +14,8 @@
 #include "ui/controls/EmotionSelectUI.h"
 #include "ui/controls/PlayerFaceUI.h"
 #include "ui/controls/ZoomBackUI.h"
+#include "ui/controls/uiBlogEdit.h"
+#include "ui/controls/uiNumber.h"
 #include "ui/controls/uiButton.h"
 #include "ui/controls/uiEditCtrl.h"
 #include "ui/controls/uiListItr.h"
@@ -207,6 +209,33 @@ TEST_F(RoomScreen, ThePlayerMenuReadsItsWorkingEntriesAndHighlightsTheOneUnderTh
     EXPECT_GT(first->GetHighlight()->GetWidth(), 0);
     first->OnMouseLeave();
     EXPECT_FALSE(first->GetHighlight()->IsVisible());
+}
+
+// The blog editor in its window keeps the layout of the background it
+// shows: the section's layout pass leaves its size alone, so the send
+// button stays right of the red warning's text and the counter on the
+// panel.
+TEST_F(RoomScreen, TheBlogEditorKeepsItsBackgroundsSizeInItsWindow)
+{
+    ASSERT_EQ(1, framework->uiGameFramework::ShowBlogEdit("", 0, 1));
+    host.RunFrames(2);
+    auto* editor = dynamic_cast<uiBlogEdit*>(
+        framework->Modules().FindControlInModule(framework->Modules().Slot(kModuleBlogEdit), "BlogEdit"));
+    ASSERT_NE(nullptr, editor);
+    const GUI* back = editor->GetSmallBack();
+    ASSERT_TRUE(back->IsVisible());
+    EXPECT_EQ(back->GetWidth(), editor->GetWidth());
+    EXPECT_EQ(back->GetHeight(), editor->GetHeight());
+    const Rect send = editor->GetSendButton()->GetWindowRect();
+    const Rect warning = editor->GetWarning()->GetWindowRect();
+    ASSERT_TRUE(editor->GetWarning()->IsVisible());
+    EXPECT_GT(editor->GetWarning()->GetMeasuredWidth(), 100);
+    EXPECT_GE(send.left, warning.left + editor->GetWarning()->GetMeasuredWidth());
+    const Rect panel = editor->GetWindowRect();
+    EXPECT_LE(send.right, panel.right);
+    const Rect counter = editor->GetCounter()->GetWindowRect();
+    EXPECT_GE(counter.top, panel.top + 36) << "below the title band";
+    EXPECT_LE(counter.right, panel.right);
 }
 
 } // namespace
