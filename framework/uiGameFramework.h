@@ -290,6 +290,7 @@ public:
     int ShowMatchMessage(const std::string& text) override;
     int ShowMatchOutAndClose(const std::string& text) override;
     int StartMatchRestTime(const std::string& text) override;
+    void StopMatchRestTime() override;
     int ShowMatchRestButtons(const std::string& text) override;
     int ShowMatchContinueButton(const std::string& text) override;
     int ShowMatchAward(const std::string& text) override;
