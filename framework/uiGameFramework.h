@@ -117,6 +117,9 @@ public:
     // emptying the folder; 1 with the path, 0 with an empty path when saving
     // failed, 0 with the path untouched without a game GUI.
     int TakeScreenshot(std::string* path);
+    // The resolved "Ad/Ad.png" with its folder made, when the advertisement
+    // control exists; empty otherwise.
+    std::string PrepareCenterAdPath() override;
     int ShowCenterAd() override;
     int ShowControl(const char* keyword, int show, int immediate) override;
     int PlayControlAnimation(const char* keyword, int32_t loops, int32_t step, int32_t mute);

@@ -76,7 +76,8 @@ public:
     virtual void StopMatchRestTime() {}
     // Points the HTML view of an advertisement control at the URL.
     virtual int NavigateFrameView(const char* /*keyword*/, const char* /*url*/) { return 0; }
-    // The resolved "Ad\Ad.png" with its folder created; empty when it cannot be.
+    // The resolved "Ad\Ad.png" with its folder created; empty without the
+    // centre advertisement control or when the folder cannot be made.
     virtual std::string PrepareCenterAdPath() { return {}; }
     virtual int ShowCenterAd() { return 0; }
 
