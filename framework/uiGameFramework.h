@@ -113,9 +113,9 @@ public:
     virtual int PlaceBlogEditor();
     int OpenBlogFromTitleBar();
     int OpenBlogFromGameArea();
-    // Saves the game's window as "BufferImage/<local time>.jpg" after
-    // emptying the folder; 1 with the path, 0 with an empty path when saving
-    // failed, 0 with the path untouched without a game GUI.
+    // Saves the game GUI's area of the window as "BufferImage/<local
+    // time>.jpg" after emptying the folder; 1 with the path, 0 with an empty
+    // path when saving failed, 0 with the path untouched without a game GUI.
     int TakeScreenshot(std::string* path);
     // The resolved "Ad/Ad.png" with its folder made, when the advertisement
     // control exists; empty otherwise.
