@@ -59,6 +59,7 @@ import re
 import socket
 import struct
 import sys
+import tempfile
 import time
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
@@ -177,9 +178,16 @@ def write_launch_block(key, block, folder=None):
         folder = os.path.join(runtime, "vellmora")
     os.makedirs(folder, mode=0o700, exist_ok=True)
     path = os.path.join(folder, key)
-    fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC | os.O_NOFOLLOW, 0o600)
-    with os.fdopen(fd, "wb") as f:
-        f.write(block)
+    # Written beside the block and renamed over it, so a client reading the
+    # block never sees it half written (an empty or short block is refused).
+    fd, temp = tempfile.mkstemp(prefix="." + key + ".", dir=folder)
+    try:
+        with os.fdopen(fd, "wb") as f:
+            f.write(block)
+        os.replace(temp, path)
+    except BaseException:
+        os.unlink(temp)
+        raise
     return path
 
 
@@ -661,13 +669,18 @@ def run(args):
     listener.listen(1)
     host, port = listener.getsockname()
     # The port takes connections from here on; only then does the launch
-    # block say where it is, so a client started on the block finds it.
-    print("LISTENING %s %d" % (host, port), flush=True)
+    # block say where it is, so a client started on the block finds it. The
+    # block is whole before LISTENING is said: whoever waits for that line may
+    # read it at once.
+    launch_path = None
     if args.write_launch:
-        path = write_launch_block(args.write_launch,
-                                  launch_block(host, port, args.login_value, args.bid, args.nid, args.login_text),
-                                  args.launch_dir)
-        print("LAUNCH %s" % path, flush=True)
+        launch_path = write_launch_block(args.write_launch,
+                                         launch_block(host, port, args.login_value, args.bid, args.nid,
+                                                      args.login_text),
+                                         args.launch_dir)
+    print("LISTENING %s %d" % (host, port), flush=True)
+    if launch_path:
+        print("LAUNCH %s" % launch_path, flush=True)
 
     transcript = open(args.transcript, "w", encoding="utf-8") if args.transcript else None
     listener.settimeout(args.accept_timeout)
