@@ -14,7 +14,8 @@
 namespace {
 
 // Positions and sizes are computed in 64 bits and kept within this range,
-// so that extreme offsets in a file cannot overflow.
+// so that extreme offsets and sizes in a file cannot overflow a control's
+// far edge (its window position plus its size).
 constexpr int64_t kCoordLimit = int64_t{1} << 24;
 
 int32_t ClampCoord(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kCoordLimit, kCoordLimit)); }
@@ -90,7 +91,7 @@ int GuiBinder::PlaceSelfForced() {
     ApplyAlign();
     ApplyEndAlign();
   } else {
-    control->SetSize(record_->GetSizeWidth(), record_->GetSizeHeight());
+    control->SetSize(ClampCoord(record_->GetSizeWidth()), ClampCoord(record_->GetSizeHeight()));
     ApplyAlign();
   }
   return 1;

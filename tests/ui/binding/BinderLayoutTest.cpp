@@ -128,6 +128,35 @@ TEST_F(BinderLayout, ExtremeOffsetsAreClampedNotWrapped) {
   EXPECT_EQ(kLimit, Size("E").x);
 }
 
+TEST_F(BinderLayout, ExtremeSizesAreClampedLikeOffsets) {
+  // The largest sizes a file can give, on a control placed as far as an
+  // offset may go: its rectangle's far edge is computed without overflow,
+  // and the section lays out again and draws.
+  constexpr int32_t kLimit = 1 << 24;
+  struct Case {
+    const char* size;
+    GuiPoint expected;
+  };
+  const Case cases[] = {
+      {"16777216,16777216", {kLimit, kLimit}},
+      {"16777217,16777215", {kLimit, kLimit - 1}},
+      {"2147483647,2147483647", {kLimit, kLimit}},
+      {"-2147483648,7", {1, 7}},  // not positive: the size is kept
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(1, LoadWith(std::string("<GUI Type='Gui' Keyword='X' Caption='x' Size='") + c.size +
+                          "' Offset='2147483647,2147483647'>"
+                          "<GUI Type='Gui' Keyword='IN' Caption='in' Size='2147483647,2147483647'/></GUI>"));
+    EXPECT_EQ(c.expected, Size("X")) << c.size;
+    const Rect rect = lib_.FindControl("X")->GetWindowRect();
+    EXPECT_EQ(int64_t{rect.left} + c.expected.x, rect.right) << c.size;
+    EXPECT_EQ(int64_t{rect.top} + c.expected.y, rect.bottom) << c.size;
+    EXPECT_EQ(kLimit, Size("IN").x);
+    EXPECT_EQ(1, lib_.Layout());
+    Frame();
+  }
+}
+
 TEST_F(BinderLayout, RefLoopsArePlacedButNeverRecurse) {
   const std::string path = Layout(
       "<GUI Key='S' Caption='root'>"

@@ -75,6 +75,11 @@ TEST(UiFuzzTwins, LayoutFilesFromAFixedSeed) {
   const std::string probe =
       testing_support::TempDir::Read(std::string(std::getenv("VM_SOURCE_DIR")) + "/tests/tools/layout_probe/Probe.xml");
   seeds.emplace_back(probe.begin(), probe.end());
+  // Sizes and offsets at the ends of their range, placed and drawn.
+  const std::string extremes = testing_support::TempDir::Read(std::string(std::getenv("VM_SOURCE_DIR")) +
+                                                              "/tests/ui/binding/fuzz/seeds/fuzz_layout_xml/ExtremeSizes.xml");
+  ASSERT_NE("", extremes);
+  seeds.emplace_back(extremes.begin(), extremes.end());
   std::mt19937 rng(2929);
   for (const Bytes& seed : seeds) harness.FeedLayoutXml(seed.data(), seed.size());
   for (int i = 0; i < 300; ++i) {

@@ -67,9 +67,11 @@ void UiFuzzHarness::FeedLayoutXml(const uint8_t* data, size_t size) {
     host_->RunFrame();
     host_->Root()->SetSize(800, 600);
     lib.Layout();
+    host_->RunFrame();  // drawn as laid out at the other size
     char keyword[64] = "";
     lib.Command(15, keyword, sizeof keyword);
     lib.Command(17, keyword, sizeof keyword);
+    host_->RunFrame();
     host_->Root()->SetSize(1024, 738);
     lib.Unload();
     host_->RunFrame();  // given-back controls are deleted on the tick
