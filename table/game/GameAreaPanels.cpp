@@ -125,6 +125,7 @@ void GameAreaGui::ShowHistoryPanel(int on) { ShowIf(historyPanel_, on); }
 
 void GameAreaGui::SelectUserTab()
 {
+    RefreshUserPage();
     EnableTab(btnUserList_, 0);
     EnableTab(btnChatPanel_, 1);
     EnableTab(btnHistoryPanel_, 1);
@@ -159,9 +160,10 @@ bool GameAreaGui::IsCurrentTab(GUI* button) const
            !static_cast<uiButton*>(button)->GetEnabled();
 }
 
-// The pages take the height the panel shows below its tabs; a history
-// cell that does not fit in it waits hidden until the panel is raised, so
-// nothing pokes out of the lowered panel or past the window's edge.
+// The pages take the height the panel shows below its tabs; a line of the
+// players or history page that does not fit waits hidden until the panel
+// is raised, so nothing pokes out of the lowered panel or past the
+// window's edge.
 void GameAreaGui::FitSidePages()
 {
     if (variousPanel_ == nullptr)
@@ -170,9 +172,9 @@ void GameAreaGui::FitSidePages()
     for (GUI* page : {userPanel_, chatPanel_, historyPanel_})
         if (page != nullptr)
             page->SetSize(page->GetWidth(), page == chatPanel_ ? std::min(height, kChatInputTop - kPageTop) : height);
-    for (auto& column : history_)
-        for (GUI* cell : column)
-            if (cell != nullptr)
+    for (GUI* page : {userPanel_, historyPanel_})
+        if (page != nullptr)
+            for (GUI* cell = page->GetNextChild(nullptr); cell != nullptr; cell = page->GetNextChild(cell))
                 cell->Show(cell->GetY() + cell->GetHeight() <= height ? 1 : 0);
 }
 
@@ -305,6 +307,42 @@ void GameAreaGui::SetHistoryScores(int view, int64_t hand, int64_t total)
         return;
     SetTextOf(history_[kScore][view], Decimal(hand));
     SetTextOf(history_[kTotal][view], Decimal(total));
+}
+
+// --- Players tab ---
+
+void GameAreaGui::RefreshUserPage()
+{
+    for (int view = 0; view < 4; ++view)
+        RefreshUserRow(view);
+}
+
+void GameAreaGui::RefreshUserRow(int view)
+{
+    if (view < 0 || view > 3)
+        return;
+    std::optional<TablePlayer> player;
+    if (IsTableReady() && host_ != nullptr)
+        player = host_->PlayerAtSeat(ToServerSeat(view));
+    FillUserRow(view, player && player->state != kPlayerAway ? player : std::nullopt);
+}
+
+void GameAreaGui::FillUserRow(int view, const std::optional<TablePlayer>& player)
+{
+    if (view < 0 || view > 3)
+        return;
+    static constexpr const char* kSeatNames[4] = {"上家", "本家", "下家", "对家"};
+    const std::string texts[3] = {player ? kSeatNames[view] : "", player ? player->name : "",
+                                  player ? Decimal(player->score) : ""};
+    const char* const stems[3] = {"UserSeat", "UserName", "UserScore"};
+    for (int column = 0; column < 3; ++column) {
+        char keyword[32];
+        std::snprintf(keyword, sizeof keyword, "%s%d", stems[column], view);
+        // Only a changed text is set: the page is refreshed every frame it shows.
+        uiTextCtrl* cell = AsText(Find(keyword));
+        if (cell != nullptr && texts[column] != cell->GetText())
+            SetTextOf(cell, texts[column]);
+    }
 }
 
 // --- Phrase bubbles ---
