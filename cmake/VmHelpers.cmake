@@ -143,9 +143,15 @@ endfunction()
 
 # vm_add_fuzzer(NAME SOURCES src... LIBS lib...)
 # A libFuzzer target; built only in a clang build configured with VM_FUZZ=ON
-# (scripts/fuzz.sh), never part of CI's time budget.
+# (scripts/fuzz.sh), never part of CI's time budget. Its seed inputs live
+# beside its sources in seeds/NAME/ (small files from the data set and the
+# test fixtures; scripts/fuzz.sh starts every run from them): a target
+# without seeds starts blind and is refused.
 function(vm_add_fuzzer name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name}")
+    message(FATAL_ERROR "fuzz target ${name} has no seeds/${name}/ beside its sources")
+  endif()
   if(NOT VM_FUZZ)
     return()
   endif()

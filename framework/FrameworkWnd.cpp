@@ -15,9 +15,6 @@
 #include "platform/WindowMessageCodes.h"
 #include "platform/WindowMessages.h"
 
-namespace {
-
-// VM_RUN_FRAMES: a positive whole number of frames, else none.
 int32_t FrameBudgetSetting()
 {
     const char* text = std::getenv("VM_RUN_FRAMES");
@@ -27,8 +24,6 @@ int32_t FrameBudgetSetting()
     const long frames = std::strtol(text, &end, 10);
     return *end == '\0' && frames > 0 && frames <= 1000000 ? static_cast<int32_t>(frames) : -1;
 }
-
-} // namespace
 
 int FrameworkWnd::OnLoadResources(GuiShell*)
 {

@@ -9,6 +9,10 @@
 class uiGameFramework;
 class LoadingWindow;
 
+// VM_RUN_FRAMES: a whole number of frames 1..1000000 to run before closing,
+// else -1 (unset, empty, not a number, trailing characters, out of range).
+int32_t FrameBudgetSetting();
+
 class FrameworkWnd : public BaseWnd {
 public:
     FrameworkWnd(GameCallbacks* callbacks, const WindowParams& params, LoadingWindow* loading)

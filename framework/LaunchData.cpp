@@ -34,19 +34,28 @@ bool HasServerEndpoint(const DynamicData& data)
 
 int LaunchDataLoader::Fetch(const char* key, DynamicData* out)
 {
-    if (key == nullptr || out == nullptr)
+    refusal_.clear();
+    if (key == nullptr || out == nullptr) {
+        refusal_ = "no launch key";
         return 0;
+    }
     const int handle = services_.Find(key);
-    if (handle == -1)
+    if (handle == -1) {
+        refusal_ = services_.Refusal();
         return 0;
+    }
     const size_t size = services_.Size(handle);
     const uint8_t* data = services_.Data(handle);
-    if (size != platform::kLaunchBlockSize || data == nullptr)
+    if (size != platform::kLaunchBlockSize || data == nullptr) {
+        refusal_ = "the launch block has " + std::to_string(size) + " bytes, not 660";
         return 0;
+    }
     DynamicData block;
     std::memcpy(block.bytes, data, sizeof block.bytes);
-    if (!HasServerEndpoint(block))
+    if (!HasServerEndpoint(block)) {
+        refusal_ = "the launch block names no server (an empty host or a port outside 1..65535)";
         return 0;
+    }
     *out = block;
     return 1;
 }

@@ -45,7 +45,10 @@ public:
     // 1 when a 660-byte block was found for the key, names a server and was
     // copied into `out`; else 0 (out untouched). The caller logs.
     int Fetch(const char* key, DynamicData* out);
+    // Why the last Fetch answered 0 (one line), empty after one that answered 1.
+    const std::string& Refusal() const { return refusal_; }
 
 private:
     platform::SharedServices services_;
+    std::string refusal_;
 };

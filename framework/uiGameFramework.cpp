@@ -78,6 +78,7 @@ int uiGameFramework::ReadLaunchData()
         return 1;
     }
     if (!loader_.Fetch(words[1].c_str(), &dynamicData_)) {
+        WriteLog(kLogToFileAndDebugger, "LaunchData => %s", loader_.Refusal().c_str());
         WriteLog(kLogToFileAndDebugger, "错误 : 获取动态数据 %s 失败!", words[1].c_str());
         return 0;
     }

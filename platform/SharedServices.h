@@ -6,6 +6,12 @@
 // executable. The key comes from the command line, so it must be a plain
 // name ([A-Za-z0-9_-], 1 to 64 characters) and the file must be a regular
 // file of exactly 660 bytes reached without following a link.
+//
+// Whoever can write the block decides where the client connects and as
+// whom, so it is trusted only as a private file of the user running the
+// client: the file and its folder belong to that user, neither may be
+// written by group or others, and the folder is not reached through a link
+// in its last component.
 
 #include <array>
 #include <cstddef>
@@ -26,13 +32,25 @@ bool IsPlainLaunchKey(std::string_view key);
 // empty for a key that is not a plain name.
 std::vector<std::string> LaunchBlockCandidates(std::string_view key);
 
+// Owner and mode bits (st_uid, st_mode) of the block or of its folder.
+struct LaunchFileFacts {
+  uint32_t owner = 0;
+  uint32_t mode = 0;
+};
+
+// Why a block with these facts is not trusted by `user`, or empty when it is.
+std::string LaunchBlockDistrust(const LaunchFileFacts& folder, const LaunchFileFacts& file, uint32_t user);
+
 // Maps launch keys to their blocks, in the shape the framework's loader
 // uses: find the key, then ask the handle's size and bytes.
 class SharedServices {
  public:
   // The handle of the key's block, or -1 when the key is not a plain name or
-  // no acceptable file exists (a log line on the debugger output says why).
+  // no acceptable file exists; Refusal() then says why.
   int Find(const char* key);
+  // Why the last Find answered -1 (one line, no line end); empty after a
+  // Find that succeeded.
+  const std::string& Refusal() const { return refusal_; }
   // The block's byte count (always 660) or 0 for an unknown handle.
   size_t Size(int handle) const;
   // The block's bytes, or null for an unknown handle.
@@ -40,6 +58,7 @@ class SharedServices {
 
  private:
   std::vector<std::array<uint8_t, kLaunchBlockSize>> blocks_;
+  std::string refusal_;
 };
 
 }  // namespace platform

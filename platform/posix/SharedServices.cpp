@@ -5,10 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include "platform/DebugOutput.h"
 
 namespace platform {
 namespace {
@@ -32,24 +31,56 @@ std::string Join(const std::string& dir, std::string_view name) {
 
 enum class ReadOutcome { Ok, Missing, Refused };
 
-// Reads exactly one block from a regular file, refusing links (O_NOFOLLOW on
-// the last component) and any other size.
-ReadOutcome ReadBlock(const std::string& path, std::array<uint8_t, kLaunchBlockSize>& out, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno == ENOENT) return ReadOutcome::Missing;
-    why = errno == ELOOP ? "is a link" : std::strerror(errno);
+std::string Octal(uint32_t mode) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
+  return text;
+}
+
+// Why the opened folder and file do not hold a trusted block, or empty.
+std::string CheckOpenedBlock(int dir, int fd) {
+  struct stat folder{};
+  struct stat file{};
+  if (::fstat(dir, &folder) != 0 || ::fstat(fd, &file) != 0) return std::strerror(errno);
+  if (!S_ISREG(file.st_mode)) return "is not a regular file";
+  std::string why = LaunchBlockDistrust({folder.st_uid, folder.st_mode}, {file.st_uid, file.st_mode},
+                                        static_cast<uint32_t>(::geteuid()));
+  if (!why.empty()) return why;
+  if (file.st_size != static_cast<off_t>(kLaunchBlockSize))
+    return "has " + std::to_string(static_cast<long long>(file.st_size)) + " bytes, not 660";
+  return {};
+}
+
+// Reads exactly one block from a regular file in `folder`: the folder is
+// opened without following a link in its last component and the file
+// relative to it without following one either, so what is checked is what
+// is read. A missing folder or file is Missing; anything else that is not
+// a trusted block of exactly 660 bytes is Refused with the reason.
+ReadOutcome ReadBlock(const std::string& folder, const std::string& name,
+                      std::array<uint8_t, kLaunchBlockSize>& out, std::string& why) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC | O_DIRECTORY | O_NOFOLLOW);
+  if (dir < 0) {
+    const int error = errno;
+    if (error == ENOENT) return ReadOutcome::Missing;
+    // A link to a folder fails as "not a folder" under O_NOFOLLOW.
+    struct stat st{};
+    if (error == ELOOP || (error == ENOTDIR && ::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode)))
+      why = "its folder is a link";
+    else
+      why = std::string("its folder cannot be opened: ") + std::strerror(error);
     return ReadOutcome::Refused;
   }
-  struct stat st{};
+  const int fd = ::openat(dir, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (fd < 0) {
+    const int error = errno;
+    ::close(dir);
+    if (error == ENOENT) return ReadOutcome::Missing;
+    why = error == ELOOP ? "is a link" : std::strerror(error);
+    return ReadOutcome::Refused;
+  }
+  why = CheckOpenedBlock(dir, fd);
   ReadOutcome outcome = ReadOutcome::Refused;
-  if (::fstat(fd, &st) != 0) {
-    why = std::strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    why = "is not a regular file";
-  } else if (st.st_size != static_cast<off_t>(kLaunchBlockSize)) {
-    why = "has " + std::to_string(static_cast<long long>(st.st_size)) + " bytes, not 660";
-  } else {
+  if (why.empty()) {
     size_t got = 0;
     while (got < out.size()) {
       const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
@@ -63,10 +94,21 @@ ReadOutcome ReadBlock(const std::string& path, std::array<uint8_t, kLaunchBlockS
       why = "could not be read whole";
   }
   ::close(fd);
+  ::close(dir);
   return outcome;
 }
 
 }  // namespace
+
+std::string LaunchBlockDistrust(const LaunchFileFacts& folder, const LaunchFileFacts& file, uint32_t user) {
+  constexpr uint32_t kGroupOrOtherWrite = S_IWGRP | S_IWOTH;
+  if (folder.owner != user) return "its folder belongs to another user (uid " + std::to_string(folder.owner) + ")";
+  if (folder.mode & kGroupOrOtherWrite)
+    return "its folder may be written by group or others (mode " + Octal(folder.mode) + ")";
+  if (file.owner != user) return "belongs to another user (uid " + std::to_string(file.owner) + ")";
+  if (file.mode & kGroupOrOtherWrite) return "may be written by group or others (mode " + Octal(file.mode) + ")";
+  return {};
+}
 
 bool IsPlainLaunchKey(std::string_view key) {
   if (key.empty() || key.size() > kMaxLaunchKeyLength) return false;
@@ -89,26 +131,29 @@ std::vector<std::string> LaunchBlockCandidates(std::string_view key) {
 }
 
 int SharedServices::Find(const char* key) {
+  refusal_.clear();
   const std::string_view name = key ? std::string_view(key, strnlen(key, kMaxLaunchKeyLength + 1)) : "";
   if (!IsPlainLaunchKey(name)) {
-    DebugOutput("SharedServices => launch key refused: not a plain name\n");
+    refusal_ = "launch key refused: not a plain name";
     return -1;
   }
   std::array<uint8_t, kLaunchBlockSize> block{};
   // A missing file lets the next folder answer; a file that is there but
-  // wrong stops the search, so a bad block is never silently bypassed.
+  // wrong or untrusted stops the search, so a bad block is never silently
+  // bypassed.
   for (const std::string& path : LaunchBlockCandidates(name)) {
+    const size_t slash = path.rfind('/');
     std::string why;
-    const ReadOutcome outcome = ReadBlock(path, block, why);
+    const ReadOutcome outcome = ReadBlock(slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1), block, why);
     if (outcome == ReadOutcome::Missing) continue;
     if (outcome == ReadOutcome::Refused) {
-      DebugOutput("SharedServices => launch block " + path + " refused: " + why + "\n");
+      refusal_ = "launch block " + path + " refused: " + why;
       return -1;
     }
     blocks_.push_back(block);
     return static_cast<int>(blocks_.size() - 1);
   }
-  DebugOutput("SharedServices => no launch block for the key\n");
+  refusal_ = "no launch block for the key";
   return -1;
 }
 

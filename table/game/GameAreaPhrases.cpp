@@ -1,8 +1,6 @@
 // Quick phrases: the list from SpeakList.xml, the menu opened by the
 // SpeakMenu button, sending a chosen phrase (1031) and showing a received
 // one (voice, chat line and speech bubble).
-#include <tinyxml.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "table/game/GameAreaGui.h"
 #include "table/game/GameAreaServices.h"
+#include "table/game/SpeakList.h"
 #include "table/game/ViewRecords.h"
 #include "table/game/uiEmoteView.h"
 #include "ui/controls/DataNames.h"
@@ -21,18 +20,6 @@ namespace {
 constexpr uint32_t kPhraseCooldown = 3000;
 constexpr int32_t kMenuBelowPanel = 176;
 constexpr uint32_t kPhraseLineColour = 0xFFF7EB82;
-
-std::string Attribute(const TiXmlElement* e, const char* name)
-{
-    const char* value = e->Attribute(name);
-    return value != nullptr ? value : "";
-}
-
-int32_t Number(const TiXmlElement* e, const char* name)
-{
-    const char* value = e->Attribute(name);
-    return value != nullptr ? static_cast<int32_t>(std::strtol(value, nullptr, 10)) : 0;
-}
 }  // namespace
 
 int GameAreaGui::LoadSpeakList() { return LoadSpeakListFrom(ResolvePath(kSpeakListFile)); }
@@ -45,28 +32,16 @@ int GameAreaGui::LoadSpeakListFrom(const std::string& path)
     std::ifstream in(platform::ToDiskPath(path), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    TiXmlDocument doc;
-    doc.Parse(text.str().c_str(), nullptr, TIXML_ENCODING_LEGACY);
-    const TiXmlElement* root = doc.RootElement();
-    if (!in || doc.Error() || root == nullptr) {
+    std::vector<SpeakListPhrase> phrases;
+    if (!in || !ParseSpeakList(text.str(), &phrases)) {
         WriteLog(kLogToFile, "GameArea => %s does not read as XML; no quick phrases", path.c_str());
         return 0;
     }
-    int32_t index = 0;
-    for (const TiXmlElement* movie = root->FirstChildElement("movie"); movie != nullptr;
-         movie = movie->NextSiblingElement("movie"), ++index) {
-        PhraseRecord record;
-        record.cmdid = Number(movie, "cmdid");
-        record.name = Attribute(movie, "name");
-        record.contents = Attribute(movie, "contents");
-        record.speakm = Attribute(movie, "speakm");
-        record.speakw = Attribute(movie, "speakw");
-        record.mvol = Number(movie, "mvol");
-        record.wvol = Number(movie, "wvol");
-        // Receivers find a phrase by its place in the list, so an id that
-        // differs from it names another phrase on their side.
-        if (record.cmdid != index)
-            WriteLog(kLogToFile, "GameArea => %s: phrase %d has cmdid %d", path.c_str(), index, record.cmdid);
+    for (size_t index = 0; index < phrases.size(); ++index) {
+        const PhraseRecord& record = phrases[index].record;
+        if (!phrases[index].idMatchesPlace)
+            WriteLog(kLogToFile, "GameArea => %s: phrase %d has cmdid %d", path.c_str(), static_cast<int>(index),
+                     record.cmdid);
         phraseMenu_->AddPhrase(record);
     }
     return 1;

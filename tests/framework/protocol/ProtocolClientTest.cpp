@@ -253,6 +253,44 @@ TEST_F(ProtocolClientTest, HandshakeAnswersThatEndOrBendIt)
     EXPECT_EQ(client->closeRequests, (std::vector<int>{0}));
 }
 
+TEST_F(ProtocolClientTest, VersionResultsZeroAndOneGoOnToTheLogin)
+{
+    struct VersionCase {
+        uint8_t result;
+        ConnectionState stateAfter;
+        bool loginSent;
+    };
+    const VersionCase cases[] = {{0, kStateLoginSent, true}, {1, kStateLoginSent, true}, {2, kStateVersionSent, false}};
+    for (const VersionCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        SetUp();
+        ConnectAndRequestKey();
+        SendKey(16);
+        const Bytes msg = Cat({{0}, Short(""), Short(""), U32(0), {0}, U32(0), Short(""), {0}});
+        Deliver(server.Frame(CMDT_RESPCHECKCLIENTVER, Cat({{c.result}, U32(0), msg})));
+        EXPECT_EQ(client->State(), c.stateAfter);
+        EXPECT_EQ(SentCommands().back() == CMDT_PLAYERCONNECT, c.loginSent);
+    }
+}
+
+TEST_F(ProtocolClientTest, AReconnectDropsWhatTheOldConnectionStillQueues)
+{
+    LogIn();
+    const size_t closes = link->closes;
+    ASSERT_EQ(client->Connect(5000, "localhost"), 1);
+    EXPECT_EQ(link->closes, closes + 1);
+    // The old connection's last line and its close arrive before the new
+    // connection's first callback.
+    link->Deliver(server.Stream(0, Text("CO=>stale")));
+    link->PeerClosed();
+    link->Connected();
+    client->DispatchQueued();
+    EXPECT_TRUE(client->systemLines.empty());
+    EXPECT_EQ(client->connectStates, (std::vector<int>{kConnectStateConnected, kConnectStateConnected}));
+    EXPECT_EQ(client->State(), kStateEncryptSent);
+    EXPECT_EQ(link->closes, closes + 1);
+}
+
 TEST_F(ProtocolClientTest, RepliesCountOnlyInTheirState)
 {
     LogIn();

@@ -99,6 +99,9 @@ public:
     }
     int Send(const void* data, size_t length, int) override
     {
+        // Anything shorter than a frame's header is not a frame.
+        if (data == nullptr || length < 4)
+            return -1;
         const auto* p = static_cast<const uint8_t*>(data);
         sent.push_back({static_cast<uint16_t>(p[2] | p[3] << 8), Bytes(p + 4, p + length)});
         return static_cast<int>(length);

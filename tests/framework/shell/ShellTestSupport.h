@@ -238,8 +238,11 @@ protected:
     void UseLayout(const std::string& xml) { dir.Write("FrameworkConfig.xml", xml); }
     void WriteLaunch(const std::string& key, const std::string& block)
     {
+        // Private, as the launcher leaves it, whatever the umask.
         std::filesystem::create_directories(dir / "vellmora");
-        dir.Write("vellmora/" + key, block);
+        std::filesystem::permissions(dir / "vellmora", std::filesystem::perms::owner_all);
+        const std::string path = dir.Write("vellmora/" + key, block);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
 
     // Creates the framework under the scene root with the command line;

@@ -2,6 +2,7 @@
 // the shown tile, meld choices, players' areas and single melds. A tile,
 // meld or card list whose count exceeds its room refuses the whole record
 // before anything is called.
+#include <algorithm>
 #include <vector>
 
 #include "engine/gui/GUI.h"
@@ -45,10 +46,12 @@ int ControlLibrary::OnCmdSetDiscardDirection(void* record, int32_t size) {
 int ControlLibrary::OnCmdSetDiscardRowLength(void* record, int32_t size) {
   GUI* target = CheckedTarget(313, record, size);
   if (!target) return -1;
-  // The discard rows are laid out by dividing by this length.
+  // The discard rows are laid out by dividing by this length. A row longer
+  // than every tile the area can hold (kAreaRoom) lays out as one that long:
+  // the area's size grows with the length and must stay far from overflow.
   const int32_t length = RecordBytes(record, size).I32(kBody);
   if (length < 1) return -1;
-  static_cast<OutMahUI*>(target)->SetRowLength(length);
+  static_cast<OutMahUI*>(target)->SetRowLength(std::min<int32_t>(length, static_cast<int32_t>(kAreaRoom)));
   return 0;
 }
 

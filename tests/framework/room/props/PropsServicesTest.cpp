@@ -94,6 +94,10 @@ TEST_F(PropsServices, UsePropsBuyingCheck)
         {"partly affordable", 5, 0, 3, 25, 1, 0, "您已经用光了你所有的元宝了！"},
         {"exactly affordable", 5, 0, 3, 30, 1, 0, nullptr},
         {"nothing affordable", 5, 0, 3, 9, 0, 0, "您已经没有足够的元宝购买这个道具了！"},
+        // What is owned counts towards the wanted number: only the rest is bought.
+        {"owned plus exactly affordable", 5, 2, 5, 30, 1, 2, nullptr},
+        {"owned plus partly affordable", 5, 2, 5, 29, 1, 2, "您已经用光了你所有的元宝了！"},
+        {"owned and none affordable", 5, 2, 5, 9, 1, 2, "您已经用光了你所有的元宝了！"},
         {"wanted 0", 5, 0, 0, 100, 0, 0, nullptr},
         {"price 0", 6, 0, 1, 100, 0, 0, nullptr},
         {"price not a number", 7, 0, 1, 100, 0, 0, nullptr},

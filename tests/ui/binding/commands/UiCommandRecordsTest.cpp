@@ -212,15 +212,39 @@ TEST_F(UiCommandRecords, TextFieldsWithoutAZeroByteAreCutAtTheirField) {
   ASSERT_EQ(0, Send(301, moving));
 }
 
-TEST_F(UiCommandRecords, DiscardRowLengthBelowOneIsRefused) {
+TEST_F(UiCommandRecords, DiscardRowLengthBelowOneIsRefusedAndAboveTheAreaCut) {
   auto* out = static_cast<OutMahUI*>(Find("K_OUT"));
-  const std::pair<int32_t, int> cases[] = {{1, 0}, {0, -1}, {-5, -1}, {12, 0}};
-  for (auto [length, answer] : cases) {
+  struct Case {
+    int32_t length;
+    int answer;
+    int kept;
+  };
+  const Case cases[] = {{1, 0, 1},     {0, -1, 1},    {-5, -1, 1},   {12, 0, 12},
+                        {160, 0, 160}, {161, 0, 160}, {INT32_MAX, 0, 160}};
+  for (const Case& c : cases) {
+    Record r(68, "K_OUT");
+    r.I32(64, c.length);
+    EXPECT_EQ(c.answer, Send(313, r)) << c.length;
+    EXPECT_EQ(c.kept, out->GetRowLength()) << c.length;
+  }
+  // The area grows with the row length, and the longest row lays out
+  // without overflow in any direction.
+  auto layOut = [&](int32_t length, int16_t direction) {
     Record r(68, "K_OUT");
     r.I32(64, length);
-    EXPECT_EQ(answer, Send(313, r)) << length;
-  }
-  EXPECT_EQ(12, out->GetRowLength());
+    EXPECT_EQ(0, Send(313, r));
+    Record d(68, "K_OUT");
+    d.I16(64, direction);
+    EXPECT_EQ(0, Send(312, d));
+    Record tiles(705, "K_OUT");
+    tiles.U8(64, 3).Tile(65, 0x11).Tile(69, 0x12).Tile(73, 0x13);
+    EXPECT_EQ(0, Send(311, tiles));
+    return out->GetWidth() + out->GetHeight();
+  };
+  const int32_t tenLong = layOut(10, 0);
+  EXPECT_GT(layOut(INT32_MAX, 0), tenLong);
+  for (int16_t direction = 1; direction < 4; ++direction)
+    EXPECT_LT(layOut(INT32_MAX, direction), 1 << 20) << direction;
 }
 
 }  // namespace

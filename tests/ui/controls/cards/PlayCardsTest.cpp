@@ -228,6 +228,24 @@ TEST_F(PlayCards, ReadsTheSelection) {
   EXPECT_EQ(0, hand->GetSelectedCards(&out));
 }
 
+TEST_F(PlayCards, ARepeatedValueSelectsAnotherCardEachTime) {
+  uiPlayCards* hand = AddHand(kX, kY, {3, 3, 5, 3});
+  std::vector<uint8_t> out;
+  // Two of three 3s, then all three and the 5, then a fourth 3 that the
+  // hand lacks.
+  const uint8_t twice[] = {3, 3};
+  EXPECT_EQ(2, hand->SelectByValues(twice, 2));
+  EXPECT_EQ(2, hand->GetSelectedCards(&out));
+  EXPECT_EQ((std::vector<uint8_t>{3, 3}), out);
+  const uint8_t thrice[] = {3, 5, 3, 3};
+  EXPECT_EQ(4, hand->SelectByValues(thrice, 4));
+  EXPECT_EQ(4, hand->GetSelectedCards(&out));
+  const uint8_t fourTimes[] = {3, 3, 3, 3};
+  EXPECT_EQ(3, hand->SelectByValues(fourTimes, 4));
+  hand->GetSelectedCards(&out);
+  EXPECT_EQ((std::vector<uint8_t>{3, 3, 3}), out);
+}
+
 TEST_F(PlayCards, RemovesOneCardPerValue) {
   uiPlayCards* hand = AddHand(kX, kY, {1, 2, 3, 4, 5, 6});
   const size_t pooled = CardPoolSize();

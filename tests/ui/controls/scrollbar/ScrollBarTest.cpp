@@ -183,17 +183,17 @@ TEST_F(ScrollBarTest, ButtonClicksStepAndNotifyEvenAtTheEnds) {
     SCOPED_TRACE(vertical ? "vertical" : "horizontal");
     uiScrollBar* bar = AddBar(vertical);
     bar->SetRange(100, 10, 5);
-    bar->SetPos(98);
+    bar->SetPos(93);
     notes.clear();
+    // Each click moves a line (5, never the page of 10): a whole line, then
+    // the rest up to the end, then nothing.
     const GuiPoint forward = On(bar, kLength - 8), back = On(bar, 8);
-    host.Click(forward.x, forward.y);
-    host.Click(forward.x, forward.y);
-    EXPECT_EQ((std::vector<uintptr_t>{100, 100}), Moves(bar));
-    bar->SetPos(3);
+    for (int i = 0; i < 3; ++i) host.Click(forward.x, forward.y);
+    EXPECT_EQ((std::vector<uintptr_t>{98, 100, 100}), Moves(bar));
+    bar->SetPos(8);
     notes.clear();
-    host.Click(back.x, back.y);
-    host.Click(back.x, back.y);
-    EXPECT_EQ((std::vector<uintptr_t>{0, 0}), Moves(bar));
+    for (int i = 0; i < 3; ++i) host.Click(back.x, back.y);
+    EXPECT_EQ((std::vector<uintptr_t>{3, 0, 0}), Moves(bar));
     // A click of the thumb does nothing.
     notes.clear();
     const GuiPoint thumb = On(bar, ThumbAt(bar) + 8);

@@ -2,7 +2,8 @@
 // with the data set: the table types must make, place, tick, draw, lay out
 // again and give back whatever their attributes say (groups, directions,
 // styles, clock art and digit positions, fonts) without crashing or leaking.
-// seed.xml beside this file is a starting corpus of every table type.
+// seeds/fuzz_table_section/seed.xml beside this file is a starting corpus of
+// every table type.
 #include <unistd.h>
 
 #include <cstddef>
