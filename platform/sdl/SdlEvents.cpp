@@ -212,6 +212,10 @@ bool EnsureSdlVideo() {
   static std::once_flag once;
   static bool ok = false;
   std::call_once(once, [] {
+    // SDL would turn SIGTERM and SIGINT into a quit event that no window
+    // reads, so the programs could not be stopped; they keep the default
+    // action (or a handler of the program's own, installed before this).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return;
     wakeEvent = SDL_RegisterEvents(1);
     SDL_StartTextInput();

@@ -201,15 +201,11 @@ TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButto
 
 TEST_F(PlayRoomTest, ATournamentReachesItsDiplomaOrFailurePanel)
 {
-    std::ifstream layout(protocol_test::SourceDir() + "/data/FrameworkConfig.xml");
-    const std::string text((std::istreambuf_iterator<char>(layout)), std::istreambuf_iterator<char>());
-    for (const char* keyword : {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_BTN_JI_XU",
-                                "KW_MATCH_BTN_LI_KAI"})
-        if (text.find(std::string("\"") + keyword + "\"") == std::string::npos)
-            GTEST_SKIP() << "the layout has no " << keyword << " yet";
-    // The server plays the person's seat on the screen: the sign-up button,
-    // one hand in each round, the continue button in the rest time, then
-    // the panel the result opens, and the leave button.
+    // The server plays the person's seat on the screen: it waits for the
+    // layout's sign-up button and presses it, plays one hand in each round,
+    // presses the continue button in the rest time, waits for the panel the
+    // result opens, and presses the leave button. A control it never sees
+    // stalls the run.
     ASSERT_TRUE(Start({"--seed", "3", "--pace", "0", "--match", "--match-hands", "1", "--rest-seconds", "30",
                        "--auto-person", "--automation", Socket()},
                       false));

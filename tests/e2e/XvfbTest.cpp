@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "engine/graphics/Bitmap.h"
@@ -127,6 +128,29 @@ TEST(Xvfb, ARealClickAtTheReportedRectangleClosesTheClient)
     EXPECT_EQ(0, client.Wait(deadline.Left()));
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERLEAVE\""));
+}
+
+// SIGTERM stops the client on a real display, as it stops any program: the
+// toolkit under the window layer must not swallow it.
+TEST(Xvfb, SigtermStopsTheClient)
+{
+    SKIP_WITHOUT_X();
+    const testing_support::Deadline deadline(180);
+    testing_support::TempDir dir;
+    VirtualDisplay display(deadline);
+    ASSERT_FALSE(display.Name().empty());
+    protocol_test::TableServerProcess server(
+        "room_idle.scn", dir / "transcript.json", {"--write-launch", "XKEY", "--launch-dir", dir / "vellmora"});
+    ASSERT_NE(0, server.Port());
+    const std::string socket = dir / "channel/vm.sock";
+    ChildProgram client({"VM_BACKEND=sdl", "DISPLAY=" + display.Name(), "XDG_RUNTIME_DIR=" + dir.Path(),
+                         "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
+                        {e2e_test::ProgramPath(), "XKEY"});
+    AutomationClient channel;
+    ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
+    ASSERT_EQ(0u, channel.AskLast("rect KW_TITLE_BAR_BTN_CLOSE").rfind("ok ", 0));
+    ASSERT_EQ(0, kill(client.Pid(), SIGTERM));
+    EXPECT_EQ(128 + SIGTERM, client.Wait(deadline.Left()));
 }
 
 // The headline's glyphs in the panel's text colour within its first 48x16

@@ -24,6 +24,8 @@ const ArtFamily* ArtFamilies(int* count) {
       {"menus", &DrawMenuArt},
       {"room icons", &DrawUserIconArt},
       {"game area", &DrawGameAreaArt},
+      {"tournament panels", &DrawMatchArt},
+      {"advertisement places", &DrawAdArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

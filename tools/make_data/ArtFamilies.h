@@ -38,3 +38,5 @@ bool DrawListArt(DataSet& data);
 bool DrawMenuArt(DataSet& data);
 bool DrawUserIconArt(DataSet& data);
 bool DrawGameAreaArt(DataSet& data);
+bool DrawMatchArt(DataSet& data);
+bool DrawAdArt(DataSet& data);

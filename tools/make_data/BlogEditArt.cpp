@@ -13,8 +13,17 @@ constexpr int32_t kPanelW = 578;
 constexpr int32_t kLargeH = 400, kSmallH = 190;
 constexpr int32_t kSendW = 72, kSendH = 28, kClose = 20, kBox = 16, kDigitW = 10, kDigitH = 14;
 
-// A panel with a title band (the drag area) and a sunken line for the input.
-bool DrawPanel(DataSet& data, const char* name, int32_t h) {
+// Where the editor puts its input and its counter on each background (the
+// editor's own layout: the input 13 high, the counter's digits centred on
+// its place).
+struct PanelPlaces {
+  int32_t inputX, inputY, inputW;
+  int32_t counterX, counterY;
+};
+
+// A panel with a title band (the drag area), a sunken white field around
+// the input and the counter's caption "还可输入 ... 字" around its digits.
+bool DrawPanel(DataSet& data, const char* name, int32_t h, const PanelPlaces& at) {
   Canvas c(kPanelW, h);
   c.RoundRect(0, 0, kPanelW, h, 8, 0xFF8A5A2C, 0xFF5A3418);
   c.RoundRect(3, 3, kPanelW - 6, h - 6, 6, 0xFFF6EEDC, 0xFFE8DCC0);
@@ -24,6 +33,13 @@ bool DrawPanel(DataSet& data, const char* name, int32_t h) {
   title.bold = true;
   title.colour = 0xFFFFF2D8;
   c.DrawString(16, 10, "发表微博", title);
+  c.RoundRect(at.inputX - 5, at.inputY - 6, at.inputW + 10, 25, 3, 0xFF9A7A52, 0xFF9A7A52);
+  c.RoundRect(at.inputX - 4, at.inputY - 5, at.inputW + 8, 23, 2, 0xFFFFFFFF, 0xFFFBF6EA);
+  TextStyle caption;
+  caption.height = 12;
+  caption.colour = 0xFF5A3418;
+  c.DrawString(at.counterX - 72, at.counterY - 6, "还可输入", caption);
+  c.DrawString(at.counterX + 20, at.counterY - 6, "字", caption);
   return data.AddStrip(name, c, 1);
 }
 
@@ -86,6 +102,11 @@ bool DrawCheckBox(DataSet& data) {
 }  // namespace
 
 bool DrawBlogEditArt(DataSet& data) {
-  return DrawPanel(data, kResBlogBackLarge, kLargeH) && DrawPanel(data, kResBlogBackSmall, kSmallH) &&
+  // The editor's places: with the preview the input at (44, H - 120), 490
+  // wide, and the counter at (W - 80, H - 98); without it (25, H - 103), 525
+  // wide, and (W - 117, H - 139).
+  const PanelPlaces large = {44, kLargeH - 120, 490, kPanelW - 80, kLargeH - 98};
+  const PanelPlaces small = {25, kSmallH - 103, 525, kPanelW - 117, kSmallH - 139};
+  return DrawPanel(data, kResBlogBackLarge, kLargeH, large) && DrawPanel(data, kResBlogBackSmall, kSmallH, small) &&
          DrawSend(data) && DrawClose(data) && DrawWordCount(data) && DrawCheckBox(data);
 }

@@ -1,7 +1,7 @@
 // The game area's own art: the settlement panel's two backgrounds (a dark
 // lacquer board with a gold rim and a title band), the quick-phrase menu's
 // back and highlight, the speech bubble (nine-piece skins), the title bar's
-// settings and screenshot buttons (the small buttons' height, so the title
+// settings, screenshot, blog and bugle buttons (the small buttons' height, so the title
 // bar's border line stays clear) and the screenshot's shutter sound. Its
 // other buttons are drawn with the table buttons.
 #include "tools/make_data/ArtFamilies.h"
@@ -51,5 +51,6 @@ bool DrawGameAreaArt(DataSet& data) {
          DrawSkin(data, kResMenuHintSelect, 0xFFFFE08A, 0x80D8B25A, 0x80B8923E) &&
          DrawSkin(data, kResBubble, 0xFF7A5A1E, 0xF8FFFCF0, 0xF8F6ECD2) &&
          DrawTitleButton(data, kResTitleSetup, "设置") && DrawTitleButton(data, kResTitleShot, "截图") &&
+         DrawTitleButton(data, kResTitleBlog, "微博") && DrawTitleButton(data, kResTitleBugle, "喇叭") &&
          data.AddEffect(kSndFlashlight, ToneWav({2400, 600, 120, 25, 0.5}));
 }

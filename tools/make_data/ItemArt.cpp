@@ -1,11 +1,14 @@
 // Item slots: the slot back (normal, hover, pressed), the red corner behind
 // the count, and item icons 40 x 40: ids 1-3 listed as "Items.Icons_<id>",
-// ids 4-6 as files of the item icon folder "ItemIcons/<id>.png".
+// ids 4-6 as files of the item icon folder "ItemIcons/<id>.png", and the
+// prop bar's page buttons (the small button face with an arrow up or down).
 #include <string>
 
 #include "tools/make_data/ArtFamilies.h"
+#include "tools/make_data/ButtonFace.h"
 #include "tools/make_data/Canvas.h"
 #include "tools/make_data/DataSet.h"
+#include "tools/make_data/TableArtKit.h"
 
 namespace {
 
@@ -28,9 +31,27 @@ void DrawIcon(Canvas& c, int id) {
   c.DrawString(15, 11, digit, TextStyle{nullptr, 18, true, 0xFFFFFFFF});
 }
 
+// A page button 24 x 22 in four states with an arrow pointing up (the
+// previous page) or down (the next).
+bool DrawPageButton(DataSet& data, const char* name, bool up) {
+  constexpr int32_t kW = 24, kH = 22;
+  Canvas c(4 * kW, kH);
+  for (int state = 0; state < 4; ++state) {
+    const double left = state * kW, dy = state == 2 ? 1 : 0;
+    DrawButtonFace(c, state * kW, kW, kH, state);
+    const Color32 ink = state == 3 ? 0xFFE0E0E0 : 0xFFFFF4D8;
+    if (up)
+      FillTriangle(c, {left + 12, 6 + dy}, {left + 6, 15 + dy}, {left + 18, 15 + dy}, ink);
+    else
+      FillTriangle(c, {left + 6, 7 + dy}, {left + 18, 7 + dy}, {left + 12, 16 + dy}, ink);
+  }
+  return data.AddStrip(name, c, 4, {"", kSndHover, kSndPress, ""});
+}
+
 }  // namespace
 
 bool DrawItemArt(DataSet& data) {
+  if (!DrawPageButton(data, kResButtonPrev, true) || !DrawPageButton(data, kResButtonNext, false)) return false;
   Canvas back(3 * kBackW, kBackH);
   for (int state = 0; state < 3; ++state) DrawBack(back, state * kBackW, state);
   Canvas corner(22, 14);

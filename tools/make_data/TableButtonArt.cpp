@@ -49,6 +49,11 @@ bool DrawButtons(DataSet& data) {
       {kResTabHistory, "战绩", 52},        {kResSideUp, "展开", 44},
       {kResSideDrop, "收起", 44},          {kResSpeakMenu, "快语", 40},
       {kResBtnEmotion, "表情", 40},        {kResBtnSend, "发送", 40},
+      // The room's and the tournament's buttons over the table.
+      {kResBtnBlog, "微博", 72},           {kResBtnChangeSeat, "换座", 88},
+      {kResBtnMatchSignUp, "报名", 88},    {kResBtnMatchContinue, "继续", 88},
+      {kResBtnMatchRefill, "补充", 88},    {kResBtnMatchLeave, "离开", 88},
+      {kResBtnMatchPay, "充值", 88},
   };
   for (const CaptionedButton& b : kButtons)
     if (!DrawCaptionedButton(data, b)) return false;

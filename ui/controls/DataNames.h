@@ -232,6 +232,29 @@ inline constexpr const char kResBtnCancelBox[] = "game.BtnCancelBox";
 inline constexpr const char kResTitleSetup[] = "game.BtnTitleSetup";
 inline constexpr const char kResTitleShot[] = "game.BtnTitleShot";
 inline constexpr const char kSndFlashlight[] = "game.snd_flashlight";
+// The room's buttons drawn with the table's: the title bar's blog and bugle
+// buttons, the game area's blog button and the change-seat button.
+inline constexpr const char kResTitleBlog[] = "game.BtnTitleBlog";
+inline constexpr const char kResTitleBugle[] = "game.BtnTitleBugle";
+inline constexpr const char kResBtnBlog[] = "game.BtnBlog";
+inline constexpr const char kResBtnChangeSeat[] = "game.BtnChangeSeat";
+// The tournament over the table: the sign-up, continue, refill, leave and
+// pay buttons (four frames each), the diploma's and the failure panel's
+// backgrounds.
+inline constexpr const char kResBtnMatchSignUp[] = "game.BtnMatchSignUp";
+inline constexpr const char kResBtnMatchContinue[] = "game.BtnMatchContinue";
+inline constexpr const char kResBtnMatchRefill[] = "game.BtnMatchRefill";
+inline constexpr const char kResBtnMatchLeave[] = "game.BtnMatchLeave";
+inline constexpr const char kResBtnMatchPay[] = "game.BtnMatchPay";
+inline constexpr const char kResMatchDiplomaBack[] = "game.MatchDiplomaBack";
+inline constexpr const char kResMatchFailureBack[] = "game.MatchFailureBack";
+// The advertisement places' own backgrounds, shown where no page is shown:
+// the title bar's strip, the right column's box, the tournament panel's
+// strip and the table's centre.
+inline constexpr const char kResAdTitle[] = "Framework.AdTitle";
+inline constexpr const char kResAdRight[] = "Framework.AdRight";
+inline constexpr const char kResAdMatch[] = "Framework.AdMatch";
+inline constexpr const char kResAdCenter[] = "game.AdCenter";
 inline constexpr const char kSpeakListFile[] = "SpeakList.xml";
 
 // Controls of the table found by keyword, with the layout type each must
@@ -312,6 +335,9 @@ inline constexpr const char kFaceFolder[] = "Faces";
 // item icon folder.
 inline constexpr const char kResItemCaseBack[] = "Framework.ItemCaseBack";
 inline constexpr const char kResItemCountBack[] = "Framework.ItemCountBack";
+// The prop bar's page buttons (four frames each).
+inline constexpr const char kResButtonPrev[] = "Framework.ButtonPrev";
+inline constexpr const char kResButtonNext[] = "Framework.ButtonNext";
 inline constexpr const char kResItemIcon1[] = "Items.Icons_1";
 inline constexpr const char kResItemIcon2[] = "Items.Icons_2";
 inline constexpr const char kResItemIcon3[] = "Items.Icons_3";
@@ -571,4 +597,97 @@ inline constexpr DataName kDataNames[] = {
     {kSndFlashlight, DataKind::kEffect, 0, nullptr},
     {"TitleBarBtnSetup", DataKind::kKeyword, 0, kLayoutFile},
     {"TitleBarBtnShot", DataKind::kKeyword, 0, kLayoutFile},
+    {kResTitleBlog, DataKind::kAnimation, 4, nullptr},
+    {kResTitleBugle, DataKind::kAnimation, 4, nullptr},
+    {kResBtnBlog, DataKind::kAnimation, 4, nullptr},
+    {kResBtnChangeSeat, DataKind::kAnimation, 4, nullptr},
+    {kResBtnMatchSignUp, DataKind::kAnimation, 4, nullptr},
+    {kResBtnMatchContinue, DataKind::kAnimation, 4, nullptr},
+    {kResBtnMatchRefill, DataKind::kAnimation, 4, nullptr},
+    {kResBtnMatchLeave, DataKind::kAnimation, 4, nullptr},
+    {kResBtnMatchPay, DataKind::kAnimation, 4, nullptr},
+    {kResMatchDiplomaBack, DataKind::kAnimation, 1, nullptr},
+    {kResMatchFailureBack, DataKind::kAnimation, 1, nullptr},
+    {kResAdTitle, DataKind::kAnimation, 1, nullptr},
+    {kResAdRight, DataKind::kAnimation, 1, nullptr},
+    {kResAdMatch, DataKind::kAnimation, 1, nullptr},
+    {kResAdCenter, DataKind::kAnimation, 1, nullptr},
+    {kResButtonPrev, DataKind::kAnimation, 4, nullptr},
+    {kResButtonNext, DataKind::kAnimation, 4, nullptr},
+    // The title bar's blog and bugle buttons and the game area's blog button; the start and change-seat row.
+    {"KW_TITLE_BAR_BTN_BLOG_EDIT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_GAME_AREA_BTN_BLOG_EDIT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_BTN_BUGLE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_BTN_CHANGE_SEAT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_BUFFER_ENTER_BTNS", DataKind::kKeyword, 0, kLayoutFile},
+    // The advertisement places.
+    {"KW_TITLE_BAR_AD", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_RIGHT_BAR_AD", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_GAME_CENTER_AD", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_AD", DataKind::kKeyword, 0, kLayoutFile},
+    // The tournament: sign-up, the panel's further texts, the hint box with its parts, the rest clock and buttons, the diploma and the failure panel.
+    {"KW_BTN_MATCH_SIGN_UP", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_INFO1", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_INFO2", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_TURN_COUNT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_PROM_COUNT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_SCORE_COUNT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_NORMAL", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_NORMAL_TEXT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MESSAGE_BOX_OK", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MESSAGE_BOX_CANCEL", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MESSAGE_BOX_CLOSE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MESSAGE_BOX_OUTTEXT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_REST_TIME", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_BTN_JI_XU", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_BTN_BU_CHONG", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_BTN_LI_KAI", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_BTN_CHONG_ZHI", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA_NICKNAME", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA_MATCHNAME", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA_RANK", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA_PRIZE_0", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA_PRIZE_1", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA_PRIZE_2", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA_YEAR", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA_MONTH", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_DIPLOMA_DAY", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_FAILURE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_FAILURE_RANK", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_FAILURE_PRIZE_0", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_FAILURE_PRIZE_1", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_MATCH_FAILURE_PRIZE_2", DataKind::kKeyword, 0, kLayoutFile},
+    // The settlement's friend signs and add-friend buttons, one per view seat.
+    {"KW_SIGN_END_FRIEND_0", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_BTN_END_FRIEND_0", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_SIGN_END_FRIEND_1", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_BTN_END_FRIEND_1", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_SIGN_END_FRIEND_2", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_BTN_END_FRIEND_2", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_SIGN_END_FRIEND_3", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_BTN_END_FRIEND_3", DataKind::kKeyword, 0, kLayoutFile},
+    // Parts the binders look up inside their control: the face's picture and card, the prop case's icon and count, the prop bar's page buttons, the prop form's parts, the list view's bars, the menu, the emotion picker and the tip's text.
+    {"KW_PF_DEFFACE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PF_FACE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PF_INFO", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PF_TEXT_NAME", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PF_TEXT_SCORE", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PF_TEXT_RANK", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PF_TEXT_BLOG", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_CASE_IMG", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_CASE_CNT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_CASE_CNT_IMG", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_VIEW_BTN_PREV", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_VIEW_BTN_NEXT", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_PROP_FORM_VIEW", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_FORM_VIEW_CROP", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_FORM_VIEW_SCROLL_BAR_H", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_FORM_VIEW_SCROLL_BAR_V", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_LIST_VIEW_SCROLLH", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_LIST_VIEW_SCROLLV", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_FWMENU", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_EMOTION", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_FW_TIP", DataKind::kKeyword, 0, kLayoutFile},
+    {"KW_TIP_TEXT", DataKind::kKeyword, 0, kLayoutFile},
 };

@@ -9,13 +9,18 @@
 #include "framework/browser/RichTextView.h"
 #include "framework/protocol/CommandTable.h"
 #include "tests/framework/room/RoomTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/EmotionSelectUI.h"
 #include "ui/controls/PlayerFaceUI.h"
 #include "ui/controls/ZoomBackUI.h"
+#include "ui/controls/uiBlogEdit.h"
+#include "ui/controls/uiNumber.h"
 #include "ui/controls/uiButton.h"
 #include "ui/controls/uiEditCtrl.h"
+#include "ui/controls/uiListItr.h"
 #include "ui/controls/uiListView.h"
+#include "ui/controls/uiMenuCtrl.h"
 #include "ui/controls/uiRichView.h"
 
 namespace room_test {
@@ -160,6 +165,77 @@ TEST_F(RoomScreen, TournamentBannersAndTableNoticesShareTheMovingTextInTheGameVi
     EXPECT_TRUE(r.left >= view.left && r.top >= view.top && r.right <= view.right && r.bottom <= view.bottom)
         << r.left << "," << r.top << " " << r.right << "," << r.bottom;
     EXPECT_EQ(1, framework->AddMatchMovingText("本局淘汰分为100！"));
+}
+
+// Luminance of a colour, 0 to 255.
+int Brightness(Color32 c)
+{
+    return static_cast<int>((299 * ((c >> 16) & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * (c & 0xFF)) / 1000);
+}
+
+TEST_F(RoomScreen, ThePlayerMenuReadsItsWorkingEntriesAndHighlightsTheOneUnderTheMouse)
+{
+    AddSelfAndB();
+    testing_support::LogCapture log;
+    ASSERT_EQ(1, framework->uiGameFramework::OpenPlayerMenu(43, kOwnBid));
+    auto* menu = dynamic_cast<uiMenuCtrl*>(
+        framework->Modules().FindControlInModule(framework->Modules().Slot(kModuleMenu), "KW_FWMENU"));
+    ASSERT_NE(nullptr, menu);
+    int enabled = 0, disabled = 0;
+    for (int32_t i = 0; i < menu->GetItemCount(); ++i) {
+        uiListItr* entry = menu->GetItem(i);
+        ASSERT_NE(nullptr, entry);
+        SCOPED_TRACE(entry->GetText());
+        const int light = Brightness(entry->GetTextColor());
+        // The menu's skin is light: working entries are dark, dead ones a
+        // faded grey between the two.
+        if (entry->IsEnabled()) {
+            ++enabled;
+            EXPECT_LE(light, 100);
+        } else {
+            ++disabled;
+            EXPECT_GE(light, 130);
+            EXPECT_LE(light, 200);
+        }
+        ASSERT_NE(nullptr, entry->GetHighlight());
+        EXPECT_FALSE(entry->GetHighlight()->IsVisible());
+    }
+    EXPECT_EQ(8, enabled + disabled);
+    EXPECT_GT(disabled, 0);
+    EXPECT_EQ(std::string::npos, log.Text().find("创建UI失败")) << log.Text();
+    uiListItr* first = menu->GetItem(0);
+    first->OnMouseEnter();
+    EXPECT_TRUE(first->GetHighlight()->IsVisible());
+    EXPECT_GT(first->GetHighlight()->GetWidth(), 0);
+    first->OnMouseLeave();
+    EXPECT_FALSE(first->GetHighlight()->IsVisible());
+}
+
+// The blog editor in its window keeps the layout of the background it
+// shows: the section's layout pass leaves its size alone, so the send
+// button stays right of the red warning's text and the counter on the
+// panel.
+TEST_F(RoomScreen, TheBlogEditorKeepsItsBackgroundsSizeInItsWindow)
+{
+    ASSERT_EQ(1, framework->uiGameFramework::ShowBlogEdit("", 0, 1));
+    host.RunFrames(2);
+    auto* editor = dynamic_cast<uiBlogEdit*>(
+        framework->Modules().FindControlInModule(framework->Modules().Slot(kModuleBlogEdit), "BlogEdit"));
+    ASSERT_NE(nullptr, editor);
+    const GUI* back = editor->GetSmallBack();
+    ASSERT_TRUE(back->IsVisible());
+    EXPECT_EQ(back->GetWidth(), editor->GetWidth());
+    EXPECT_EQ(back->GetHeight(), editor->GetHeight());
+    const Rect send = editor->GetSendButton()->GetWindowRect();
+    const Rect warning = editor->GetWarning()->GetWindowRect();
+    ASSERT_TRUE(editor->GetWarning()->IsVisible());
+    EXPECT_GT(editor->GetWarning()->GetMeasuredWidth(), 100);
+    EXPECT_GE(send.left, warning.left + editor->GetWarning()->GetMeasuredWidth());
+    const Rect panel = editor->GetWindowRect();
+    EXPECT_LE(send.right, panel.right);
+    const Rect counter = editor->GetCounter()->GetWindowRect();
+    EXPECT_GE(counter.top, panel.top + 36) << "below the title band";
+    EXPECT_LE(counter.right, panel.right);
 }
 
 } // namespace

@@ -69,7 +69,9 @@ int HtmlViewBinder::CreateSelf(CfgGui* record, GUI* parent) {
       record, parent, {},
       [&] {
         SetHtmlStyle(static_cast<uint32_t>(cfg->HtmlStyle));
-        return Create(record->GetCaption(), 0, 0, parent, 0);
+        // With a Res the view has a background of its own, which shows where
+        // no page is shown.
+        return CreatePlainOrAnimated(record, parent);
       },
       NoSettings,
       [&] {

@@ -16,6 +16,7 @@ class SdlAudioDevice final : public AudioDevice {
 
   bool Open(uint32_t rate, RenderFunction render) override {
     alsaMuted_ = std::make_unique<AlsaErrorsMuted>();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGTERM keeps stopping the program
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       alsaMuted_.reset();
       return false;

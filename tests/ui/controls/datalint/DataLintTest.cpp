@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/EngineStartup.h"
 #include "engine/SoundModule.h"
@@ -104,6 +105,26 @@ TEST_F(DataLint, EveryNameIsInTheDataSet)
         }
         }
     }
+}
+
+// The table's and the room's controls (with their numbered seats) are
+// keywords of the layout file too.
+TEST_F(DataLint, EveryTableAndRoomControlIsInTheLayout)
+{
+    const std::string text = testing_support::TempDir::Read(dataFolder_ + "/" + kLayoutFile);
+    auto check = [&text](const auto& controls) {
+        for (const KeywordClass& k : controls) {
+            std::vector<std::string> names;
+            if (k.seats == 0)
+                names.push_back(k.keyword);
+            for (int v = 0; v < k.seats; ++v)
+                names.push_back(k.keyword + std::to_string(v));
+            for (const std::string& name : names)
+                EXPECT_NE(std::string::npos, text.find("\"" + name + "\"")) << name;
+        }
+    };
+    check(kTableControls);
+    check(kRoomControls);
 }
 
 } // namespace
