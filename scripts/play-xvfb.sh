@@ -4,8 +4,10 @@
 # SDL) with the client's automation channel on, while
 # tools/table_server/x_person.py clicks with xdotool where the channel says
 # the controls are: two hands (the first pung offered, a win when offered,
-# the end panel, the start button, the next deal), then the window's close
-# button, which stops the server. Screenshots go to the folder given
+# the end panel, the start button, the next deal), then a tour of the
+# screens worth a look (chat tab, quick-phrase menu, player menu, tips,
+# a prop used, the players tab, the blog dialog, maximised and restored),
+# then the window's close button, which stops the server. Screenshots go to the folder given
 # (default build/normal/play_xvfb/). Needs xvfb and xdotool.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,7 +23,7 @@ VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/ru
 runner=$!
 status=0
 python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --hands 2 --close \
-  --screenshot "$root/build/normal/tools/x_screenshot/x_screenshot" || status=$?
+  --tour --screenshot "$root/build/normal/tools/x_screenshot/x_screenshot" || status=$?
 wait "$runner" || status=$?
 grep -E '^(HAND|PLAYED)' "$run/run.out" || true
 exit "$status"

@@ -21,6 +21,7 @@ struct TablePlayer {
     int32_t gameState = 0;   // 2 = ready for the next hand
     bool male = true;        // picks the voice
     std::string name;
+    int64_t score = 0;       // the room's score (积分)
 };
 inline constexpr int32_t kPlayerAway = 5;
 

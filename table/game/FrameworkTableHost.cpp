@@ -54,6 +54,7 @@ static TablePlayer Copy(const PlayerInfo& p)
     player.gameState = p.GetGameState();
     player.male = p.GetSex() == '1';
     player.name = p.GetNickname();
+    player.score = p.GetScore();
     return player;
 }
 

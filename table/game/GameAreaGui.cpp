@@ -206,6 +206,9 @@ int GameAreaGui::OnTick(float elapsed)
 {
     viewQueue_.DrainOne();
     showHandQueue_.DrainOne();
+    // The players tab follows the room's scores while it shows.
+    if (userPanel_ != nullptr && userPanel_->IsVisible())
+        RefreshUserPage();
     return GameGuiBase::OnTick(elapsed);
 }
 
@@ -267,6 +270,7 @@ int GameAreaGui::OnPlayerFlag(uint32_t nid, uint32_t bid, uint8_t flag)
         SetHistoryRow(view, 0, 0);
     else if (player->id == host_->SelfId() && agreeButton_ != nullptr)
         agreeButton_->Show(1);
+    RefreshUserRow(view);
     return 0;
 }
 
@@ -279,6 +283,7 @@ int GameAreaGui::OnPlayerLeave(uint32_t nid, uint32_t bid, const std::string&)
     const int view = ToViewSeat(player->seat);
     ShowNameField(view, 0);
     RemoveHistoryRow(view);
+    FillUserRow(view, std::nullopt);
     return 0;
 }
 

@@ -159,6 +159,11 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void SetHistoryRow(int view, int64_t hand, int64_t total);
     void RemoveHistoryRow(int view);
     void SetHistoryScores(int view, int64_t hand, int64_t total);
+    // The players tab: a row per view seat with the seat, the nickname and
+    // the room score ("UserSeat", "UserName", "UserScore" + view seat).
+    void RefreshUserPage();
+    void RefreshUserRow(int view);
+    void FillUserRow(int view, const std::optional<TablePlayer>& player);
     void ShowNameField(int view, int show);
     void ShowPhraseBubble(int view, const std::string& text);
     void PlacePhraseBubbles();

@@ -100,6 +100,7 @@ void GameAreaGui::ShowHistoryPanel(int on) { ShowIf(historyPanel_, on); }
 
 void GameAreaGui::SelectUserTab()
 {
+    RefreshUserPage();
     EnableTab(btnUserList_, 0);
     EnableTab(btnChatPanel_, 1);
     EnableTab(btnHistoryPanel_, 1);
@@ -261,6 +262,42 @@ void GameAreaGui::SetHistoryScores(int view, int64_t hand, int64_t total)
         return;
     SetTextOf(history_[kScore][view], Decimal(hand));
     SetTextOf(history_[kTotal][view], Decimal(total));
+}
+
+// --- Players tab ---
+
+void GameAreaGui::RefreshUserPage()
+{
+    for (int view = 0; view < 4; ++view)
+        RefreshUserRow(view);
+}
+
+void GameAreaGui::RefreshUserRow(int view)
+{
+    if (view < 0 || view > 3)
+        return;
+    std::optional<TablePlayer> player;
+    if (IsTableReady() && host_ != nullptr)
+        player = host_->PlayerAtSeat(ToServerSeat(view));
+    FillUserRow(view, player && player->state != kPlayerAway ? player : std::nullopt);
+}
+
+void GameAreaGui::FillUserRow(int view, const std::optional<TablePlayer>& player)
+{
+    if (view < 0 || view > 3)
+        return;
+    static constexpr const char* kSeatNames[4] = {"上家", "本家", "下家", "对家"};
+    const std::string texts[3] = {player ? kSeatNames[view] : "", player ? player->name : "",
+                                  player ? Decimal(player->score) : ""};
+    const char* const stems[3] = {"UserSeat", "UserName", "UserScore"};
+    for (int column = 0; column < 3; ++column) {
+        char keyword[32];
+        std::snprintf(keyword, sizeof keyword, "%s%d", stems[column], view);
+        // Only a changed text is set: the page is refreshed every frame it shows.
+        uiTextCtrl* cell = AsText(Find(keyword));
+        if (cell != nullptr && texts[column] != cell->GetText())
+            SetTextOf(cell, texts[column]);
+    }
 }
 
 // --- Phrase bubbles ---

@@ -93,22 +93,37 @@ std::vector<int> Numbers(const std::string& list)
     if (!OnPath("Xvfb") || !OnPath("xdotool"))                                                \
         GTEST_SKIP() << "Xvfb and xdotool are not installed (scripts/deps.sh installs them)"
 
-TEST(Xvfb, ARealClickAtTheReportedRectangleClosesTheClient)
-{
-    SKIP_WITHOUT_X();
-    const testing_support::Deadline deadline(180);
+// The client on a display of its own, logged in to an idle room, with its
+// automation channel connected.
+class IdleClientOnDisplay : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_X();
+        display = std::make_unique<VirtualDisplay>(deadline);
+        ASSERT_FALSE(display->Name().empty());
+        server = std::make_unique<protocol_test::TableServerProcess>(
+            "room_idle.scn", dir / "transcript.json",
+            std::vector<std::string>{"--write-launch", "XKEY", "--launch-dir", dir / "vellmora"});
+        ASSERT_NE(0, server->Port());
+        const std::string socket = dir / "channel/vm.sock";
+        client = std::make_unique<ChildProgram>(
+            std::vector<std::string>{"VM_BACKEND=sdl", "DISPLAY=" + display->Name(), "XDG_RUNTIME_DIR=" + dir.Path(),
+                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
+            std::vector<std::string>{e2e_test::ProgramPath(), "XKEY"});
+        ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
+    }
+
+    const testing_support::Deadline deadline{180};
     testing_support::TempDir dir;
-    VirtualDisplay display(deadline);
-    ASSERT_FALSE(display.Name().empty());
-    protocol_test::TableServerProcess server(
-        "room_idle.scn", dir / "transcript.json", {"--write-launch", "XKEY", "--launch-dir", dir / "vellmora"});
-    ASSERT_NE(0, server.Port());
-    const std::string socket = dir / "channel/vm.sock";
-    ChildProgram client({"VM_BACKEND=sdl", "DISPLAY=" + display.Name(), "XDG_RUNTIME_DIR=" + dir.Path(),
-                         "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
-                        {e2e_test::ProgramPath(), "XKEY"});
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<protocol_test::TableServerProcess> server;
+    std::unique_ptr<ChildProgram> client;
     AutomationClient channel;
-    ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
+};
+
+TEST_F(IdleClientOnDisplay, ARealClickAtTheReportedRectangleClosesTheClient)
+{
     int x = 0, y = 0, w = 0, h = 0;
     const std::string rect = channel.AskLast("rect KW_TITLE_BAR_BTN_CLOSE");
     ASSERT_EQ(4, std::sscanf(rect.c_str(), "ok %d %d %d %d", &x, &y, &w, &h)) << rect;
@@ -117,40 +132,26 @@ TEST(Xvfb, ARealClickAtTheReportedRectangleClosesTheClient)
     // screen, the button's place drawn (not the black of the empty screen).
     std::unique_ptr<Bitmap> image;
     const auto buttonDrawn = [&] {
-        image = ScreenPicture(dir / "screen.png", display.Name());
+        image = ScreenPicture(dir / "screen.png", display->Name());
         return image && image->Width() == 1280 && (image->Row(y + h / 2)[x + w / 2] & 0xFFFFFF) != 0;
     };
     ASSERT_TRUE(deadline.Until(buttonDrawn)) << "the close button at " << x << "," << y << " was never drawn";
 
     ASSERT_EQ(0, RunOnDisplay({"/usr/bin/xdotool", "mousemove", std::to_string(x + w / 2), std::to_string(y + h / 2),
                       "click", "1"},
-                     display.Name()));
-    EXPECT_EQ(0, client.Wait(deadline.Left()));
+                     display->Name()));
+    EXPECT_EQ(0, client->Wait(deadline.Left()));
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERLEAVE\""));
 }
 
 // SIGTERM stops the client on a real display, as it stops any program: the
 // toolkit under the window layer must not swallow it.
-TEST(Xvfb, SigtermStopsTheClient)
+TEST_F(IdleClientOnDisplay, SigtermStopsTheClient)
 {
-    SKIP_WITHOUT_X();
-    const testing_support::Deadline deadline(180);
-    testing_support::TempDir dir;
-    VirtualDisplay display(deadline);
-    ASSERT_FALSE(display.Name().empty());
-    protocol_test::TableServerProcess server(
-        "room_idle.scn", dir / "transcript.json", {"--write-launch", "XKEY", "--launch-dir", dir / "vellmora"});
-    ASSERT_NE(0, server.Port());
-    const std::string socket = dir / "channel/vm.sock";
-    ChildProgram client({"VM_BACKEND=sdl", "DISPLAY=" + display.Name(), "XDG_RUNTIME_DIR=" + dir.Path(),
-                         "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
-                        {e2e_test::ProgramPath(), "XKEY"});
-    AutomationClient channel;
-    ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
     ASSERT_EQ(0u, channel.AskLast("rect KW_TITLE_BAR_BTN_CLOSE").rfind("ok ", 0));
-    ASSERT_EQ(0, kill(client.Pid(), SIGTERM));
-    EXPECT_EQ(128 + SIGTERM, client.Wait(deadline.Left()));
+    ASSERT_EQ(0, kill(client->Pid(), SIGTERM));
+    EXPECT_EQ(128 + SIGTERM, client->Wait(deadline.Left()));
 }
 
 // The headline's glyphs in the panel's text colour within its first 48x16

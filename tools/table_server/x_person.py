@@ -9,7 +9,13 @@ waits for its effect in the channel's dump before the next, never for a
 fixed time; --seconds is the run's one deadline. It saves screenshots
 (tools/x_screenshot) at the moments worth looking at.
 
-    x_person.py SOCKET SHOTS_DIR [--hands N] [--screenshot PROGRAM] [--close]
+With --tour it then opens the screens worth a look and saves each: the
+chat tab, the quick-phrase menu, the player menu (a right click on a name
+of the player list, then the mouse on its first entry), a tip, the prop
+tip and a prop used, the players tab, the blog dialog, the maximised and
+the restored window. Each shot waits until the screen shows the change.
+
+    x_person.py SOCKET SHOTS_DIR [--hands N] [--screenshot PROGRAM] [--close] [--tour]
 """
 
 import argparse
@@ -41,6 +47,70 @@ class XPerson:
         path = os.path.join(self.shots, "play_%s.png" % name)
         subprocess.run([self.screenshot, path], check=True, stdout=subprocess.DEVNULL)
         print("x_person: %s" % path, flush=True)
+        return path
+
+    def grab(self):
+        """The screen's picture now, as bytes."""
+        path = os.path.join(self.shots, ".grab.png")
+        subprocess.run([self.screenshot, path], check=True, stdout=subprocess.DEVNULL)
+        with open(path, "rb") as f:
+            data = f.read()
+        os.remove(path)
+        return data
+
+    def shot_after(self, name, action):
+        """Does the action, waits until the screen differs from before it,
+        then saves the shot."""
+        before = self.grab()
+        action()
+        while self.grab() == before:
+            if time.monotonic() > self.deadline:
+                raise TimeoutError("x_person: the screen never changed for %s" % name)
+            time.sleep(0.05)
+        return self.shot(name)
+
+    def xdo(self, *words):
+        subprocess.run(["xdotool"] + [str(w) for w in words], check=True)
+
+    def shown_now(self, keyword):
+        return self.channel.dump(keyword)["visible"].get(keyword) == "1"
+
+    def tour(self):
+        """The screens worth a look, one shot each."""
+        self.shot_after("50_chat_tab", lambda: self.click("BtnChatPanel"))
+        self.shot_after("51_phrase_menu", lambda: self.click("SpeakMenu"))
+        self.shot_after("52_phrase_menu_closed", lambda: self.click("SpeakMenu"))
+        x, y, w, h = self.channel.rect("KW_USER_LIST")
+        # The second row of the list (the header and the own row above it).
+        self.shot_after("53_player_menu", lambda: self.xdo("mousemove", x + 40, y + 44, "click", 3))
+        self.until("the player menu", lambda d: d["visible"].get("KW_FWMENU") == "1", ("KW_FWMENU",))
+        mx, my, mw, mh = self.channel.rect("KW_FWMENU")
+        self.shot_after("54_player_menu_hover", lambda: self.xdo("mousemove", mx + mw // 2, my + 11))
+        tx, ty, tw, th = self.channel.rect("KW_TITLE_TEXT")
+        self.shot_after("55_player_menu_closed", lambda: self.xdo("mousemove", tx + 20, ty + 10, "click", 1))
+        bx, by, bw, bh = self.channel.rect("KW_PROP_VIEW_BTN_MORE")
+        self.xdo("mousemove", bx + bw // 2, by + bh // 2)
+        self.until("the tip", lambda d: d["visible"].get("KW_FW_TIP") == "1", ("KW_FW_TIP",))
+        self.shot("56_tip")
+        cx, cy, cw, ch = self.channel.rect("KW_PROP_CASE_0")
+        self.shot_after("57_prop_tip", lambda: self.xdo("mousemove", cx + cw // 2, cy + ch // 2))
+        self.shot_after("58_prop_used", lambda: self.xdo("click", 1))
+        self.shot_after("59_players_tab", lambda: self.click("BtnUserList"))
+        self.shot_after("60_blog_dialog", lambda: self.click("TitleBarBtnShot"))
+        self.until("the blog dialog", lambda d: d["visible"].get("BlogEdit") == "1", ("BlogEdit",))
+        ex, ey, ew, eh = self.channel.rect("BlogEdit")
+        self.shot_after("61_blog_closed", lambda: self.xdo("mousemove", ex + ew - 20, ey + 18, "click", 1))
+        # Maximised and restored: the frame's background follows the window.
+        start = self.channel.rect("KW_FW_BACK")
+        mx, my, mw, mh = self.channel.rect("KW_TITLE_BAR_BTN_MAXIMIZE")
+        self.xdo("mousemove", mx + mw // 2, my + mh // 2, "click", 1)
+        self.until("the maximised window", lambda d: self.channel.rect("KW_FW_BACK") != start, ())
+        self.shot("62_maximised")
+        big = self.channel.rect("KW_FW_BACK")
+        rx, ry, rw, rh = self.channel.rect("KW_TITLE_BAR_BTN_RESTORE")
+        self.xdo("mousemove", rx + rw // 2, ry + rh // 2, "click", 1)
+        self.until("the restored window", lambda d: self.channel.rect("KW_FW_BACK") != big, ())
+        self.shot("63_restored")
 
     def until(self, what, check, keywords=BUTTONS):
         """Polls the screen until check(dump) holds; the run's deadline is a fault."""
@@ -153,12 +223,15 @@ def main(argv=None):
     p.add_argument("--seconds", type=float, default=600)
     p.add_argument("--screenshot", default="x_screenshot", help="the x_screenshot program")
     p.add_argument("--close", action="store_true", help="close the window afterwards")
+    p.add_argument("--tour", action="store_true", help="then open the screens worth a look, a shot each")
     args = p.parse_args(argv)
     os.makedirs(args.shots, exist_ok=True)
     person = XPerson(automation.Channel(args.socket, timeout=600), args.shots, args.screenshot, args.seconds)
     try:
         done = person.play(args.hands)
         print("x_person: played %d hands" % done, flush=True)
+        if args.tour:
+            person.tour()
         if args.close:
             person.close()
     except TimeoutError as error:

@@ -316,6 +316,8 @@ inline constexpr KeywordClass kTableControls[] = {
     {"SetBtnOk", "Button", 0},          {"SetBtnCancel", "Button", 0},
     {"BaseFen", "TextCtrl", 0},         {"BaseAg", "TextCtrl", 0},
     {"BaseText", "TextCtrl", 0},        {"Cap", "StyleCtrl", 0},
+    {"UserSeat", "TextCtrl", 4},        {"UserName", "TextCtrl", 4},
+    {"UserScore", "TextCtrl", 4},
     {"CapTopText", "TextCtrl", 0},
 };
 

@@ -238,5 +238,22 @@ TEST_F(RoomScreen, TheBlogEditorKeepsItsBackgroundsSizeInItsWindow)
     EXPECT_LE(counter.right, panel.right);
 }
 
+// A press anywhere on a prop case reaches the case (its icon, count corner
+// and count let the mouse through), so a click uses the prop and a rest
+// shows its tip.
+TEST_F(RoomScreen, ThePropCasesTakeTheMouseOverTheirIconAndCount)
+{
+    for (int i = 0; i < 3; ++i) {
+        GUI* prop = framework->FindControl("FW", ("KW_PROP_CASE_" + std::to_string(i)).c_str());
+        ASSERT_NE(nullptr, prop) << i;
+        const Rect r = prop->GetWindowRect();
+        for (const auto& [x, y] : {std::pair{(r.left + r.right) / 2, (r.top + r.bottom) / 2},
+                                   std::pair{(r.left + r.right) / 2, r.bottom - 6}}) {
+            host.Move(x, y);
+            EXPECT_EQ(prop, host.Root()->HitTest(x, y, 1)) << i << " at " << x << "," << y;
+        }
+    }
+}
+
 } // namespace
 } // namespace room_test

@@ -196,6 +196,31 @@ TEST_F(GameAreaScreen, HistoryRowsStackInTheOrderPlayersSit)
     EXPECT_FALSE(Shown("NameField2"));
 }
 
+// The players tab lists every seated player, the own seat first, with the
+// room's score, follows a changed score while it shows and drops a player
+// who left.
+TEST_F(GameAreaScreen, ThePlayersTabListsTheSeatedPlayersWithTheirScores)
+{
+    host.players[3].score = 1200;
+    for (int seat : {2, 3, 1, 0})
+        area->OnPlayerFlag(static_cast<uint32_t>(100 + seat), 0, 0);
+    ASSERT_TRUE(Shown("UserPanel"));
+    EXPECT_EQ("本家", Text("UserSeat1"));
+    EXPECT_EQ("p2", Text("UserName1"));
+    EXPECT_EQ("下家", Text("UserSeat2"));
+    EXPECT_EQ("p3", Text("UserName2"));
+    EXPECT_EQ("1200", Text("UserScore2"));
+    EXPECT_EQ("p0", Text("UserName3"));
+    EXPECT_EQ("p1", Text("UserName0"));
+    EXPECT_LT(host.Control("UserName1")->GetY(), host.Control("UserName2")->GetY()) << "the own seat first";
+    host.players[3].score = -35;
+    host.RunFrames(1);
+    EXPECT_EQ("-35", Text("UserScore2"));
+    area->OnPlayerLeave(103, 0, "");
+    EXPECT_EQ("", Text("UserName2"));
+    EXPECT_EQ("", Text("UserSeat2"));
+}
+
 TEST_F(GameAreaScreen, BubblesSitBesideTheirSeatsNames)
 {
     for (int view = 0; view < 4; ++view)

@@ -6,9 +6,12 @@
 
 namespace {
 
+// Never destroyed, as the tile pools: idle cards stay reachable until the
+// process ends, and cards deleted during static destruction may still come
+// back.
 std::vector<uiCard*>& Idle() {
-  static std::vector<uiCard*> pool;
-  return pool;
+  static auto* pool = new std::vector<uiCard*>;
+  return *pool;
 }
 
 }  // namespace

@@ -36,8 +36,11 @@ class WidgetPool {
   static size_t Size() { return Idle().size(); }
 
  private:
+  // Never destroyed: the idle widgets stay reachable until the process
+  // ends, and widgets deleted during static destruction may still give
+  // theirs back.
   static std::deque<T*>& Idle() {
-    static std::deque<T*> pool;
-    return pool;
+    static auto* pool = new std::deque<T*>;
+    return *pool;
   }
 };
