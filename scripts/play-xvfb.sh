@@ -26,4 +26,6 @@ python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --h
   --tour --screenshot "$root/build/normal/tools/x_screenshot/x_screenshot" || status=$?
 wait "$runner" || status=$?
 grep -E '^(HAND|PLAYED)' "$run/run.out" || true
+# A failed run shows the end of what the run command said.
+[[ $status -eq 0 ]] || tail -n 20 "$run/run.out"
 exit "$status"

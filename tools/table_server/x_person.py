@@ -12,8 +12,8 @@ fixed time; --seconds is the run's one deadline. It saves screenshots
 With --tour it then opens the screens worth a look and saves each: the
 chat tab, the quick-phrase menu, the player menu (a right click on a name
 of the player list, then the mouse on its first entry), a tip, the prop
-tip and a prop used, the players tab, the blog dialog, the maximised and
-the restored window. Each shot waits until the screen shows the change.
+tip and a prop used, the players tab, the blog dialog, the window resized
+by the title bar's maximise or restore button and back. Each shot waits until the screen shows the change.
 
     x_person.py SOCKET SHOTS_DIR [--hands N] [--screenshot PROGRAM] [--close] [--tour]
 """
@@ -93,24 +93,30 @@ class XPerson:
         self.until("the tip", lambda d: d["visible"].get("KW_FW_TIP") == "1", ("KW_FW_TIP",))
         self.shot("56_tip")
         cx, cy, cw, ch = self.channel.rect("KW_PROP_CASE_0")
-        self.shot_after("57_prop_tip", lambda: self.xdo("mousemove", cx + cw // 2, cy + ch // 2))
-        self.shot_after("58_prop_used", lambda: self.xdo("click", 1))
+        self.xdo("mousemove", cx + cw // 2, cy + ch // 2)
+        self.until("the prop tip", lambda d: d["visible"].get("KW_PROP_TIP_NAME") == "1", ("KW_PROP_TIP_NAME",))
+        self.shot("57_prop_tip")
+        count = self.channel.dump("KW_PROP_CASE_CNT")["texts"].get("KW_PROP_CASE_CNT")
+        self.xdo("click", 1)
+        self.until("the prop used", lambda d: d["texts"].get("KW_PROP_CASE_CNT") != count, ("KW_PROP_CASE_CNT",))
+        self.shot("58_prop_used")
         self.shot_after("59_players_tab", lambda: self.click("BtnUserList"))
         self.shot_after("60_blog_dialog", lambda: self.click("TitleBarBtnShot"))
         self.until("the blog dialog", lambda d: d["visible"].get("BlogEdit") == "1", ("BlogEdit",))
         ex, ey, ew, eh = self.channel.rect("BlogEdit")
         self.shot_after("61_blog_closed", lambda: self.xdo("mousemove", ex + ew - 20, ey + 18, "click", 1))
-        # Maximised and restored: the frame's background follows the window.
+        # The title bar's maximise (or restore) button and back: the frame's
+        # background follows the window; each shot is named by its size.
         start = self.channel.rect("KW_FW_BACK")
         mx, my, mw, mh = self.channel.rect("KW_TITLE_BAR_BTN_MAXIMIZE")
         self.xdo("mousemove", mx + mw // 2, my + mh // 2, "click", 1)
-        self.until("the maximised window", lambda d: self.channel.rect("KW_FW_BACK") != start, ())
-        self.shot("62_maximised")
+        self.until("the window resized", lambda d: self.channel.rect("KW_FW_BACK") != start, ())
         big = self.channel.rect("KW_FW_BACK")
+        self.shot("62_window_%dx%d" % big[2:4])
         rx, ry, rw, rh = self.channel.rect("KW_TITLE_BAR_BTN_RESTORE")
         self.xdo("mousemove", rx + rw // 2, ry + rh // 2, "click", 1)
-        self.until("the restored window", lambda d: self.channel.rect("KW_FW_BACK") != big, ())
-        self.shot("63_restored")
+        self.until("the window resized back", lambda d: self.channel.rect("KW_FW_BACK") != big, ())
+        self.shot("63_window_%dx%d" % self.channel.rect("KW_FW_BACK")[2:4])
 
     def until(self, what, check, keywords=BUTTONS):
         """Polls the screen until check(dump) holds; the run's deadline is a fault."""
