@@ -400,6 +400,10 @@ private:
     uint32_t matchId_ = 0;
     std::string matchPlayerValues_;
     bool matchListDirty_ = false;
+    // The room's players are kept up to kMaxRoomPlayers; a newcomer past it
+    // is logged once until the room has room again.
+    static constexpr size_t kMaxRoomPlayers = 4096;
+    bool roomFullLogged_ = false;
     PlayerTable players_{&uiGameFramework::GameGuiOf, this};
     RoomPanels panels_{this};
     uint32_t chatTargetNid_ = 0;

@@ -92,6 +92,11 @@ public:
         return true;
     }
     void Close() override { ++closes; }
+    void SetSendLimits(size_t bytes, int64_t ms) override
+    {
+        queueBytes = bytes;
+        stallMs = ms;
+    }
     int Send(const void* data, size_t length, int) override
     {
         // Anything shorter than a frame's header is not a frame.
@@ -125,6 +130,8 @@ public:
     std::vector<Sent> sent;
     int connects = 0;
     int closes = 0;
+    size_t queueBytes = 0;  // the send limits the client set
+    int64_t stallMs = 0;
 
 private:
     platform::NetLinkSink* sink_ = nullptr;
