@@ -151,6 +151,35 @@ void BM_PlayerRecordWithItsRow(benchmark::State& state)
 }
 BENCHMARK(BM_PlayerRecordWithItsRow)->Unit(benchmark::kMicrosecond);
 
+// Framework message 7: (bid 7, nid) left the room.
+Bytes PlayerLeft(uint32_t nid)
+{
+    Bytes b;
+    Put<uint32_t>(b, 7);
+    Put<uint32_t>(b, nid);
+    PutText(b, "");
+    return b;
+}
+
+// One player joins a room of state.range(0) players (record and row) and
+// leaves again: a join must cost the same however full the list is.
+void BM_JoinAtListSize(benchmark::State& state)
+{
+    RoomBench room;
+    if (!room.Start(state))
+        return;
+    const auto present = static_cast<uint32_t>(state.range(0));
+    for (uint32_t nid = 1000; nid < 1000 + present; ++nid)
+        room.Message(4, PlayerRecord(nid, -1, nid));
+    const Bytes join = PlayerRecord(900, -1, 5);
+    const Bytes leave = PlayerLeft(900);
+    for (auto _ : state) {
+        room.Message(4, join);
+        room.Message(7, leave);
+    }
+}
+BENCHMARK(BM_JoinAtListSize)->Arg(10)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
 void BM_ColumnsRebuildTheList(benchmark::State& state)
 {
     RoomBench room;

@@ -1,5 +1,6 @@
 #include "engine/LogFile.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -113,6 +114,8 @@ int LogFile::OpenIn(const std::string& folder, const char* baseName, int naming,
   flushEachLine_ = flushEachLine != 0;
   console_ = console != 0;
   counter_ = 0;
+  bytesInFile_ = 0;
+  runFiles_.clear();
   pending_.clear();
   pending_.reserve(kHalfSize);
   return NewFile();
@@ -138,10 +141,55 @@ bool LogFile::CreateFile(const std::string& path, bool mustBeNew) {
   return file_.Open(path, options);
 }
 
+std::string LogFile::LineText(std::string_view text) {
+  std::string out;
+  out.reserve(std::min(text.size(), kMaxLineText) + 32);
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    char piece[5] = {};
+    size_t length = 1, used = 1;
+    if (c == '\n' || c == '\r' || c == '\t') {
+      piece[0] = '\\';
+      piece[1] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+      length = 2;
+    } else if (c < 0x20 || c == 0x7F) {
+      std::snprintf(piece, sizeof piece, "\\x%02X", c);
+      length = 4;
+    } else if (c >= 0x81 && c <= 0xFE && i + 1 < text.size()) {
+      piece[0] = text[i];  // a double-byte character stays whole
+      piece[1] = text[i + 1];
+      length = used = 2;
+    } else {
+      piece[0] = text[i];
+    }
+    if (out.size() + length > kMaxLineText) break;
+    out.append(piece, length);
+    i += used;
+  }
+  if (i < text.size()) out += " ...(" + std::to_string(text.size() - i) + " more bytes)";
+  return out;
+}
+
+void LogFile::TrimRunFiles() {
+  uint64_t total = 0;
+  for (const RunFile& f : runFiles_) total += f.bytes;
+  while (!runFiles_.empty() && total + kMaxFileBytes > kMaxRunBytes) {
+    platform::RemoveFile(runFiles_.front().path);
+    total -= runFiles_.front().bytes;
+    runFiles_.pop_front();
+  }
+}
+
 int LogFile::NewFile() {
   platform::ScopedLock guard(lock_);
   flushesInFile_ = 0;
   const bool rotation = file_.IsOpen();
+  if (rotation) {
+    runFiles_.push_back({currentPath_, bytesInFile_});
+    TrimRunFiles();
+  }
+  bytesInFile_ = 0;
   bool oldClosed = !rotation;
   int failedCreations = 0;
   for (int attempt = 0; attempt < kMaxNameTries && failedCreations < kMaxFailedCreations; ++attempt) {
@@ -153,6 +201,7 @@ int LogFile::NewFile() {
     if (!oldClosed) {
       std::string notice = "日志文件已满, 创建新文件 " + name + "!\r\n";
       file_.Write(notice.data(), notice.size());
+      if (!runFiles_.empty()) runFiles_.back().bytes += notice.size();
       file_.Close();
       oldClosed = true;
     }
@@ -164,6 +213,7 @@ int LogFile::NewFile() {
     if (rotation) {
       std::string notice = "创建新文件 " + name + ", 上一日志文件已满!\r\n";
       file_.Write(notice.data(), notice.size());
+      bytesInFile_ = notice.size();
     }
     return 1;
   }
@@ -173,7 +223,8 @@ int LogFile::NewFile() {
 
 void LogFile::Write(const char* text) {
   platform::ScopedLock guard(lock_);
-  std::string_view body = text ? text : "";
+  const std::string safe = LineText(text ? text : "");
+  std::string_view body = safe;
   timeText_ = platform::FormatLocalTime("%Y/%m/%d %H:%M:%S");
   std::string line;
   line.reserve(body.size() + kStampSize);
@@ -202,12 +253,15 @@ void LogFile::Flush() {
 }
 
 void LogFile::FlushText(const std::string& text) {
-  if (flushesInFile_ >= flushLimit_) {
+  if (flushesInFile_ >= flushLimit_ || (bytesInFile_ > 0 && bytesInFile_ + text.size() > kMaxFileBytes)) {
     NewFile();  // this flush then counts as the new file's first
   } else {
     ++flushesInFile_;
   }
-  if (file_.IsOpen() && !text.empty()) file_.Write(text.data(), text.size());
+  if (file_.IsOpen() && !text.empty()) {
+    file_.Write(text.data(), text.size());
+    bytesInFile_ += text.size();
+  }
   if (console_ && !text.empty()) {
     std::string out = platform::GbkToUtf8(text);
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {

@@ -4,10 +4,19 @@
 // the executable and answers the formatted text. Log files are named
 // "<base>~<n>.log"; a run starts at the first unused counter, so earlier
 // runs' files are kept, and a new file is started after a fixed number of
-// flushes (3500).
+// flushes (3500) or when the file would pass 4 MiB.
+//
+// What is logged often comes from elsewhere (chat lines, server texts), so
+// a line can neither forge others nor flood the disk: control bytes are
+// written escaped ("\n", "\x1B"), a text is cut at 2048 bytes (never
+// inside a double-byte character) with a note of what was left out, and
+// the files one run writes take at most 32 MiB together: the oldest of
+// them are removed as new ones start.
 
 #include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 
 #include "platform/File.h"
 #include "platform/Threads.h"
@@ -33,6 +42,13 @@ class LogFile {
   static constexpr uint32_t kDefaultFlushLimit = 3500;
   static constexpr size_t kHalfSize = 1u << 20;  // lines are buffered in 1 MB
   static constexpr size_t kStampSize = 24;       // "[YYYY/MM/DD hh:mm:ss] " + "\r\n"
+  static constexpr size_t kMaxLineText = 2048;   // a line's text, escaped, before the cut note
+  static constexpr uint64_t kMaxFileBytes = uint64_t{4} << 20;
+  static constexpr uint64_t kMaxRunBytes = uint64_t{32} << 20;
+
+  // The text as a line shows it: control bytes escaped, cut at
+  // kMaxLineText bytes with a note of the bytes left out.
+  static std::string LineText(std::string_view text);
 
   LogFile();
   ~LogFile();
@@ -64,12 +80,20 @@ class LogFile {
   // Writes text out as one flush (rotating first when the file is full).
   void FlushText(const std::string& text);
   bool CreateFile(const std::string& path, bool mustBeNew);
+  // Removes this run's oldest files until they and a new one fit the cap.
+  void TrimRunFiles();
 
   mutable platform::RecursiveLock lock_;
   platform::NativeFile file_;
   int naming_ = 0;
   uint32_t counter_ = 0;         // next counter to try
   uint32_t flushesInFile_ = 0;
+  uint64_t bytesInFile_ = 0;
+  struct RunFile {
+    std::string path;
+    uint64_t bytes;
+  };
+  std::deque<RunFile> runFiles_;  // this run's earlier files, oldest first
   uint32_t flushLimit_ = kDefaultFlushLimit;
   std::string folder_;           // ends with "/"
   std::string baseName_;

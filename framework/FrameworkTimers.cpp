@@ -2,6 +2,7 @@
 // countdowns), the close request, the layout on a size change, the centre
 // advertisement and the own-id lookup.
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/EngineStartup.h"
@@ -11,10 +12,12 @@
 #include "framework/uiGameFramework.h"
 #include "platform/FileSystem.h"
 #include "ui/controls/FormatStatic.h"
+#include "ui/controls/ZoomBackUI.h"
 
 namespace {
 
 constexpr uint32_t kCountdownLineColour = 0xFFFF0000;
+constexpr const char kCenterAdFolder[] = "Ad";
 constexpr const char kCenterAdFile[] = "Ad\\Ad.png";
 constexpr const char kCenterAdTexture[] = "Framework.CenterAd";
 
@@ -110,6 +113,20 @@ int uiGameFramework::Resize(int32_t width, int32_t height)
     return gameGui_ != nullptr ? gameGui_->OnAfterResize() : placed;
 }
 
+std::string uiGameFramework::PrepareCenterAdPath()
+{
+    if (FindControl("", "KW_GAME_CENTER_AD") == nullptr)
+        return {};
+    std::error_code error;
+    std::filesystem::create_directories(ResolvePath(kCenterAdFolder), error);
+    if (error) {
+        WriteLog(kLogToFile, "uiGameFramework => can't make the advertisement folder %s: %s",
+                 ResolvePath(kCenterAdFolder).c_str(), error.message().c_str());
+        return {};
+    }
+    return ResolvePath(kCenterAdFile);
+}
+
 int uiGameFramework::ShowCenterAd()
 {
     GUI* ad = FindControl("", "KW_GAME_CENTER_AD");
@@ -120,10 +137,19 @@ int uiGameFramework::ShowCenterAd()
         ad->Show(0);
         return 0;
     }
-    // The picture is listed once under a fixed name.
-    const bool listed =
-        ResourceExists(kResTexture, kCenterAdTexture) || AddResInfo(kResTexture, kCenterAdTexture, path.c_str(), 0);
-    if (!listed || !ad->SetTexture(kCenterAdTexture, 0, 0, 0, 0, 0, 0, 255, 1, 0)) {
+    // The file is read afresh each time: the game may have fetched a new
+    // picture into it since the last one.
+    int shown = 0;
+    if (auto* zoom = dynamic_cast<ZoomBackUI*>(ad)) {
+        shown = zoom->SetImage(path.c_str(), 0, 0);
+    } else {
+        // Any other control shows the picture as its background.
+        ad->RemoveAnimation();
+        GetResourceManager().RemoveResInfo(kResTexture, kCenterAdTexture);
+        shown = AddResInfo(kResTexture, kCenterAdTexture, path.c_str(), 0) &&
+                ad->SetTexture(kCenterAdTexture, 0, 0, 0, 0, 0, 0, 255, 1, 0);
+    }
+    if (!shown) {
         WriteLog(kLogToFile, "uiGameFramework => can't show the advertisement picture %s", path.c_str());
         ad->Show(0);
         return 0;

@@ -113,10 +113,13 @@ public:
     virtual int PlaceBlogEditor();
     int OpenBlogFromTitleBar();
     int OpenBlogFromGameArea();
-    // Saves the game's window as "BufferImage/<local time>.jpg" after
-    // emptying the folder; 1 with the path, 0 with an empty path when saving
-    // failed, 0 with the path untouched without a game GUI.
+    // Saves the game GUI's area of the window as "BufferImage/<local
+    // time>.jpg" after emptying the folder; 1 with the path, 0 with an empty
+    // path when saving failed, 0 with the path untouched without a game GUI.
     int TakeScreenshot(std::string* path);
+    // The resolved "Ad/Ad.png" with its folder made, when the advertisement
+    // control exists; empty otherwise.
+    std::string PrepareCenterAdPath() override;
     int ShowCenterAd() override;
     int ShowControl(const char* keyword, int show, int immediate) override;
     int PlayControlAnimation(const char* keyword, int32_t loops, int32_t step, int32_t mute);
@@ -290,6 +293,7 @@ public:
     int ShowMatchMessage(const std::string& text) override;
     int ShowMatchOutAndClose(const std::string& text) override;
     int StartMatchRestTime(const std::string& text) override;
+    void StopMatchRestTime() override;
     int ShowMatchRestButtons(const std::string& text) override;
     int ShowMatchContinueButton(const std::string& text) override;
     int ShowMatchAward(const std::string& text) override;
@@ -394,6 +398,10 @@ private:
     uint32_t matchId_ = 0;
     std::string matchPlayerValues_;
     bool matchListDirty_ = false;
+    // The room's players are kept up to kMaxRoomPlayers; a newcomer past it
+    // is logged once until the room has room again.
+    static constexpr size_t kMaxRoomPlayers = 4096;
+    bool roomFullLogged_ = false;
     PlayerTable players_{&uiGameFramework::GameGuiOf, this};
     RoomPanels panels_{this};
     uint32_t chatTargetNid_ = 0;

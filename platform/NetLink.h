@@ -5,8 +5,11 @@
 // Each link runs one reader thread of its own. The sink's operations are
 // called on that thread, one at a time; a sink only records what happened
 // (the protocol client splits and queues frames there) and leaves the work
-// to the UI thread. Sends come from any thread and either go out whole or
-// fail. After the owner calls Close the sink hears nothing more from that
+// to the UI thread. Sends come from any thread and never wait: what the
+// socket does not take at once waits in the link's send queue, which its
+// thread writes out as the peer reads. The queue is bounded in bytes and
+// in time (SetSendLimits): a peer that stops reading ends the connection.
+// After the owner calls Close the sink hears nothing more from that
 // connection.
 
 #include <cstddef>
@@ -29,7 +32,9 @@ class NetLinkSink {
   // The connect attempt ended: error 0 connected, else the system's code.
   virtual void OnConnect(NetLink* link, int error) = 0;
   // The peer closed the connection or it failed: code 0 for an orderly close
-  // by the peer, else the system's code. Not called after the owner's Close.
+  // by the peer, else the system's code (ENOBUFS: the send queue would have
+  // passed its bound; ETIMEDOUT: queued bytes found no taker for the stall
+  // limit). Not called after the owner's Close.
   virtual void OnClose(NetLink* link, int code) = 0;
 };
 
@@ -45,9 +50,16 @@ class NetLink {
   virtual bool Connect(int port, const char* host) = 0;
   // Ends the connection; safe from any thread, including inside the sink.
   virtual void Close() = 0;
-  // Sends every byte or fails: the byte count, or -1 when the link is not
-  // connected or the connection failed part-way.
+  // Takes every byte or none, without waiting: the byte count, or -1 when
+  // the link is not connected, the connection failed, or the bytes would
+  // pass the send queue's bound (which ends the connection).
   virtual int Send(const void* data, size_t length, int flags) = 0;
+  // The send queue's bounds: at most queueBytes waiting, and no more than
+  // stallMs without the peer taking any of them (0 keeps a bound as it is).
+  virtual void SetSendLimits(size_t queueBytes, int64_t stallMs) {
+    (void)queueBytes;
+    (void)stallMs;
+  }
   // Takes up to `capacity` received bytes without waiting: the count, 0 when
   // nothing is waiting, -1 when the link is not connected.
   virtual int Receive(void* buffer, size_t capacity, int flags) = 0;
@@ -55,6 +67,10 @@ class NetLink {
 
 // The interface version the link library implements.
 constexpr uint32_t kNetLinkVersion = 0x10001;
+
+// The send queue's bounds until SetSendLimits says otherwise.
+constexpr size_t kDefaultSendQueueBytes = 256 * 1024;
+constexpr int64_t kDefaultSendStallMs = 30'000;
 
 // Start-up and clean-up of the link library. Sockets need neither here
 // (sends never raise SIGPIPE); they keep the callers' order of calls.

@@ -7,8 +7,9 @@ namespace platform {
 
 // Where files for the user's eyes go (screenshots): $XDG_DESKTOP_DIR, else
 // ~/Desktop when it exists, else the home folder. The headless back end
-// answers a temporary folder of its own, made once per process. Empty when
-// there is none.
-std::string DesktopDir();
+// answers a temporary folder of its own, made once per process, that stands
+// for the desktop. Empty when there is none. onDesktop, when given, says
+// whether the answer is a desktop (false for the home folder).
+std::string DesktopDir(bool* onDesktop = nullptr);
 
 }  // namespace platform

@@ -21,6 +21,10 @@
 namespace {
 
 constexpr size_t kMaxText = 259;
+// The problem an extraction or test reports when the pack's directory stops
+// before its last entry: the entries after it were neither read nor seen.
+constexpr const char* kDirectoryName = "(directory)";
+constexpr const char* kEntriesLeft = "the directory cannot be read to its end; the entries after this point are left";
 constexpr uint32_t kDirectoryAttribute = 0x10;
 
 // DOS date and time of an entry as seconds since the epoch (local time).
@@ -181,7 +185,7 @@ ArchiveExtraction ArchiveFile::Extract(const char* folder, const char* password,
   }
   std::unordered_set<std::string> seen;
   uint64_t budget = zipsupport::TotalSizeLimit(impl_->archiveSize);
-  zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
+  const bool whole = zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
     const bool utf8 = zipsupport::IsUtf8Name(info);
     std::string name = zipsupport::EntryNameText(raw, utf8);
     const bool isDirectory = IsDirectoryEntry(info, name);
@@ -211,6 +215,7 @@ ArchiveExtraction ArchiveFile::Extract(const char* folder, const char* password,
     ++result.written;
     return true;
   });
+  if (!whole) result.problems.push_back({kDirectoryName, kEntriesLeft});
   return result;
 }
 
@@ -256,7 +261,7 @@ std::vector<ArchiveEntryProblem> ArchiveFile::TestAll() {
   std::vector<ArchiveEntryProblem> problems;
   if (!impl_->reader) return problems;
   uint64_t budget = zipsupport::TotalSizeLimit(impl_->archiveSize);
-  zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
+  const bool whole = zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
     std::string name = zipsupport::EntryNameText(raw, zipsupport::IsUtf8Name(info));
     if (IsDirectoryEntry(info, name)) return true;
     if (info.uncompressed_size > budget) {
@@ -272,6 +277,7 @@ std::vector<ArchiveEntryProblem> ArchiveFile::TestAll() {
     std::free(data);
     return true;
   });
+  if (!whole) problems.push_back({kDirectoryName, kEntriesLeft});
   return problems;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/resources/ArchiveFile.h"
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -142,6 +143,35 @@ int ResourceManager::LoadResourceIndex(const char* source, uint32_t size, const 
   }
   busy_ = false;
   return ok ? 1 : 0;
+}
+
+int ResourceManager::AttachPackageIndex(const char* packagePath, const char* password, const char* indexName) {
+  if (!packagePath || !*packagePath || !IsContainedPath(indexName)) {
+    WriteLog(kLogToFile, "RM => Can't attach a package index: no package or no index name inside it.");
+    return 0;
+  }
+  const std::string package = ResolvePath(packagePath);
+  if (platform::DirectoryExists(package)) {
+    const std::string index = package + "/" + indexName;
+    if (!LoadResourceIndex(index.c_str(), 0, password, 0)) {
+      WriteLog(kLogToFile, "RM => Can't load the index \"%s\" of the package \"%s\".", indexName, package.c_str());
+      return 0;
+    }
+    return 1;
+  }
+  // A pack attached before (AttachPack refuses it again) is read all the same.
+  const int attached = AttachPack(package.c_str(), password, 0);
+  uint32_t size = 0;
+  unsigned char* index = LoadFromPacks(indexName, &size, package.c_str());
+  if (!index && !attached) {
+    WriteLog(kLogToFile, "RM => Can't attach pack from \"%s\".", package.c_str());
+    return 0;
+  }
+  const int loaded = index != nullptr && LoadResourceIndex(reinterpret_cast<const char*>(index), size, password, 0);
+  FreeFileBuffer(index);
+  if (!loaded)
+    WriteLog(kLogToFile, "RM => Can't load the index \"%s\" of the package \"%s\".", indexName, package.c_str());
+  return loaded;
 }
 
 int ResourceManager::BuildResourcePack(const char* packPath, const char* password, const char* indexPath,

@@ -57,6 +57,12 @@ class ResourceManager {
   // attached with the password. Listed textures and animations wait for the
   // preload unless loadedAtOnce is set.
   int LoadResourceIndex(const char* source, uint32_t size, const char* password, int loadedAtOnce);
+  // Opens a package and loads the resource index stored inside it: a pack
+  // file is attached with the password (kept attached) and the index read
+  // from it; a folder is a package laid out unpacked, and the index is read
+  // from inside it. The index name is a relative path within the package.
+  // 1 when the index was loaded; every failure has its log line.
+  int AttachPackageIndex(const char* packagePath, const char* password, const char* indexName);
   // Loads the waiting textures and animations, posting progress messages to
   // the window when it is given and the message is above WM_USER.
   int PreloadResources(platform::WindowHandle window, uint32_t message);
@@ -128,6 +134,9 @@ void TrimWorkingSet();
 // callers name them.
 inline int LoadResourceIndex(const char* source, uint32_t size, const char* password, int loadedAtOnce) {
   return GetResourceManager().LoadResourceIndex(source, size, password, loadedAtOnce);
+}
+inline int AttachPackageIndex(const char* packagePath, const char* password, const char* indexName) {
+  return GetResourceManager().AttachPackageIndex(packagePath, password, indexName);
 }
 inline int PreloadResources(platform::WindowHandle window, uint32_t message) {
   return GetResourceManager().PreloadResources(window, message);

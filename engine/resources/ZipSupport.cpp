@@ -254,13 +254,42 @@ bool CurrentEntryInfo(unzFile zip, unz_file_info64* info, std::string* rawName) 
 }
 
 bool ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, const std::string&)>& visit) {
+  // Without a zip64 end record the entry count is 16 bits: a directory of
+  // more entries goes on past the count (which then holds the real count
+  // modulo 65536). The walk follows the directory
+  // itself: while another directory header comes right after the last one
+  // read, it is an entry too, and the entries read must agree with the
+  // count modulo 65536.
+  constexpr uint64_t kDirectoryHeaderSize = 46;
+  unz_global_info64 global{};
+  if (unzGetGlobalInfo64(zip, &global) != UNZ_OK) return false;
+  const bool countMayWrap = (global.number_entry & 0xFFFF) == global.number_entry;
   unz_file_info64 info{};
   std::string name;
+  uint64_t walked = 0;
+  ZPOS64_T next = 0;  // where the header after the last one read would start
+  bool pastCount = false;
   int r = unzGoToFirstFile(zip);
-  for (; r == UNZ_OK; r = unzGoToNextFile(zip)) {
+  for (;;) {
+    for (; r == UNZ_OK; r = unzGoToNextFile(zip)) {
+      if (!CurrentEntryInfo(zip, &info, &name) || !visit(info, name)) return false;
+      ++walked;
+      next = unzGetOffset64(zip) + kDirectoryHeaderSize + info.size_filename + info.size_file_extra +
+             info.size_file_comment;
+    }
+    // A header that cannot be read before the count is reached is damage.
+    const bool atCount = r == UNZ_END_OF_LIST_OF_FILE || walked >= global.number_entry;
+    if (!countMayWrap || walked == 0 || !(atCount || pastCount)) return r == UNZ_END_OF_LIST_OF_FILE;
+    if (unzSetOffset64(zip, next) != UNZ_OK) break;  // no header follows: the directory ends here
+    pastCount = true;
+    r = UNZ_OK;
     if (!CurrentEntryInfo(zip, &info, &name) || !visit(info, name)) return false;
+    ++walked;
+    next = unzGetOffset64(zip) + kDirectoryHeaderSize + info.size_filename + info.size_file_extra +
+           info.size_file_comment;
+    r = unzGoToNextFile(zip);
   }
-  return r == UNZ_END_OF_LIST_OF_FILE;
+  return (walked & 0xFFFF) == (global.number_entry & 0xFFFF);
 }
 
 bool NameIndex::Find(unzFile zip, const std::string& wanted, unz_file_info64* info) {

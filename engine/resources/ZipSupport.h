@@ -47,6 +47,7 @@ bool EntriesOverlap(unzFile zip);
 bool CurrentEntryInfo(unzFile zip, unz_file_info64* info, std::string* rawName);
 // Visits every entry in directory order until visit answers false or the
 // directory cannot be read; true when the walk reached the last entry.
+// Entries past a 16-bit count that wrapped are visited too.
 bool ForEachEntry(unzFile zip, const std::function<bool(const unz_file_info64&, const std::string&)>& visit);
 
 // Finds entries by normalised name. The first lookup that is not recorded

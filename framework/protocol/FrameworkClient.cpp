@@ -259,6 +259,7 @@ void FrameworkClient::OnFrameworkMessage(uint16_t subId, const uint8_t* data, ui
     case kFmGameStarted:
         in.ReadU32();
         gameInProgress_ = true;
+        StopMatchRestTime();
         for (const char* keyword : kHiddenAtGameStart)
             ShowControl(keyword, 0, 0);
         HideMatchNormal();

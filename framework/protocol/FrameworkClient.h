@@ -71,9 +71,13 @@ public:
     virtual int ShowEnableControl(const char* /*keyword*/, int /*show*/, int /*enable*/) { return 0; }
     virtual int LayoutControl(const char* /*module*/, const char* /*keyword*/) { return 0; }
     virtual void HideMatchNormal() {}
+    // Stops the tournament's rest clock (a hidden clock would still count
+    // down and close the client in the middle of the next hand).
+    virtual void StopMatchRestTime() {}
     // Points the HTML view of an advertisement control at the URL.
     virtual int NavigateFrameView(const char* /*keyword*/, const char* /*url*/) { return 0; }
-    // The resolved "Ad\Ad.png" with its folder created; empty when it cannot be.
+    // The resolved "Ad\Ad.png" with its folder created; empty without the
+    // centre advertisement control or when the folder cannot be made.
     virtual std::string PrepareCenterAdPath() { return {}; }
     virtual int ShowCenterAd() { return 0; }
 

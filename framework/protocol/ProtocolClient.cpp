@@ -1,5 +1,6 @@
 #include "framework/protocol/ProtocolClient.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -36,14 +37,37 @@ ConnectionState StateForReply(uint16_t command)
 
 } // namespace
 
+namespace {
+
+// A whole number setting within [low, high], else the fallback.
+long long ReadRangeSetting(const char* envName, const char* iniKey, long long low, long long high,
+                           long long fallback)
+{
+    const std::string text = ReadSetting(envName, iniKey);
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno != 0 || value < low || value > high)
+        return fallback;
+    return value;
+}
+
+} // namespace
+
 int64_t ReadHandshakeTimeoutMs()
 {
-    const std::string text = ReadSetting("VM_HANDSHAKE_TIMEOUT", "HandshakeTimeout");
-    char* end = nullptr;
-    const long seconds = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || seconds < 1 || seconds > 3600)
-        return 30000;
-    return static_cast<int64_t>(seconds) * 1000;
+    return ReadRangeSetting("VM_HANDSHAKE_TIMEOUT", "HandshakeTimeout", 1, 3600, 30) * 1000;
+}
+
+int64_t ReadSendTimeoutMs()
+{
+    return ReadRangeSetting("VM_SEND_TIMEOUT", "SendTimeout", 1, 3600, platform::kDefaultSendStallMs / 1000) * 1000;
+}
+
+size_t ReadSendQueueLimit()
+{
+    return static_cast<size_t>(ReadRangeSetting("VM_SEND_QUEUE_LIMIT", "SendQueueLimit", 4096, 64 << 20,
+                                                platform::kDefaultSendQueueBytes));
 }
 
 // Queues the frames the splitter cuts; stops when the queue is full.
@@ -107,9 +131,12 @@ int64_t ProtocolClient::NowMs() const
 
 int ProtocolClient::CreateLink()
 {
-    if (link_ == nullptr)
+    if (link_ == nullptr) {
         link_ = options_.createLink ? options_.createLink(this)
                                     : platform::NetLinkInterface(this, platform::kNetLinkVersion, 0);
+        if (link_ != nullptr)
+            link_->SetSendLimits(ReadSendQueueLimit(), ReadSendTimeoutMs());
+    }
     return link_ != nullptr ? 1 : 0;
 }
 
@@ -207,7 +234,7 @@ size_t ProtocolClient::DispatchQueued()
         case InboundQueue::Kind::Frame: OnPacket(item.command, item.body.data(), item.body.size()); break;
         case InboundQueue::Kind::Connected: HandleConnected(); break;
         case InboundQueue::Kind::ConnectFailed: HandleConnectFailed(); break;
-        case InboundQueue::Kind::Closed: HandleClosed(); break;
+        case InboundQueue::Kind::Closed: HandleClosed(item.code); break;
         }
     }
     return handled;
@@ -230,9 +257,18 @@ void ProtocolClient::HandleConnectFailed()
     OnConnectState(kConnectStateFailed);
 }
 
-void ProtocolClient::HandleClosed()
+void ProtocolClient::HandleClosed(int code)
 {
-    WriteLog(kLogToFile, "ProtocolClient => the game server closed the connection");
+    // The link ends a connection itself when the server stops taking what
+    // is sent; the log says which bound it passed.
+    if (code == ENOBUFS)
+        WriteLog(kLogToFile, "ProtocolClient => the server does not read: over %zu bytes wait to be sent; "
+                             "the connection is closed", ReadSendQueueLimit());
+    else if (code == ETIMEDOUT)
+        WriteLog(kLogToFile, "ProtocolClient => the server does not read: nothing sent for %lld s; "
+                             "the connection is closed", static_cast<long long>(ReadSendTimeoutMs() / 1000));
+    else
+        WriteLog(kLogToFile, "ProtocolClient => the game server closed the connection");
     Shutdown();
     OnConnectState(kConnectStateClosed);
 }

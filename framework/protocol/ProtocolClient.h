@@ -45,6 +45,14 @@ struct ProtocolClientOptions {
 // The handshake timeout setting: VM_HANDSHAKE_TIMEOUT or [FRAMEWORK]
 // HandshakeTimeout, whole seconds (1..3600); anything else keeps 30.
 int64_t ReadHandshakeTimeoutMs();
+// How long bytes may wait to be sent with the server taking none of them
+// before the connection is closed: VM_SEND_TIMEOUT or [FRAMEWORK]
+// SendTimeout, whole seconds (1..3600); anything else keeps 30.
+int64_t ReadSendTimeoutMs();
+// How many bytes may wait to be sent before the connection is closed:
+// VM_SEND_QUEUE_LIMIT or [FRAMEWORK] SendQueueLimit, bytes (4096..67108864);
+// anything else keeps 262144.
+size_t ReadSendQueueLimit();
 
 // The connection to the game server: frames, cipher, handshake, login,
 // heartbeat and the dispatch of every command to a handler operation.
@@ -163,7 +171,7 @@ private:
 
     void HandleConnected();
     void HandleConnectFailed();
-    void HandleClosed();
+    void HandleClosed(int code);
     // Empties the queue, puts back the default key, closes the link and
     // enters state 0.
     void Shutdown();

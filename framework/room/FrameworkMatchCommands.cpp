@@ -162,6 +162,12 @@ int uiGameFramework::StartMatchRestTime(const std::string& text)
     return 1;
 }
 
+void uiGameFramework::StopMatchRestTime()
+{
+    if (auto* clock = dynamic_cast<uiTextClock*>(FindControl("", "KW_MATCH_REST_TIME")))
+        clock->Stop();
+}
+
 int uiGameFramework::ShowMatchRestButtons(const std::string& text)
 {
     const std::vector<std::string> pieces = Pieces(text, "'");

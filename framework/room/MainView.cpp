@@ -9,6 +9,7 @@
 #include "framework/room/FrameworkHost.h"
 #include "framework/room/ModuleRecords.h"
 #include "engine/EngineStartup.h"
+#include "platform/FileSystem.h"
 #include "ui/binding/CfgGui.h"
 #include "ui/binding/GuiBinder.h"
 #include "ui/binding/UiEvents.h"
@@ -111,6 +112,15 @@ int MainView::LoadResourceSet(FrameworkHost*, void* data, int32_t size)
     if (!FieldEnds(record->PackPath) || !FieldEnds(record->IndexInPack) || !FieldEnds(record->IndexFile) ||
         !FieldEnds(record->Password))
         return -1;
+    // A pack that is not a file on disk may still be a package the resource
+    // manager can open (a folder laid out as the pack): its index then
+    // lists the set, and only the preload is left to do.
+    if (!platform::FileExists(ResolvePath(record->PackPath)) &&
+        AttachPackageIndex(record->PackPath, record->Password, record->IndexFile)) {
+        if (!PreloadResources(nullptr, 0))
+            WriteLog(kLogToFile, "Loading resources data failure!");
+        return 0;
+    }
     if (AttachPack(record->PackPath, record->Password, 0)) {
         uint32_t length = 0;
         unsigned char* index = LoadFile(record->IndexInPack, &length);

@@ -1,5 +1,5 @@
 // The blog editor: a popup module ("BE") opened from the title bar or the
-// game area with a fresh screenshot of the game, placed in the main window
+// game area with a fresh screenshot of the game area, placed in the main window
 // by how it was opened, and the screenshot folder that holds the newest
 // shot only.
 #include <unistd.h>
@@ -10,6 +10,7 @@
 
 #include "engine/EngineStartup.h"
 #include "engine/LogFile.h"
+#include "engine/graphics/GraphicsApi.h"
 #include "engine/graphics/Surface.h"
 #include "framework/room/BlogPlacement.h"
 #include "framework/room/EmptyFolder.h"
@@ -114,8 +115,18 @@ int uiGameFramework::TakeScreenshot(std::string* path)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     *path = folder + "/" + stamp + ".jpg";
+    // The game area alone, as drawn last: the chat and the player list
+    // beside it are not part of the picture that gets posted.
+    bool saved = false;
     ISurface* surface = gameGui_->GetSurface();
-    if (surface == nullptr || !surface->SaveScreenshot(path->c_str(), kJpegFormat)) {
+    const Rect area = gameGui_->GetWindowRect();
+    if (surface != nullptr) {
+        if (const TextureHandle shot = surface->CaptureRect(area.left, area.top, area.Width(), area.Height())) {
+            saved = SaveTexture(shot, path->c_str(), kJpegFormat, 0) != 0;
+            DestroyTexture(shot);
+        }
+    }
+    if (!saved) {
         WriteLog(kLogToFile, "uiGameFramework => can't save the screenshot %s", path->c_str());
         path->clear();
         return 0;

@@ -147,6 +147,16 @@ void uiGameFramework::OnPlayerRecord(uint32_t nid, uint32_t bid, const PlayerRec
     // The own player comes first; anybody else before it is ignored.
     if (players_.Empty() && !IsSelf(nid, bid))
         return;
+    // A server that sends more players than any room holds would grow the
+    // table and the list without end.
+    if (players_.Size() >= kMaxRoomPlayers && players_.Find(nid, bid) == nullptr) {
+        if (!roomFullLogged_)
+            WriteLog(kLogToFile, "uiGameFramework => the room already lists %zu players, the most it keeps; "
+                                 "player %u/%u and any further newcomer are left out",
+                     kMaxRoomPlayers, static_cast<unsigned>(nid), static_cast<unsigned>(bid));
+        roomFullLogged_ = true;
+        return;
+    }
     PlayerInfo* player = players_.FindOrAdd(nid, bid);
     if (player == nullptr)
         return;
@@ -155,7 +165,10 @@ void uiGameFramework::OnPlayerRecord(uint32_t nid, uint32_t bid, const PlayerRec
     if (status != nullptr)
         player->SetStatus(*status);
     ApplyMatchPlayerValues(0);
-    RefreshMatchUserList();
+    // The tournament's list names the room's players too; it is rebuilt once
+    // before the next frame, not once per record (which made every join cost
+    // as much as the whole room).
+    matchListDirty_ = true;
     panels_.SetRow(nid, bid, player);
     if (gameGui_ != nullptr)
         gameGui_->OnPlayerEnter(nid, bid, 0);
@@ -218,6 +231,8 @@ void uiGameFramework::OnPlayerLeft(uint32_t nid, uint32_t bid, const char* text)
                 HidePlayerFace(nid, bid);
             players_.Remove(nid, bid);
         }
+        if (players_.Size() < kMaxRoomPlayers)
+            roomFullLogged_ = false;
         return;
     }
     // The own player left: everybody goes, the own player included.
@@ -234,6 +249,7 @@ void uiGameFramework::OnPlayerLeft(uint32_t nid, uint32_t bid, const char* text)
         panels_.SetRow(playerNid, playerBid, nullptr);
     }
     players_.Clear();
+    roomFullLogged_ = false;
 }
 
 void uiGameFramework::OnPlayerMessage9(uint32_t nid, uint32_t bid, const uint32_t (&values)[3])

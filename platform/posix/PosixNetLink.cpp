@@ -1,10 +1,16 @@
 // The network link over a POSIX TCP socket with one reader thread.
 //
 // The reader thread connects (non-blocking, so Close can interrupt it),
-// reports the outcome, then waits in poll() for data or for the wake pipe
-// that Close writes to. The socket is closed only by the owner's thread once
-// the reader has been joined, so a send racing a close meets a shut-down
-// socket, never a reused descriptor.
+// reports the outcome, then waits in poll() for data, for room to write
+// what waits in the send queue, or for the wake pipe that Close and Send
+// write to. The socket stays non-blocking: a send writes what the socket
+// takes and queues the rest, so the caller (the UI thread) never waits on a
+// peer that does not read. While anything sent is unacknowledged, the
+// reader watches the peer's acknowledgements: a peer that takes nothing for
+// the stall limit ends the connection, however much the system's own
+// buffer could still hold. The socket is closed only by the owner's thread
+// once the reader has been joined, so a send racing a close meets a
+// shut-down socket, never a reused descriptor.
 
 #include <errno.h>
 #include <fcntl.h>
@@ -12,16 +18,23 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <linux/sockios.h>
+
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "platform/Clock.h"
 #include "platform/NetLink.h"
 
 namespace platform {
@@ -51,6 +64,13 @@ class PosixNetLink final : public NetLink {
     closing_ = false;
     peerClosed_ = false;
     connected_ = false;
+    {
+      std::lock_guard guard(sendLock_);
+      pending_.clear();
+      pendingAt_ = 0;
+      written_ = acked_ = 0;
+      watching_ = false;
+    }
     try {
       reader_ = std::thread([this, port, h = std::string(host)] { ReaderMain(port, h); });
     } catch (...) {
@@ -60,13 +80,23 @@ class PosixNetLink final : public NetLink {
   }
 
   void Close() override {
+    {
+      // What is still queued (a leave sent just before) gets the one chance
+      // the socket gives it now; nothing waits for the peer.
+      std::lock_guard guard(sendLock_);
+      if (!closing_ && !peerClosed_) FlushLocked();
+    }
     closing_ = true;
     const int fd = fd_.load();
     if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
-    if (wake_[1] >= 0) {
-      const char byte = 1;
-      [[maybe_unused]] ssize_t n = ::write(wake_[1], &byte, 1);
-    }
+    Wake();
+  }
+
+  void SetSendLimits(size_t queueBytes, int64_t stallMs) override {
+    std::lock_guard guard(sendLock_);
+    if (queueBytes > 0) queueLimit_ = queueBytes;
+    if (stallMs > 0) stallNanos_ = stallMs * 1'000'000;
+    Wake();  // the reader's wait follows the new stall limit
   }
 
   int Send(const void* data, size_t length, int /*flags*/) override {
@@ -75,13 +105,29 @@ class PosixNetLink final : public NetLink {
     if (fd < 0 || !connected_ || closing_ || peerClosed_) return -1;
     const auto* p = static_cast<const uint8_t*>(data);
     size_t left = length;
-    while (left > 0) {
-      const ssize_t n = ::send(fd, p, left, MSG_NOSIGNAL);
+    // Straight to the socket while nothing waits before these bytes.
+    while (left > 0 && PendingBytes() == 0) {
+      const ssize_t n = ::send(fd, p, left, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) {
+        p += n;
+        left -= static_cast<size_t>(n);
+        written_ += static_cast<uint64_t>(n);
+        Watch();
+        continue;
+      }
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return -1;
-      p += n;
-      left -= static_cast<size_t>(n);
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      FailLocked(n < 0 ? errno : EPIPE);
+      return -1;
     }
+    if (left == 0) return static_cast<int>(length);
+    if (PendingBytes() + left > queueLimit_) {
+      FailLocked(ENOBUFS);
+      return -1;
+    }
+    pending_.insert(pending_.end(), p, p + left);
+    Watch();
+    Wake();  // the reader now waits for room to write as well
     return static_cast<int>(length);
   }
 
@@ -114,16 +160,28 @@ class PosixNetLink final : public NetLink {
     connected_ = true;
     if (sink) sink->OnConnect(this, 0);
     while (!closing_ && !peerClosed_) {
-      pollfd fds[2] = {{fd_.load(), POLLIN, 0}, {wake_[0], POLLIN, 0}};
-      const int ready = ::poll(fds, 2, -1);
+      int waitMs = -1;
+      short events = POLLIN;
+      {
+        std::lock_guard guard(sendLock_);
+        if (PendingBytes() > 0) events |= POLLOUT;
+        if (watching_) {
+          const int64_t left = lastDrainNanos_ + stallNanos_ - platform::MonotonicNanos();
+          waitMs = left <= 0 ? 0 : static_cast<int>(left / 1'000'000 + 1);
+        }
+      }
+      pollfd fds[2] = {{fd_.load(), events, 0}, {wake_[0], POLLIN, 0}};
+      const int ready = ::poll(fds, 2, waitMs);
       if (ready < 0) {
         if (errno == EINTR) continue;
         closeCode_ = errno;
         peerClosed_ = true;
         break;
       }
-      if (fds[1].revents != 0 || closing_) return;
-      if (fds[0].revents == 0) continue;
+      if (fds[1].revents != 0) DrainWake();
+      if (closing_) return;
+      if (!WritePending()) break;
+      if ((fds[0].revents & ~POLLOUT) == 0) continue;
       sink = sink_.load();
       if (sink) {
         sink->OnReceive(this, 0);
@@ -157,7 +215,6 @@ class PosixNetLink final : public NetLink {
       if (error == 0) {
         const int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // sends block until done
         std::lock_guard guard(sendLock_);
         fd_ = fd;
         break;
@@ -193,6 +250,89 @@ class PosixNetLink final : public NetLink {
     const int fd = fd_.exchange(-1);
     if (fd >= 0) ::close(fd);
     connected_ = false;
+    pending_.clear();
+    pendingAt_ = 0;
+  }
+
+  size_t PendingBytes() const { return pending_.size() - pendingAt_; }
+
+  // Writes what the socket takes of the send queue (sendLock_ held).
+  void FlushLocked() {
+    const int fd = fd_.load();
+    while (fd >= 0 && PendingBytes() > 0) {
+      const ssize_t n = ::send(fd, pending_.data() + pendingAt_, PendingBytes(), MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (n > 0) {
+        pendingAt_ += static_cast<size_t>(n);
+        written_ += static_cast<uint64_t>(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      FailLocked(n < 0 ? errno : EPIPE);
+      break;
+    }
+    if (PendingBytes() == 0) {
+      pending_.clear();
+      pendingAt_ = 0;
+    } else if (pendingAt_ >= pending_.size() / 2) {
+      pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(pendingAt_));
+      pendingAt_ = 0;
+    }
+  }
+
+  // The reader's turn at the send queue: writes what it can, notes what the
+  // peer acknowledged, and ends the connection when sent bytes have waited
+  // past the stall limit with none of them taken. False when the connection
+  // is over.
+  bool WritePending() {
+    std::lock_guard guard(sendLock_);
+    if (PendingBytes() > 0) FlushLocked();
+    if (!watching_ || peerClosed_) return !peerClosed_;
+    int unacknowledged = 0;
+    const int fd = fd_.load();
+    if (fd < 0 || ::ioctl(fd, SIOCOUTQ, &unacknowledged) != 0) unacknowledged = 0;
+    const uint64_t acked = written_ - std::min<uint64_t>(written_, static_cast<uint64_t>(unacknowledged));
+    const int64_t now = platform::MonotonicNanos();
+    if (acked != acked_) {
+      acked_ = acked;
+      lastDrainNanos_ = now;
+    }
+    if (unacknowledged == 0 && PendingBytes() == 0) watching_ = false;
+    else if (now - lastDrainNanos_ >= stallNanos_) FailLocked(ETIMEDOUT);
+    return !peerClosed_;
+  }
+
+  // Sent or queued bytes start the stall watch when it is not running.
+  void Watch() {
+    if (watching_) return;
+    watching_ = true;
+    lastDrainNanos_ = platform::MonotonicNanos();
+    Wake();
+  }
+
+  // The connection failed on this side: the reader reports the code once.
+  void FailLocked(int code) {
+    if (peerClosed_) return;
+    closeCode_ = code;
+    peerClosed_ = true;
+    const int fd = fd_.load();
+    if (fd >= 0) {
+      // What the peer did not take is given up: closing the socket resets
+      // the connection instead of waiting behind those bytes to say goodbye.
+      const linger abort{1, 0};
+      ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+      ::shutdown(fd, SHUT_RDWR);
+    }
+    pending_.clear();
+    pendingAt_ = 0;
+    Wake();
+  }
+
+  void Wake() {
+    if (wake_[1] >= 0) {
+      const char byte = 1;
+      [[maybe_unused]] ssize_t n = ::write(wake_[1], &byte, 1);
+    }
   }
 
   void DrainWake() {
@@ -208,7 +348,15 @@ class PosixNetLink final : public NetLink {
   std::atomic<bool> connected_{false};
   std::atomic<int> closeCode_{0};
   int wake_[2] = {-1, -1};
-  std::mutex sendLock_;
+  std::mutex sendLock_;  // guards the send queue and every write to the socket
+  std::vector<uint8_t> pending_;
+  size_t pendingAt_ = 0;          // bytes of pending_ already written
+  uint64_t written_ = 0;          // bytes handed to the socket
+  uint64_t acked_ = 0;            // of those, taken by the peer when last looked
+  bool watching_ = false;         // sent bytes may be unacknowledged
+  int64_t lastDrainNanos_ = 0;    // when the peer was last seen taking bytes
+  size_t queueLimit_ = kDefaultSendQueueBytes;
+  int64_t stallNanos_ = kDefaultSendStallMs * 1'000'000;
   std::thread reader_;
 };
 

@@ -30,16 +30,19 @@ std::string HeadlessDesktop() {
 
 }  // namespace
 
-std::string DesktopDir() {
+std::string DesktopDir(bool* onDesktop) {
   std::string dir;
+  bool desktop = true;
   if (IsHeadless()) {
     dir = HeadlessDesktop();
   } else if (const char* xdg = std::getenv("XDG_DESKTOP_DIR"); xdg && *xdg == '/' && IsFolder(xdg)) {
     dir = xdg;
   } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
-    const std::string desktop = std::string(home) + "/Desktop";
-    dir = IsFolder(desktop) ? desktop : home;
+    const std::string folder = std::string(home) + "/Desktop";
+    desktop = IsFolder(folder);
+    dir = desktop ? folder : home;
   }
+  if (onDesktop) *onDesktop = desktop;
   return IsFolder(dir) ? Utf8ToGbk(dir) : std::string();
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/LogFile.h"
 #include "framework/room/PlayerInfo.h"
 #include "framework/uiGameFramework.h"
 #include "platform/Clock.h"
@@ -108,12 +107,12 @@ void FrameworkTableHost::FlashWindow() { platform::FlashNativeWindow(framework_-
 
 void FrameworkTableHost::ShowBlogEdit(const std::string& path)
 {
-    WriteLog(kLogToFile, "GameArea => blog editor with the screenshot %s", path.c_str());
-    framework_->OpenBlogFromGameArea();
+    // The saved picture itself, offered and checked.
+    framework_->ShowBlogEdit(path.c_str(), 1, 1);
 }
 
 uint32_t FrameworkTableHost::TickCount() { return platform::TickCount(); }
 
 std::time_t FrameworkTableHost::Now() { return static_cast<std::time_t>(platform::WallClockSeconds()); }
 
-std::string FrameworkTableHost::DesktopFolder() { return platform::DesktopDir(); }
+std::string FrameworkTableHost::DesktopFolder(bool* onDesktop) { return platform::DesktopDir(onDesktop); }

@@ -34,7 +34,7 @@ class FrameworkTableHost : public TableHost, public GameAreaServices {
     void ShowBlogEdit(const std::string& path) override;
     uint32_t TickCount() override;
     std::time_t Now() override;
-    std::string DesktopFolder() override;
+    std::string DesktopFolder(bool* onDesktop) override;
 
     uiGameFramework* Framework() const { return framework_; }
 

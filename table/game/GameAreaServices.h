@@ -33,5 +33,7 @@ class GameAreaServices {
     virtual uint32_t TickCount() = 0;
     virtual std::time_t Now() = 0;
     // The folder desktop screenshots go to (GBK); empty when there is none.
-    virtual std::string DesktopFolder() = 0;
+    // onDesktop says whether it is the desktop (false: the home folder
+    // stands in for a desktop the session does not have).
+    virtual std::string DesktopFolder(bool* onDesktop) = 0;
 };

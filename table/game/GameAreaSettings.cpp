@@ -161,7 +161,8 @@ std::string GameAreaGui::TakeScreenshot()
     localtime_r(&now, &local);
     char name[64] = {};
     std::strftime(name, sizeof name, "%Y-%m-%d-%H-%M-%S", &local);
-    const std::string folder = services_->DesktopFolder();
+    bool onDesktop = true;
+    const std::string folder = services_->DesktopFolder(&onDesktop);
     std::string path = folder.empty() ? std::string() : FreeShotPath(folder, name);
     bool saved = false;
     // The view's rectangle in the window: what the player sees of the table.
@@ -176,7 +177,10 @@ std::string GameAreaGui::TakeScreenshot()
     services_->ShowBlogEdit(saved ? path : std::string());
     PlayEffect(kSndFlashlight, 100, 0, 1.0f, 0);
     if (saved) {
-        PrintChat("【系统提示】图片已保存在桌面上为:" + path, kShotLineColour);
+        // Without a desktop the picture went to the home folder: the line
+        // says so.
+        PrintChat((onDesktop ? "【系统提示】图片已保存在桌面上为:" : "【系统提示】图片已保存在主文件夹中为:") + path,
+                  kShotLineColour);
         return path;
     }
     WriteLog(kLogToFile, "GameArea => the screenshot %s could not be saved", path.c_str());

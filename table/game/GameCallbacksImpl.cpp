@@ -14,6 +14,8 @@
 #include "framework/ResourceSource.h"
 #include "framework/room/ModuleRecords.h"
 #include "table/game/GameAreaGui.h"
+#include "ui/binding/BindingRegistry.h"
+#include "ui/binding/game/TestExBinding.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ const char* GameCaption()
 
 int GameCallbacksImpl::GetAppParams(EngineOptions* options)
 {
+    // The game's own control types join the binding before any layout loads.
+    RegisterTestExBinding(Bindings());
     // Our audio library, beside the program.
     soundLibraryPath = ResolvePath(kDefaultSoundLibrary);
     options->flags |= kEngineStartSound;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -102,15 +103,66 @@ TEST_F(LogFileTest, ASecondRunKeepsTheFirstRunsFiles) {
   EXPECT_NE(File(1).find("second run"), std::string::npos);
 }
 
-TEST_F(LogFileTest, ALineLongerThanTheBufferIsWrittenWhole) {
-  std::string huge(LogFile::kHalfSize + 100, 'z');
-  WriteLog(kLogToFile, "before");
-  log_.Write(huge.c_str());
-  WriteLog(kLogToFile, "after");
-  auto lines = Lines(File(0));
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1].size(), huge.size() + 22);
-  EXPECT_NE(lines[2].find("after"), std::string::npos);
+TEST_F(LogFileTest, ControlBytesAreEscapedAndLongTextsCut) {
+  const std::string a2046(2046, 'a'), a2047(2047, 'a'), a2048(2048, 'a');
+  struct Case {
+    std::string text, logged;
+  };
+  const Case cases[] = {
+      {"chat\r\n[2026/01/01 00:00:00] forged", "chat\\r\\n[2026/01/01 00:00:00] forged"},
+      {"\x1b[31mred\x7f\t\x01", "\\x1B[31mred\\x7F\\t\\x01"},
+      {"中文 stays", "中文 stays"},
+      {a2048, a2048},
+      {a2048 + "b", a2048 + " ...(1 more bytes)"},
+      {a2047 + "中", a2047 + " ...(2 more bytes)"},  // never half a character
+      {a2046 + "中", a2046 + "中"},
+      {a2046 + "\n", a2046 + "\\n"},
+      {a2047 + "\n", a2047 + " ...(1 more bytes)"},
+      {std::string(5000, '\n'), [] {
+         std::string s;
+         for (int i = 0; i < 1024; ++i) s += "\\n";
+         return s + " ...(3976 more bytes)";
+       }()},
+  };
+  for (const Case& c : cases) log_.Write(c.text.c_str());
+  const auto lines = Lines(File(0));
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(StampedText(lines[i]), cases[i].logged) << i;
+}
+
+TEST_F(LogFileTest, FilesStopAtFourMiBAndARunKeepsAtMost32MiB) {
+  log_.Write("first run");
+  log_.Close();
+  ASSERT_EQ(log_.OpenIn(dir_.Path(), "game", 0, 1, 0), 1);
+  // 45 MiB of long lines, each flushed on its own.
+  const std::string text(2000, 'x');
+  const int lines = (45 << 20) / 2024;
+  for (int i = 0; i < lines; ++i) WriteLog(kLogToFile, "%d %s", i, text.c_str());
+  log_.Close();
+  uint64_t total = 0;
+  int files = 0;
+  bool firstOfRunGone = false;
+  for (int n = 1; n < 40; ++n) {
+    const std::string path = dir_ / ("game~" + std::to_string(n) + ".log");
+    if (!std::filesystem::exists(path)) {
+      firstOfRunGone = firstOfRunGone || n == 1;
+      continue;
+    }
+    const uint64_t size = std::filesystem::file_size(path);
+    EXPECT_LE(size, LogFile::kMaxFileBytes) << path;
+    total += size;
+    ++files;
+  }
+  EXPECT_LE(total, LogFile::kMaxRunBytes);
+  EXPECT_GT(total, LogFile::kMaxRunBytes - 2 * LogFile::kMaxFileBytes);
+  EXPECT_GE(files, 7);
+  EXPECT_TRUE(firstOfRunGone);
+  // The earlier run's file is not this run's to remove; the last line is kept.
+  EXPECT_NE(File(0).find("first run"), std::string::npos);
+  bool lastKept = false;
+  for (int n = 1; n < 40 && !lastKept; ++n)
+    lastKept = File(n).find("] " + std::to_string(lines - 1) + " x") != std::string::npos;
+  EXPECT_TRUE(lastKept);
 }
 
 TEST_F(LogFileTest, BufferedLinesWaitForTheFlush) {

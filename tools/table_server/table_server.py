@@ -36,6 +36,10 @@ Scenario files (tests/scenarios/) hold one verb per line, '#' comments:
   sleep MS
   close                  the server closes the connection
   expect_closed [MS]     the client closes the connection
+  player_changes COUNT   COUNT "player changed" messages about the own player
+                         (each makes the client send its requests about it anew)
+  expect_closed_unread [MS]  the client ends the connection; nothing is read
+                         (with --small-window: a server that stopped reading)
   define NAME / end      lines that "NAME ARG..." repeats ($1, $2 ... the arguments)
 Further verbs (table play) register in VERBS.
 
@@ -56,6 +60,7 @@ import argparse
 import json
 import os
 import re
+import select
 import socket
 import struct
 import sys
@@ -475,6 +480,31 @@ def verb_expect_closed(s, words):
     s.log(event="client-closed")
 
 
+def verb_player_changes(s, words):
+    """COUNT "player changed" framework messages about the client's own
+    player, written without reading: each makes the client send its
+    requests about that player again, so the client's sends pile up while
+    the server holds off."""
+    count = int(words[0])
+    s.log(event="player-changes", count=count)
+    for _ in range(count):
+        s.write(frame(CMD_GAME_TOCLIENT, stream_record(6, struct.pack("<IIB", s.args.bid, s.args.nid, 0)), s.cipher))
+    s.log(event="player-changes-sent")
+
+
+def verb_expect_closed_unread(s, words):
+    """Waits up to MS for the client to end the connection, reading nothing
+    of what it sent (a server that stopped reading)."""
+    timeout = int(words[0]) / 1000.0 if words else s.args.timeout
+    s.log(event="awaiting-close")
+    poller = select.poll()
+    poller.register(s.sock, select.POLLRDHUP | select.POLLHUP | select.POLLERR)
+    if not poller.poll(int(timeout * 1000)):
+        raise ScenarioFailure("expected the client to close")
+    s.peer_closed = True
+    s.log(event="client-closed")
+
+
 # The scenario verbs; further verbs register here.
 VERBS = {
     "handshake": verb_handshake,
@@ -499,6 +529,8 @@ VERBS = {
     "sleep": verb_sleep,
     "close": verb_close,
     "expect_closed": verb_expect_closed,
+    "player_changes": verb_player_changes,
+    "expect_closed_unread": verb_expect_closed_unread,
 }
 
 
@@ -665,6 +697,11 @@ def run(args):
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    if args.small_window:
+        # Set before listening, so the accepted connection has them from
+        # its first segment: the client can put little into the network.
+        listener.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        listener.setsockopt(socket.IPPROTO_TCP, socket.TCP_MAXSEG, 536)
     listener.bind((args.host, args.port))
     listener.listen(1)
     host, port = listener.getsockname()
@@ -745,6 +782,9 @@ def main(argv=None):
     # client that never answers or never comes reaches these.
     p.add_argument("--timeout", type=float, default=60.0, help="seconds an expect waits")
     p.add_argument("--accept-timeout", type=float, default=120.0)
+    p.add_argument("--small-window", action="store_true",
+                   help="a 4 KB receive buffer and 536-byte segments, so that a scenario that stops reading "
+                        "soon leaves the client's sends waiting")
     p.add_argument("--play", action="store_true",
                    help="play mode: the person and three scripted seats, hand after hand (no scenario)")
     p.add_argument("--seed", type=int, default=None, help="play mode: the wall's shuffle seed")

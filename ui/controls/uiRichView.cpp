@@ -7,6 +7,7 @@
 #include "engine/LogFile.h"
 #include "engine/resources/FileAccess.h"
 #include "framework/browser/RichMarkup.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ void uiRichView::OnBeforeNavigate(const char* url, uint32_t, const char*, const 
     scheme = CutWhole(url, std::strlen(url), kSchemeLimit);
   }
   WriteLog(kLogToFile, "uiRichView: navigation refused (scheme \"%s\", word \"%s\")", scheme.c_str(), word.c_str());
-  const RichViewRefusal refusal{scheme.c_str(), word.c_str()};
-  SendNotify(kNotifyRichViewRefused, 0, reinterpret_cast<intptr_t>(&refusal));
+  platform::ShowMessageBox(nullptr, word.c_str(), scheme.c_str(), platform::kMbOk);
 }
 
 void uiRichView::OnRemoved(int destroying) {

@@ -6,23 +6,14 @@
 // closed set (RichMarkup.h), so server text cannot run or fetch anything.
 //
 // Every navigation but "about:blank" is refused: the refusal is a log line
-// and a notification kNotifyRichViewRefused to the parent or listener, with a
-// RichViewRefusal (valid during the call) as lparam. Nothing blocks the UI.
+// and a message box (OK) showing the word after the link's first ':' under
+// the scheme before it as caption, each cut at its limit (a link without ':'
+// is all caption).
 #include <cstdint>
 #include <string>
 
 #include "engine/graphics/Color32.h"
 #include "ui/controls/WebViewControl.h"
-
-constexpr uint32_t kNotifyRichViewRefused = 1150;
-
-// A refused link split at its first ':' into the scheme (at most 31 bytes)
-// and the word after it (at most 255 bytes, up to the first blank); a link
-// without ':' is all scheme.
-struct RichViewRefusal {
-  const char* scheme;
-  const char* word;
-};
 
 class uiRichView : public WebViewControl {
  public:

@@ -7,7 +7,10 @@
 namespace vmaudio {
 namespace {
 
-thread_local int t_error = kVmAudioOk;
+// In the static TLS block: the library is loaded and unloaded at run time,
+// and a dynamic TLS block left behind by an unload is what the leak
+// checker's thread scan then trips over.
+thread_local int t_error __attribute__((tls_model("initial-exec"))) = kVmAudioOk;
 constexpr uint32_t kMaxDataBytes = 1u << 30;
 constexpr uint32_t kSampleFlags = kVmAudioLoop | kVmAudioOverVolume | kVmAudioOverPosition;
 

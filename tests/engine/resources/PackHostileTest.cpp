@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/Settings.h"
 #include "engine/resources/IniFile.h"
@@ -161,6 +162,47 @@ TEST_F(PackHostileTest, PacktoolSaysEachEntryItRefusesAndWhy) {
   ASSERT_EQ(AttachPack("pw.dat", "wrong", 0), 1);
   EXPECT_EQ(Load("ok.txt"), "<null>");
   EXPECT_NE(Log().find("Pack entry 'OK.TXT': wrong password."), std::string::npos) << Log();
+}
+
+TEST_F(PackHostileTest, ADirectoryPastItsSixteenBitCountIsReadToItsEnd) {
+  // Without a zip64 record the end record's count keeps the low 16 bits of
+  // the entries' number: 65535 fits, 65536 says 0, 65539 says 3.
+  auto name = [](int i) {
+    char text[16];
+    std::snprintf(text, sizeof text, "d%05d", i);
+    return std::string(text);
+  };
+  std::string bytes;
+  for (int entries : {65535, 65536, 65539}) {
+    RawZip zip;
+    for (int i = 0; i < entries; ++i) zip.AddRecord(zip.AddStored(name(i), "x"), name(i));
+    bytes = zip.Bytes();
+    const std::string path = dir_.Write("many.dat", bytes);
+    ArchiveFile pack;
+    ASSERT_EQ(pack.Open(path.c_str(), nullptr, 0), 1) << entries;
+    const std::vector<ArchiveEntryInfo> list = pack.ListEntries();
+    ASSERT_EQ(static_cast<size_t>(entries), list.size());
+    EXPECT_EQ(name(entries - 1), list.back().name);
+    EXPECT_TRUE(pack.TestAll().empty()) << entries;
+  }
+  std::string said;
+  EXPECT_EQ(Packtool("extract many.dat out", &said), 0) << said;
+  EXPECT_NE(said.find("65539 of 65539 files written"), std::string::npos) << said;
+  EXPECT_EQ(TempDir::Read(dir_ / "out/d65538"), "x");
+
+  // A directory header past the count that cannot be read: what follows it
+  // is said to be left, and packtool fails.
+  const size_t record = bytes.rfind(name(65537)) - 46;
+  bytes.replace(record, 4, "XXXX");
+  dir_.Write("many.dat", bytes);
+  for (const char* command : {"test many.dat", "extract many.dat out2"}) {
+    EXPECT_EQ(Packtool(command, &said), 1) << command;
+    EXPECT_NE(said.find("(directory) (the directory cannot be read to its end; the entries after this point are "
+                        "left)"),
+              std::string::npos)
+        << command << ": " << said;
+  }
+  EXPECT_NE(said.find("65537 of 65537 files written"), std::string::npos) << said;
 }
 
 TEST_F(PackHostileTest, AFifoOrDeviceIsRefusedWithoutWaiting) {

@@ -14,6 +14,18 @@ namespace testing_support {
 
 class RawZip {
  public:
+  // Adds a local header with its data stored as it is; answers its index.
+  size_t AddStored(const std::string& name, const std::string& data) {
+    Local local{name, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()),
+                                                  static_cast<uInt>(data.size()))),
+                static_cast<uint32_t>(data.size()), static_cast<uint32_t>(data.size()),
+                static_cast<uint32_t>(bytes_.size()), 0};
+    bytes_ += Header(0x04034b50, local, false);
+    bytes_ += name;
+    bytes_ += data;
+    locals_.push_back(local);
+    return locals_.size() - 1;
+  }
   // Adds a local header with its deflated data; answers its index.
   size_t AddData(const std::string& name, const std::string& data) {
     std::string packed(compressBound(static_cast<uLong>(data.size())) + 16, '\0');
@@ -29,14 +41,15 @@ class RawZip {
     Local local{name, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(data.data()),
                                                   static_cast<uInt>(data.size()))),
                 static_cast<uint32_t>(packed.size()), static_cast<uint32_t>(data.size()),
-                static_cast<uint32_t>(bytes_.size())};
+                static_cast<uint32_t>(bytes_.size()), 8};
     bytes_ += Header(0x04034b50, local, false);
     bytes_ += name;
     bytes_ += packed;
     locals_.push_back(local);
     return locals_.size() - 1;
   }
-  // A directory record for a local header, under a name of the same length.
+  // A directory record for a local header, under a name of the same length
+  // (the end record's count keeps the low 16 bits of the records' number).
   void AddRecord(size_t local, const std::string& name) { records_.push_back({local, name}); }
 
   std::string Bytes() const {
@@ -63,6 +76,7 @@ class RawZip {
   struct Local {
     std::string name;
     uint32_t crc, packed, size, offset;
+    uint16_t method;  // 0 stored, 8 deflated
   };
   struct Record {
     size_t local;
@@ -79,7 +93,7 @@ class RawZip {
     if (central) Put(h, 20, 2);  // made by
     Put(h, 20, 2);               // needed
     Put(h, 0, 2);                // flags
-    Put(h, 8, 2);                // deflated
+    Put(h, local.method, 2);
     Put(h, 0, 4);                // time and date
     Put(h, local.crc, 4);
     Put(h, local.packed, 4);

@@ -160,4 +160,49 @@ TEST_F(FrameworkClientTest, FrameworkMessagesReadAndAct)
     Stream(200, {});
 }
 
+// Message 10 stops the rest clock before it hides the entry and tournament
+// controls; message 17 shows the buttons its bits name unless the game takes
+// it, and lays their strip out again either way it acts.
+TEST_F(FrameworkClientTest, GameStartAndEnterButtons)
+{
+    Stream(kFmGameStarted, U32(0));
+    const std::vector<std::string> started = {
+        "stop rest",
+        "show KW_BTN_START_GAME 0",     "show KW_BTN_CHANGE_SEAT 0",     "show KW_MATCH_REST_TIME 0",
+        "show KW_MATCH_BTN_BU_CHONG 0", "show KW_MATCH_BTN_CHONG_ZHI 0", "show KW_MATCH_BTN_JI_XU 0",
+        "show KW_MATCH_BTN_LI_KAI 0",   "show KW_MATCH_DIPLOMA 0",       "show KW_MATCH_FAILURE 0",
+        "hide normal"};
+    EXPECT_EQ(started, client->controls);
+
+    struct Case {
+        uint8_t flags;
+        std::vector<std::string> calls;
+    };
+    const std::string strip = "layout '' KW_BUFFER_ENTER_BTNS";
+    const Case cases[] = {
+        {0, {strip}},
+        {1, {"enable KW_BTN_START_GAME 11", strip}},
+        {2, {"enable KW_BTN_CHANGE_SEAT 11", strip}},
+        {3, {"enable KW_BTN_START_GAME 11", "enable KW_BTN_CHANGE_SEAT 11", strip}},
+        {0xFC, {strip}},  // bits above the two buttons name nothing
+    };
+    client->game = &game;
+    for (const Case& c : cases) {
+        client->controls.clear();
+        Stream(kFmEnterButtons, {c.flags});
+        EXPECT_EQ(c.calls, client->controls) << int{c.flags};
+    }
+    EXPECT_EQ(std::size(cases), game.enterButtons.size());
+    // The game takes it: nothing of the framework's own.
+    game.takeEnterButtons = 1;
+    client->controls.clear();
+    Stream(kFmEnterButtons, {3});
+    EXPECT_TRUE(client->controls.empty());
+    // An empty record is dropped before anybody is asked.
+    game.takeEnterButtons = 0;
+    Stream(kFmEnterButtons, {});
+    EXPECT_TRUE(client->controls.empty());
+    EXPECT_EQ(std::size(cases) + 1, game.enterButtons.size());
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <random>
 
 #include "tests/framework/protocol/ProtocolTestSupport.h"
@@ -374,6 +375,31 @@ TEST_F(ProtocolClientTest, CloseIsAppliedAfterTheFramesBeforeIt)
     EXPECT_EQ(client->systemLines.size(), 3u);
 }
 
+TEST_F(ProtocolClientTest, ALinkGivingUpOnUnreadSendsClosesWithTheDisconnectLine)
+{
+    // The link is told the send limits of the settings (defaults here).
+    EXPECT_EQ(262144u, link->queueBytes);
+    EXPECT_EQ(30000, link->stallMs);
+    struct Case {
+        int code;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {ENOBUFS, "the server does not read: over 262144 bytes wait to be sent; the connection is closed"},
+        {ETIMEDOUT, "the server does not read: nothing sent for 30 s; the connection is closed"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        LogIn();
+        link->PeerClosed(c.code);
+        client->DispatchQueued();
+        EXPECT_TRUE(log.Has(c.logged)) << c.code;
+        EXPECT_EQ(client->systemLines.back(), "【系统提示】与游戏服务器连接断开！");
+        EXPECT_EQ(client->closeRequests, (std::vector<int>{10}));
+        EXPECT_EQ(client->State(), kStateClosed);
+    }
+}
+
 TEST_F(ProtocolClientTest, AHandlerClosingTheLinkEndsTheDrain)
 {
     class ClosingGame : public RecordingGame {
@@ -441,6 +467,29 @@ TEST(ProtocolSettingsTest, HandshakeTimeoutSetting)
         EXPECT_EQ(ReadHandshakeTimeoutMs(), c.ms) << c.text;
     }
     unsetenv("VM_HANDSHAKE_TIMEOUT");
+}
+
+TEST(ProtocolSettingsTest, SendTimeoutAndQueueLimitSettings)
+{
+    struct Case {
+        const char* text;
+        int64_t timeoutMs;
+        size_t queueBytes;
+    };
+    const Case cases[] = {
+        {"", 30000, 262144},          {"1", 1000, 262144},           {"0", 30000, 262144},
+        {"3600", 3600000, 262144},    {"3601", 30000, 262144},       {"4095", 30000, 262144},
+        {"4096", 30000, 4096},        {"67108864", 30000, 67108864}, {"67108865", 30000, 262144},
+        {"99999999999999999999", 30000, 262144}, {"12k", 30000, 262144}, {"-5", 30000, 262144},
+    };
+    for (const Case& c : cases) {
+        setenv("VM_SEND_TIMEOUT", c.text, 1);
+        setenv("VM_SEND_QUEUE_LIMIT", c.text, 1);
+        EXPECT_EQ(c.timeoutMs, ReadSendTimeoutMs()) << c.text;
+        EXPECT_EQ(c.queueBytes, ReadSendQueueLimit()) << c.text;
+    }
+    unsetenv("VM_SEND_TIMEOUT");
+    unsetenv("VM_SEND_QUEUE_LIMIT");
 }
 
 TEST_F(ProtocolClientTest, TraceNamesFramesWithoutBodies)

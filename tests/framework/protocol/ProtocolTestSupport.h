@@ -92,6 +92,11 @@ public:
         return true;
     }
     void Close() override { ++closes; }
+    void SetSendLimits(size_t bytes, int64_t ms) override
+    {
+        queueBytes = bytes;
+        stallMs = ms;
+    }
     int Send(const void* data, size_t length, int) override
     {
         // Anything shorter than a frame's header is not a frame.
@@ -125,6 +130,8 @@ public:
     std::vector<Sent> sent;
     int connects = 0;
     int closes = 0;
+    size_t queueBytes = 0;  // the send limits the client set
+    int64_t stallMs = 0;
 
 private:
     platform::NetLinkSink* sink_ = nullptr;
@@ -170,6 +177,22 @@ public:
     void SetUserListColumns(const uint8_t*, const uint8_t*, uint8_t count) override { columnCounts.push_back(count); }
     void OnUnknownCommand(uint16_t command, const uint8_t*, size_t) override { unknown.push_back(command); }
     GameStreamGui* GetGameGui() override { return game; }
+    // The framework's control calls, as short texts.
+    int ShowControl(const char* keyword, int value, int) override
+    {
+        return controls.push_back("show " + std::string(keyword) + " " + std::to_string(value)), 1;
+    }
+    int ShowEnableControl(const char* keyword, int show, int enable) override
+    {
+        return controls.push_back("enable " + std::string(keyword) + " " + std::to_string(show) + std::to_string(enable)),
+               1;
+    }
+    int LayoutControl(const char* module, const char* keyword) override
+    {
+        return controls.push_back("layout '" + std::string(module) + "' " + keyword), 1;
+    }
+    void HideMatchNormal() override { controls.push_back("hide normal"); }
+    void StopMatchRestTime() override { controls.push_back("stop rest"); }
 
     // Reaches the protected dispatch for tests that hand over frames directly.
     using ProtocolClient::OnPacket;
@@ -188,6 +211,7 @@ public:
     std::vector<Player> players;
     std::vector<uint8_t> columnCounts;
     std::vector<uint16_t> unknown;
+    std::vector<std::string> controls;
     GameStreamGui* game = nullptr;
 };
 
@@ -236,6 +260,7 @@ public:
         return consumeTexts ? 1 : 0;
     }
     uint32_t GetSystemTextColour() override { return 0xFF00FF00; }
+    int OnEnterButtons(uint8_t flags) override { return enterButtons.push_back(flags), takeEnterButtons; }
 
     struct Message {
         uint16_t subId;
@@ -244,6 +269,8 @@ public:
     std::vector<Message> messages;
     std::vector<std::string> texts;
     bool consumeTexts = false;
+    std::vector<uint8_t> enterButtons;
+    int takeEnterButtons = 0;
 };
 
 }  // namespace protocol_test

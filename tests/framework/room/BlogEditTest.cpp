@@ -1,14 +1,28 @@
-// The blog editor's place in the main window and the screenshot folder
-// that is emptied before each shot.
+// The blog editor's place in the main window, the screenshot folder that
+// is emptied before each shot, the editor opened from the room with a
+// screenshot of the game area and posted, and the game area's own
+// screenshot handed to it.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 #include <filesystem>
 
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/ImageCodecs.h"
+#include "framework/protocol/CommandTable.h"
 #include "framework/room/BlogPlacement.h"
 #include "framework/room/EmptyFolder.h"
+#include "framework/room/GuiComponent.h"
+#include "framework/room/ModuleBus.h"
+#include "table/game/FrameworkTableHost.h"
+#include "tests/framework/room/RoomTestSupport.h"
 #include "tests/support/TempDir.h"
+#include "ui/controls/DataNames.h"
+#include "ui/controls/uiBlogEdit.h"
+#include "ui/controls/uiBlogInput.h"
+#include "ui/controls/uiButton.h"
+#include "ui/controls/uiPushButton.h"
 
 namespace {
 
@@ -64,6 +78,121 @@ TEST(EmptyFolder, RemovesFilesKeepsFoldersAndNeverFollowsLinks)
     EmptyFolder(dir / "missing");
     EmptyFolder((buffer / "link").string());
     EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+}
+
+// The room with both blog buttons and the editor's section.
+class BlogFlow : public room_test::RoomFixture {
+protected:
+    std::string Layout() const override
+    {
+        const std::string button = std::string("Type=\"Button\" Res=\"") + kResButton + "\" Caption=\"b\"";
+        return R"(<Layout>
+  <GUI Key="KW_FRAMEWORK" Type="Gui" Caption="frame" Offset="0,0" EndOffset="0,0">
+    <GUI Type="TextCtrl" Keyword="KW_TITLE_BAR_BACK" Caption="title" AutoSize="0" BackColor="0xFF7A2E1E" Offset="0,0" EndVerAlign="TOP" EndOffset="0,30"/>
+    <GUI Type="Gui" Keyword="KW_GAME_VIEW" Caption="view place" Offset="4,34" EndOffset="-204,-4"/>
+    <GUI )" + button + R"( Keyword="KW_TITLE_BAR_BTN_BLOG_EDIT" Offset="900,4"/>
+  </GUI>
+  <GUI Key="KW_GAME_VIEW" Type="Gui" Caption="view" Offset="0,0" EndOffset="0,0">
+    <GUI Type="Gui" Keyword="KW_GAME_AREA" Caption="area" Offset="0,0" EndOffset="0,0"/>
+    <GUI )" + button + R"( Keyword="KW_GAME_AREA_BTN_BLOG_EDIT" Offset="10,10"/>
+  </GUI>
+  <GUI Key="KW_FW_BLOG_EDIT" Type="Gui" Caption="blog" Offset="0,0" EndHorAlign="RL" EndVerAlign="BT" EndOffset="0,0">
+    <GUI Type="BlogEdit" Key="BlogEdit" Caption="blog edit" Size="420,200"/>
+  </GUI>
+</Layout>)";
+    }
+    void Click(const char* keyword)
+    {
+        UiChildNotify event{};
+        CopyEventKeyword(event.Keyword, keyword);
+        event.code = 544;
+        framework->Host().OnEvent(reinterpret_cast<intptr_t>(framework->Modules().Slot(kModuleFrame)),
+                                  kUiEventChildNotify, &event, sizeof event);
+    }
+    GuiComponent* Editor() { return dynamic_cast<GuiComponent*>(framework->Modules().Slot(kModuleBlogEdit)); }
+    uiBlogEdit* Blog() { return dynamic_cast<uiBlogEdit*>(framework->FindControl("BE", "BlogEdit")); }
+    bool ButtonsEnabled(bool enabled)
+    {
+        for (const char* keyword : {"KW_TITLE_BAR_BTN_BLOG_EDIT", "KW_GAME_AREA_BTN_BLOG_EDIT"}) {
+            auto* button = dynamic_cast<uiButton*>(framework->FindControl("", keyword));
+            if (button == nullptr || (button->GetEnabled() != 0) != enabled)
+                return false;
+        }
+        return true;
+    }
+    static void ClickAt(SceneHost& on, GUI* control)
+    {
+        const Rect r = control->GetWindowRect();
+        on.Click(r.left + r.Width() / 2, r.top + r.Height() / 2);
+    }
+};
+
+// From the title bar: a picture of the game area alone (not the chat and the
+// lists beside it) goes into BufferImage, the editor offers it unchecked,
+// the post carries the text and, once checked, the picture; closing gives
+// the buttons back.
+TEST_F(BlogFlow, TheTitleBarEditorPostsAScreenshotOfTheGameArea)
+{
+    host.RunFrames(1);
+    Click("KW_TITLE_BAR_BTN_BLOG_EDIT");
+    uiBlogEdit* blog = Blog();
+    ASSERT_NE(nullptr, blog);
+    ASSERT_TRUE(Editor()->Window().IsVisible());
+    const std::string shot = blog->GetScreenshotPath();
+    EXPECT_EQ(std::string(dir / "BufferImage"), std::filesystem::path(shot).parent_path().string());
+    const std::string jpeg = testing_support::TempDir::Read(shot);
+    const std::unique_ptr<Bitmap> picture = ReadJPEG(jpeg.data(), jpeg.size());
+    ASSERT_NE(nullptr, picture) << shot;
+    EXPECT_EQ(game->GetWidth(), picture->Width());
+    EXPECT_EQ(game->GetHeight(), picture->Height());
+    EXPECT_LT(picture->Width(), framework->GetWidth());
+    EXPECT_EQ(0, blog->GetAttach());
+    EXPECT_TRUE(blog->GetScreenshotBox()->IsVisible());
+    EXPECT_TRUE(ButtonsEnabled(false));
+    // 50 pixels below the top of the main window, 575 left of its right edge.
+    EXPECT_EQ(framework->GetWidth() - 575, blog->GetWindowX());
+    EXPECT_EQ(50, blog->GetWindowY());
+
+    host.RunFrames(1);
+    ClickAt(host, blog->GetInput());
+    host.Type(u8"hello");
+    ClickAt(host, blog->GetScreenshotBox());
+    EXPECT_EQ(1, blog->GetAttach());
+    host.RunFrames(1);
+    ASSERT_TRUE(blog->GetSendButton()->GetEnabled());
+    ClickAt(host, blog->GetSendButton());
+    std::vector<room_test::Request> posts;
+    for (const room_test::Request& request : TakeRequests())
+        if (request.command == CMDT_GAME_REQSENDTWITTERMSG)
+            posts.push_back(request);
+    ASSERT_EQ(1u, posts.size());
+    const std::string body(posts[0].body.begin(), posts[0].body.end());
+    EXPECT_NE(std::string::npos, body.find("hello"));
+    EXPECT_NE(std::string::npos, body.find("BufferImage\\" + std::filesystem::path(shot).filename().string()));
+    host.RunFrames(1);
+    EXPECT_FALSE(Editor()->Window().IsVisible());
+    EXPECT_TRUE(ButtonsEnabled(true));
+}
+
+// The game area's screenshot button saves its own picture (on the desktop)
+// and opens the editor with that very picture, checked.
+TEST_F(BlogFlow, TheGameAreasScreenshotOpensTheEditorWithItsPicture)
+{
+    const std::string desktopShot = dir / "desk.jpg";
+    dir.Write("desk.jpg", "x");
+    FrameworkTableHost table(framework);
+    table.ShowBlogEdit(desktopShot);
+    uiBlogEdit* blog = Blog();
+    ASSERT_NE(nullptr, blog);
+    EXPECT_TRUE(Editor()->Window().IsVisible());
+    EXPECT_EQ(desktopShot, blog->GetScreenshotPath());
+    EXPECT_EQ(1, blog->GetAttach());
+    EXPECT_TRUE(blog->GetScreenshotBox()->GetChecked());
+    EXPECT_TRUE(ButtonsEnabled(false));
+    EXPECT_FALSE(std::filesystem::exists(dir / "BufferImage")) << "no second screenshot";
+    // Centred in the main window.
+    const GUI* window = Editor()->Window().Root();
+    EXPECT_EQ((framework->GetHeight() - window->GetHeight()) / 2, window->GetWindowY());
 }
 
 } // namespace

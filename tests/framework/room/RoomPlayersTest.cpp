@@ -41,6 +41,52 @@ TEST_F(Players, TheOwnRecordComesFirstThenOthersJoin)
     EXPECT_EQ((std::vector<std::string>{"enter 42/7", "enter 43/7"}), game->roomCalls);
 }
 
+TEST_F(Players, TheRoomKeeps4096PlayersAndSaysOnceWhenAServerSendsMore)
+{
+    const std::string full = "the room already lists 4096 players, the most it keeps";
+    auto count = [&] {
+        const std::string text = log.Text();
+        size_t n = 0;
+        for (size_t at = text.find(full); at != std::string::npos; at = text.find(full, at + 1))
+            ++n;
+        return n;
+    };
+    auto join = [&](uint32_t nid, int64_t score = 0) {
+        PlayerSpec p;
+        p.nid = nid;
+        p.nickname = "p";
+        p.seat = -1;
+        p.score = score;
+        AddPlayer(p);
+    };
+    AddPlayer(PlayerSpec{});
+    for (uint32_t nid = 1000; nid < 1000 + 4094; ++nid)
+        join(nid);
+    EXPECT_EQ(4095u, framework->Players().Size());
+    EXPECT_EQ(0u, count());
+    join(9000);  // the last one kept
+    EXPECT_EQ(4096u, framework->Players().Size());
+    EXPECT_EQ(0u, count());
+    join(9001);  // the first one left out, said once
+    join(9002);
+    EXPECT_EQ(4096u, framework->Players().Size());
+    EXPECT_EQ(nullptr, framework->Players().Find(9001, kOwnBid));
+    EXPECT_EQ(1u, count());
+    EXPECT_TRUE(log.Has("player 9001/7 and any further newcomer are left out"));
+    // Players already listed still change.
+    join(1000, 77);
+    ASSERT_NE(nullptr, framework->Players().Find(1000, kOwnBid));
+    EXPECT_EQ(77, framework->Players().Find(1000, kOwnBid)->GetScore());
+    // One leaves: the next newcomer is kept, and the bound is said again
+    // when it is reached again.
+    Message(7, Cat({U32(kOwnBid), U32(1001), protocol_test::Short("")}));
+    join(9001);
+    EXPECT_NE(nullptr, framework->Players().Find(9001, kOwnBid));
+    join(9003);
+    EXPECT_EQ(4096u, framework->Players().Size());
+    EXPECT_EQ(2u, count());
+}
+
 TEST_F(Players, ARecordEndingAtTheSeatAndStatusesKeepWhatTheyDoNotCarry)
 {
     PlayerSpec self;

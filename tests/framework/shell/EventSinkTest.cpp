@@ -2,6 +2,7 @@
 // tables by code, keyword and sender.
 #include <cstring>
 
+#include "framework/protocol/CommandTable.h"
 #include "framework/room/FrameworkHost.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/room/MainView.h"
@@ -119,6 +120,64 @@ TEST_F(Events, ClickTable)
     // Room buttons reported by the server go to the room, then on.
     EXPECT_EQ(-1, Click(frame, "KW_ROOM_X"));
     EXPECT_TRUE(framework->roomButtons.empty());
+}
+
+// Clicks that turn into requests, with a link to send them on: each row's
+// keyword sends its one request, and a keyword the server listed is also
+// reported to it.
+class ConnectedEvents : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        WriteLaunch("KEY", LaunchBlock("127.0.0.1", "4000"));
+        ASSERT_TRUE(Start("vellmora KEY"));
+        frame = reinterpret_cast<intptr_t>(framework->Modules().Slot(kModuleFrame));
+    }
+    void Click(const char* keyword)
+    {
+        UiChildNotify event{};
+        CopyEventKeyword(event.Keyword, keyword);
+        event.code = 544;
+        framework->Host().OnEvent(frame, kUiEventChildNotify, &event, sizeof event);
+    }
+    intptr_t frame = 0;
+};
+
+TEST_F(ConnectedEvents, ButtonRowsSendTheirRequests)
+{
+    using protocol_test::Bytes;
+    using protocol_test::Cat;
+    using protocol_test::U16;
+    using protocol_test::U32;
+    struct Row {
+        const char* keyword;
+        uint16_t command;
+        Bytes body;
+    };
+    const Row rows[] = {
+        // Framework message 8 on the game stream: the own id (bid 7, nid 42).
+        {"KW_BTN_START_GAME", CMDT_GAME_TOSERVER, Cat({U16(8), U16(12), U32(7), U32(42), U32(0)})},
+        {"KW_BTN_CHANGE_SEAT", CMDT_GAME_REQSIGNUP, {}},
+        {"KW_BTN_MATCH_SIGN_UP", CMDT_GAME_REQMATCHSIGNUP, U32(0)},
+    };
+    for (const Row& row : rows) {
+        link->sent.clear();
+        Click(row.keyword);
+        ASSERT_EQ(1u, link->sent.size()) << row.keyword;
+        EXPECT_EQ(row.command, link->sent[0].command) << row.keyword;
+        EXPECT_EQ(row.body, Sent(row.command).at(0)) << row.keyword;
+    }
+    // A keyword of no row sends nothing until the server lists it.
+    link->sent.clear();
+    Click("KW_ROOM_X");
+    EXPECT_TRUE(link->sent.empty());
+    const Bytes listed = protocol_test::Short("KW_ROOM_X,KW_BTN_CHANGE_SEAT");
+    framework->PacketFromServer(19, listed.data(), static_cast<uint16_t>(listed.size()));
+    Click("KW_ROOM_X");
+    Click("KW_BTN_CHANGE_SEAT");
+    EXPECT_EQ((std::vector<std::string>{"KW_ROOM_X", "KW_BTN_CHANGE_SEAT"}), framework->roomButtons);
+    EXPECT_EQ(1u, Sent(CMDT_GAME_REQSIGNUP).size()) << "the listed button still does its own request";
 }
 
 TEST_F(Events, EnterInAnyEditSendsTheChat)

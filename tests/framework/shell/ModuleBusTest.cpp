@@ -1,6 +1,10 @@
 // The module bus: names, broadcast order, lookups, named modules, and the
 // module messages' record checks on real modules.
 #include <cstring>
+#include <filesystem>
+
+#include "engine/graphics/GraphicsApi.h"
+#include "engine/resources/ResourceManager.h"
 
 #include "framework/room/FrameworkHost.h"
 #include "framework/room/GuiComponent.h"
@@ -160,6 +164,28 @@ TEST_F(RealModules, MessagesCheckTheirRecords)
     // A pack that cannot be opened still answers 1 with the frame there.
     EXPECT_EQ(1, framework->LoadResources("NoSuch.Dat", "No.xml", "resource/NoSuch.xml", "pw"));
     EXPECT_TRUE(log.Has("Loading resources configuration resource/NoSuch.xml failure!"));
+}
+
+// A pack path with no file that names a folder laid out as the pack: the
+// index inside it lists the set, which is preloaded; nothing is looked for
+// beside the program.
+TEST_F(RealModules, AResourceSetFromAPackageFolder)
+{
+    ASSERT_TRUE(Start("vellmora KEY REPLAYMODE"));
+    std::filesystem::create_directories(dir / "Pkg.Dat/resource");
+    dir.Write("Pkg.Dat/resource/Pkg.xml",
+              "<resources name=\"pkgdir\">\n<texture resname=\"Pic\" filename=\"pic.png\"/>\n</resources>\n");
+    const std::vector<uint32_t> pixels(6 * 4, 0xFF336699);
+    ASSERT_EQ(1, WritePNGFile((dir / "Pkg.Dat/resource/pic.png").c_str(), pixels.data(), 6, 4, 6 * 4));
+    EXPECT_EQ(1, framework->LoadResources("Pkg.Dat", "Pkg.xml", "resource/Pkg.xml", "pw"));
+    EXPECT_EQ(1, ResourceExists(kResTexture, "pkgdir.Pic"));
+    EXPECT_EQ(0u, GetResourceManager().PendingCount()) << "preloaded";
+    EXPECT_EQ(6, GetTextureWidth(GetResourceManager().GetTexture("pkgdir.Pic"), 1));
+    EXPECT_FALSE(log.Has("failure!")) << log.Text();
+    // A folder without that index is no package: the loose index is tried.
+    std::filesystem::create_directories(dir / "Empty.Dat");
+    EXPECT_EQ(1, framework->LoadResources("Empty.Dat", "E.xml", "resource/E.xml", "pw"));
+    EXPECT_TRUE(log.Has("Loading resources configuration resource/E.xml failure!"));
 }
 
 TEST(Component, FactoryAndReferences)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/EngineStartup.h"
+#include "engine/graphics/ImageCodecs.h"
 #include "framework/GameCallbacks.h"
 #include "framework/GameGuiBase.h"
 #include "framework/uiGameFramework.h"
@@ -85,6 +86,18 @@ public:
         return Note("face", nid, bid), takeRoom;
     }
     int OnFaceFrameDone() override { return roomCalls.push_back("faceDone"), 0; }
+    // Fetches the centre advertisement: a picture of adWidth x adHeight
+    // (none when 0) written to the path it is given.
+    void OnCenterAd(const char* url, const char* path) override
+    {
+        centerAds.push_back({url, path});
+        if (adWidth > 0) {
+            const std::vector<uint32_t> pixels(static_cast<size_t>(adWidth) * adHeight, 0xFF20C040);
+            WritePNGFile(path, pixels.data(), adWidth, adHeight, adWidth * 4);
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> centerAds;
+    int32_t adWidth = 0, adHeight = 0;
     void Note(const char* what, uint32_t nid, uint32_t bid)
     {
         roomCalls.push_back(std::string(what) + " " + std::to_string(nid) + "/" + std::to_string(bid));

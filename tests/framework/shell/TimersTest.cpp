@@ -2,6 +2,8 @@
 // maximising, resizing and the centre advertisement.
 #include <iterator>
 
+#include "engine/graphics/GraphicsApi.h"
+#include "engine/resources/ResourceManager.h"
 #include "framework/FrameworkMain.h"
 #include "tests/framework/shell/ShellTestSupport.h"
 
@@ -206,6 +208,64 @@ TEST_F(Timers, CentreAdvertisement)
                                dir / "Ad/Ad.png");
     EXPECT_EQ(1, framework->ShowCenterAd());
     EXPECT_TRUE(ad->IsVisible());
+}
+
+// Framework message 18, place 2: the "Ad" folder is made, the game fetches
+// the picture into Ad/Ad.png, and the advertisement shows what the file
+// holds now, read again each time.
+TEST_F(Timers, CentreAdvertisementMessageHasTheGameFetchThePicture)
+{
+    ASSERT_TRUE(Start("vellmora KEY REPLAYMODE"));
+    GUI* ad = framework->FindControl("", "KW_GAME_CENTER_AD");
+    ASSERT_NE(nullptr, ad);
+    const auto advertise = [&](uint8_t place, const std::string& url) {
+        const protocol_test::Bytes body = protocol_test::Cat({{place}, protocol_test::Short(url)});
+        framework->PacketFromServer(18, body.data(), static_cast<uint16_t>(body.size()));
+    };
+    const auto shownWidth = [] {
+        const auto texture = static_cast<uint32_t>(
+            reinterpret_cast<uintptr_t>(GetResourceManager().GetResourceObject(kResTexture, "Framework.CenterAd")));
+        return texture != 0 ? GetTextureWidth(texture, 1) : 0;
+    };
+    const std::string file = dir / "Ad/Ad.png";
+    game->adWidth = 40;
+    game->adHeight = 20;
+    advertise(2, "http://ads.example/a.png");
+    ASSERT_EQ(1u, game->centerAds.size());
+    EXPECT_EQ("http://ads.example/a.png", game->centerAds[0].first);
+    EXPECT_EQ(file, game->centerAds[0].second);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "Ad"));
+    EXPECT_TRUE(ad->IsVisible());
+    EXPECT_EQ(40, shownWidth());
+    game->adWidth = 60;
+    advertise(2, "http://ads.example/b.png");
+    EXPECT_EQ(60, shownWidth()) << "the new picture, not the one read before";
+    // A fetch that left no file hides the advertisement.
+    std::filesystem::remove(file);
+    game->adWidth = 0;
+    advertise(2, "http://ads.example/c.png");
+    EXPECT_EQ(3u, game->centerAds.size());
+    EXPECT_FALSE(ad->IsVisible());
+    // Place 3 is no place: nothing happens.
+    advertise(3, "http://ads.example/d.png");
+    EXPECT_EQ(3u, game->centerAds.size());
+}
+
+TEST_F(Timers, CentreAdvertisementMessageWithoutItsControlDoesNothing)
+{
+    UseLayout(R"(<Layout>
+  <GUI Key="KW_FRAMEWORK" Type="Gui" Caption="frame" Offset="0,0" EndOffset="0,0">
+    <GUI Type="Gui" Keyword="KW_GAME_VIEW" Caption="view place" Offset="4,34" EndOffset="-204,-4"/>
+  </GUI>
+  <GUI Key="KW_GAME_VIEW" Type="Gui" Caption="view" Offset="0,0" EndOffset="0,0">
+    <GUI Type="Gui" Keyword="KW_GAME_AREA" Caption="area" Offset="0,0" EndOffset="0,0"/>
+  </GUI>
+</Layout>)");
+    ASSERT_TRUE(Start("vellmora KEY REPLAYMODE"));
+    const protocol_test::Bytes body = protocol_test::Cat({{2}, protocol_test::Short("http://ads.example/a.png")});
+    framework->PacketFromServer(18, body.data(), static_cast<uint16_t>(body.size()));
+    EXPECT_TRUE(game->centerAds.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "Ad"));
 }
 
 } // namespace

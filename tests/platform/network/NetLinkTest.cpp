@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <netinet/tcp.h>
+
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <string>
@@ -13,12 +16,18 @@
 
 namespace {
 
-// A listening socket on a free loopback port.
+// A listening socket on a free loopback port; a small one takes little into
+// the network before its reader reads (4 KB buffer, 536-byte segments).
 class Listener {
 public:
-    Listener()
+    explicit Listener(bool small = false)
     {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (small) {
+            const int buffer = 4096, segment = 536;
+            setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer);
+            setsockopt(fd_, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -67,10 +76,15 @@ public:
         changed_.notify_all();
     }
     template <class Pred>
-    bool WaitFor(Pred done)
+    bool WaitFor(Pred done, int seconds = 5)
     {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), done);
+        return changed_.wait_for(lock, std::chrono::seconds(seconds), done);
+    }
+    std::vector<int> Closes()
+    {
+        std::lock_guard lock(mutex_);
+        return closes;
     }
 
     std::string received;
@@ -142,6 +156,97 @@ TEST(NetLinkTest, OwnCloseIsNotReportedAndRefusalsAre)
 
     EXPECT_EQ(platform::NetLinkInterface(&sink, 0x10002, 0), nullptr);
     EXPECT_EQ(platform::NetLinkInterface(&sink, platform::kNetLinkVersion, 1), nullptr);
+}
+
+// Sends frame-sized pieces until the link refuses one (or `most` bytes were
+// taken); never waits on the peer, which reads nothing.
+size_t SendUntilRefused(platform::NetLink* link, size_t most)
+{
+    const std::string piece(3080, 'p');
+    size_t taken = 0;
+    while (taken < most) {
+        const int n = link->Send(piece.data(), piece.size(), 0);
+        if (n < 0)
+            break;
+        EXPECT_EQ(static_cast<int>(piece.size()), n);
+        taken += piece.size();
+    }
+    return taken;
+}
+
+TEST(NetLinkTest, APeerThatStopsReadingNeverBlocksASend)
+{
+    struct Case {
+        size_t queueBytes;
+        int64_t stallMs;
+        size_t sendAtMost;
+        int code;
+    };
+    const Case cases[] = {
+        // The queue's bound is passed: that send is refused and the
+        // connection ends at once.
+        {64 * 1024, 600'000, 64 << 20, ENOBUFS},
+        // Queued bytes that the peer takes none of for the stall limit.
+        {64 << 20, 1'500, 4 << 20, ETIMEDOUT},
+    };
+    for (const Case& c : cases) {
+        Listener listener(true);
+        Sink sink;
+        platform::NetLink* link = platform::NetLinkInterface(&sink, platform::kNetLinkVersion, 0);
+        ASSERT_NE(link, nullptr);
+        link->SetSendLimits(c.queueBytes, c.stallMs);
+        ASSERT_TRUE(link->Connect(listener.Port(), "127.0.0.1"));
+        const int peer = listener.Accept();
+        ASSERT_TRUE(sink.WaitFor([&] { return !sink.connects.empty(); }));
+        const size_t taken = SendUntilRefused(link, c.sendAtMost);
+        if (c.code == ENOBUFS) {
+            EXPECT_GT(taken, c.queueBytes);
+            EXPECT_LT(taken, c.sendAtMost);
+        } else {
+            EXPECT_GE(taken, c.sendAtMost);  // all of it taken, most of it queued
+        }
+        ASSERT_TRUE(sink.WaitFor([&] { return !sink.closes.empty(); }, 120)) << c.code;
+        EXPECT_EQ((std::vector<int>{c.code}), sink.Closes());
+        EXPECT_EQ(-1, link->Send("x", 1, 0));
+        link->Release();
+        // The peer sees the connection reset, not a close held up behind
+        // the bytes it never read.
+        char buffer[65536];
+        ssize_t n = 0;
+        while ((n = read(peer, buffer, sizeof buffer)) > 0) {
+        }
+        EXPECT_EQ(-1, n);
+        close(peer);
+    }
+}
+
+TEST(NetLinkTest, QueuedBytesFollowInOrderOnceThePeerReads)
+{
+    Listener listener(true);
+    Sink sink;
+    platform::NetLink* link = platform::NetLinkInterface(&sink, platform::kNetLinkVersion, 0);
+    ASSERT_TRUE(link->Connect(listener.Port(), "127.0.0.1"));
+    const int peer = listener.Accept();
+    ASSERT_TRUE(sink.WaitFor([&] { return !sink.connects.empty(); }));
+    // More than the network takes while the peer does not read; each piece
+    // numbered so that order and completeness show.
+    std::string sent;
+    for (int i = 0; i < 60; ++i) {
+        const std::string piece(3000, static_cast<char>('A' + i % 26));
+        ASSERT_EQ(static_cast<int>(piece.size()), link->Send(piece.data(), piece.size(), 0));
+        sent += piece;
+    }
+    std::string got;
+    char buffer[65536];
+    while (got.size() < sent.size()) {
+        const ssize_t n = read(peer, buffer, sizeof buffer);
+        ASSERT_GT(n, 0);
+        got.append(buffer, static_cast<size_t>(n));
+    }
+    EXPECT_TRUE(got == sent);
+    EXPECT_TRUE(sink.Closes().empty());
+    link->Release();
+    close(peer);
 }
 
 }  // namespace

@@ -75,6 +75,12 @@ TEST_F(GameAreaScreen, ScreenshotsAreNamedByTimeAndNeverOverwritten)
     ASSERT_EQ(2u, host.chat.size());
     EXPECT_EQ("【系统提示】图片已保存在桌面上为:" + first + " 00FFFFFF", host.chat[0]);
     EXPECT_EQ((std::vector<std::string>{first, second}), host.blogPaths);
+    // Without a desktop the home folder took the picture: the line says so.
+    host.chat.clear();
+    host.desktopIsDesktop = false;
+    const std::string third = area->TakeScreenshot();
+    ASSERT_EQ(1u, host.chat.size());
+    EXPECT_EQ("【系统提示】图片已保存在主文件夹中为:" + third + " 00FFFFFF", host.chat[0]);
     // A folder that cannot be written: no file, no "saved" line.
     host.chat.clear();
     host.desktop = dir / "missing";

@@ -34,7 +34,11 @@ class GameAreaTestHost : public LayoutTableHost, public GameAreaServices {
     void ShowBlogEdit(const std::string& path) override { blogPaths.push_back(path); }
     uint32_t TickCount() override { return tick; }
     std::time_t Now() override { return now; }
-    std::string DesktopFolder() override { return desktop; }
+    std::string DesktopFolder(bool* onDesktop) override
+    {
+        *onDesktop = desktopIsDesktop;
+        return desktop;
+    }
 
     std::vector<std::pair<uint32_t, uint32_t>> countdowns;
     std::vector<int> closes;
@@ -47,4 +51,5 @@ class GameAreaTestHost : public LayoutTableHost, public GameAreaServices {
     uint32_t tick = 100000;
     std::time_t now = 0;
     std::string desktop;
+    bool desktopIsDesktop = true;
 };

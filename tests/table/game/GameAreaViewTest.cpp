@@ -166,6 +166,91 @@ TEST_F(ViewMessages, SeatRecordsWithASeatOffTheTableChangeNothing)
     EXPECT_FALSE(Shown("GOU_SIGN_0"));
 }
 
+// The normal paths of 1030 (table mode), 1032 (a seat draws from the wall)
+// and 1033/1034 (a seat declares ready: the own one with its locked tiles).
+TEST_F(ViewMessages, TableModeSeatDrawAndReadyDeclarations)
+{
+    MahTableState& state = *Client().GetTableState();
+    EXPECT_EQ(1, View(kViewTableMode, {3}));
+    EXPECT_EQ(3u, Client().GetTableMode());
+
+    state.SetWall(TileList(136, 0x72));
+    state.PushPhase(kPhaseDraw);
+    state.SetHand(3, TileList(13, 0x11));
+    const auto wall = state.GetWallCount();
+    ASSERT_EQ(1, View(kViewSeatDraw, {3, 0x15}));
+    EXPECT_EQ(wall - 1, state.GetWallCount());
+    TileList drawn;
+    state.GetDrawnTile(3, drawn);
+    EXPECT_EQ(TileList{0x15}, drawn);
+
+    // The own seat (2, view 1) holds 13m 456s 789s 555p 99p and draws 2m: a
+    // discard of 2m, 5s or 8s leaves a wait inside a run; one copy of each
+    // stays free, the rest is locked.
+    state.SetHand(2, TileList{0x11, 0x13, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x35, 0x35, 0x35, 0x39, 0x39});
+    state.SetDrawnTile(2, 0x12);
+    ASSERT_EQ(1, View(kViewDeclareFirst, {2}));
+    EXPECT_EQ(1, state.GetReadyDeclared(2));
+    TileList locked;
+    state.GetReadyHandTiles(2, locked);
+    EXPECT_EQ(11u, locked.size());
+    EXPECT_TRUE(Shown("KW_WAIT_SIGN_1"));
+    // Another seat (0, view 3) declares without showing its tiles.
+    ASSERT_EQ(1, View(kViewDeclareSecond, {0}));
+    EXPECT_EQ(1, state.GetReadyDeclared(0));
+    state.GetReadyHandTiles(0, locked);
+    EXPECT_TRUE(locked.empty());
+    EXPECT_TRUE(Shown("KW_WAIT_SIGN_3"));
+    EXPECT_FALSE(Shown("KW_WAIT_SIGN_0"));
+}
+
+// Framework message 8 for the own player clears the table for the next
+// hand (the end panel with it); for anybody else it changes nothing.
+// Message 9 starts the turn clock at the player's seat.
+TEST_F(ViewMessages, FrameworkMessagesEightAndNine)
+{
+    ::EndPanel* panel = area->GetEndPanel();
+    ASSERT_NE(nullptr, panel);
+    panel->Show(1);
+    area->OnPlayerValue(101, 0, 1);
+    EXPECT_TRUE(panel->IsVisible()) << "another player";
+    area->OnPlayerValue(102, 0, 1);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_FALSE(Shown("KW_JOKER_MAH"));
+
+    EXPECT_FALSE(Shown("KW_MAH_CLOCK"));
+    area->OnFrameworkMessage9(555, 0, 0, 15);  // nobody at the table
+    EXPECT_FALSE(Shown("KW_MAH_CLOCK"));
+    area->OnFrameworkMessage9(103, 0, 0, 15);
+    EXPECT_TRUE(Shown("KW_MAH_CLOCK"));
+}
+
+// The chat line of a gift: roses and diamonds only, for a receiver at the
+// table; an unknown sender is named by number.
+TEST_F(ViewMessages, GiftLinesNameSenderAndReceiver)
+{
+    struct Case {
+        intptr_t senderNid, receiverNid, kind, count;
+        const char* line;  // empty: no line
+    };
+    const Case cases[] = {
+        {101, 103, 50, 9, "p1(101)送p3(103)玫瑰9朵 FFFFFFFF"},
+        {101, 103, 51, 2, "p1(101)送p3(103)钻石2颗 FFFFFFFF"},
+        {555, 100, 50, 1, "玩家(555)送p0(100)玫瑰1朵 FFFFFFFF"},
+        {101, 555, 50, 1, ""},
+        {101, 103, 49, 1, ""},
+        {101, 103, 52, 1, ""},
+    };
+    for (const Case& c : cases) {
+        host.chat.clear();
+        EXPECT_EQ(0, area->FormatGiftText(0, c.senderNid, 0, c.receiverNid, c.kind, c.count, 0));
+        if (*c.line == '\0')
+            EXPECT_TRUE(host.chat.empty()) << c.kind << " " << c.receiverNid;
+        else
+            EXPECT_EQ(std::vector<std::string>{c.line}, host.chat);
+    }
+}
+
 TEST_F(ViewMessages, ShowHandRequestsAreAskedOneAtATime)
 {
     ASSERT_EQ(1, View(kViewShowHandRequest, ShowHandRequest("a", 100, 0)));

@@ -10,6 +10,8 @@
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
 #include "table/game/GameCallbacksImpl.h"
+#include "ui/binding/BindingRegistry.h"
+#include "ui/binding/GuiTypeNames.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -103,6 +105,21 @@ TEST(GameWindow, CaptionAndSize)
     EXPECT_EQ(nullptr, params.parent);
     EXPECT_EQ(nullptr, callbacks.GetLayoutData(nullptr));
     EXPECT_STREQ("Netlink.dll", callbacks.GetNetLibName());
+}
+
+// The client's start-up makes the game's control type "TestEx" known to
+// every layout the framework and the game load afterwards.
+TEST(GameStartUp, RegistersTheGamesControlTypeTestEx)
+{
+    GameCallbacksImpl callbacks;
+    EngineOptions options;
+    ASSERT_EQ(1, callbacks.GetAppParams(&options));
+    EXPECT_EQ(kGuiTypeTestEx, GameTypeNameToId("TestEx"));
+    EXPECT_EQ(0, GameTypeNameToId("testex"));
+    EXPECT_STREQ("TestEx", GameTypeIdToName(kGuiTypeTestEx));
+    const BindingType* type = Bindings().Find(kGuiTypeTestEx);
+    ASSERT_NE(nullptr, type);
+    EXPECT_STREQ("TestEx", type->name);
 }
 
 } // namespace

@@ -45,6 +45,46 @@ TEST_F(MatchCommands, MatchClockAndRestClock)
     EXPECT_EQ("0:2:5", Clock("KW_MATCH_REST_TIME"));
 }
 
+// Framework message 10 (a hand starts): the rest clock stops, so it cannot
+// run out in the middle of the hand and close the client; the entry and
+// tournament controls are hidden, the normal hint only while it does not
+// count down to its own close.
+TEST_F(MatchCommands, GameStartStopsTheRestClockAndHidesTheMatchControls)
+{
+    auto* clock = dynamic_cast<uiTextClock*>(framework->FindControl("", "KW_MATCH_REST_TIME"));
+    ASSERT_NE(nullptr, clock);
+    const auto gameStarted = [&] {
+        const Bytes body = U32(0);
+        framework->PacketFromServer(10, body.data(), static_cast<uint16_t>(body.size()));
+    };
+    framework->ParseTextCommand("BASECFG=>0'2'0'0");
+    ASSERT_TRUE(clock->IsRunning());
+    framework->ShowMatchNormal("hint", 0);
+    framework->ShowMatchDiploma("RANK=1");
+    framework->recordCommands = true;
+    gameStarted();
+    EXPECT_TRUE(framework->IsGameInProgress());
+    EXPECT_FALSE(clock->IsRunning());
+    EXPECT_FALSE(clock->IsVisible());
+    const std::vector<std::string> hidden = {
+        "show KW_BTN_START_GAME 0",      "show KW_BTN_CHANGE_SEAT 0", "show KW_MATCH_REST_TIME 0",
+        "show KW_MATCH_BTN_BU_CHONG 0",  "show KW_MATCH_BTN_CHONG_ZHI 0", "show KW_MATCH_BTN_JI_XU 0",
+        "show KW_MATCH_BTN_LI_KAI 0",    "show KW_MATCH_DIPLOMA 0",   "show KW_MATCH_FAILURE 0"};
+    EXPECT_EQ(hidden, framework->commands);
+    EXPECT_FALSE(framework->FindControl("", "KW_MATCH_DIPLOMA")->IsVisible());
+    EXPECT_FALSE(MessageBox()->IsVisible());
+    // The stopped clock's time passes without its expiry: no closing banner.
+    framework->bannerTexts.clear();
+    host.RunFrames(4, 1000);
+    EXPECT_TRUE(framework->bannerTexts.empty());
+    EXPECT_EQ(0, framework->CloseCountdown());
+
+    // A hint counting down to its close stays.
+    framework->ShowMatchNormal("closing", 5);
+    gameStarted();
+    EXPECT_TRUE(MessageBox()->IsVisible());
+}
+
 TEST_F(MatchCommands, RestAndBloodButtons)
 {
     struct Case {

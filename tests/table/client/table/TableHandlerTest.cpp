@@ -142,6 +142,74 @@ TEST_F(TableHandlerTest, StateOnlyRecords)
     EXPECT_TRUE(host.commands.empty());
 }
 
+// Once a hand is being made, a refresh (either message) redraws the walls,
+// the tiles, the discards, the flowers and both winds.
+TEST_F(TableHandlerTest, RefreshRedrawsTheTableWhileAHandIsMade)
+{
+    State().SetWall(TileList(136, 0x72));
+    State().SetMakeHandStage(1);
+    for (uint16_t id : {GM_TABLE_REFRESH, GM_TABLE_REFRESH_2}) {
+        host.Clear();
+        EXPECT_EQ(1, Msg(id, {0})) << id;
+        EXPECT_EQ(4u, host.Commands(kUiSetWallTiles).size()) << id;
+        EXPECT_FALSE(host.commands.empty());
+    }
+}
+
+// A tile taken from either end of the wall: the position is skipped on its
+// side, the wall is one shorter and drawn again.
+TEST_F(TableHandlerTest, WallTakesSkipTheirPositionAndRedrawTheWall)
+{
+    State().SetWall(TileList(136, 0x72));
+    host.Clear();
+    ASSERT_EQ(1, Msg(GM_WALL_TAKE_A, {5, 0x72}));
+    EXPECT_TRUE(State().IsSkipPositionA(5));
+    EXPECT_FALSE(State().IsSkipPositionB(5));
+    EXPECT_EQ(135, State().GetWallCount());
+    EXPECT_EQ(4u, host.Commands(kUiSetWallTiles).size());
+    ASSERT_EQ(1, Msg(GM_WALL_TAKE_B, {135, 0x72}));
+    EXPECT_TRUE(State().IsSkipPositionB(135));
+    EXPECT_EQ(1, State().GetSkipPositionACount());
+    EXPECT_EQ(134, State().GetWallCount());
+}
+
+TEST_F(TableHandlerTest, TableTextIsKeptWhole)
+{
+    std::string text;
+    ASSERT_EQ(1, Msg(GM_TABLE_TEXT, {5, 'r', 'u', 'l', 'e', 's'}));
+    State().GetTableText(text);
+    EXPECT_EQ("rules", text);
+    ASSERT_EQ(1, Msg(GM_TABLE_TEXT, {0}));
+    State().GetTableText(text);
+    EXPECT_EQ("", text);
+}
+
+// The own seat's ready hand comes into play: its tiles and waits are
+// recorded and shown with the wait sign; another seat's only shows.
+TEST_F(TableHandlerTest, ReadyActiveRevealsTheOwnHandAndShowsTheWaitSign)
+{
+    State().SetHand(2, TileList{0x11, 0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x19, 0x19});
+    host.Clear();
+    ASSERT_EQ(1, Msg(GM_READY_ACTIVE, {2}));
+    EXPECT_EQ(1, State().GetReadyHand(2));
+    TileList revealed, waiting;
+    State().GetReadyHandTiles(2, revealed);
+    State().GetWaitingTiles(2, waiting);
+    EXPECT_EQ(13u, revealed.size());
+    EXPECT_EQ(9u, waiting.size());  // the nine gates wait on every tile of the suit
+    const int16_t view = client.ToViewSeat(2);
+    const std::string sign = "KW_WAIT_SIGN_" + std::to_string(view);
+    bool shown = false;
+    for (const SentUiCommand& c : host.Commands(kUiShowControl))
+        shown = shown || (c.keyword == sign && c.Int(64) == 1);
+    EXPECT_TRUE(shown) << sign;
+
+    ASSERT_EQ(1, Msg(GM_READY_ACTIVE, {0}));
+    EXPECT_EQ(1, State().GetReadyHand(0));
+    State().GetReadyHandTiles(0, revealed);
+    EXPECT_TRUE(revealed.empty());
+}
+
 TEST_F(TableHandlerTest, SeatsOutsideTheTableAreDropped)
 {
     testing_support::LogCapture log;

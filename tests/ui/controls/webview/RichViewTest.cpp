@@ -6,6 +6,7 @@
 
 #include "framework/browser/RichTextView.h"
 #include "tests/support/ControlFixture.h"
+#include "platform/MessageBox.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/uiRichView.h"
 
@@ -36,18 +37,17 @@ TEST_F(RichViewTest, ColourIsWrittenAsSixLowerCaseHexDigits) {
   EXPECT_EQ(longText, item.text);
 }
 
-TEST_F(RichViewTest, OnlyAboutBlankMayNavigate) {
+TEST_F(RichViewTest, OnlyAboutBlankMayNavigateARefusedLinkShowsAMessageBox) {
   testing_support::LogCapture log;
+  std::vector<platform::MessageBoxRequest> boxes;
+  const platform::MessageBoxObserver before = platform::SetMessageBoxObserver([&](const platform::MessageBoxRequest& box) {
+    boxes.push_back(box);
+    return platform::kIdOk;
+  });
   EXPECT_EQ(1, view->View()->Navigate("about:blank"));
   EXPECT_STREQ("about:blank", view->View()->GetLocationUrl());
-  EXPECT_EQ(0, CountNotes(kNotifyRichViewRefused));
+  EXPECT_TRUE(boxes.empty());
 
-  std::vector<std::pair<std::string, std::string>> refused;
-  host.Root()->SetSink([&](const NotifyRecord& n) {
-    if (n.code != kNotifyRichViewRefused) return;
-    const auto* r = reinterpret_cast<const RichViewRefusal*>(n.lparam);
-    refused.emplace_back(r->scheme, r->word);
-  });
   struct Case {
     const char* url;
     const char* scheme;
@@ -60,23 +60,24 @@ TEST_F(RichViewTest, OnlyAboutBlankMayNavigate) {
       {"nocolon", "nocolon", ""},
   };
   for (const Case& c : kCases) {
-    refused.clear();
+    boxes.clear();
     EXPECT_EQ(1, view->View()->Navigate(c.url)) << c.url;
     EXPECT_STREQ("about:blank", view->View()->GetLocationUrl()) << c.url;
-    ASSERT_EQ(1u, refused.size()) << c.url;
-    EXPECT_EQ(c.scheme, refused[0].first) << c.url;
-    EXPECT_EQ(c.word, refused[0].second) << c.url;
+    ASSERT_EQ(1u, boxes.size()) << c.url;
+    EXPECT_EQ(c.scheme, boxes[0].caption) << c.url;
+    EXPECT_EQ(c.word, boxes[0].text) << c.url;
+    EXPECT_EQ(platform::kMbOk, boxes[0].flags) << c.url;
   }
   EXPECT_TRUE(log.Has("uiRichView: navigation refused (scheme \"FACE\", word \"12\")"));
-  EXPECT_FALSE(log.Has("MessageBox"));
   // Scheme and word are cut at their limits, never inside a GBK character.
-  refused.clear();
+  boxes.clear();
   std::string longScheme = "xy";
   for (int i = 0; i < 20; ++i) longScheme += "中";
   view->View()->Navigate((longScheme + ":" + std::string(300, 'w')).c_str());
-  ASSERT_EQ(1u, refused.size());
-  EXPECT_EQ(30u, refused[0].first.size());  // 31 bytes would split a character
-  EXPECT_EQ(255u, refused[0].second.size());
+  ASSERT_EQ(1u, boxes.size());
+  EXPECT_EQ(30u, boxes[0].caption.size());  // 31 bytes would split a character
+  EXPECT_EQ(255u, boxes[0].text.size());
+  platform::SetMessageBoxObserver(before);
 }
 
 TEST_F(RichViewTest, ChatLinesKeepTheNewest500) {

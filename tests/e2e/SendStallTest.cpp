@@ -1,0 +1,72 @@
+// A server that stops reading (tests/scenarios/stop_reading.scn): it makes
+// the client send request after request and takes none of them. The
+// client's sends wait in its own queue, so the window keeps drawing and the
+// automation channel keeps answering; once nothing has drained for the send
+// timeout the client closes the connection with the disconnect line and,
+// after its countdown, ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/AutomationClient.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/framework/shell/ProgramRun.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/Deadline.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+size_t CountStallLines(const std::string& path)
+{
+    const std::string text = testing_support::TempDir::Read(path);
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(SendStallTest, AServerThatStopsReadingNeitherFreezesNorKeepsTheClient)
+{
+    const testing_support::Deadline deadline{300};
+    testing_support::TempDir dir;
+    const std::string socket = dir / "channel/vm.sock";
+    const std::string frames = dir / "frames.txt";
+    protocol_test::TableServerProcess server(
+        "stop_reading.scn", dir / "transcript.json",
+        {"--write-launch", "STALLKEY", "--launch-dir", dir / "vellmora", "--automation", socket, "--small-window"});
+    ASSERT_NE(0, server.Port());
+    testing_support::ChildProgram client(
+        {"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket,
+         "VM_LOG_DIR=" + dir.Path(), "VM_SEND_TIMEOUT=5", "VM_FRAME_TIMES=" + frames},
+        {e2e_test::ProgramPath(), "STALLKEY"});
+    e2e_test::AutomationClient channel;
+    ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
+    ASSERT_TRUE(deadline.Until([&] {
+        return testing_support::TempDir::Read(dir / "transcript.json").find("player-changes-sent") != std::string::npos;
+    }));
+
+    // While the server holds off, every request is answered and frames go on
+    // being drawn between them.
+    for (int round = 0; round < 3; ++round) {
+        const size_t drawn = CountStallLines(frames);
+        const std::vector<std::string> dump = channel.Ask("dump KW_TITLE_BAR_BTN_CLOSE", 10);
+        ASSERT_FALSE(dump.empty()) << "round " << round << ": the program did not answer";
+        EXPECT_EQ("ok", dump.back());
+        ASSERT_TRUE(deadline.Until([&] { return CountStallLines(frames) > drawn; })) << "round " << round;
+    }
+
+    // The client gives up on the connection once the send timeout passed
+    // with nothing taken, says so, and closes after its countdown.
+    const std::string closed = "ProtocolClient => the server does not read: nothing sent for 5 s; the connection is closed";
+    ASSERT_TRUE(deadline.Until([&] { return program_run::RunLog(dir.Path()).find(closed) != std::string::npos; }));
+    EXPECT_EQ("ok", channel.AskLast("dump KW_TITLE_BAR_BTN_CLOSE"));
+    EXPECT_EQ(0, client.Wait(deadline.Left()));
+    EXPECT_TRUE(deadline.Until([&] { return server.Poll() >= 0; }));
+    EXPECT_EQ(0, server.Poll()) << testing_support::TempDir::Read(dir / "transcript.json").substr(0, 2000);
+    const std::string log = program_run::RunLog(dir.Path());
+    const size_t at = log.find(closed);
+    EXPECT_NE(std::string::npos, log.find("[chat FFFF0000] 【系统提示】与游戏服务器连接断开！", at));
+    EXPECT_EQ(std::string::npos, log.find("frames wait unhandled"));
+}
+
+}  // namespace
