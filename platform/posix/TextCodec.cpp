@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <mutex>
 
@@ -17,7 +18,10 @@ class Converter {
     if (handle_ != reinterpret_cast<iconv_t>(-1)) iconv_close(handle_);
   }
 
-  std::string Convert(std::string_view in, size_t (*charLength)(std::string_view, size_t)) {
+  using CharLength = size_t (*)(std::string_view, size_t);
+
+  // `charLength` walks the source's characters, `outLength` the result's.
+  std::string Convert(std::string_view in, CharLength charLength, CharLength outLength) {
     std::string out;
     if (in.empty()) return out;
     bool ascii = true;
@@ -25,6 +29,37 @@ class Converter {
     if (ascii) return std::string(in);  // identical in both encodings
     std::lock_guard<std::mutex> guard(lock_);
     if (handle_ == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+    ConvertRun(in, charLength, &out);
+    if (Characters(out, outLength) != Characters(in, charLength)) {
+      // The converter dropped a character without a word (it does so with
+      // Unicode tag characters): convert one character at a time, so each
+      // one that gives nothing becomes "?".
+      out.clear();
+      for (size_t pos = 0; pos < in.size();) {
+        size_t n = charLength(in, pos);
+        if (n == 0 || n > in.size() - pos) n = in.size() - pos;
+        std::string one;
+        ConvertRun(in.substr(pos, n), charLength, &one);
+        if (one.empty())
+          out.push_back('?');
+        else
+          out.append(one);
+        pos += n;
+      }
+    }
+    return out;
+  }
+
+ private:
+  static size_t Characters(std::string_view text, CharLength length) {
+    size_t count = 0;
+    for (size_t pos = 0; pos < text.size(); ++count) pos += std::max<size_t>(1, length(text, pos));
+    return count;
+  }
+
+  // Converts the text, a character the converter refuses as "?".
+  void ConvertRun(std::string_view in, CharLength charLength, std::string* outText) {
+    std::string& out = *outText;
     iconv(handle_, nullptr, nullptr, nullptr, nullptr);
     out.reserve(in.size() * 2);
     char buffer[1024];
@@ -46,10 +81,8 @@ class Converter {
       srcLeft -= skip;
       iconv(handle_, nullptr, nullptr, nullptr, nullptr);
     }
-    return out;
   }
 
- private:
   iconv_t handle_;
   std::mutex lock_;
 };
@@ -107,12 +140,12 @@ std::string GbkUpperAscii(std::string_view text) {
 
 std::string GbkToUtf8(std::string_view gbk) {
   static Converter converter("UTF-8", "GBK");
-  return converter.Convert(gbk, &GbkCharLength);
+  return converter.Convert(gbk, &GbkCharLength, &Utf8CharLength);
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
   static Converter converter("GBK", "UTF-8");
-  return converter.Convert(utf8, &Utf8CharLength);
+  return converter.Convert(utf8, &Utf8CharLength, &GbkCharLength);
 }
 
 }  // namespace platform

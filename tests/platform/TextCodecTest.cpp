@@ -16,6 +16,8 @@ TEST(TextCodec, RoundTripsChineseBetweenGbkAndUtf8) {
 TEST(TextCodec, ReplacesWhatHasNoCounterpart) {
   // U+1F600 has no GBK form; a lone lead byte at the end is no character.
   EXPECT_EQ(platform::Utf8ToGbk("a\xF0\x9F\x98\x80" "b"), "a?b");
+  // A tag character (U+E000E), which the converter would drop silently.
+  EXPECT_EQ(platform::Utf8ToGbk("a\xF3\xA0\x80\x8E" "b" "\xE9\xBA\xBB"), "a?b\xC2\xE9");
   EXPECT_EQ(platform::GbkToUtf8(std::string("ab\x81", 3)), "ab?");
 }
 

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "engine/Settings.h"
@@ -34,15 +36,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const char* const kNames[] = {"VM_HANDSHAKE_TIMEOUT", "VM_RUN_FRAMES", "VM_BACKEND", "VM_CMDLINE",
                                          kCipherKeyEnv,          kCipherIvEnv,    kPackPasswordEnv};
+    // Each variable lives in a buffer of its own handed to putenv once and
+    // rewritten in place: setenv keeps every value it ever held, which would
+    // grow without end over a run. A value missing from the input is empty.
+    constexpr size_t kValueRoom = 4096;
+    constexpr size_t kVariables = sizeof kNames / sizeof kNames[0];
+    static char buffers[kVariables][64 + kValueRoom + 1];
+    static const bool placed = [] {
+        for (size_t i = 0; i < kVariables; ++i) {
+            std::snprintf(buffers[i], sizeof buffers[i], "%s=", kNames[i]);
+            putenv(buffers[i]);
+        }
+        return true;
+    }();
+    (void)placed;
     const std::string text(reinterpret_cast<const char*>(data), size);
     size_t at = 0;
-    for (const char* name : kNames) {
-        if (at > text.size()) {
-            unsetenv(name);
-            continue;
-        }
-        const size_t end = std::min(text.find('\0', at), text.size());
-        setenv(name, text.substr(at, end - at).c_str(), 1);
+    for (size_t i = 0; i < kVariables; ++i) {
+        const size_t end = at > text.size() ? at : std::min(text.find('\0', at), text.size());
+        const std::string value = at > text.size() ? std::string() : text.substr(at, std::min(end - at, kValueRoom));
+        char* slot = buffers[i] + std::strlen(kNames[i]) + 1;
+        std::memcpy(slot, value.c_str(), value.size() + 1);
         at = end + 1;
     }
     const int64_t timeout = ReadHandshakeTimeoutMs();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/LogFile.h"
 #include "engine/gui/uiTextCtrl.h"
 #include "platform/Window.h"
 #include "ui/controls/DataNames.h"
@@ -81,6 +82,10 @@ void uiCardsList::ClearRows() {
 }
 
 int uiCardsList::AddRow(const std::vector<uint8_t>& values, const char* typeName, int32_t value) {
+  if (rows_.size() >= kMaxRows) {
+    WriteLog(kLogToFile, "uiCardsList => %zu rows shown already; the row is not added", kMaxRows);
+    return 0;
+  }
   CardsListRow row;
   if (!TakeRow(&row)) return 0;
   if (!AddChild(row.cards, 0, 0) || !AddChild(row.typeName, 0, 0) || !AddChild(row.hint, 0, 0)) {

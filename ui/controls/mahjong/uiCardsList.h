@@ -37,9 +37,14 @@ class uiCardsList : public uiStyleCtrl {
   int OnCreate(int32_t width, int32_t height) override;
   int OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam) override;
 
+  // The most rows shown at once: a list of combinations to pick from never
+  // needs more, and the rows come from the server's commands.
+  static constexpr size_t kMaxRows = 64;
+
   // 77-82.
   virtual void ClearRows();
-  // 1, or 0 when a part of the row can't be built or added (nothing shown).
+  // 1, or 0 when a part of the row can't be built or added, or kMaxRows are
+  // shown already (logged; nothing is added).
   virtual int AddRow(const std::vector<uint8_t>& values, const char* typeName, int32_t value);
   // Rows 10 from the left and top, each caption 3 above its cards, rows 10
   // apart; the list is 20 wider than its widest row and 20 taller than its

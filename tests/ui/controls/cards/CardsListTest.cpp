@@ -107,6 +107,14 @@ TEST_F(CardsList, TheCloseButtonHidesTheList) {
   EXPECT_EQ(0, CountNotes(kNotifyCardsPicked));
 }
 
+TEST_F(CardsList, RowsStopAtTheLimitUntilCleared) {
+  for (size_t i = 0; i < uiCardsList::kMaxRows; ++i) ASSERT_EQ(1, list->AddRow({1, 2}, "A", 1)) << i;
+  EXPECT_EQ(0, list->AddRow({3}, "B", 2));
+  EXPECT_EQ(uiCardsList::kMaxRows, list->Rows().size());
+  list->ClearRows();
+  EXPECT_EQ(1, list->AddRow({3}, "B", 2));
+}
+
 TEST_F(CardsList, ARefillReusesTheSpareRows) {
   ASSERT_EQ(1, list->AddRow({1, 2}, "A", 1));
   ASSERT_EQ(1, list->AddRow({3, 4}, "B", 2));
