@@ -34,7 +34,7 @@ export VM_CIPHER_KEY="${VM_CIPHER_KEY:-000102030405060708090a0b0c0d0e0f101112131
 export VM_CIPHER_IV="${VM_CIPHER_IV:-a0a1a2a3a4a5a6a7a8a9aaabacadaeaf}"
 run="$(mktemp -d)"
 pid=""
-trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; rm -rf "$run"' EXIT
+trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true; rm -rf "$run"' EXIT
 python3 "$server" --play --fan-score "$bin/fan_score" \
   --write-launch PLAYER --launch-dir "$run/vellmora" "$@" > "$run/server.out" &
 pid=$!

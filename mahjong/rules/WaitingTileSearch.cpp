@@ -38,6 +38,12 @@ void DistinctCodes(const TileList& tiles, TileList& out)
 
 } // namespace
 
+bool WaitingTileSearch::IsPreparedFor(const MahRuleEngine& engine) const
+{
+    return m_engine == &engine && m_revision == engine.GetImpl()->GetRevision()
+        && !engine.Replaces(&MahRuleEngine::GetAllTiles);
+}
+
 void WaitingTileSearch::Prepare(const MahRuleEngine& engine, const WildContext& context,
                                 const std::vector<WinPatternId>& patterns)
 {
@@ -45,8 +51,7 @@ void WaitingTileSearch::Prepare(const MahRuleEngine& engine, const WildContext& 
     // Prepared for the same rules, wild tiles and patterns already: nothing
     // to work out again (a replaced GetAllTiles may answer differently at
     // any call, so that engine is asked each time).
-    if (m_engine == &engine && m_revision == impl.GetRevision() && m_context == context && m_patterns == patterns
-        && !engine.Replaces(&MahRuleEngine::GetAllTiles))
+    if (IsPreparedFor(engine) && m_context == context && m_patterns == patterns)
         return;
     m_engine = &engine;
     m_revision = impl.GetRevision();

@@ -40,6 +40,11 @@ public:
     // again with the same engine, rules, wild tiles and patterns, it keeps
     // what it worked out.
     void Prepare(const MahRuleEngine& engine, const WildContext& context, const std::vector<WinPatternId>& patterns);
+    // Whether what was prepared still holds for the engine's rules: the
+    // same engine, its rules unchanged, and no replaced tile set (which may
+    // answer differently at any call). The caller vouches for the wild
+    // tiles and patterns.
+    bool IsPreparedFor(const MahRuleEngine& engine) const;
 
     // The tiles that complete the hand (in any order), ascending; `out` is
     // replaced.

@@ -1,11 +1,27 @@
+#include <atomic>
+
 #include "mahjong/rules/TileList.h"
 #include "mahjong/rules/table/MahTableState.h"
 
 #include "mahjong/rules/table/TableText.h"
 
+namespace {
+
+// Stamps are shared by all tables, so that no two tables (nor a table and
+// one made later at the same address) ever show the same one.
+std::atomic<uint64_t> g_nextWinSettingsStamp{1};
+
+} // namespace
+
 MahTableState::MahTableState()
     : m_data(std::make_unique<MahTableData>())
 {
+    WinSettingsChanged();
+}
+
+void MahTableState::WinSettingsChanged()
+{
+    m_winSettingsStamp = g_nextWinSettingsStamp.fetch_add(1, std::memory_order_relaxed);
 }
 
 MahTableState::~MahTableState() = default;

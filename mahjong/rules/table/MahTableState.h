@@ -220,6 +220,12 @@ public:
     virtual void SetWildContext(const WildContext& context);
     virtual bool GetWildContextText(std::string& out) const;
     virtual void GetWildContext(WildContext& out) const;
+    // A stamp of the wild tiles, substitute tiles and win patterns: every
+    // operation that writes any of them takes a new one, unique among all
+    // tables, so a search prepared under one stamp holds while the table
+    // still shows it. A table that answers these from elsewhere calls
+    // WinSettingsChanged whenever its answer changes.
+    uint64_t GetWinSettingsStamp() const { return m_winSettingsStamp; }
 
     // Round values and phase history (TableRound.cpp).
     virtual void SetRoundValue5(uint32_t v);
@@ -537,6 +543,7 @@ public:
     virtual void GetRuleOptionsText(std::string& out) const;
 
 protected:
+    void WinSettingsChanged();
     MahTableData& Data() { return *m_data; }
     const MahTableData& Data() const { return *m_data; }
 
@@ -580,4 +587,5 @@ private:
     MahTile DrawAt(int16_t& position, bool down);
 
     std::unique_ptr<MahTableData> m_data;
+    uint64_t m_winSettingsStamp = 0;
 };

@@ -48,12 +48,14 @@ bool RemoveCombo(ComboList& list, const TileList& combo)
 bool MahTableState::ClearWinPatterns()
 {
     Data().winPatterns.clear();
+    WinSettingsChanged();
     return true;
 }
 
 bool MahTableState::AddWinPattern(WinPatternId id)
 {
     Data().winPatterns.push_back(id);
+    WinSettingsChanged();
     return true;
 }
 

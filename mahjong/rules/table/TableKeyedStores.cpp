@@ -38,8 +38,16 @@ bool MahTableState::GetRuleEntries(RuleEntryMap& out) const
     return true;
 }
 
-void MahTableState::ClearWildTiles() { Data().wild.wildTiles.clear(); }
-void MahTableState::AddWildTile(MahTile tile) { Data().wild.wildTiles.push_back(tile); }
+void MahTableState::ClearWildTiles()
+{
+    Data().wild.wildTiles.clear();
+    WinSettingsChanged();
+}
+void MahTableState::AddWildTile(MahTile tile)
+{
+    Data().wild.wildTiles.push_back(tile);
+    WinSettingsChanged();
+}
 bool MahTableState::IsWildTile(MahTile tile) const { return HasTile(Data().wild.wildTiles, tile); }
 
 bool MahTableState::AreAllWildTiles(const TileList& tiles) const
@@ -48,11 +56,23 @@ bool MahTableState::AreAllWildTiles(const TileList& tiles) const
         && std::all_of(tiles.begin(), tiles.end(), [&](MahTile t) { return IsWildTile(t); });
 }
 
-void MahTableState::SetWildTiles(const TileList& tiles) { Data().wild.wildTiles = tiles; }
+void MahTableState::SetWildTiles(const TileList& tiles)
+{
+    Data().wild.wildTiles = tiles;
+    WinSettingsChanged();
+}
 void MahTableState::GetWildTiles(TileList& out) const { out = Data().wild.wildTiles; }
 
-void MahTableState::ClearSubstituteTiles() { Data().wild.substituteTiles.clear(); }
-void MahTableState::AddSubstituteTile(MahTile tile) { Data().wild.substituteTiles.push_back(tile); }
+void MahTableState::ClearSubstituteTiles()
+{
+    Data().wild.substituteTiles.clear();
+    WinSettingsChanged();
+}
+void MahTableState::AddSubstituteTile(MahTile tile)
+{
+    Data().wild.substituteTiles.push_back(tile);
+    WinSettingsChanged();
+}
 bool MahTableState::IsSubstituteTile(MahTile tile) const
 {
     return HasTile(Data().wild.substituteTiles, tile);
@@ -60,6 +80,7 @@ bool MahTableState::IsSubstituteTile(MahTile tile) const
 void MahTableState::SetSubstituteTiles(const TileList& tiles)
 {
     Data().wild.substituteTiles = tiles;
+    WinSettingsChanged();
 }
 void MahTableState::GetSubstituteTiles(TileList& out) const { out = Data().wild.substituteTiles; }
 
@@ -68,7 +89,11 @@ void MahTableState::ClearWildContext()
     ClearWildTiles();
     ClearSubstituteTiles();
 }
-void MahTableState::SetWildContext(const WildContext& context) { Data().wild = context; }
+void MahTableState::SetWildContext(const WildContext& context)
+{
+    Data().wild = context;
+    WinSettingsChanged();
+}
 void MahTableState::GetWildContext(WildContext& out) const { out = Data().wild; }
 
 namespace {

@@ -16,10 +16,15 @@ namespace {
 bool IsSearchedPattern(WinPatternId id) { return (id >= 1 && id <= 6) || id == 8; }
 
 // Reads the table's wild tiles and patterns into the buffers and prepares
-// the search; answers the search.
+// the search; answers the search. While the table shows the stamp the search
+// was prepared under, with the same filter and rules, the search is kept
+// without reading the table again.
 WaitingTileSearch& PrepareSearch(SearchBuffers& b, const MahTableState& s, const MahRuleEngine& engine,
                                  bool (*patternOk)(WinPatternId))
 {
+    const std::uint64_t stamp = s.GetWinSettingsStamp();
+    if (stamp == b.preparedStamp && patternOk == b.preparedFilter && b.search.IsPreparedFor(engine))
+        return b.search;
     s.GetWildContext(b.wild);
     s.GetWinPatterns(b.tablePatterns);
     b.patterns.clear();
@@ -28,6 +33,8 @@ WaitingTileSearch& PrepareSearch(SearchBuffers& b, const MahTableState& s, const
             b.patterns.push_back(id);
     }
     b.search.Prepare(engine, b.wild, b.patterns);
+    b.preparedStamp = stamp;
+    b.preparedFilter = patternOk;
     return b.search;
 }
 

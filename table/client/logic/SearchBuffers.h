@@ -3,6 +3,8 @@
 // kept from search to search so that a search allocates nothing once they
 // have grown.
 
+#include <cstdint>
+
 #include "mahjong/rules/WaitingTileSearch.h"
 #include "mahjong/rules/table/TableTypes.h"
 
@@ -13,4 +15,8 @@ struct SearchBuffers {
     TileList hand;
     TileList discards; // the answer of HasReadyDiscard, never read
     WaitingTileSearch search;
+    // What the search was prepared under: the table's stamp of its wild
+    // tiles and patterns (0: never prepared) and the pattern filter.
+    std::uint64_t preparedStamp = 0;
+    bool (*preparedFilter)(WinPatternId) = nullptr;
 };

@@ -255,5 +255,20 @@ TEST_F(RoomScreen, ThePropCasesTakeTheMouseOverTheirIconAndCount)
     }
 }
 
+// The title bar's advertisement strip lies over the title bar: a press on
+// it reaches the title bar, which drags the window.
+TEST_F(RoomScreen, TheTitleBarsAdvertisementLetsThePressThroughToTheTitleBar)
+{
+    GUI* ad = framework->FindControl("FW", "KW_TITLE_BAR_AD");
+    GUI* bar = framework->FindControl("FW", "KW_TITLE_BAR");
+    ASSERT_NE(nullptr, ad);
+    ASSERT_NE(nullptr, bar);
+    ASSERT_TRUE(ad->IsVisible());
+    const Rect r = ad->GetWindowRect();
+    const int32_t x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    host.Move(x, y);
+    EXPECT_EQ(bar, host.Root()->HitTest(x, y, 1));
+}
+
 } // namespace
 } // namespace room_test

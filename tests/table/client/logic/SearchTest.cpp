@@ -2,10 +2,12 @@
 // the rule tests, on seeded random hands with 0 to 4 wild tiles.
 
 #include <algorithm>
+#include <iterator>
 #include <random>
 
 #include "mahjong/rules/TileList.h"
 #include "mahjong/rules/TileText.h"
+#include "mahjong/rules/WaitingTileSearch.h"
 #include "tests/mahjong/rules/decomposition/ExhaustiveChecker.h"
 #include "tests/table/client/logic/LogicTestUtil.h"
 
@@ -176,6 +178,68 @@ TEST_F(GameTable, SearchesFollowEveryChangeOfTheRules)
     Deal(0, "1122334455669m");
     client->WaitingTiles(0, found);
     EXPECT_EQ(found, T("9m"));
+}
+
+// Every operation that writes the table's wild tiles, substitute tiles or
+// win patterns is seen by the next search, though the search before was made
+// under the settings just replaced (each row changes the answer, so a search
+// kept from before would fail it). The reference is a search prepared afresh
+// from what the table now holds.
+TEST_F(GameTable, KeptSearchFollowsEveryWriteOfTheWinSettings)
+{
+    struct Row {
+        const char* name;
+        const char* hand;
+        void (*setup)(MahTableState&);
+        void (*change)(MahTableState&);
+    };
+    const auto none = [](MahTableState&) {};
+    const auto wild5p = [](MahTableState& s) { s.SetWildTiles({0x35}); };
+    const auto wild5pSubQ = [](MahTableState& s) { s.SetWildContext({{0x35}, {'Q'}}); };
+    const Row rows[] = {
+        {"SetWildTiles", "1112223334449m", none, [](MahTableState& s) { s.SetWildTiles({0x19}); }},
+        {"AddWildTile", "1112223334449m", none, [](MahTableState& s) { s.AddWildTile(0x19); }},
+        {"SetWildContext", "1112223334449m", none, [](MahTableState& s) { s.SetWildContext({{0x19}, {}}); }},
+        {"SetWildContextText", "1112223334449m", none,
+         [](MahTableState& s) { ASSERT_TRUE(s.SetWildContextText("25;")); }},
+        {"ClearWildTiles", "1112223334445m", [](MahTableState& s) { s.SetWildTiles({0x15}); },
+         [](MahTableState& s) { s.ClearWildTiles(); }},
+        {"ClearWildContext", "1112223334445m", [](MahTableState& s) { s.SetWildTiles({0x15}); },
+         [](MahTableState& s) { s.ClearWildContext(); }},
+        {"AddSubstituteTile", "111222333m4pQAA", wild5p, [](MahTableState& s) { s.AddSubstituteTile('Q'); }},
+        {"SetSubstituteTiles", "111222333m4pQAA", wild5p, [](MahTableState& s) { s.SetSubstituteTiles({'Q'}); }},
+        {"ClearSubstituteTiles", "111222333m4pQAA", wild5pSubQ, [](MahTableState& s) { s.ClearSubstituteTiles(); }},
+        {"ClearWinPatterns", "1112345678999m", none, [](MahTableState& s) { s.ClearWinPatterns(); }},
+        {"AddWinPattern", "1133557799m112p", [](MahTableState& s) { s.ClearWinPatterns(); s.AddWinPattern(1); },
+         [](MahTableState& s) { s.AddWinPattern(2); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(SetupGameRules(*client));
+        S().ClearWildContext();
+        row.setup(S());
+        Deal(0, row.hand);
+        TileList before;
+        client->WaitingTiles(0, before);
+        row.change(S());
+
+        WildContext wild;
+        S().GetWildContext(wild);
+        WinPatternList tablePatterns;
+        S().GetWinPatterns(tablePatterns);
+        std::vector<WinPatternId> patterns;
+        std::copy_if(tablePatterns.begin(), tablePatterns.end(), std::back_inserter(patterns),
+                     [](WinPatternId id) { return (id >= 1 && id <= 6) || id == 8; });
+        WaitingTileSearch fresh;
+        fresh.Prepare(E(), wild, patterns);
+        TileList expected;
+        fresh.FindWaitingTiles(T(row.hand), expected);
+        ASSERT_NE(before, expected) << "the row changes nothing the search finds";
+
+        TileList found;
+        client->WaitingTiles(0, found);
+        EXPECT_EQ(found, expected);
+    }
 }
 
 TEST_F(GameTable, ShapeTestsWithTheClaimTile)
