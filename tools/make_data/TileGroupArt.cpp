@@ -46,19 +46,22 @@ bool DrawShowShadow(DataSet& data) {
   return data.AddStrip(kResMahShowShadow, c, 1);
 }
 
-// Four 16 x 16 badges, each an arrow toward the seat a tile was claimed from.
+// Four badges, each an arrow toward the seat a tile was claimed from. The
+// meld centres a badge's frame on the claimed tile's cell, so each frame is
+// a clear 36 x 36 square with the 12-pixel arrow disc in its top right
+// corner: the badge sits on the tile's corner and leaves its face readable.
 bool DrawCombFrom(DataSet& data) {
-  constexpr int32_t d = 16;
+  constexpr int32_t d = 36;
   Canvas c(4 * d, d);
   for (int f = 0; f < 4; ++f) {
-    const double cx = f * d + 8.0, cy = 8.0;
-    c.Disc(cx, cy, 7.6, 0xFF6A1010);
-    c.Disc(cx, cy, 6.4, 0xFFD83A2A);
+    const double cx = f * d + d - 6.5, cy = 6.5;
+    c.Disc(cx, cy, 6.2, 0xFF6A1010);
+    c.Disc(cx, cy, 5.2, 0xFFD83A2A);
     // Seat 0 left, 1 bottom, 2 right, 3 top.
     const double angle[4] = {3.14159, 1.5708, 0.0, -1.5708};
     const double ux = std::cos(angle[f]), uy = std::sin(angle[f]);
-    Triangle(c, cx + 5 * ux, cy + 5 * uy, cx - 3 * ux - 4 * uy, cy - 3 * uy + 4 * ux, cx - 3 * ux + 4 * uy,
-             cy - 3 * uy - 4 * ux, 0xFFFFF4D8);
+    Triangle(c, cx + 4 * ux, cy + 4 * uy, cx - 2.5 * ux - 3.2 * uy, cy - 2.5 * uy + 3.2 * ux,
+             cx - 2.5 * ux + 3.2 * uy, cy - 2.5 * uy - 3.2 * ux, 0xFFFFF4D8);
   }
   return data.AddStrip(kResMahCombFrom, c, 4);
 }

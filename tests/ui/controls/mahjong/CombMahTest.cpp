@@ -89,8 +89,10 @@ TEST_F(CombMah, FromBadgeSitsOnTheClaimedTile) {
   m->SetFromVisible(1);
   ASSERT_EQ(1, m->SetMeld(Meld(1, {0x31, 0x32, 0x33}, 2, 0x32), 1));
   GUI* badge = m->FromBadge();
-  EXPECT_EQ(GuiPoint({16, 16}), badge->GetSize());
-  EXPECT_EQ(GuiPoint({30 + 7, 14}), badge->GetPos());
+  // The data set's badge frame is 36 x 36, centred on the 30 x 44 cell of
+  // the second tile: (30 - 36) / 2 = -3 across, (44 - 36) / 2 = 4 down.
+  EXPECT_EQ(GuiPoint({36, 36}), badge->GetSize());
+  EXPECT_EQ(GuiPoint({30 - 3, 4}), badge->GetPos());
   EXPECT_EQ(2, badge->GetCurrentFrameIndex());
   EXPECT_EQ(1, badge->IsVisible());
   struct Case {
@@ -103,9 +105,9 @@ TEST_F(CombMah, FromBadgeSitsOnTheClaimedTile) {
     EXPECT_EQ(k.shown, badge->IsVisible()) << int(k.kind);
   }
   // Without a claimed tile the badge stays where the last meld put it.
-  EXPECT_EQ(GuiPoint({7, 14}), badge->GetPos());
+  EXPECT_EQ(GuiPoint({-3, 4}), badge->GetPos());
   m->SetMeld(Meld(1, {0x35, 0x36, 0x37}, 0), 1);
-  EXPECT_EQ(GuiPoint({7, 14}), badge->GetPos());
+  EXPECT_EQ(GuiPoint({-3, 4}), badge->GetPos());
 }
 
 TEST_F(CombMah, ChoiceListSizesAndHighlightsTheFirstRow) {
