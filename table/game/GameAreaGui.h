@@ -161,10 +161,6 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void FitPhraseBubble(int view);
     // At the bottom right, raised or lowered, with its pages fitted.
     void PlaceSidePanel(bool raised);
-    // The brightness (0-255, weighted as the eye sees it) above which a
-    // chat colour is too pale for the chat page.
-    static constexpr uint32_t kPaleLimit = 200;
-    static uint32_t ReadableOnChatPage(uint32_t colour);
     void ShowUserPanel(int on);
     void ShowHistoryPanel(int on);
     void SetHistoryRow(int view, int64_t hand, int64_t total);
