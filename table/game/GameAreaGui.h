@@ -159,6 +159,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void ShowChatPanel(int on);
     void FitSidePages();
     void FitPhraseBubble(int view);
+    void KeepEndPanelInside(int32_t width, int32_t height);
     // At the bottom right, raised or lowered, with its pages fitted.
     void PlaceSidePanel(bool raised);
     void ShowUserPanel(int on);
@@ -239,6 +240,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     GUI* winTag_ = nullptr;
     std::array<GUI*, 3> piaoButtons_{};
     ::EndPanel* endPanel_ = nullptr;
+    GuiPoint sizeSeen_{0, 0};  // the area's size at the last resize
     // The end panel's result waits for countdown 18.
     DeferredRecordQueue viewQueue_;
     DeferredPairQueue showHandQueue_;
