@@ -9,6 +9,7 @@
 #include "engine/gui/GuiShell.h"
 #include "framework/CommandLine.h"
 #include "framework/automation/AutomationChannel.h"
+#include "framework/room/ChatColours.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/room/LevelTable.h"
 #include "framework/room/MainView.h"
@@ -354,5 +355,7 @@ void uiGameFramework::SaveShot()
 void uiGameFramework::AppendChatLine(const std::string& text, uint32_t colour)
 {
     WriteLog(kLogToFile, "[chat %08X] %s", colour, text.c_str());
-    panels_.AppendChatLine(true, text.c_str(), colour);
+    // The chat column is light: a pale line is written in the game's system colour.
+    const uint32_t system = gameGui_ != nullptr ? gameGui_->GetSystemTextColour() : chat_colours::kDarkText;
+    panels_.AppendChatLine(true, text.c_str(), chat_colours::ReadableOnLightPage(colour, system));
 }

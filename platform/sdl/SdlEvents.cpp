@@ -112,6 +112,13 @@ void Translate(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION: {
       SDL_Window* w = SDL_GetWindowFromID(e.motion.windowID);
+      // A drag lasts while the left button is held. The press that begins it
+      // reaches the window through the message queue, so the release may
+      // already have gone by: the first motion without the button ends it.
+      if (dragWindow && !(e.motion.state & SDL_BUTTON_LMASK)) {
+        dragWindow = nullptr;
+        SDL_CaptureMouse(SDL_FALSE);
+      }
       if (dragWindow) {
         int gx = 0, gy = 0;
         SDL_GetGlobalMouseState(&gx, &gy);

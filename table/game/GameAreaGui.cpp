@@ -1,5 +1,6 @@
 #include "table/game/GameAreaGui.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -217,8 +218,26 @@ int GameAreaGui::OnTick(float elapsed)
     return GameGuiBase::OnTick(elapsed);
 }
 
-void GameAreaGui::OnSize(int32_t, int32_t)
+// The end panel (made here, dragged where the player likes) keeps its
+// place in proportion to the area, a centred panel stays centred, and it
+// stays whole inside the area when that shrinks.
+void GameAreaGui::KeepEndPanelInside(int32_t width, int32_t height)
 {
+    if (endPanel_ != nullptr && endPanel_->IsVisible()) {
+        const auto place = [](int32_t at, int32_t size, int32_t before, int32_t now) {
+            const int64_t centre = before > 0 ? (int64_t{at} + size / 2) * now / before : int64_t{at} + size / 2;
+            return static_cast<int32_t>(std::clamp<int64_t>(centre - size / 2, 0, std::max(0, now - size)));
+        };
+        const int32_t x = place(endPanel_->GetWindowX() - GetWindowX(), endPanel_->GetWidth(), sizeSeen_.x, width);
+        const int32_t y = place(endPanel_->GetWindowY() - GetWindowY(), endPanel_->GetHeight(), sizeSeen_.y, height);
+        endPanel_->SetWindowPos(GetWindowX() + x, GetWindowY() + y);
+    }
+    sizeSeen_ = {width, height};
+}
+
+void GameAreaGui::OnSize(int32_t width, int32_t height)
+{
+    KeepEndPanelInside(width, height);
     // The children are not told: the game view lays them out itself.
     GUI* framework = services_ != nullptr ? services_->FrameworkGui() : nullptr;
     if (framework != nullptr)

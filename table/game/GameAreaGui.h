@@ -159,12 +159,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void ShowChatPanel(int on);
     void FitSidePages();
     void FitPhraseBubble(int view);
+    void KeepEndPanelInside(int32_t width, int32_t height);
     // At the bottom right, raised or lowered, with its pages fitted.
     void PlaceSidePanel(bool raised);
-    // The brightness (0-255, weighted as the eye sees it) above which a
-    // chat colour is too pale for the chat page.
-    static constexpr uint32_t kPaleLimit = 200;
-    static uint32_t ReadableOnChatPage(uint32_t colour);
     void ShowUserPanel(int on);
     void ShowHistoryPanel(int on);
     void SetHistoryRow(int view, int64_t hand, int64_t total);
@@ -243,6 +240,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     GUI* winTag_ = nullptr;
     std::array<GUI*, 3> piaoButtons_{};
     ::EndPanel* endPanel_ = nullptr;
+    GuiPoint sizeSeen_{0, 0};  // the area's size at the last resize
     // The end panel's result waits for countdown 18.
     DeferredRecordQueue viewQueue_;
     DeferredPairQueue showHandQueue_;

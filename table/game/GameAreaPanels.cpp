@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/gui/uiTextCtrl.h"
+#include "framework/room/ChatColours.h"
 #include "table/game/GameAreaGui.h"
 #include "table/game/GameAreaServices.h"
 #include "table/game/GameTableClient.h"
@@ -102,19 +103,12 @@ void GameAreaGui::ShowChatPanel(int on)
         ShowIf(control, on);
 }
 
-// The chat page is light: a line in a colour too pale to read on it (the
-// screenshot's white notice) is written in the game's system colour.
-uint32_t GameAreaGui::ReadableOnChatPage(uint32_t colour)
-{
-    const uint32_t r = colour >> 16 & 0xFF, g = colour >> 8 & 0xFF, b = colour & 0xFF;
-    return r * 299 + g * 587 + b * 114 > kPaleLimit * 1000 ? kSystemTextColour : colour;
-}
-
 int GameAreaGui::OnPrintChatLine(uint32_t colour, const char* text)
 {
     if (auto* view = dynamic_cast<uiRichView*>(chatView_)) {
         view->AppendLineBreak();
-        view->AppendText(text != nullptr ? text : "", ReadableOnChatPage(colour));
+        // The chat page is light: a pale line is written in the system colour.
+        view->AppendText(text != nullptr ? text : "", chat_colours::ReadableOnLightPage(colour, kSystemTextColour));
         view->ScrollToEnd();
     }
     return 0;

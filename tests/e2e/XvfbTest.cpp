@@ -3,6 +3,8 @@
 // reports, and x_screenshot saves what the display shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -143,6 +145,50 @@ TEST_F(IdleClientOnDisplay, ARealClickAtTheReportedRectangleClosesTheClient)
     EXPECT_EQ(0, client->Wait(deadline.Left()));
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERLEAVE\""));
+}
+
+// A press the title bar takes after the button was already released (the
+// press travels through the message queue; a quick click's release can
+// overtake it) must not leave a window drag running: the window stays put
+// and the mouse goes on reaching the controls under it. The channel's click
+// is such a press: it reaches the window with no button held on the display.
+TEST_F(IdleClientOnDisplay, ATitleBarPressHandledAfterItsReleaseLeavesTheWindowWhereItIs)
+{
+    const std::string before = channel.AskLast("rect KW_FW_BACK");
+    ASSERT_EQ(0u, before.rfind("ok ", 0)) << before;
+    ASSERT_EQ(0u, channel.AskLast("click KW_TITLE_BAR").rfind("ok ", 0));
+    // The mouse rests on one button, then on another: the tip shows the
+    // second button's text only when the mouse moved over the window, not
+    // with it. The tip's text as the channel writes it ("" while hidden).
+    std::string tipText;
+    const auto restOn = [&](const std::string& button) {
+        int x = 0, y = 0, w = 0, h = 0;
+        const std::string rect = channel.AskLast("rect " + button);
+        if (std::sscanf(rect.c_str(), "ok %d %d %d %d", &x, &y, &w, &h) != 4)
+            return std::string();
+        if (RunOnDisplay({"/usr/bin/xdotool", "mousemove", std::to_string(x + w / 2), std::to_string(y + h / 2)},
+                         display->Name()) != 0)
+            return std::string();
+        const std::string previous = tipText;
+        const testing_support::Deadline shown{8};
+        shown.Until([&] {
+            const std::vector<std::string> lines = channel.Ask("dump KW_FW_TIP KW_TIP_TEXT");
+            tipText.clear();
+            if (std::find(lines.begin(), lines.end(), "visible KW_FW_TIP 1") != lines.end())
+                for (const std::string& line : lines)
+                    if (line.rfind("text KW_TIP_TEXT ", 0) == 0)
+                        tipText = line;
+            return !tipText.empty() && tipText != previous;
+        });
+        return tipText;
+    };
+    const std::string more = restOn("KW_PROP_VIEW_BTN_MORE");
+    EXPECT_FALSE(more.empty()) << "no tip on the first button";
+    const std::string prev = restOn("KW_PROP_VIEW_BTN_PREV");
+    EXPECT_FALSE(prev.empty()) << "no tip on the second button";
+    EXPECT_NE(more, prev);
+    EXPECT_EQ(before, channel.AskLast("rect KW_FW_BACK"));
+    channel.Ask("close");
 }
 
 // SIGTERM stops the client on a real display, as it stops any program: the

@@ -3,6 +3,7 @@
 // (player menu, emotion picker).
 #include "engine/gui/uiTextCtrl.h"
 #include "framework/browser/RichTextView.h"
+#include "framework/room/ChatColours.h"
 #include "framework/room/GuiComponent.h"
 #include "tests/framework/room/RoomLayout.h"
 #include "tests/framework/room/RoomTestSupport.h"
@@ -62,6 +63,18 @@ protected:
         for (const MarkupItem& item : rich->Document().Lines().back().items)
             text += item.kind == MarkupItem::kPicture ? "[" + std::to_string(item.picture) + "]" : item.text;
         return text;
+    }
+    // The colour of the chat view's last line (of its first text).
+    uint32_t LastChatColour()
+    {
+        auto* view = framework->Panels().GetChatView();
+        auto* rich = view ? dynamic_cast<RichTextView*>(view->View()) : nullptr;
+        if (rich == nullptr || rich->Document().Lines().empty())
+            return 0;
+        for (const MarkupItem& item : rich->Document().Lines().back().items)
+            if (item.kind == MarkupItem::kText)
+                return item.colour;
+        return 0;
     }
 };
 
@@ -182,6 +195,22 @@ TEST_F(Panels, ChatLinesInputAndTarget)
     AddSelfAndB();
     framework->PrintChatLine(0xFF0000FF, "hello");
     EXPECT_EQ("hello", LastChatLine());
+    EXPECT_EQ(0xFF0000FFu, LastChatColour());
+    // The column is light: a colour too pale to read there (brightness
+    // above 200) is written in the readable colour; 200 itself stays.
+    struct PaleCase {
+        uint32_t colour, shown;
+    };
+    const PaleCase pale[] = {{0xFFC8C8C8, 0xFFC8C8C8},
+                             {0xFFC9C9C9, chat_colours::kDarkText},
+                             {0xFFFFFF80, chat_colours::kDarkText},
+                             {0xFFFFFFFF, chat_colours::kDarkText}};
+    for (const PaleCase& c : pale) {
+        framework->PrintChatLine(c.colour, "line");
+        EXPECT_EQ(c.shown, LastChatColour()) << std::hex << c.colour;
+    }
+    framework->PrintSystemLine(0xFFFFFFFF, "notice");
+    EXPECT_EQ(chat_colours::kDarkText, LastChatColour());
     framework->LoadEmotionPath("Emotion");
     const Bytes chat = Cat({{1}, U32(0xFF00FF00), U32(kOwnBid), U32(43), protocol_test::Short("hi /05e")});
     framework->OnPacketChatMsg(chat.data(), chat.size());

@@ -231,6 +231,41 @@ TEST_F(EndPanelTest, TheStartButtonStaysAboveTheSettlement)
     EXPECT_EQ(start, view->HitTest(x, y, 1));
 }
 
+// A resize while the settlement shows (restore, maximise) keeps the panel
+// whole inside the area: a centred one stays centred, one dragged to a
+// corner stays in that corner.
+TEST_F(EndPanelTest, AResizeKeepsTheSettlementInsideTheArea)
+{
+    View(kViewRoundResult, RoundResult(2, 0, 9, ""));
+    area->OnCountdown(18u, 0u);
+    ::EndPanel* panel = area->GetEndPanel();
+    ASSERT_TRUE(panel->IsVisible());
+    const int32_t width = area->GetWidth(), height = area->GetHeight();
+    const auto inside = [&] {
+        const Rect a = area->GetWindowRect(), p = panel->GetWindowRect();
+        return p.left >= a.left && p.top >= a.top && p.right <= a.right && p.bottom <= a.bottom;
+    };
+    const auto offCentre = [&] {
+        const Rect a = area->GetWindowRect(), p = panel->GetWindowRect();
+        return std::abs((p.left + p.right) - (a.left + a.right)) / 2 + std::abs((p.top + p.bottom) - (a.top + a.bottom)) / 2;
+    };
+    ASSERT_LE(offCentre(), 1);
+    area->SetSize(width + 584, height + 300);
+    EXPECT_TRUE(inside());
+    EXPECT_LE(offCentre(), 1) << "grown";
+    area->SetSize(panel->GetWidth() + 40, panel->GetHeight() + 10);
+    EXPECT_TRUE(inside());
+    EXPECT_LE(offCentre(), 1) << "shrunk";
+    // Dragged against the bottom right corner of the grown area, then shrunk.
+    area->SetSize(width + 584, height + 300);
+    const Rect grown = area->GetWindowRect();
+    panel->SetWindowPos(grown.right - panel->GetWidth(), grown.bottom - panel->GetHeight());
+    area->SetSize(width, height);
+    EXPECT_TRUE(inside());
+    EXPECT_EQ(area->GetWindowRect().right, panel->GetWindowRect().right);
+    EXPECT_EQ(area->GetWindowRect().bottom, panel->GetWindowRect().bottom);
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,13 @@
 // window. After every step caret, anchor and first visible lie within
 // 0 ... length, the text holds whole GBK characters without line breaks,
 // and it stays within LineLimit.
+//
+// Each input starts with an empty clipboard, so a run depends on its own
+// bytes only. Select-all, copy and paste double the text, and with no
+// LineLimit (the control's default: a user may paste any length) thirty
+// doublings take gigabytes; once the text passes kLongText characters the
+// clipboard is emptied before every step, as none of the invariants here
+// depends on the text's length.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -16,6 +23,7 @@
 namespace {
 
 SceneHost* host = nullptr;
+constexpr int32_t kLongText = 65536;
 
 void Fail(const char* what) {
   std::fprintf(stderr, "edit invariant broken: %s\n", what);
@@ -71,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const uint32_t kKeys[] = {VK_TAB, VK_ESCAPE, VK_END,    VK_HOME,   VK_LEFT, VK_RIGHT,
                                    VK_UP,  VK_DOWN,   VK_INSERT, VK_DELETE, VK_BACK, VK_RETURN,
                                    'A',    'C',       'V',       'X'};
+  SetClipboardText("");
   auto* edit = new uiEditCtrl;
   edit->Create("edit", 120, 16, nullptr, 0);
   host->Root()->AddChild(edit, 10, 10);
@@ -78,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t i = 0;
   auto next = [&]() -> uint8_t { return i < size ? data[i++] : 0; };
   while (i < size) {
+    if (edit->GetLength() > kLongText) SetClipboardText("");
     const uint8_t op = next();
     switch (op % 8) {
       case 0: {
