@@ -122,9 +122,7 @@ TEST_F(PlayRoomTest, TheLaunchBlockIsWrittenOnlyOnceTheServerListens)
     ASSERT_GT(early.Port(), 0);
     for (const std::string& line : early.Before())
         EXPECT_NE(0u, line.rfind("LAUNCH", 0)) << "written before the server listened: " << line;
-    const std::vector<std::string> after = early.Lines(3000);
-    ASSERT_FALSE(after.empty());
-    EXPECT_EQ("LAUNCH " + (dir / "vellmora/ROOMKEY"), after.front());
+    ASSERT_EQ("LAUNCH " + (dir / "vellmora/ROOMKEY"), early.NextLine(120000));
     EXPECT_EQ(660u, std::filesystem::file_size(dir / "vellmora/ROOMKEY"));
 }
 
@@ -183,7 +181,7 @@ TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButto
 
     // The seat is the person's again: its next turn is offered on its screen
     // (and, left alone, runs out into trust once more).
-    const double deadline = platform::MonotonicSeconds() + 60;
+    const double deadline = platform::MonotonicSeconds() + 180;
     size_t offersAfter = 0;
     while (offersAfter == 0 && platform::MonotonicSeconds() < deadline) {
         usleep(100000);

@@ -239,8 +239,9 @@ class PlayTable:
         if self.trusted == on:
             return
         self.trusted = on
-        self.to_all(GM_TRUST, bytes([self.person, 1 if on else 0]))
+        # Logged first: a test that sees the panel change finds the event.
         self.s.log(event="trust", on=on, why=why)
+        self.to_all(GM_TRUST, bytes([self.person, 1 if on else 0]))
 
     def on_trust_request(self, data):
         """The trust button (on) or the stop-trust button (off)."""

@@ -106,9 +106,10 @@ class RoomServices:
 
     def phrase(self, seat, phrase_id, male):
         """A quick phrase said at the seat: every client plays its voice and
-        shows its bubble."""
-        self.t.stream(VIEW_QUICK_PHRASE, struct.pack("<iii", phrase_id, 1 if male else 0, seat))
+        shows its bubble. Logged first: a test that sees the bubble finds
+        the event."""
         self.s.log(event="phrase", seat=seat, phrase=phrase_id)
+        self.t.stream(VIEW_QUICK_PHRASE, struct.pack("<iii", phrase_id, 1 if male else 0, seat))
 
     def maybe_phrase(self, seat, rng):
         """Now and then a scripted player says a quick phrase; each says one
