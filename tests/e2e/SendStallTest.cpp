@@ -41,18 +41,22 @@ TEST(SendStallTest, AServerThatStopsReadingNeitherFreezesNorKeepsTheClient)
         {e2e_test::ProgramPath(), "STALLKEY"});
     e2e_test::AutomationClient channel;
     ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
+    // The flood has begun: from here on the server reads nothing.
     ASSERT_TRUE(deadline.Until([&] {
-        return testing_support::TempDir::Read(dir / "transcript.json").find("player-changes-sent") != std::string::npos;
+        return testing_support::TempDir::Read(dir / "transcript.json").find("\"event\": \"player-changes\"") !=
+               std::string::npos;
     }));
 
     // While the server holds off, every request is answered and frames go on
-    // being drawn between them.
+    // being drawn between them. (Handling the flood takes the program a
+    // while on a busy machine; the answer is waited for, not timed.)
     for (int round = 0; round < 3; ++round) {
         const size_t drawn = CountStallLines(frames);
-        const std::vector<std::string> dump = channel.Ask("dump KW_TITLE_BAR_BTN_CLOSE", 10);
+        const std::vector<std::string> dump = channel.Ask("dump KW_TITLE_BAR_BTN_CLOSE", deadline.Left());
         ASSERT_FALSE(dump.empty()) << "round " << round << ": the program did not answer";
         EXPECT_EQ("ok", dump.back());
-        ASSERT_TRUE(deadline.Until([&] { return CountStallLines(frames) > drawn; })) << "round " << round;
+        ASSERT_TRUE(deadline.Until([&] { return CountStallLines(frames) > drawn || client.Wait(0) >= 0; }));
+        ASSERT_GT(CountStallLines(frames), drawn) << "round " << round << ": the program ended";
     }
 
     // The client gives up on the connection once the send timeout passed

@@ -487,8 +487,16 @@ def verb_player_changes(s, words):
     the server holds off."""
     count = int(words[0])
     s.log(event="player-changes", count=count)
-    for _ in range(count):
-        s.write(frame(CMD_GAME_TOCLIENT, stream_record(6, struct.pack("<IIB", s.args.bid, s.args.nid, 0)), s.cipher))
+    for sent in range(count):
+        try:
+            s.write(frame(CMD_GAME_TOCLIENT, stream_record(6, struct.pack("<IIB", s.args.bid, s.args.nid, 0)),
+                          s.cipher))
+        except (BrokenPipeError, ConnectionResetError):
+            # The client gave up on the connection before the flood was all
+            # written (what it does once its sends have waited too long):
+            # the next verb sees the connection ended.
+            s.log(event="player-changes-cut", sent=sent)
+            return
     s.log(event="player-changes-sent")
 
 
