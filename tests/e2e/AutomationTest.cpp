@@ -118,6 +118,8 @@ TEST_F(AutomationTest, AnswersRequestsAndClicksThroughTheInputPath)
     EXPECT_EQ(0u, click.rfind("ok ", 0)) << click;
     EXPECT_EQ(0, client->Wait(deadline.Left()));
     EXPECT_FALSE(std::filesystem::exists(socket)) << "the socket goes with the program";
+    // The server has read the leave and the close once it has ended.
+    EXPECT_EQ(0, server->Wait(deadline.Left()));
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     const size_t leave = transcript.find("\"name\": \"CMDT_PLAYERLEAVE\"");
     EXPECT_NE(std::string::npos, leave);
@@ -158,8 +160,7 @@ TEST_F(AutomationTest, TheServerRunsTableVerbsOnTheClientsScreen)
 {
     Start(dir / "channel/vm.sock", "e2e_room_channel.scn");
     EXPECT_EQ(0, client->Wait(deadline.Left()));
-    deadline.Until([&] { return server->Poll() >= 0; });
-    EXPECT_EQ(0, server->Poll()) << testing_support::TempDir::Read(dir / "transcript.json");
+    EXPECT_EQ(0, server->Wait(deadline.Left())) << testing_support::TempDir::Read(dir / "transcript.json");
 }
 
 }  // namespace

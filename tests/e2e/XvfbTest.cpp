@@ -143,6 +143,8 @@ TEST_F(IdleClientOnDisplay, ARealClickAtTheReportedRectangleClosesTheClient)
                       "click", "1"},
                      display->Name()));
     EXPECT_EQ(0, client->Wait(deadline.Left()));
+    // The server has read the leave once it has seen the close and ended.
+    EXPECT_EQ(0, server->Wait(deadline.Left()));
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERLEAVE\""));
 }

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Clock.h"
+
 namespace protocol_test {
 
 inline std::string SourceDir()
@@ -84,6 +86,26 @@ public:
         if (waitpid(pid_, &raw, WNOHANG) == pid_)
             status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128;
         return status_;
+    }
+
+    // The exit status once the server has ended within the time, else -1.
+    // A test reads the transcript after this: the server writes what the
+    // client sent last (a leave, the close) only once it has read it, which
+    // may be after the client itself has ended.
+    int Wait(double seconds)
+    {
+        const double deadline = platform::MonotonicSeconds() + seconds;
+        while (Poll() < 0 && platform::MonotonicSeconds() < deadline)
+            usleep(20000);
+        return Poll();
+    }
+
+    // The next line the server printed after LISTENING, waited for up to
+    // the time given; empty when none came.
+    std::string NextLine(int timeoutMs)
+    {
+        std::string line;
+        return ReadLine(line, timeoutMs) ? line : std::string();
     }
 
     // The lines the server printed after LISTENING, up to its end or the

@@ -31,6 +31,9 @@ TEST(Vellmora, LogsInShowsTheFrameAndLeavesOnClose)
          "VM_LOG_DIR=" + dir.Path()},
         {Program(), "RUNKEY"}, dir.Path(), dir / "transcript.json");
     EXPECT_EQ(0, status);
+    // The server writes the leave, the close and its verdict once it has
+    // read them, which may be after the program has ended.
+    EXPECT_EQ(0, server.Wait(300));
     const std::string transcript = testing_support::TempDir::Read(dir / "transcript.json");
     EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_PLAYERCONNECT\"")) << transcript;
     EXPECT_NE(std::string::npos, transcript.find("\"name\": \"CMDT_CHECKACT\""));
