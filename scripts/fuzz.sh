@@ -15,6 +15,10 @@ if [[ -z "${VM_FUZZ_NO_BUILD:-}" ]]; then
 fi
 if [[ $# -ge 1 ]]; then
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  # AddressSanitizer holds freed memory back (256 MB by default) to catch a
+  # late use of it; over millions of runs that alone nears the ceiling, so a
+  # smaller hold keeps the ceiling a measure of what one input takes.
+  export ASAN_OPTIONS="quarantine_size_mb=32${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
   exe="$(find "$root/build/fuzz" -type f -name "$1" -perm -u+x | head -n1)"
   [[ -n "$exe" ]] || { echo "no fuzz target $1 was built" >&2; exit 2; }
   seeds="$(find "$root/tests" "$root/tools" -type d -path "*/seeds/$1" | head -n1)"

@@ -84,34 +84,41 @@ inline typename V::T Block(typename V::T d, typename V::T s, const Params<V>& p)
   }
 }
 
+// The source alpha of each pixel in both 16-bit halves of its lane: the high
+// byte of each half, moved down, and the upper half copied to the lower.
+template <class V>
+inline typename V::T AlphaPairs(typename V::T s) {
+  constexpr int kUpper = 1 | 1 << 2 | 3 << 4 | 3 << 6;  // halves 1, 1, 3, 3
+  return V::template ShuffleHi16<kUpper>(V::template ShuffleLo16<kUpper>(V::template Srl16<8>(s)));
+}
+
 // Mode 1 with the source's own alpha a = S.a, the form nearly every sprite
 // and glyph is drawn with, on pixels left in place: the (b, r) and (g, a)
 // bytes of each pixel sit in the two 16-bit halves of its lane, so no unpack
-// or pack is needed. D's factor is 255 - a, or 256 where a = 0 (so D comes
-// back exactly); in the alpha half it is 256 with S's factor 0, which keeps
-// D.a. a is the source alpha in each 32-bit lane; e0 and e255 are all ones in
-// the lanes where a is 0 and 255. Pixels of a = 255 take S whole. Without
-// edges the caller knows that no pixel has a = 0 or 255; with opaque false,
-// that none has a = 255. The global-alpha form runs here too, with a the
-// effective alpha a' and e0 the lanes of S.a = 0 (D's factor 256 there, 255
-// where only a' is 0, as the formula has it).
+// or pack is needed, and both pairs take the same factors, a2 = a in both
+// halves for S and 255 - a for D (the alpha half's sum is dropped: D.a is
+// kept). Where a = 0 D's factor is 256, so D comes back exactly; where
+// a = 255 S's factor is 256 and D's 0, so S comes back exactly and the alpha
+// byte is set. e0 and e255 are all ones in the lanes where a is 0 and 255.
+// Without edges the caller knows that no pixel has a = 0 or 255; with opaque
+// false, that none has a = 255. The global-alpha form runs here too, with a
+// the effective alpha a' and e0 the lanes of S.a = 0 (D's factor 256 there,
+// 255 where only a' is 0, as the formula has it).
 template <class V, bool edges, bool opaque = edges>
-inline typename V::T BlendOwnBlock(typename V::T d, typename V::T s, typename V::T a, typename V::T e0,
+inline typename V::T BlendOwnBlock(typename V::T d, typename V::T s, typename V::T a2, typename V::T e0,
                                    typename V::T e255) {
   using T = typename V::T;
   const T lowBytes = V::Set32(0x00FF00FF);
-  const T a2 = V::Or(a, V::template Sll32<16>(a));
-  T invRb = V::Sub16(lowBytes, a2);
-  T invGa = V::Sub16(V::Set32(0x010000FF), a);
-  if constexpr (edges) {
-    invRb = V::Sub16(invRb, e0);
-    invGa = V::Sub16(invGa, e0);
+  T inv = V::Sub16(lowBytes, a2);
+  T alpha = d;
+  if constexpr (edges) inv = V::Sub16(inv, e0);
+  if constexpr (opaque) {
+    a2 = V::Sub16(a2, e255);
+    alpha = V::Or(alpha, e255);
   }
-  const T rb = V::template Srl16<8>(V::Add16(V::Mul16(V::And(s, lowBytes), a2), V::Mul16(V::And(d, lowBytes), invRb)));
-  const T ga = V::Add16(V::Mul16(V::template Srl16<8>(s), a), V::Mul16(V::template Srl16<8>(d), invGa));
-  const T mixed = V::Or(rb, V::AndNot(lowBytes, ga));
-  if constexpr (opaque) return Select<V>(e255, s, mixed);
-  return mixed;
+  const T rb = V::template Srl16<8>(V::Add16(V::Mul16(V::And(s, lowBytes), a2), V::Mul16(V::And(d, lowBytes), inv)));
+  const T ga = V::Add16(V::Mul16(V::template Srl16<8>(s), a2), V::Mul16(V::template Srl16<8>(d), inv));
+  return V::Or(V::Or(rb, V::And(ga, V::Set32(0x0000FF00))), V::And(alpha, V::Set32(static_cast<int>(0xFF000000u))));
 }
 
 }  // namespace

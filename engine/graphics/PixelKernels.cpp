@@ -38,6 +38,8 @@ struct Sse2 {
   static T PackUs16(T a, T b) { return _mm_packus_epi16(a, b); }
   static T AddSat8(T a, T b) { return _mm_adds_epu8(a, b); }
   static T SubSat8(T a, T b) { return _mm_subs_epu8(a, b); }
+  template <int imm> static T ShuffleLo16(T v) { return _mm_shufflelo_epi16(v, imm); }
+  template <int imm> static T ShuffleHi16(T v) { return _mm_shufflehi_epi16(v, imm); }
   // Every alpha byte 255, or 0: bit 3 of each pixel's four mask bits is its alpha byte.
   static bool AllOpaque(T v) { return (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi32(-1))) & 0x8888) == 0x8888; }
   static bool AllClear(T v) { return (_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())) & 0x8888) == 0x8888; }

@@ -45,6 +45,8 @@ struct Avx2 {
   static T PackUs16(T a, T b) { return _mm256_packus_epi16(a, b); }
   static T AddSat8(T a, T b) { return _mm256_adds_epu8(a, b); }
   static T SubSat8(T a, T b) { return _mm256_subs_epu8(a, b); }
+  template <int imm> static T ShuffleLo16(T v) { return _mm256_shufflelo_epi16(v, imm); }
+  template <int imm> static T ShuffleHi16(T v) { return _mm256_shufflehi_epi16(v, imm); }
   static bool AllOpaque(T v) { return _mm256_testc_si256(v, _mm256_set1_epi32(static_cast<int>(0xFF000000u))) != 0; }
   static bool AllClear(T v) { return _mm256_testz_si256(v, _mm256_set1_epi32(static_cast<int>(0xFF000000u))) != 0; }
   static bool AnySet(T m) { return _mm256_testz_si256(m, m) == 0; }

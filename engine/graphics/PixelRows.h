@@ -139,12 +139,12 @@ template <class V>
 inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
   using T = typename V::T;
   constexpr int W = V::kPixels;
-  const T zero = V::Zero(), c255 = V::Set32(255);
+  const T zero = V::Zero(), c255 = V::Set32(0x00FF00FF);
   int i = 0;
   if constexpr (W == 4) {
     while (i + 2 * W <= n) {
       const T s0 = V::Load(s + i), s1 = V::Load(s + i + W);
-      const T a0 = V::template Srl32<24>(s0), a1 = V::template Srl32<24>(s1);
+      const T a0 = AlphaPairs<V>(s0), a1 = AlphaPairs<V>(s1);
       const T z0 = V::Eq32(a0, zero), f0 = V::Eq32(a0, c255), z1 = V::Eq32(a1, zero), f1 = V::Eq32(a1, c255);
       const int kinds = V::Kinds2(z0, z1, f0, f1);
       if (kinds == 0) {
@@ -167,7 +167,7 @@ inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
   }
   while (i + W <= n) {
     const T sv = V::Load(s + i);
-    const T a = V::template Srl32<24>(sv);
+    const T a = AlphaPairs<V>(sv);
     const T e0 = V::Eq32(a, zero), e255 = V::Eq32(a, c255);
     const int kinds = V::Kinds(e0, e255);
     if (kinds == 0) {
@@ -186,7 +186,7 @@ inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
   }
   if (i < n) {
     Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) {
-      const T sv = V::Load(sp), a = V::template Srl32<24>(sv);
+      const T sv = V::Load(sp), a = AlphaPairs<V>(sv);
       V::Store(dp, BlendOwnBlock<V, true>(V::Load(dp), sv, a, V::Eq32(a, zero), V::Eq32(a, c255)));
     });
   }
@@ -213,7 +213,7 @@ void RunRect(const Span& sp, uint32_t g, Color32 colour) {
     const auto faded = [&](T dv, T sv) {
       const T sa = V::template Srl32<24>(sv);
       const T ap = V::template Srl32<8>(V::Mul16(V::Add32(sa, one), g32));
-      return BlendOwnBlock<V, true, false>(dv, sv, ap, V::Eq32(sa, zero), zero);
+      return BlendOwnBlock<V, true, false>(dv, sv, V::Or(ap, V::template Sll32<16>(ap)), V::Eq32(sa, zero), zero);
     };
     ForEachRow<V>(sp, [&](uint32_t* d, const uint32_t* s, int n) { RunBlocks<V, Whole::None>(d, s, n, zero, faded); });
     return;

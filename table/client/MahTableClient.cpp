@@ -36,6 +36,7 @@ MahTableClient::~MahTableClient() = default;
 bool MahTableClient::Init(TableHost* host)
 {
     host_ = host;
+    shownRows_.Clear();
     logic_.reset(creator_ ? creator_() : nullptr);
     LogVersions();
     commands_.SetHost(IsReady() ? host_ : nullptr);

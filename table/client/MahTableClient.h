@@ -10,6 +10,7 @@
 #include "mahjong/rules/MahMeld.h"
 #include "table/client/GameRecords.h"
 #include "table/client/MahTableAux.h"
+#include "table/client/ShownTileRows.h"
 #include "table/client/TableHost.h"
 #include "table/client/UiCommandSender.h"
 #include "table/client/logic/LogicTypes.h"
@@ -286,6 +287,9 @@ class MahTableClient {
     std::unique_ptr<MahLogicClient> logic_;
     TableHost* host_ = nullptr;
     UiCommandSender commands_;
+    // The discard, flower and wall rows as last ordered, so that a refresh
+    // of an unchanged row sends nothing.
+    ShownTileRows shownRows_;
     uint8_t sendBuffer_[2048] = {};
     uint16_t sendLength_ = 0;
 };

@@ -40,6 +40,8 @@ int MahTableClient::OnTableRefresh(const void*, size_t)
 {
     if (!IsReady() || GetTableState()->GetMakeHandStage() == 0)
         return 0;
+    // The server asks for the whole table again: every row is ordered anew.
+    shownRows_.Clear();
     ShowWalls(1);
     ShowPlayerTiles(AllSeats(), 1);
     ShowDiscards(AllSeats(), 1);

@@ -145,19 +145,30 @@ void MahTableClient::ShowSeatList(int16_t view, int show, const char* stem, bool
     ForSeats(view, [&](int16_t v) {
         std::string keyword = SeatKeyword(stem, v);
         if (!show) {
+            shownRows_.Forget(keyword);
             commands_.ShowControl(keyword, 0, 0);
             return;
         }
         TileList tiles;
-        if (discards) {
+        if (discards)
             GetTableState()->GetDiscardsOnTable(ToServerSeat(v), tiles);
-            commands_.SetOutDirection(keyword, v);
-        } else {
+        else
             GetTableState()->GetSeatFlowers(ToServerSeat(v), tiles);
-        }
-        commands_.SetOutTiles(keyword, TilesToEntries(tiles));
+        // The flowers keep the direction the layout gave them.
+        const int32_t direction = discards ? v : -1;
+        std::vector<PackedTile> entries = TilesToEntries(tiles);
+        GUI* control = host_->FindControl("GV", keyword.c_str());
+        if (shownRows_.Stands(keyword, control, direction, entries))
+            return;
+        if (discards)
+            commands_.SetOutDirection(keyword, v);
+        const bool ordered = commands_.SetOutTiles(keyword, entries);
         commands_.ShowControl(keyword, 1, 0);
         host_->LayoutControl("GV", keyword.c_str());
+        if (ordered)
+            shownRows_.Remember(keyword, control, direction, std::move(entries));
+        else
+            shownRows_.Forget(keyword);
     });
 }
 
@@ -171,13 +182,22 @@ void MahTableClient::ShowWall(int16_t view, const TileList& tiles, int show)
         return;
     std::string keyword = SeatKeyword("KW_WALL_MAH_", view);
     if (!show) {
+        shownRows_.Forget(keyword);
         commands_.ShowControl(keyword, 0, 0);
         return;
     }
+    std::vector<PackedTile> entries = TilesToEntries(tiles);
+    GUI* control = host_->FindControl("GV", keyword.c_str());
+    if (shownRows_.Stands(keyword, control, view, entries))
+        return;
     commands_.SetWallDirection(keyword, view);
-    commands_.SetWallTiles(keyword, TilesToEntries(tiles));
+    const bool ordered = commands_.SetWallTiles(keyword, entries);
     commands_.ShowControl(keyword, 1, 0);
     host_->LayoutControl("GV", keyword.c_str());
+    if (ordered)
+        shownRows_.Remember(keyword, control, view, std::move(entries));
+    else
+        shownRows_.Forget(keyword);
 }
 
 void MahTableClient::ShowWalls(int show)

@@ -200,6 +200,47 @@ TEST_P(BlendDifferential, MatchesReferenceOnArtAtEveryWidthAndOffset) {
   }
 }
 
+// The run shortcuts of the own-alpha and faded blends at their edges: a run
+// of one alpha (0, 1, 254, 255) of 3, 4, 5, 8 or 9 pixels, starting at every
+// offset within two vectors, amid pixels of a middling alpha or of the
+// opposite extreme, with 0 to 3 pixels after it (rows ending inside a vector).
+TEST(BlendDifferential, RunsOfOneAlphaAtEveryStartAndTail) {
+  const pixel::SimdLevel initial = pixel::ActiveSimd();
+  std::mt19937 rng(2024);
+  for (pixel::SimdLevel level : Levels()) {
+    SCOPED_TRACE(level == pixel::SimdLevel::Avx2 ? "AVX2" : "SSE2");
+    ASSERT_TRUE(pixel::UseSimd(level));
+    for (uint32_t runAlpha : {0u, 1u, 254u, 255u}) {
+      for (uint32_t aroundAlpha : {128u, 255u - runAlpha}) {
+        for (int run : {3, 4, 5, 8, 9}) {
+          for (int start = 0; start < 16; ++start) {
+            for (int after = 0; after <= 3; ++after) {
+              for (uint32_t g : {255u, 200u}) {
+                const int w = start + run + after;
+                Bitmap src(w, 1, 0), dst(w, 1, 0);
+                for (int x = 0; x < w; ++x) {
+                  const uint32_t a = x >= start && x < start + run ? runAlpha : aroundAlpha;
+                  src.Row(0)[x] = a << 24 | (rng() & 0xFFFFFF);
+                  dst.Row(0)[x] = rng();
+                }
+                std::vector<uint32_t> before(dst.Row(0), dst.Row(0) + w);
+                ASSERT_EQ(dst.BlendAlpha(0, 0, src, 0, 0, w, 1, static_cast<uint8_t>(g)), 1);
+                for (int x = 0; x < w; ++x) {
+                  const uint32_t s = src.Row(0)[x];
+                  const uint32_t want = g == 255 ? ref::BlendOwn(before[x], s) : ref::BlendGlobal(before[x], s, g);
+                  ASSERT_EQ(dst.Row(0)[x], want) << "run of " << run << " alpha " << runAlpha << " amid " << aroundAlpha
+                                                 << " from " << start << " width " << w << " g " << g << " at " << x;
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  pixel::UseSimd(initial);
+}
+
 // The keyed writes compare whole vectors with the key: every width, odd x,
 // sources whose rows start off the pixel grid, and the in-place form.
 TEST(BlendDifferential, KeyedWritesMatchTheRuleAtEveryWidth) {

@@ -67,9 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 11: Read<PlayerRecord>(body, ReadPlayerRecord); break;
     case 12: Read<GameStreamRecord>(body, ReadGameStreamRecord); break;
     default: {
-        // A framework message through the router, with a game GUI or without.
-        static protocol_test::RecordingClient client;
-        static protocol_test::RecordingGame game;
+        // A framework message through the router, with a game GUI or without;
+        // a fresh client and game for each input, whose records of what was
+        // called would otherwise pile up over millions of runs.
+        protocol_test::RecordingClient client;
+        protocol_test::RecordingGame game;
         client.game = (data[0] & 16) ? &game : nullptr;
         const uint16_t subId = static_cast<uint16_t>(data[0] >> 5 == 7 && size > 1 ? data[1] : data[0] % 20);
         client.PacketFromServer(subId, body.data(), static_cast<uint16_t>(std::min<size_t>(body.size(), 3072)));
