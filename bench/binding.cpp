@@ -3,7 +3,6 @@
 // headless window with warm resources: loading it, unloading it, laying the
 // root out again and finding the last control from the root.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -14,6 +13,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "platform/Backend.h"
 #include "platform/MessageQueue.h"
+#include "tests/support/TempDir.h"
 #include "ui/binding/ControlLibrary.h"
 
 namespace {
@@ -46,14 +46,7 @@ class Section {
     platform::SelectBackend("headless");
     StartGraphics();
     GetResourceManager().Init();
-    char name[] = "/tmp/vm-binding-bench-XXXXXX";
-    const int fd = mkstemp(name);
-    path_ = name;
-    const std::string text = MakeLayout();
-    if (fd >= 0) {
-      (void)!write(fd, text.data(), text.size());
-      close(fd);
-    }
+    path_ = dir_.Write("Bench.xml", MakeLayout());
     wnd_.Create("bench", 1024, 738, 0x1601, nullptr);
     host_ = new GUI;
     host_->Create("host", 1024, 738, nullptr, 0);
@@ -63,7 +56,6 @@ class Section {
     lib_.Unload();
     wnd_.Destroy();
     platform::GetMessageQueue().Reset();
-    unlink(path_.c_str());
   }
   int Load() { return lib_.Load(path_.c_str(), "BENCH", host_); }
   // Deletes what the last unload queued.
@@ -72,6 +64,7 @@ class Section {
   ControlLibrary lib_;
 
  private:
+  testing_support::TempDir dir_;  // the layout's folder, removed with the section
   std::string path_;
   BaseWnd wnd_;
   GUI* host_ = nullptr;

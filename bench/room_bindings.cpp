@@ -6,11 +6,11 @@
 // at most 10 ms), unloading it, and a resize of the menu, which lays the
 // whole section out again (goal: at most 1 ms).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <string>
 
 #include "engine/gui/GUI.h"
+#include "tests/support/TempDir.h"
 #include "tools/ui_gallery/SceneHost.h"
 #include "ui/binding/ControlLibrary.h"
 
@@ -58,17 +58,12 @@ const char kSection[] =
 struct Stage {
   SceneHost host;
   ControlLibrary lib;
+  testing_support::TempDir dir;  // the section's folder, removed with the stage
   std::string path;
   bool ok = false;
   Stage() {
-    char name[] = "/tmp/vm-room-bench-XXXXXX";
-    const int fd = mkstemp(name);
-    path = name;
-    if (fd >= 0) {
-      ok = write(fd, kSection, sizeof kSection - 1) == static_cast<ssize_t>(sizeof kSection - 1);
-      close(fd);
-    }
-    ok = ok && host.Open(1024, 738);
+    path = dir.Write("Room.xml", kSection);
+    ok = !dir.Path().empty() && host.Open(1024, 738);
     // Warm the resources and the pools once.
     ok = ok && lib.Load(path.c_str(), "ROOM", host.Root()) == 1;
     lib.Unload();
@@ -77,7 +72,6 @@ struct Stage {
   ~Stage() {
     lib.Unload();
     host.Close();
-    unlink(path.c_str());
   }
 };
 
