@@ -129,6 +129,7 @@ void BM_LoopbackLatency(benchmark::State& state)
 {
     setenv("VM_CIPHER_KEY", "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", 1);
     setenv("VM_CIPHER_IV", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf", 1);
+    setenv("VM_SOURCE_DIR", VM_SOURCE_ROOT, 0);  // the server's script, unless pointed elsewhere
     std::vector<int64_t> all;
     for (auto _ : state) {
         TableServerProcess server("latency.scn", "/dev/null",

@@ -1,5 +1,6 @@
 // Blits from a source bitmap (copy, the four blend modes) and the tiled blits.
 #include <algorithm>
+#include <memory>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Clip.h"
@@ -33,6 +34,36 @@ int Blit(Bitmap& dst, int32_t dx, int32_t dy, const Bitmap& src, int32_t sx, int
   return 1;
 }
 
+// Cells narrower or flatter than this are blitted in blocks of many.
+constexpr int32_t kFewPixels = 16;
+constexpr int32_t kBlockSide = 512;
+
+// This thread's block of across x down copies of the cell (sx, sy, w, h) of
+// src, at its top left (kept from call to call); src itself when no block
+// can be had.
+const Bitmap* RepeatedCells(const Bitmap& src, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t across,
+                            int32_t down) {
+  thread_local std::unique_ptr<Bitmap> block;
+  const int32_t bw = w * across, bh = h * down;
+  if (!block || block->Width() < bw || block->Height() < bh) {
+    try {
+      block = std::make_unique<Bitmap>(std::max(bw, block ? block->Width() : 0),
+                                       std::max(bh, block ? block->Height() : 0), 0);
+    } catch (const BitmapException&) {
+      block.reset();
+      return &src;
+    }
+  }
+  for (int32_t r = 0; r < h; ++r) {
+    uint32_t* row = block->Row(r);
+    pixel::CopyRow(row, src.Row(sy + r) + sx, w);
+    // Doubling: each copy repeats all the cells laid so far.
+    for (int32_t done = w; done < bw; done *= 2) pixel::CopyRow(row + done, row, std::min(done, bw - done));
+  }
+  for (int32_t r = h; r < bh; ++r) pixel::CopyRow(block->Row(r), block->Row(r - h), bw);
+  return block.get();
+}
+
 using AlphaBlit = int (Bitmap::*)(int32_t, int32_t, const Bitmap&, int32_t, int32_t, int32_t, int32_t, uint8_t);
 
 int Tile(Bitmap& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Bitmap& src, int32_t tx, int32_t ty,
@@ -50,13 +81,33 @@ int Tile(Bitmap& dst, int32_t x, int32_t y, int32_t w, int32_t h, const Bitmap& 
   // Only the cells that meet the area; the others would be skipped anyway.
   const int64_t c0 = (area.left - int64_t{x}) / cellW, c1 = std::min(cols, (area.right - int64_t{x} + cellW - 1) / cellW);
   const int64_t r0 = (area.top - int64_t{y}) / cellH, r1 = std::min(rows, (area.bottom - int64_t{y} + cellH - 1) / cellH);
-  for (int64_t row = r0; row < r1; ++row) {
-    for (int64_t col = c0; col < c1; ++col) {
-      const Rect cell = MakeRect(static_cast<int32_t>(x + col * cellW), static_cast<int32_t>(y + row * cellH), cellW, cellH);
-      const Rect part = IntersectRect(cell, area);
+  // Narrow or flat cells (a shadow's 4-pixel piece along a row) are laid
+  // out side by side in a block first, so that one blit covers many cells
+  // instead of a few pixels each; every pixel still takes the same source
+  // pixel through the same kernel.
+  int64_t across = c1 - c0 > 1 && cellW < kFewPixels ? std::min<int64_t>(c1 - c0, kBlockSide / cellW) : 1;
+  int64_t down = r1 - r0 > 1 && cellH < kFewPixels ? std::min<int64_t>(r1 - r0, kBlockSide / cellH) : 1;
+  const Bitmap* from = &src;
+  int32_t fromX = tx, fromY = ty;
+  // (Not from a tile outside its bitmap, which the blits clip, nor from the
+  // bitmap drawn into, whose pixels change as the cells are drawn.)
+  const bool inside = tx >= 0 && ty >= 0 && tx + cellW <= src.Width() && ty + cellH <= src.Height() && &src != &dst;
+  if (across * down > 1 && inside && across * cellW <= kBlockSide && down * cellH <= kBlockSide)
+    from = RepeatedCells(src, tx, ty, cellW, cellH, static_cast<int32_t>(across), static_cast<int32_t>(down));
+  if (from != &src) {
+    fromX = fromY = 0;
+  } else {
+    across = down = 1;
+  }
+  const int32_t blockW = static_cast<int32_t>(across * cellW), blockH = static_cast<int32_t>(down * cellH);
+  for (int64_t row = r0; row < r1; row += down) {
+    for (int64_t col = c0; col < c1; col += across) {
+      const Rect block =
+          MakeRect(static_cast<int32_t>(x + col * cellW), static_cast<int32_t>(y + row * cellH), blockW, blockH);
+      const Rect part = IntersectRect(block, area);
       if (part.IsEmpty()) continue;
-      (dst.*blit)(part.left, part.top, src, tx + (part.left - cell.left), ty + (part.top - cell.top), part.Width(),
-                  part.Height(), alpha);
+      (dst.*blit)(part.left, part.top, *from, fromX + (part.left - block.left), fromY + (part.top - block.top),
+                  part.Width(), part.Height(), alpha);
     }
   }
   return 1;

@@ -128,6 +128,12 @@ class GUI {
   int SetIgnoreChildren(int on) { return SetFlag(kGuiIgnoreChildren, on); }
   int SetCustomRegion(int on) { return SetFlag(kGuiCustomRegion, on); }
   int SetTicked(int on) { return SetFlag(kGuiTicked, on); }
+  // Set by a GUI while its OnDraw draws its children's pixels itself and
+  // answers 0, its painted area (ClipToVisible) covering every pixel they
+  // show: preparing it for a redraw then leaves its children alone (they are
+  // prepared when they are walked again).
+  int SetCoversChildren(int on) { return SetFlag(kGuiCoversChildren, on); }
+  int CoversChildren() const { return (props_->flags & kGuiCoversChildren) != 0; }
   int SetDraggable(int on) { return SetFlag(kGuiDraggable, on); }
   int SetStretched(int on);
   int Show(int visible);
@@ -232,6 +238,17 @@ class GUI {
   void RestartAnimation(int32_t loops, int32_t step, int mute);
   void StopAnimation();
   void SetAnimationAlpha(int32_t alpha, int32_t mode, int32_t frame);
+  // What the default OnDraw draws for a GUI whose window position is (x, y):
+  // the current frame's region and destination, the frame's blend mode (0:
+  // the surface's), and whether the GUI stretches or clips the image or its
+  // animation plays on. False without a frame.
+  struct DrawnImage {
+    TextureRegion region;
+    Rect destination;
+    int32_t blendMode = 0;
+    bool stretched = false, clipped = false, playing = false;
+  };
+  bool GetDrawnImage(int32_t x, int32_t y, DrawnImage* out) const;
 
   // Delivers the window's current mouse message to this GUI.
   int DispatchMouse();
@@ -253,6 +270,7 @@ class GUI {
   void SetShellOfSubtree(GuiShell* shell);
   void UpdateWindowPos();
   void Prepare();
+  void PrepareChildren();
   void RunTraversal(bool draw, float elapsed);
   void FreeDeferred();
   void ApplyMoveStep();

@@ -205,6 +205,18 @@ bool GUI::AnimationDestination(int32_t x, int32_t y, int32_t width, int32_t heig
   return true;
 }
 
+bool GUI::GetDrawnImage(int32_t x, int32_t y, DrawnImage* out) const {
+  const AnimationPlayer* player = props_->player;
+  if (!AnimationDestination(x, y, props_->width, props_->height, &out->destination)) return false;
+  const PlayerFrame* frame = player->GetCurrentFrame();
+  out->region = frame->region;
+  out->blendMode = frame->blendMode >= 1 && frame->blendMode <= 4 ? frame->blendMode : 0;
+  out->stretched = IsStretched() != 0;
+  out->clipped = player->IsClipped() != 0;
+  out->playing = player->GetLeft() != 0 && !player->IsStopped();
+  return true;
+}
+
 int GUI::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
   AnimationPlayer* player = props_->player;
   Rect destination;

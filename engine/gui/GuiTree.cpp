@@ -19,6 +19,19 @@ std::deque<GUI*>::const_iterator Find(const std::deque<GUI*>& list, const GUI* g
 thread_local std::deque<std::vector<GUI*>> t_walks;
 thread_local size_t t_walkDepth = 0;
 
+std::vector<GUI*>& CurrentLevelList() {
+  if (t_walks.size() <= t_walkDepth) t_walks.emplace_back();
+  return t_walks[t_walkDepth];
+}
+
+// Holds the current level's list for the time of a walk.
+struct WalkLevel {
+  WalkLevel() { ++t_walkDepth; }
+  ~WalkLevel() { --t_walkDepth; }
+  WalkLevel(const WalkLevel&) = delete;
+  WalkLevel& operator=(const WalkLevel&) = delete;
+};
+
 }  // namespace
 
 int GUI::Join() {
@@ -257,12 +270,19 @@ void GUI::Prepare() {
     else
       ClipToVisible(GetWindowRect(), nullptr, 0);
   }
+  if (!CoversChildren()) PrepareChildren();
+}
+
+void GUI::PrepareChildren() {
   const std::deque<GUI*>& walk = props_->changeCount > 0 ? props_->children : props_->snapshot;
-  // A vector, not a deque: it allocates nothing for the many controls
-  // without a pending child (a deque allocates as soon as it exists).
-  std::vector<GUI*> pending;
+  // The pending children are gathered first, into this thread's list of
+  // the nesting level (kept from frame to frame, so nothing is allocated).
+  std::vector<GUI*>& pending = CurrentLevelList();
+  pending.clear();
   for (GUI* c : walk)
     if (c->IsRedrawPending()) pending.push_back(c);
+  if (pending.empty()) return;
+  const WalkLevel level;
   for (GUI* c : pending) c->Prepare();
 }
 
@@ -283,13 +303,9 @@ void GUI::RunTraversal(bool draw, float elapsed) {
   }
   // Walk a copy: a child's own traversal may take a new snapshot of ours only
   // through a restack, which increments our count for the next frame.
-  if (t_walks.size() <= t_walkDepth) t_walks.emplace_back();
-  std::vector<GUI*>& walk = t_walks[t_walkDepth];
+  std::vector<GUI*>& walk = CurrentLevelList();
   walk.assign(props_->snapshot.begin(), props_->snapshot.end());
-  struct Level {
-    Level() { ++t_walkDepth; }
-    ~Level() { --t_walkDepth; }
-  } level;
+  const WalkLevel level;
   for (GUI* c : walk) {
     // A child removed with the destroy flag during this walk is still alive
     // (deferred); one removed without it belongs to its remover now.

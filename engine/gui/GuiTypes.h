@@ -12,6 +12,7 @@ enum GuiFlags : uint8_t {
   kGuiCustomRegion = 0x10,    // HitTestRegion is asked
   kGuiStretched = 0x20,       // bound animation repeated over the GUI's size
   kGuiDraggable = 0x40,
+  kGuiCoversChildren = 0x80,  // painted area covers the children's pixels (see SetCoversChildren)
 };
 constexpr uint8_t kGuiInitialFlags = kGuiVisible | kGuiTicked | kGuiEnabled;
 

@@ -158,6 +158,56 @@ TEST(PixelOps, TilingRepeatsAndCutsTheLastTile) {
   EXPECT_EQ(untouched.TileBlend(0, 0, 25, 10, tile, 0, 0, 10, 10, 255, &away), 0);
 }
 
+// Tiling draws each cell as one blit of the cell's part would, whatever the
+// cell's size: narrow and flat cells (drawn in blocks of many), blocks cut
+// by the clip or the block limit, and a tile reaching past its bitmap.
+TEST(PixelOps, TilingGivesTheCellByCellPixels) {
+  Bitmap src(40, 40, 0);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      src.Row(y)[x] = (static_cast<uint32_t>((x * 37 + y * 11) % 256) << 24) | static_cast<uint32_t>(x * 5 + y * 3001);
+  struct Row {
+    int32_t x, y, w, h, tx, ty, tw, th;
+    Rect clip;  // empty: none
+    uint8_t alpha;
+    bool add;
+  } rows[] = {
+      {2, 3, 300, 6, 1, 2, 4, 6, {}, 255, false},         // a shadow's piece along a row
+      {1, 1, 6, 300, 0, 5, 6, 3, {}, 255, false},         // and down a column
+      {0, 0, 290, 270, 3, 3, 3, 3, {5, 4, 250, 223}, 255, false},  // both, the clip starting inside cells
+      {0, 0, 600, 2, 0, 0, 4, 2, {}, 255, false},         // wider than one block: 512 of 600
+      {0, 0, 517, 3, 0, 0, 15, 3, {}, 200, false},        // the widest cell drawn in blocks, global alpha
+      {0, 0, 96, 3, 0, 0, 16, 3, {}, 255, false},         // the first width drawn cell by cell
+      {0, 0, 60, 30, 38, 0, 4, 5, {}, 255, false},        // a tile reaching past its bitmap's edge
+      {4, 0, 200, 9, 2, 2, 5, 4, {}, 90, true},           // another mode
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << r.w << "x" << r.h << " of " << r.tw << "x" << r.th);
+    Bitmap got(620, 310, 0xFF336699u), want(620, 310, 0xFF336699u);
+    const Rect* clip = r.clip.IsEmpty() ? nullptr : &r.clip;
+    if (r.add)
+      got.TileAdd(r.x, r.y, r.w, r.h, src, r.tx, r.ty, r.tw, r.th, r.alpha, clip);
+    else
+      got.TileBlend(r.x, r.y, r.w, r.h, src, r.tx, r.ty, r.tw, r.th, r.alpha, clip);
+    const Rect whole{r.x, r.y, r.x + r.w, r.y + r.h};
+    const Rect area = clip ? IntersectRect(whole, *clip) : whole;
+    for (int32_t cy = r.y; cy < r.y + r.h; cy += r.th)
+      for (int32_t cx = r.x; cx < r.x + r.w; cx += r.tw) {
+        const Rect part = IntersectRect({cx, cy, cx + r.tw, cy + r.th}, area);
+        if (part.IsEmpty()) continue;
+        const int32_t sx = r.tx + part.left - cx, sy = r.ty + part.top - cy;
+        if (r.add)
+          want.AddAlpha(part.left, part.top, src, sx, sy, part.Width(), part.Height(), r.alpha);
+        else
+          want.BlendAlpha(part.left, part.top, src, sx, sy, part.Width(), part.Height(), r.alpha);
+      }
+    int wrong = 0;
+    for (int32_t y = 0; y < 310; ++y)
+      for (int32_t x = 0; x < 620; ++x) wrong += got.Row(y)[x] != want.Row(y)[x] ? 1 : 0;
+    EXPECT_EQ(0, wrong);
+  }
+}
+
 TEST(PixelOps, RawWriteFlipsWhileCopyingAndKeepsTheSource) {
   const uint8_t rows24[2][8] = {{1, 2, 3, 4, 5, 6, 0, 0}, {7, 8, 9, 10, 11, 12, 0, 0}};
   uint8_t copy[2][8];

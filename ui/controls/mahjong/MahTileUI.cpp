@@ -1,5 +1,6 @@
 #include "ui/controls/mahjong/MahTileUI.h"
 
+#include "engine/graphics/Surface.h"
 #include "ui/controls/mahjong/MahArtConfig.h"
 #include "ui/controls/mahjong/MahWidgetArt.h"
 #include "ui/controls/mahjong/WidgetPool.h"
@@ -17,6 +18,38 @@ int MahTileUI::OnCreate(int32_t, int32_t) {
   if (!face_ && !(face_ = MakePlainChild(this, "麻将花色", nullptr))) return 0;
   if (!joker_ && !(joker_ = MakePlainChild(this, "财神标志", nullptr))) return 0;
   return 1;
+}
+
+int MahTileUI::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
+  const int answer = GUI::OnDraw(x, y, width, height);
+  if (!answer) return 0;
+  GUI* layers[MahTileComposite::kMaxLayers];
+  size_t count = 0;
+  bool fits = true;
+  ForEachChild([&](GUI* c) {
+    if (count < MahTileComposite::kMaxLayers)
+      layers[count++] = c;
+    else
+      fits = false;
+  });
+  Rect drawn;
+  bool remade = false;
+  if (fits && !translucent_ && composite_.Draw(layers, count, x, y, &drawn, &remade)) {
+    // The tile's painted area takes in the composite, so that preparing the
+    // tile marks all it shows; the layers are then neither walked nor
+    // prepared while it is drawn this way. A new image, or the first after
+    // drawing the layers (which may have changed since), is marked for redraw.
+    ClipToVisible(UnionRect(GetWindowRect(), drawn), nullptr, remade || !CoversChildren() ? 1 : 0);
+    SetCoversChildren(1);
+    return 0;
+  }
+  if (CoversChildren()) {
+    // Back to the layers: the composite's area is drawn again.
+    SetCoversChildren(0);
+    const Rect painted = GetPaintedArea();
+    if (ISurface* surface = GetSurface()) surface->InvalidateRect(&painted, nullptr);
+  }
+  return answer;
 }
 
 int MahTileUI::OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam) {

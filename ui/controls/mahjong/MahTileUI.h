@@ -1,12 +1,14 @@
 #pragma once
 // One tile on screen: three stacked layers (the body, the face and the
 // wild-tile marker) whose strips, frames and offsets come from the tile art
-// of its group and gather, and whose content is one MahTileEntry. Every tile
+// of its group and gather, and whose content is one MahTileEntry. A plain
+// tile is drawn from one composed image of its layers (MahTileComposite). Every tile
 // widget takes its tiles from the pool below. A tile reports the plain GUI
 // class, so kind tests do not tell it from a plain control.
 #include <cstdint>
 
 #include "engine/gui/GUI.h"
+#include "ui/controls/mahjong/MahTileComposite.h"
 #include "ui/controls/mahjong/MahTileTypes.h"
 
 class MahTileUI : public GUI {
@@ -16,6 +18,9 @@ class MahTileUI : public GUI {
   ~MahTileUI() override = default;
 
   int OnCreate(int32_t width, int32_t height) override;
+  // Draws the layers from the tile's composite where that gives the same
+  // pixels (their children are then not walked), else in turn.
+  int OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) override;
   // A tile never reports the end of a glide.
   void OnMoveEnd() override {}
   int OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam) override;
@@ -52,6 +57,7 @@ class MahTileUI : public GUI {
   const struct MahGatherRecord* bound_ = nullptr;
   MahTileEntry entry_;
   bool translucent_ = false;
+  MahTileComposite composite_;
 };
 
 // A tile from the pool (the one released longest ago), else a new one;

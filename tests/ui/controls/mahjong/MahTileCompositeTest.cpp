@@ -1,0 +1,135 @@
+// A tile drawn from its composed image: the pixels of its layers drawn in
+// turn, and an image made again whenever the tile's look changes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/headless/HeadlessPresent.h"
+#include "tests/ui/controls/mahjong/TileFixture.h"
+#include "ui/controls/mahjong/MahTileComposite.h"
+
+namespace {
+
+using testing_support::Tile;
+
+constexpr uint8_t kCompositeBack = 114;
+constexpr int32_t kTwinX = 300, kTwinY = 200;
+
+class MahTileCompositeTest : public testing_support::TileFixture {
+ protected:
+  std::vector<uint32_t> Frame() {
+    platform::headless::Framebuffer fb;
+    EXPECT_TRUE(platform::headless::GetFramebuffer(host.Window(), fb));
+    width_ = fb.width;
+    return fb.pixels;
+  }
+  uint32_t At(const std::vector<uint32_t>& frame, int32_t x, int32_t y) const {
+    return frame[static_cast<size_t>(y) * width_ + x];
+  }
+  // Plain layers set up as the tile's are now (image, frame, place, alpha,
+  // shown), drawn in turn at (kTwinX, kTwinY): what the tile must show.
+  GUI* MakeTwin(MahTileUI* t) {
+    GUI* twin = new GUI;
+    EXPECT_EQ(1, twin->Create("twin", t->GetWidth(), t->GetHeight(), nullptr, 0));
+    EXPECT_EQ(1, host.Root()->AddChild(twin, kTwinX, kTwinY));
+    for (GUI* layer : {t->BlockLayer(), t->FaceLayer(), t->JokerLayer()}) {
+      GUI* copy = new GUI;
+      EXPECT_EQ(1, copy->Create("layer", 1, 1, nullptr, 0));
+      EXPECT_EQ(1, twin->AddChild(copy, layer->GetX(), layer->GetY()));
+      if (layer->GetFrameCount() > 0) {
+        EXPECT_EQ(1, copy->SetAnimation(layer->GetResourceName(), 0, 0, 1));
+        const int32_t frame = layer->GetCurrentFrameIndex();
+        copy->SetAnimationFrame(frame, 1, 1);
+        copy->SetAnimationAlpha(layer->GetAnimationFrame(frame)->alpha, 0, -1);
+      }
+      copy->Show(layer->IsVisible());
+    }
+    twin->Show(t->IsVisible());
+    return twin;
+  }
+  // The tile's area (and a margin) against the twin's, pixel by pixel.
+  void ExpectSameAsTwin(MahTileUI* t) {
+    const std::vector<uint32_t> frame = Frame();
+    const GuiPoint at = t->GetWindowPos();
+    int wrong = 0;
+    for (int32_t y = -3; y < t->GetHeight() + 3; ++y)
+      for (int32_t x = -3; x < t->GetWidth() + 3; ++x)
+        wrong += At(frame, at.x + x, at.y + y) != At(frame, kTwinX + x, kTwinY + y) ? 1 : 0;
+    EXPECT_EQ(0, wrong) << "pixels unlike the layers drawn in turn";
+  }
+  int32_t width_ = 0;
+};
+
+// Each row changes one thing about a drawn tile; the change must show, the
+// tile must match plain layers drawn in turn, be drawn composed or not as
+// the row says, and make its image again exactly when its look changed. A
+// redraw of the whole window afterwards makes no image and shows the same.
+TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
+  using Step = std::function<void(MahTileUI*)>;
+  struct Row {
+    const char* name;
+    Step before, change;
+    bool shows, composed;
+    uint64_t made;
+  } rows[] = {
+      {"face", {}, [](MahTileUI* t) { t->SetTile(Tile(0x35), 1); }, true, true, 1},
+      {"alternate set", {}, [](MahTileUI* t) { t->SetTile(Tile(0x11, 1), 1); }, true, true, 1},
+      {"face down", {}, [](MahTileUI* t) { t->SetTile(Tile(kCompositeBack), 1); }, true, true, 1},
+      {"face up again", [](MahTileUI* t) { t->SetTile(Tile(kCompositeBack), 1); },
+       [](MahTileUI* t) { t->SetTile(Tile(0x11), 1); }, true, true, 1},
+      {"translucent", {}, [](MahTileUI* t) { t->SetAlpha(128, 0, -1); }, true, false, 0},
+      // The opaque look is the one composed before: its image still serves.
+      {"opaque again", [](MahTileUI* t) { t->SetAlpha(128, 0, -1); }, [](MahTileUI* t) { t->MakeOpaque(); }, true,
+       true, 0},
+      {"marker", {}, [](MahTileUI* t) { t->SetTile(Tile(0x11, 0, 1), 1); }, true, true, 1},
+      {"marker frame", [](MahTileUI* t) { t->SetTile(Tile(0x11, 0, 1), 1); },
+       [](MahTileUI* t) { t->SetTile(Tile(0x11, 0, 3), 1); }, true, true, 1},
+      {"marker gone", [](MahTileUI* t) { t->SetTile(Tile(0x11, 0, 3), 1); },
+       [](MahTileUI* t) { t->SetTile(Tile(0x11), 1); }, true, true, 1},
+      {"marker playing", {}, [](MahTileUI* t) { t->SetTile(Tile(0x11, 0, 100), 1); }, true, false, 0},
+      {"moved", {}, [](MahTileUI* t) { t->SetPos(150, 120); }, true, true, 0},
+      {"raised (same look)", {}, [](MahTileUI* t) { t->SetSelected(1); }, false, true, 0},
+      {"hidden", {}, [](MahTileUI* t) { t->Show(0); }, true, true, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MahTileUI* t = AcquireMahTileUI(host.Root());
+    ASSERT_NE(nullptr, t);
+    ASSERT_EQ(1, host.Root()->AddChild(t, 20, 20));
+    t->SetGroupId(1, 0);
+    t->SetGatherId(2, 0);
+    t->SetTile(Tile(0x11), 1);
+    if (row.before) row.before(t);
+    host.Render();
+    const std::vector<uint32_t> old = Frame();
+
+    const uint64_t made = MahTileCompositeBuildCount();
+    row.change(t);
+    host.Render();
+    EXPECT_EQ(row.made, MahTileCompositeBuildCount() - made);
+    EXPECT_EQ(row.composed, t->CoversChildren() != 0);
+    const std::vector<uint32_t> now = Frame();
+    int changed = 0;
+    for (int32_t y = 20; y < 20 + 60; ++y)
+      for (int32_t x = 20; x < 20 + 40; ++x) changed += At(old, x, y) != At(now, x, y) ? 1 : 0;
+    EXPECT_EQ(row.shows, changed > 0) << changed << " pixels changed at the old place";
+
+    GUI* twin = MakeTwin(t);
+    host.Render();
+    ExpectSameAsTwin(t);
+    const uint64_t before = MahTileCompositeBuildCount();
+    host.Root()->Invalidate(nullptr, 1);
+    host.Render();
+    EXPECT_EQ(0u, MahTileCompositeBuildCount() - before);
+    ExpectSameAsTwin(t);
+
+    host.Root()->RemoveChild(twin, 1);
+    host.Root()->RemoveChild(t, 0);
+    t->Show(1);
+    ReleaseMahTileUI(t);
+    host.Render();
+  }
+}
+
+}  // namespace
