@@ -225,8 +225,9 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
     LintAtEverySize("the end panel");
 }
 
-// The play table's short tournament: signed up, the tournament panel and
-// its user list show in the right column, clear of the seats' faces.
+// The play table's short tournament: its sign-up notice, then, signed up,
+// the tournament panel and its user list in the right column, clear of the
+// seats' faces.
 class TournamentScreensTest : public ScreensTest {
 protected:
     std::vector<std::string> MoreServerArgs() const override
@@ -237,8 +238,10 @@ protected:
 
 TEST_F(TournamentScreensTest, TheTournamentPanelsFitAtEverySize)
 {
-    WaitFor("the sign-up button", "KW_BTN_MATCH_SIGN_UP",
-            [](const ScreenDump& s) { return s.Shown("KW_BTN_MATCH_SIGN_UP"); });
+    WaitFor("the sign-up button and its notice", "KW_BTN_MATCH_SIGN_UP KW_MATCH_NORMAL", [](const ScreenDump& s) {
+        return s.Shown("KW_BTN_MATCH_SIGN_UP") && s.Shown("KW_MATCH_NORMAL");
+    });
+    LintAtEverySize("the tournament's sign-up notice");
     Click("KW_BTN_MATCH_SIGN_UP");
     WaitFor("the tournament panels", "KW_MATCH_INFO KW_MATCH_USER_LIST", [](const ScreenDump& s) {
         return s.Shown("KW_MATCH_INFO") && s.Shown("KW_MATCH_USER_LIST");
