@@ -275,6 +275,12 @@ class MahTableClient {
     // (MeldVoiceKey, 0 for none); -1 for a type this table does not know.
     virtual ActionResult ApplyMeld(int16_t seat, const MahMeld& meld, uint8_t& key);
     std::string SeatKeyword(const char* stem, int16_t view) const;
+    // How long the last discard stays shown once play has moved on.
+    static constexpr int32_t kShownTileLingerMs = 1000;
+    // Hides every seat's shown tile at once but the one of view `keep`.
+    void HideShownTilesBut(int16_t keep);
+    // Hides the last discarder's shown tile at once.
+    void HideLastDiscardNow();
     // The discards (or the flowers) of a seat's row.
     void ShowSeatList(int16_t view, int show, const char* stem, bool discards);
     // Raises a control above its siblings so a sign or panel shown late is

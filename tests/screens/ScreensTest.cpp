@@ -55,7 +55,8 @@ protected:
     void SetUp() override
     {
         server = std::make_unique<TableServerProcess>(std::vector<std::string>{
-            "--play", "--seed", "3", "--pace", "0.3", "--turn-seconds", "120", "--write-launch", "SCREENKEY",
+            "--play", "--seed", "3", "--claim-offer", "--pace", "0.3", "--turn-seconds", "255", "--write-launch",
+            "SCREENKEY",
             "--launch-dir", dir / "vellmora"});
         ASSERT_GT(server->Port(), 0);
         client = std::make_unique<ChildProgram>(
@@ -167,7 +168,10 @@ protected:
 
 TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
 {
-    // The person deals (seat 0) and holds fourteen tiles: the own turn.
+    // The person deals (seat 0) and holds fourteen tiles: the own turn. Its
+    // clock (the longest the server allows) outlasts the linting of the
+    // states below; a clock run out would hand the seat to the server,
+    // which offers a seat in trust no claims.
     WaitFor("the deal", "KW_PLAYER_MAH_1", [](const ScreenDump& s) { return s.Field("drawn 0").size() == 1; });
     LintAtEverySize("the deal, own turn");
 
@@ -189,7 +193,8 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
     LintPopupAtEverySize("quick-phrase menu", "SpeakMenu", "", "SpeakMenu");
 
     // Play on: the drawn tile goes out on each own turn; the first claim
-    // offer is linted and passed; the hand ends with the end panel.
+    // offer (the server deals one: the next seat's first discard) is linted
+    // and passed; the hand ends with the end panel.
     bool claimSeen = false;
     const double deadline = platform::MonotonicSeconds() + 300;
     for (;;) {
@@ -203,13 +208,14 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
             claimSeen = true;
             channel.Ask("click KW_ACT_BTN_CANCEL");
         } else if (const std::vector<std::string> drawn = screen.Field("drawn 0");
-                   screen.Field("current").size() == 1 && screen.Field("current")[0] == "0" && drawn.size() == 1) {
+                   screen.state.count("current 0") == 1 && drawn.size() == 1) {
             char tile[8];
             std::snprintf(tile, sizeof tile, "0x%02x", std::atoi(drawn[0].c_str()));
             channel.Ask("click KW_PLAYER_MAH_1 tile " + std::string(tile));
         }
         usleep(100000);
     }
+    EXPECT_TRUE(claimSeen) << "the hand ended without a claim offer to lint";
     LintAtEverySize("the end panel");
 }
 

@@ -22,6 +22,7 @@ import sys
 import time
 
 import auto_person
+import claim_offer
 import fan_scorer
 import match_mode
 import play_rules as rules
@@ -340,6 +341,8 @@ class PlayTable:
         dealer = self.seats[self.dealer]
         dealer.drawn = self.wall.pop()
         dealer.hand.append(dealer.drawn)
+        if self.args.claim_offer and self.hands_played == 0:
+            claim_offer.rig(self)
 
     def round_wind(self):
         """East until the deal has gone round all four seats, then South..."""

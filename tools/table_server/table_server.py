@@ -814,6 +814,8 @@ def main(argv=None):
     p.add_argument("--rest-seconds", type=int, default=30, help="play mode with --match: the rest time between rounds")
     p.add_argument("--special-hands", action="store_true",
                    help="play mode, for tests: each hand a scripted seat is dealt a special win")
+    p.add_argument("--claim-offer", action="store_true",
+                   help="play mode, for tests: the first hand offers the person a claim when it deals")
     args = p.parse_args(argv)
     if args.play and args.fan_score is None:
         import fan_scorer
