@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Open flags of IFile::Open.
 constexpr uint32_t kFileRead = 0x0;
@@ -82,6 +83,14 @@ int AttachPack(const char* packPath, const char* password, int openPerSearch);
 // Closes a pack; without remove it stays listed and is opened per search.
 int DetachPack(const char* packPath, int remove);
 int DetachAllPacks();
+// Reads the pack entries of these paths ahead of their use, deciphering
+// several at once (a preload names the files it loads next). Each answers
+// the next search of all packs for its name once, as that search would
+// have; attaching or detaching a pack drops them, and so does
+// DropReadAhead. Paths on disk still come from disk: LoadFile looks there
+// first. Entries that fail to read are left to the search, which says why.
+void ReadAheadFromPacks(const std::vector<std::string>& paths);
+void DropReadAhead();
 
 // Replaces every "/" by "\" in place (never inside a double-byte
 // character); answers the text.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/LogFile.h"
+#include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
 #include "platform/WindowMessages.h"
 
@@ -16,6 +17,10 @@ constexpr uintptr_t kPreloadStart = 0;
 constexpr uintptr_t kPreloadItem = 1;
 constexpr uintptr_t kPreloadDone = 2;
 constexpr uintptr_t kPreloadFailed = 3;
+
+// Texture files are read ahead this many at a time: their entries in
+// encrypted packs are deciphered together, in about the time of one.
+constexpr size_t kReadAheadGroup = 3;
 
 }  // namespace
 
@@ -59,7 +64,21 @@ int ResourceManager::PreloadResources(platform::WindowHandle window, uint32_t me
   const uintptr_t total = items.size() & 0xFFFF;
   if (report) platform::PostMessage(window, message, kPreloadStart, 0);
   intptr_t failed = 0;
+  size_t readAheadEnd = 0;  // the items up to here had their files read ahead
+  const auto readAhead = [&](size_t from) {
+    std::vector<std::string> files;
+    size_t end = from;
+    for (; end < items.size() && files.size() < kReadAheadGroup; ++end) {
+      if (items[end].first != kResTexture) continue;
+      auto it = pendingTextures_.find(items[end].second);
+      if (it != pendingTextures_.end() && it->second->fileName != kMemoryResource)
+        files.push_back(it->second->fileName);
+    }
+    ReadAheadFromPacks(files);
+    return end;
+  };
   for (size_t position = 0; position < items.size(); ++position) {
+    if (position >= readAheadEnd) readAheadEnd = readAhead(position);
     if (!PreloadItem(items[position].first, items[position].second)) ++failed;
     if (!report) continue;
     platform::Message waiting;
@@ -70,6 +89,7 @@ int ResourceManager::PreloadResources(platform::WindowHandle window, uint32_t me
                             static_cast<intptr_t>(total | (position & 0xFFFF) << 16));
     }
   }
+  DropReadAhead();  // read for items a handler took away meanwhile
   DiscardPending();  // listed during the preload by a handler: not loaded, not kept
   if (report) platform::PostMessage(window, message, failed ? kPreloadFailed : kPreloadDone, failed);
   busy_ = false;

@@ -1,5 +1,7 @@
 #include "engine/resources/ZipCrypto.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t kMultiplier = 134775813u;
@@ -68,6 +70,15 @@ struct Keys {
   }
 };
 
+// One step of Decrypt on the byte at p. Index0(cipher) ^ key byte =
+// Index0(plain): only the last step waits for the key byte.
+inline void DecryptByte(Keys& keys, unsigned char* p) {
+  const uint32_t cipher = *p;
+  const uint32_t key = keys.KeyBits();
+  *p = static_cast<unsigned char>(cipher ^ key);
+  keys.Update((keys.Index0(cipher) ^ key) & 0xFFu);
+}
+
 }  // namespace
 
 ZipCrypto::ZipCrypto(const char* password) : keys_{0x12345678u, 0x23456789u, 0x34567890u} {
@@ -78,15 +89,30 @@ ZipCrypto::ZipCrypto(const char* password) : keys_{0x12345678u, 0x23456789u, 0x3
 
 void ZipCrypto::Decrypt(unsigned char* data, size_t size) {
   Keys keys(keys_);
-  for (size_t i = 0; i < size; ++i) {
-    // Index0(cipher) ^ key byte = Index0(plain): only the last step waits
-    // for the key byte.
-    const uint32_t cipher = data[i];
-    const uint32_t key = keys.KeyBits();
-    data[i] = static_cast<unsigned char>(cipher ^ key);
-    keys.Update((keys.Index0(cipher) ^ key) & 0xFFu);
-  }
+  for (size_t i = 0; i < size; ++i) DecryptByte(keys, data + i);
   keys.Store(keys_);
+}
+
+void ZipCrypto::DecryptTogether(ZipCrypto* const* ciphers, unsigned char* const* data, const size_t* sizes,
+                                size_t count) {
+  // Buffers are taken three at a time, over the length they share; what is
+  // left of the longer ones goes on alone.
+  size_t k = 0;
+  for (; k + 3 <= count; k += 3) {
+    const size_t common = std::min({sizes[k], sizes[k + 1], sizes[k + 2]});
+    Keys a(ciphers[k]->keys_), b(ciphers[k + 1]->keys_), c(ciphers[k + 2]->keys_);
+    unsigned char *pa = data[k], *pb = data[k + 1], *pc = data[k + 2];
+    for (size_t i = 0; i < common; ++i) {
+      DecryptByte(a, pa + i);
+      DecryptByte(b, pb + i);
+      DecryptByte(c, pc + i);
+    }
+    a.Store(ciphers[k]->keys_);
+    b.Store(ciphers[k + 1]->keys_);
+    c.Store(ciphers[k + 2]->keys_);
+    for (size_t j = k; j < k + 3; ++j) ciphers[j]->Decrypt(data[j] + common, sizes[j] - common);
+  }
+  for (; k < count; ++k) ciphers[k]->Decrypt(data[k], sizes[k]);
 }
 
 void ZipCrypto::Encrypt(unsigned char* data, size_t size) {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <random>
 #include <vector>
 
@@ -112,40 +113,62 @@ const char* EntryFaultText(EntryFault fault) {
   return "unknown fault";
 }
 
+namespace {
+
+// The checks every read of an entry starts with, the entry opened raw and,
+// when encrypted, its header read and checked with crypto keyed past it.
+// On success the entry is left open and *remaining holds the stored bytes
+// after the header.
+EntryFault OpenChecked(unzFile zip, const unz_file_info64& info, const char* password, uint64_t archiveSize,
+                       ZipCrypto* crypto, uint64_t* remaining) {
+  const bool encrypted = (info.flag & kEncryptedFlag) != 0;
+  if (!SizeIsSane(info.uncompressed_size, archiveSize) || info.compressed_size > archiveSize ||
+      info.compressed_size > kMaxEntrySize + (1u << 20)) {
+    return EntryFault::kTooLarge;
+  }
+  if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) return EntryFault::kUnsupportedMethod;
+  if (encrypted && (!password || !*password)) return EntryFault::kWrongPassword;
+  if (!OpenRaw(zip)) return EntryFault::kDamaged;
+
+  // The encryption header decides whether the password fits before any of
+  // the body is read.
+  *remaining = info.compressed_size;
+  *crypto = ZipCrypto(encrypted ? password : nullptr);
+  EntryFault fault = EntryFault::kNone;
+  if (encrypted) {
+    unsigned char header[ZipCrypto::kHeaderSize];
+    if (*remaining < sizeof header || !ReadRaw(zip, header, sizeof header)) {
+      fault = EntryFault::kDamaged;
+    } else {
+      crypto->Decrypt(header, sizeof header);
+      if (header[ZipCrypto::kHeaderSize - 1] != CheckByte(info)) fault = EntryFault::kWrongPassword;
+      *remaining -= sizeof header;
+    }
+  }
+  if (fault == EntryFault::kNone && info.compression_method == 0 && *remaining != info.uncompressed_size)
+    fault = EntryFault::kDamaged;
+  if (fault != EntryFault::kNone) unzCloseCurrentFile(zip);
+  return fault;
+}
+
+}  // namespace
+
 unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const char* password,
                                 uint64_t archiveSize, uint32_t* size, EntryFault* fault) {
   *size = 0;
-  *fault = EntryFault::kNone;
   auto fail = [fault](EntryFault why) -> unsigned char* {
     *fault = why;
     return nullptr;
   };
   const bool encrypted = (info.flag & kEncryptedFlag) != 0;
-  if (!SizeIsSane(info.uncompressed_size, archiveSize) || info.compressed_size > archiveSize ||
-      info.compressed_size > kMaxEntrySize + (1u << 20)) {
-    return fail(EntryFault::kTooLarge);
-  }
-  if (info.compression_method != 0 && info.compression_method != Z_DEFLATED)
-    return fail(EntryFault::kUnsupportedMethod);
-  if (encrypted && (!password || !*password)) return fail(EntryFault::kWrongPassword);
-  if (!OpenRaw(zip)) return fail(EntryFault::kDamaged);
+  ZipCrypto crypto(nullptr);
+  uint64_t remaining = 0;
+  *fault = OpenChecked(zip, info, password, archiveSize, &crypto, &remaining);
+  if (*fault != EntryFault::kNone) return nullptr;
   OpenEntry entry{zip};
-
-  // The encryption header decides whether the password fits before any of
-  // the body is read.
-  uint64_t remaining = info.compressed_size;
-  ZipCrypto crypto(encrypted ? password : nullptr);
-  if (encrypted) {
-    unsigned char header[ZipCrypto::kHeaderSize];
-    if (remaining < sizeof header || !ReadRaw(zip, header, sizeof header)) return fail(EntryFault::kDamaged);
-    crypto.Decrypt(header, sizeof header);
-    if (header[ZipCrypto::kHeaderSize - 1] != CheckByte(info)) return fail(EntryFault::kWrongPassword);
-    remaining -= sizeof header;
-  }
 
   // The only allocation: the caller's buffer, filled in place.
   const uint64_t length = info.uncompressed_size;
-  if (info.compression_method == 0 && remaining != length) return fail(EntryFault::kDamaged);
   auto* out = static_cast<unsigned char*>(std::malloc(length + 1));
   if (!out) return fail(EntryFault::kNoMemory);
   bool ok;
@@ -159,6 +182,65 @@ unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const 
   if (!ok) {
     std::free(out);
     return fail(EntryFault::kDamaged);
+  }
+  out[length] = 0;
+  *size = static_cast<uint32_t>(length);
+  return out;
+}
+
+bool ReadStoredEntry(unzFile zip, const unz_file_info64& info, const char* password, uint64_t archiveSize,
+                     StoredEntry* entry, EntryFault* fault) {
+  uint64_t remaining = 0;
+  *fault = OpenChecked(zip, info, password, archiveSize, &entry->crypto, &remaining);
+  if (*fault != EntryFault::kNone) return false;
+  OpenEntry open{zip};
+  entry->info = info;
+  entry->encrypted = (info.flag & kEncryptedFlag) != 0;
+  try {
+    entry->body.resize(remaining);
+  } catch (const std::bad_alloc&) {
+    *fault = EntryFault::kNoMemory;
+    return false;
+  }
+  if (!ReadRaw(zip, entry->body.data(), remaining)) {
+    *fault = EntryFault::kDamaged;
+    return false;
+  }
+  return true;
+}
+
+unsigned char* FinishStoredEntry(StoredEntry& entry, uint32_t* size, EntryFault* fault) {
+  *size = 0;
+  *fault = EntryFault::kNone;
+  const uint64_t length = entry.info.uncompressed_size;
+  auto* out = static_cast<unsigned char*>(std::malloc(length + 1));
+  if (!out) {
+    *fault = EntryFault::kNoMemory;
+    return nullptr;
+  }
+  bool ok = true;
+  if (entry.info.compression_method == 0) {
+    if (length) std::memcpy(out, entry.body.data(), length);
+  } else {
+    // The whole stream at once; bytes after its end are not used, as in the
+    // piecewise read, and it must fill exactly the claimed size.
+    z_stream stream{};
+    ok = inflateInit2(&stream, -MAX_WBITS) == Z_OK;
+    if (ok) {
+      unsigned char spare = 0;
+      stream.next_in = entry.body.data();
+      stream.avail_in = static_cast<uInt>(entry.body.size());
+      stream.next_out = length ? out : &spare;
+      stream.avail_out = static_cast<uInt>(length ? length : 1);
+      ok = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.total_out == length;
+      inflateEnd(&stream);
+    }
+  }
+  if (ok) ok = crc32(0L, out, static_cast<uInt>(length)) == entry.info.crc;
+  if (!ok) {
+    std::free(out);
+    *fault = EntryFault::kDamaged;
+    return nullptr;
   }
   out[length] = 0;
   *size = static_cast<uint32_t>(length);

@@ -9,6 +9,9 @@
 
 #include <cstdint>
 #include <ctime>
+#include <vector>
+
+#include "engine/resources/ZipCrypto.h"
 
 namespace zipsupport {
 
@@ -36,6 +39,22 @@ const char* EntryFaultText(EntryFault fault);
 // checksum.
 unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const char* password,
                                 uint64_t archiveSize, uint32_t* size, EntryFault* fault);
+
+// ReadCurrentEntry in two halves, for entries read together (their
+// deciphering done at once by the caller, see ZipCrypto::DecryptTogether):
+// the first reads the current entry's stored bytes whole after the same
+// checks, the encryption header already checked and deciphered; the second
+// takes the deciphered bytes to the entry's data, checked as ReadCurrentEntry
+// checks them.
+struct StoredEntry {
+  unz_file_info64 info{};
+  std::vector<unsigned char> body;  // the stored bytes after the encryption header
+  bool encrypted = false;
+  ZipCrypto crypto{nullptr};        // keyed for body[0] when encrypted
+};
+bool ReadStoredEntry(unzFile zip, const unz_file_info64& info, const char* password, uint64_t archiveSize,
+                     StoredEntry* entry, EntryFault* fault);
+unsigned char* FinishStoredEntry(StoredEntry& entry, uint32_t* size, EntryFault* fault);
 
 // Adds an entry: deflated (raw, default level), encrypted when a password
 // is given, dated with the given local time. Answers whether it was written.

@@ -13,7 +13,6 @@
 namespace {
 constexpr int32_t kLeftCode = 36;
 constexpr int32_t kLine0X = 33, kLine0Y = 75;
-constexpr int32_t kTableY = 215, kRowStep = 18;
 constexpr int32_t kNameX = 13, kScoreX = 450, kHeaderY = 195;
 constexpr uint32_t kFontFlags = 0x10000002;
 

@@ -21,6 +21,8 @@ class EndPanel : public GUI {
     static constexpr int kFanLines = 255;
     static constexpr int kInfoLines = 5;
     static constexpr uint32_t kTextColour = 0xFFFFCC88;
+    // The score table's first row and the step to the next (server seats 0-3).
+    static constexpr int32_t kTableY = 215, kRowStep = 18;
 
     EndPanel() = default;
     ~EndPanel() override;

@@ -152,7 +152,12 @@ int GameAreaGui::OnCreate(int32_t width, int32_t height)
         phraseBubbles_[n] = Find(keyword);
         std::snprintf(keyword, sizeof keyword, "SP_TEXT_%d", n);
         phraseTexts_[n] = Find(keyword);
+        std::snprintf(keyword, sizeof keyword, "KW_SIGN_END_FRIEND_%d", n);
+        endFriendSigns_[n] = FindIn("GV", keyword);
+        std::snprintf(keyword, sizeof keyword, "KW_BTN_END_FRIEND_%d", n);
+        endFriendButtons_[n] = FindIn("GV", keyword);
     }
+    endFriends_ = FindIn("GV", "KW_END_PANEL");
     if (GameTableClient* client = GetTableClient())
         client->SetGameArea(this);
     SelectUserTab();
@@ -215,6 +220,7 @@ int GameAreaGui::OnTick(float elapsed)
     // The players tab follows the room's scores while it shows.
     if (userPanel_ != nullptr && userPanel_->IsVisible())
         RefreshUserPage();
+    KeepEndFriendsOnPanel();
     return GameGuiBase::OnTick(elapsed);
 }
 
@@ -233,6 +239,40 @@ void GameAreaGui::KeepEndPanelInside(int32_t width, int32_t height)
         endPanel_->SetWindowPos(GetWindowX() + x, GetWindowY() + y);
     }
     sizeSeen_ = {width, height};
+}
+
+// The settlement's friend signs and add-friend buttons (the framework
+// shows each pair by the player's relation) lie on a strip of the layout
+// at the right end of the settlement's score rows: it shows with the
+// panel, follows it when dragged, and holds each seat's pair on the row of
+// its server seat.
+void GameAreaGui::KeepEndFriendsOnPanel()
+{
+    static constexpr int32_t kStripX = 504, kPairTop = 2;
+    if (endFriends_ == nullptr || endPanel_ == nullptr)
+        return;
+    if (!endPanel_->IsVisible()) {
+        if (endFriends_->IsVisible())
+            endFriends_->Show(0);
+        return;
+    }
+    if (!endFriends_->IsVisible()) {
+        endFriends_->Show(1);
+        endFriends_->BringToFront();
+    }
+    const int32_t x = endPanel_->GetWindowX() + kStripX;
+    const int32_t y = endPanel_->GetWindowY() + ::EndPanel::kTableY - kPairTop;
+    if (endFriends_->GetWindowX() != x || endFriends_->GetWindowY() != y)
+        endFriends_->SetWindowPos(x, y);
+    for (int view = 0; view < kSeats; ++view) {
+        const int seat = ToServerSeat(view);
+        if (seat < 0 || seat >= kSeats)
+            continue;
+        const int32_t row = kPairTop + ::EndPanel::kRowStep * seat;
+        for (GUI* part : {endFriendSigns_[view], endFriendButtons_[view]})
+            if (part != nullptr && part->GetY() != row)
+                part->SetPos(part->GetX(), row);
+    }
 }
 
 void GameAreaGui::OnSize(int32_t width, int32_t height)

@@ -160,6 +160,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void FitSidePages();
     void FitPhraseBubble(int view);
     void KeepEndPanelInside(int32_t width, int32_t height);
+    void KeepEndFriendsOnPanel();
     // At the bottom right, raised or lowered, with its pages fitted.
     void PlaceSidePanel(bool raised);
     void ShowUserPanel(int on);
@@ -217,6 +218,10 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     uiEmoteView* phraseMenu_ = nullptr;
     std::array<GUI*, 4> phraseBubbles_{};
     std::array<GUI*, 4> phraseTexts_{};
+    // The settlement's friend strip and its pairs, by view seat.
+    GUI* endFriends_ = nullptr;
+    std::array<GUI*, 4> endFriendSigns_{};
+    std::array<GUI*, 4> endFriendButtons_{};
     uint32_t lastPhraseTime_ = 0;
     GUI* variousPanel_ = nullptr;
     GUI* userPanel_ = nullptr;

@@ -182,6 +182,9 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
         endPanel_->CenterIn(this, 0, 0);
         endPanel_->BringToFront();
         endPanel_->SetDraggable(1);
+        // Its friend strip lies over it (placed each frame while it shows).
+        if (endFriends_ != nullptr)
+            endFriends_->BringToFront();
     }
     // The start button for the next hand sits over the settlement; it must
     // stay above the panel or no click could reach it.

@@ -45,6 +45,8 @@ void Replace(std::string& text, const std::string& name, const std::string& valu
   text.replace(at, name.size(), value);
 }
 
+ProbeRun RunProbe(const testing_support::TempDir& dir, const std::string& layout);
+
 ProbeRun Lint(const testing_support::TempDir& dir, const std::string& rightX, const std::string& labelRes,
               const std::string& text, bool popupBehind) {
   std::string layout = kFixture;
@@ -53,6 +55,10 @@ ProbeRun Lint(const testing_support::TempDir& dir, const std::string& rightX, co
   Replace(layout, "$LABELRES", labelRes);
   Replace(layout, "$RIGHTX", rightX);
   Replace(layout, "$TEXT", text);
+  return RunProbe(dir, layout);
+}
+
+ProbeRun RunProbe(const testing_support::TempDir& dir, const std::string& layout) {
   const std::string file = dir / "Fixture.xml";
   std::ofstream(file, std::ios::binary) << layout;
   std::string command = VM_LAYOUT_PROBE;
@@ -73,6 +79,21 @@ ProbeRun Lint(const testing_support::TempDir& dir, const std::string& rightX, co
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   return run;
+}
+
+// The fixture section with the left panel showing a label inside it
+// (30,30 to 90,50 on the screen), and the given control after the panels.
+ProbeRun LintWith(const testing_support::TempDir& dir, const std::string& late) {
+  std::string layout = kFixture;
+  Replace(layout, "$EARLY", "");
+  Replace(layout, "$LATE", late);
+  Replace(layout, "$LABELRES", "");
+  Replace(layout, "$RIGHTX", "120");
+  Replace(layout, "$TEXT", "ok");
+  Replace(layout, "Offset='20,20'/>",
+          "Offset='20,20'><GUI Type='TextCtrl' Key='Inner' Caption='i' Text='in' AutoSize='0' FontSize='12' "
+          "Size='60,20' Offset='10,10'/></GUI>");
+  return RunProbe(dir, layout);
 }
 
 struct LintCase {
@@ -111,6 +132,36 @@ TEST(ScreenLint, FindsATextLongerThanItsControl) {
   ASSERT_EQ(1u, run.faults.size());
   EXPECT_EQ(0u, run.faults[0].rfind("text Label needs ", 0)) << run.faults[0];
   EXPECT_EQ(3, run.status);
+}
+
+// A control lying wholly on a panel (drawn after it) may cover the panel's
+// background, not what the panel shows inside: the panel's label ends at
+// y 50; a badge from y 50 down is clean, one pixel higher covers it, and
+// one that says it sits on top may.
+TEST(ScreenLint, FindsAControlOverWhatAPanelHoldingItShows) {
+  testing_support::TempDir dir;
+  struct Case {
+    const char* what;
+    const char* badgeY;
+    const char* over;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {"the badge under the panel's label", "50", "0", {}},
+      {"the badge one pixel over the label", "49", "0", {"overlap Inner Badge 35,49,55,50"}},
+      {"the badge over the label by design", "49", "1", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string late = "<GUI Type='StyleCtrl' Key='Badge' Caption='g' Res='Framework.Panel' Size='20,20' Offset='35,";
+    late += c.badgeY;
+    late += "' Over='";
+    late += c.over;
+    late += "'/>";
+    const ProbeRun run = LintWith(dir, late);
+    EXPECT_EQ(c.faults, run.faults);
+    EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The screen lint on the program's own screens: the play mode's table at
 // the deal and on the own turn, each tab of the side panel raised and
 // lowered, the settings box, the emotion picker and the quick-phrase menu
-// open, a claim offer and the end panel, each at 1024 x 738 (the restored
-// window), 1232 x 776 (the opening size) and 1600 x 1000. The channel's
+// open, a claim offer and the end panel, and a tournament's panels, each at
+// 1024 x 738 (the restored window), 1232 x 776 (the opening size) and
+// 1600 x 1000. The channel's
 // "lint" answers one "fault ..." line per control outside the window,
 // crossing a sibling it may not cross, with a text it cannot hold or an
 // image that is no resource.
@@ -54,10 +55,11 @@ class ScreensTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        server = std::make_unique<TableServerProcess>(std::vector<std::string>{
-            "--play", "--seed", "3", "--claim-offer", "--pace", "0.3", "--turn-seconds", "255", "--write-launch",
-            "SCREENKEY",
-            "--launch-dir", dir / "vellmora"});
+        std::vector<std::string> args{"--play", "--seed", "3", "--pace", "0.3", "--turn-seconds", "255",
+                                      "--write-launch", "SCREENKEY", "--launch-dir", dir / "vellmora"};
+        for (const std::string& arg : MoreServerArgs())
+            args.push_back(arg);
+        server = std::make_unique<TableServerProcess>(args);
         ASSERT_GT(server->Port(), 0);
         client = std::make_unique<ChildProgram>(
             std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
@@ -67,6 +69,10 @@ protected:
     }
 
     void TearDown() override { channel.Ask("close"); }
+
+    // What the play table plays: by default hands that offer the own seat
+    // a claim early; a tournament instead.
+    virtual std::vector<std::string> MoreServerArgs() const { return {"--claim-offer"}; }
 
     ScreenDump Dump(const std::string& keywords)
     {
@@ -217,6 +223,30 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
     }
     EXPECT_TRUE(claimSeen) << "the hand ended without a claim offer to lint";
     LintAtEverySize("the end panel");
+}
+
+// The play table's short tournament: its sign-up notice, then, signed up,
+// the tournament panel and its user list in the right column, clear of the
+// seats' faces.
+class TournamentScreensTest : public ScreensTest {
+protected:
+    std::vector<std::string> MoreServerArgs() const override
+    {
+        return {"--match", "--match-hands", "1", "--rest-seconds", "120"};
+    }
+};
+
+TEST_F(TournamentScreensTest, TheTournamentPanelsFitAtEverySize)
+{
+    WaitFor("the sign-up button and its notice", "KW_BTN_MATCH_SIGN_UP KW_MATCH_NORMAL", [](const ScreenDump& s) {
+        return s.Shown("KW_BTN_MATCH_SIGN_UP") && s.Shown("KW_MATCH_NORMAL");
+    });
+    LintAtEverySize("the tournament's sign-up notice");
+    Click("KW_BTN_MATCH_SIGN_UP");
+    WaitFor("the tournament panels", "KW_MATCH_INFO KW_MATCH_USER_LIST", [](const ScreenDump& s) {
+        return s.Shown("KW_MATCH_INFO") && s.Shown("KW_MATCH_USER_LIST");
+    });
+    LintAtEverySize("a tournament");
 }
 
 }  // namespace

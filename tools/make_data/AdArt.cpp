@@ -30,7 +30,7 @@ bool DrawAdArt(DataSet& data) {
   static const AdPlace kPlaces[] = {
       {kResAdTitle, 200, 24, 14, "Vellmora麻将 欢迎您"},
       {kResAdRight, 196, 56, 16, "Vellmora麻将"},
-      {kResAdMatch, 184, 36, 14, "Vellmora麻将快棋赛"},
+      {kResAdMatch, 184, 24, 14, "Vellmora麻将快棋赛"},
       {kResAdCenter, 240, 120, 20, "Vellmora麻将"},
   };
   for (const AdPlace& p : kPlaces)

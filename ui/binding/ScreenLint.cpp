@@ -8,6 +8,7 @@
 #include "engine/resources/ResourceManager.h"
 #include "ui/binding/CfgGui.h"
 #include "ui/binding/GuiBinder.h"
+#include "ui/controls/ListItemContainer.h"
 #include "ui/controls/uiCrop.h"
 
 namespace {
@@ -34,9 +35,11 @@ bool Holds(const Rect& outer, const Rect& inner) {
          inner.bottom <= outer.bottom;
 }
 
-// A crop control shows its children only inside its own rectangle.
+// A crop control, and a list's rows and header, show their children only
+// inside their own rectangle.
 Rect ClipBelow(const GUI* gui, const Rect& clip) {
-  return dynamic_cast<const uiCrop*>(gui) != nullptr ? IntersectRect(clip, gui->GetWindowRect()) : clip;
+  const bool clips = dynamic_cast<const uiCrop*>(gui) != nullptr || dynamic_cast<const ListItemContainer*>(gui) != nullptr;
+  return clips ? IntersectRect(clip, gui->GetWindowRect()) : clip;
 }
 
 // The control's own rectangle joined with those of the visible pieces it
@@ -119,13 +122,26 @@ class Lint {
       for (size_t j = i + 1; j < shown.size(); ++j) {
         const Rect& a = extents[i];
         const Rect& b = extents[j];
-        if (!RectsOverlap(a, b) || Holds(a, b) || Holds(b, a)) continue;
         const bool overA = RecordOf(shown[i])->Attributes()->Over != 0;
         const bool overB = RecordOf(shown[j])->Attributes()->Over != 0;
+        if (Holds(a, b) && !overB) CheckOnPanel(shown[i], shown[j], b, clip);
+        if (!RectsOverlap(a, b) || Holds(a, b) || Holds(b, a)) continue;
         const std::string pair = NameOf(shown[i]) + " " + NameOf(shown[j]) + " " + Text(IntersectRect(a, b));
         if (overB) continue;  // j is drawn after i: in front
         result.faults.push_back((overA ? "under " : "overlap ") + pair);
       }
+  }
+
+  // A control drawn on a panel that holds it (a sibling before it) may lie
+  // on the panel's background but not over what the panel shows inside.
+  void CheckOnPanel(GUI* panel, GUI* on, const Rect& extent, const Rect& clip) {
+    const Rect inner = ClipBelow(panel, clip);
+    for (GUI* child = panel->GetNextChild(nullptr); child != nullptr; child = panel->GetNextChild(child)) {
+      if (!child->IsVisible() || RecordOf(child) == nullptr) continue;
+      const Rect part = IntersectRect(Extent(child, inner), window_);
+      if (!RectsOverlap(part, extent) || Holds(part, extent)) continue;
+      result.faults.push_back("overlap " + NameOf(child) + " " + NameOf(on) + " " + Text(IntersectRect(part, extent)));
+    }
   }
 
   Rect window_;

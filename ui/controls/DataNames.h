@@ -276,7 +276,7 @@ inline constexpr KeywordClass kTableControls[] = {
     {"KW_QUAN_FENG", "Gui", 0},         {"KW_CHIP_0", "Gui", 0},
     {"KW_CHIP_1", "Gui", 0},            {"KW_BASE_SCORE", "Number", 0},
     {"KW_BASE_SCORE_BACK", "Gui", 0},   {"KW_COMB_LIST", "CombMahList", 0},
-    {"KW_JOKER_MAH", "Mah", 0},         {"KW_END_PANEL", "StyleCtrl", 0},
+    {"KW_JOKER_MAH", "Mah", 0},         {"KW_END_PANEL", "Gui", 0},
     {"KW_TRUST_PANEL", "StyleCtrl", 0}, {"KW_BTN_TRUST", "Button", 0},
     {"KW_BTN_NOT_TRUST", "Button", 0},  {"KW_ACT_PANEL", "Gui", 0},
     {"KW_ACT_BUFFER", "Buffer", 0},

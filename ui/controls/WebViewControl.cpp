@@ -40,8 +40,17 @@ void WebViewControl::Place() {
 int WebViewControl::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
   GUI::OnDraw(x, y, width, height);  // the layout's background
   Place();                           // a moved parent moves the host too
-  Rect clip;
-  if (view_ && ClipToVisible(MakeRect(x, y, width, height), &clip, 0)) view_->Draw(GetSurface(), clip);
+  if (!view_) return 1;
+  // The view's area joins the painted area the background left rather than
+  // replacing it: a background frame of another size than the control
+  // would otherwise change the painted area twice in every frame, and each
+  // change marks both areas to be drawn again.
+  const Rect area = MakeRect(x, y, width, height);
+  const Rect painted = GetPaintedArea();
+  Rect shown;
+  if (!ClipToVisible(painted.IsEmpty() ? area : UnionRect(painted, area), &shown, 0)) return 1;
+  const Rect clip = IntersectRect(shown, area);
+  if (!clip.IsEmpty()) view_->Draw(GetSurface(), clip);
   return 1;
 }
 

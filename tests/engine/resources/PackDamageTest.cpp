@@ -46,6 +46,8 @@ TEST_F(PackDamageTest, AFlippedByteInAnEncryptedEntryFailsTheRead) {
   EXPECT_EQ(pack.TestAll().size(), 1u);
   ASSERT_EQ(AttachPack("enc.dat", "pw", 0), 1);
   EXPECT_EQ(Load("e.txt"), "<null>");
+  ReadAheadFromPacks({"e.txt"});  // read ahead and deciphered with others: the same refusal
+  EXPECT_EQ(Load("e.txt"), "<null>");
 }
 
 TEST_F(PackDamageTest, AFlippedByteInAStoredEntryFailsTheChecksum) {
@@ -60,6 +62,8 @@ TEST_F(PackDamageTest, AFlippedByteInAStoredEntryFailsTheChecksum) {
   Rewrite("stored.zip", FlipData(path));
   EXPECT_EQ(Load("s.txt"), "<null>");
   EXPECT_NE(Log().find("Can't load 'S.TXT' from packs '"), std::string::npos);
+  ReadAheadFromPacks({"s.txt"});
+  EXPECT_EQ(Load("s.txt"), "<null>");
 }
 
 TEST_F(PackDamageTest, AnEntryClaimingFourGigabytesIsRefused) {

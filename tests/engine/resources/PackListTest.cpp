@@ -70,4 +70,44 @@ TEST_F(PackListTest, AWrongPasswordFailsTheLoadAndStopsTheSearch) {
   EXPECT_NE(Log().find("Can't load 'A.TXT' from packs '"), std::string::npos);
 }
 
+// Entries read ahead (three deciphered together, as a preload does) answer
+// as the search would, once each, and never over what the search keeps to:
+// disk first, the first pack, size caps, passwords, attached packs.
+TEST_F(PackListTest, ReadAheadAnswersAsTheSearchWould) {
+  const std::string longer(70000, 'L'), shorter = "s";
+  MakePack("Game.Dat", {{"a.txt", longer}, {"b.txt", shorter}, {"shared.txt", "first"},
+                        {"disk.txt", "from pack"}, {"cap.txt", "twelve bytes"}},
+           "pw");
+  MakePack("Other.dat", {{"shared.txt", "second"}, {"other.txt", "plain"}}, nullptr);
+  MakePack("Locked.dat", {{"locked.txt", "locked"}}, "right");
+  ASSERT_EQ(AttachPack("Game.Dat", "pw", 0), 1);
+  ASSERT_EQ(AttachPack("Other.dat", nullptr, 1), 1);
+  ASSERT_EQ(AttachPack("Locked.dat", "wrong", 0), 1);
+
+  ReadAheadFromPacks({"a.txt", "B.TXT", "shared.txt", "other.txt", "disk.txt", "cap.txt",
+                      "locked.txt", "missing.txt", dir_ / "a.txt", "a.txt"});
+  dir_.Write("disk.txt", "from disk");
+  EXPECT_EQ(Load("disk.txt"), "from disk");
+  EXPECT_EQ(Load("a.txt"), longer);
+  EXPECT_EQ(Load("b.txt"), shorter);
+  EXPECT_EQ(Load("shared.txt"), "first");
+  EXPECT_EQ(Load("other.txt"), "plain");
+  uint32_t size = 0;
+  EXPECT_EQ(LoadFileUpTo("cap.txt", &size, 11), nullptr);  // one byte over the cap
+  EXPECT_NE(Log().find("Pack entry 'CAP.TXT': claimed size too large for the pack."), std::string::npos);
+  EXPECT_EQ(Load("locked.txt"), "<null>");
+  EXPECT_NE(Log().find("Pack entry 'LOCKED.TXT': wrong password."), std::string::npos);
+  EXPECT_EQ(Load("missing.txt"), "<null>");
+  EXPECT_EQ(Load("a.txt"), longer);  // the search itself, once the read-ahead is taken
+
+  // Attaching or detaching drops what was read ahead.
+  ReadAheadFromPacks({"b.txt", "other.txt"});
+  ASSERT_EQ(DetachPack("Other.dat", 1), 1);
+  EXPECT_EQ(Load("other.txt"), "<null>");
+  ReadAheadFromPacks({"b.txt"});
+  ASSERT_EQ(DetachPack("Game.Dat", 1), 1);
+  EXPECT_EQ(Load("b.txt"), "<null>");
+  DropReadAhead();
+}
+
 }  // namespace

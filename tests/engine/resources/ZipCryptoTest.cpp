@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -64,6 +66,49 @@ TEST(ZipCrypto, MatchesTheTextbookFormPieceByPiece) {
     decrypt.Decrypt(data.data(), 3);
     decrypt.Decrypt(data.data() + 3, data.size() - 3);
     EXPECT_EQ(data, plain) << '"' << password << '"';
+  }
+}
+
+// Buffers deciphered together give what each gives alone, whatever their
+// number (in threes and the rest) and lengths (none, shorter and longer than
+// the others, a cipher already used).
+TEST(ZipCrypto, DecryptTogetherEqualsOneAtATime) {
+  const std::vector<std::vector<size_t>> rows = {
+      {}, {5}, {3, 0}, {100, 100, 100}, {1, 300, 40}, {0, 0, 7}, {50, 49, 51, 2}, {9, 8, 7, 6, 5, 4, 3}};
+  uint32_t x = 11;
+  for (const auto& sizes : rows) {
+    std::vector<std::vector<unsigned char>> alone, together;
+    std::vector<ZipCrypto> aloneCiphers, togetherCiphers;
+    for (size_t k = 0; k < sizes.size(); ++k) {
+      std::vector<unsigned char> bytes(sizes[k]);
+      for (auto& b : bytes) b = static_cast<unsigned char>((x = x * 1103515245u + 12345u) >> 23);
+      alone.push_back(bytes);
+      together.push_back(bytes);
+      const std::string password = "pw" + std::to_string(k);
+      aloneCiphers.emplace_back(password.c_str());
+      togetherCiphers.emplace_back(password.c_str());
+      if (k % 2) {  // keys moved on before
+        unsigned char first[3] = {1, 2, 3}, second[3] = {1, 2, 3};
+        aloneCiphers.back().Decrypt(first, sizeof first);
+        togetherCiphers.back().Decrypt(second, sizeof second);
+      }
+    }
+    std::vector<ZipCrypto*> ciphers;
+    std::vector<unsigned char*> data;
+    for (size_t k = 0; k < sizes.size(); ++k) {
+      aloneCiphers[k].Decrypt(alone[k].data(), alone[k].size());
+      ciphers.push_back(&togetherCiphers[k]);
+      data.push_back(together[k].data());
+    }
+    ZipCrypto::DecryptTogether(ciphers.data(), data.data(), sizes.data(), sizes.size());
+    EXPECT_EQ(together, alone) << sizes.size() << " buffers";
+    // The keys carry on from where each buffer ended.
+    for (size_t k = 0; k < sizes.size(); ++k) {
+      unsigned char a[4] = {9, 9, 9, 9}, b[4] = {9, 9, 9, 9};
+      aloneCiphers[k].Decrypt(a, sizeof a);
+      togetherCiphers[k].Decrypt(b, sizeof b);
+      EXPECT_EQ(std::memcmp(a, b, sizeof a), 0) << "buffer " << k << " of " << sizes.size();
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // fills it from the message and the table, and countdown 18 that shows it.
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/gui/uiTextCtrl.h"
 #include "mahjong/rules/table/MahTableState.h"
@@ -229,6 +230,50 @@ TEST_F(EndPanelTest, TheStartButtonStaysAboveTheSettlement)
     const int32_t x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
     host.Scene().Move(x, y);
     EXPECT_EQ(start, view->HitTest(x, y, 1));
+}
+
+// The settlement's add-friend buttons (the framework shows a seat's pair
+// by its player's relation) lie on the panel at the right end of their
+// seat's row - the row of the view seat's server seat - and take the click;
+// they follow the panel when it is dragged and go with it.
+TEST_F(EndPanelTest, TheFriendButtonsLieOnTheirSeatsRowsOfTheSettlement)
+{
+    GUI* view = host.Control("KW_GAME_VIEW");
+    ASSERT_NE(nullptr, view);
+    const int others[] = {0, 2, 3};  // view seat 1 is the own seat
+    for (int v : others) {
+        GUI* button = host.Control("KW_BTN_END_FRIEND_" + std::to_string(v));
+        ASSERT_NE(nullptr, button) << v;
+        button->Show(1);
+    }
+    View(kViewRoundResult, RoundResult(2, 0, 9, ""));
+    area->OnCountdown(18u, 0u);
+    host.RunFrames(1);
+    ::EndPanel* panel = area->GetEndPanel();
+    ASSERT_TRUE(panel->IsVisible());
+    const auto onTheirRows = [&](const char* when) {
+        const Rect p = panel->GetWindowRect();
+        for (int v : others) {
+            GUI* button = host.Control("KW_BTN_END_FRIEND_" + std::to_string(v));
+            const Rect r = button->GetWindowRect();
+            const int seat = area->ToServerSeat(v);
+            EXPECT_EQ(p.top + ::EndPanel::kTableY + ::EndPanel::kRowStep * seat, r.top) << when << " view " << v;
+            EXPECT_TRUE(r.left >= p.left && r.right <= p.right && r.bottom <= p.bottom) << when << " view " << v;
+            const int32_t x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+            host.Scene().Move(x, y);
+            EXPECT_EQ(button, view->HitTest(x, y, 1)) << when << " view " << v;
+        }
+    };
+    onTheirRows("shown");
+    panel->SetWindowPos(panel->GetWindowX() - 30, panel->GetWindowY() + 20);
+    host.RunFrames(1);
+    onTheirRows("dragged");
+    GUI* first = host.Control("KW_BTN_END_FRIEND_0");
+    const Rect r = first->GetWindowRect();
+    panel->Show(0);
+    host.RunFrames(1);
+    host.Scene().Move((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    EXPECT_NE(first, view->HitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2, 1)) << "hidden with the panel";
 }
 
 // A resize while the settlement shows (restore, maximise) keeps the panel

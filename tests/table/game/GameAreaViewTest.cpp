@@ -94,6 +94,14 @@ TEST_F(ViewMessages, BaseScoreShowsTheKindsSign)
         EXPECT_EQ("100", Text("BaseText"));
         EXPECT_EQ("3倍", Text("CapTopText"));
         EXPECT_TRUE(Shown("Cap"));
+        // The multiple is written centred in its box.
+        const Rect box = host.Control("Cap")->GetWindowRect();
+        auto* cap = static_cast<uiTextCtrl*>(host.Control("CapTopText"));
+        const Rect text = cap->GetWindowRect();
+        EXPECT_NEAR(box.left + box.right, text.left + text.right, 1) << kind;
+        EXPECT_LE(cap->GetMeasuredWidth(), text.Width()) << kind;
+        EXPECT_NE(static_cast<uiTextCtrl*>(host.Control("BaseText"))->GetHorLayout(), cap->GetHorLayout())
+            << "laid out like the left-aligned score";
         b.push_back(0);
         EXPECT_EQ(0, View(kViewBaseScore, b)) << "11 bytes";
         b.resize(9);

@@ -2,6 +2,8 @@
 // and navigation that records the URL and logs once.
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Surface.h"
+#include "engine/gui/GuiShell.h"
 #include "tests/support/ControlFixture.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/uiHtmlView.h"
@@ -34,6 +36,25 @@ TEST_F(HtmlViewTest, OffsetsPlaceTheHostAndItFollowsTheParent) {
   parent->SetPos(30, 0);
   host.Render();
   EXPECT_EQ(MakeRect(45, 25, 190, 90), view->Host().rect);
+}
+
+// A background frame wider than the view (the layout's ad art is 196 px wide
+// on a 194 px view): a frame in which nothing changed marks nothing to be
+// drawn again.
+TEST_F(HtmlViewTest, UnchangedViewOverAWiderBackgroundStaysClean) {
+  auto* view = new uiHtmlView;
+  ASSERT_EQ(1, view->Create("ad", 194, 56, nullptr, 0));
+  Add(view, 20, 30);
+  ASSERT_EQ(1, view->SetAnimationDefault("Framework.AdRight", 0));
+  ASSERT_EQ(1, view->Navigate("http://ads.example/"));
+  host.Render();
+  const Rect painted = view->GetPaintedArea();
+  ISurface* surface = view->GetSurface();
+  ASSERT_NE(nullptr, surface);
+  ASSERT_EQ(0u, surface->GetDirtyCount());
+  host.Shell()->DrawTree();
+  EXPECT_EQ(0u, surface->GetDirtyCount());
+  EXPECT_EQ(painted, view->GetPaintedArea());
 }
 
 TEST_F(HtmlViewTest, NavigateRecordsTheUrlAndLogsOnce) {
