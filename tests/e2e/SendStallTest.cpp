@@ -3,7 +3,10 @@
 // client's sends wait in its own queue, so the window keeps drawing and the
 // automation channel keeps answering; once nothing has drained for the send
 // timeout the client closes the connection with the disconnect line and,
-// after its countdown, ends.
+// after its countdown, ends. (The flood's 20000 requests can pass the send
+// queue's default bound of 256 KB when the program queues them quickly; the
+// bound is set far above them, so that the timeout is what ends the
+// connection however fast the machine is.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,7 +40,7 @@ TEST(SendStallTest, AServerThatStopsReadingNeitherFreezesNorKeepsTheClient)
     ASSERT_NE(0, server.Port());
     testing_support::ChildProgram client(
         {"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket,
-         "VM_LOG_DIR=" + dir.Path(), "VM_SEND_TIMEOUT=5", "VM_FRAME_TIMES=" + frames},
+         "VM_LOG_DIR=" + dir.Path(), "VM_SEND_TIMEOUT=5", "VM_SEND_QUEUE_LIMIT=67108864", "VM_FRAME_TIMES=" + frames},
         {e2e_test::ProgramPath(), "STALLKEY"});
     e2e_test::AutomationClient channel;
     ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
