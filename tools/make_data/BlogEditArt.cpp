@@ -33,13 +33,17 @@ bool DrawPanel(DataSet& data, const char* name, int32_t h, const PanelPlaces& at
   title.bold = true;
   title.colour = 0xFFFFF2D8;
   c.DrawString(16, 10, "发表微博", title);
-  c.RoundRect(at.inputX - 5, at.inputY - 6, at.inputW + 10, 25, 3, 0xFF9A7A52, 0xFF9A7A52);
-  c.RoundRect(at.inputX - 4, at.inputY - 5, at.inputW + 8, 23, 2, 0xFFFFFFFF, 0xFFFBF6EA);
+  // The field ends 3 px below the 13 px input: with the preview the counter
+  // sits only 22 px under the input, and its caption must stay clear of it.
+  c.RoundRect(at.inputX - 5, at.inputY - 4, at.inputW + 10, 20, 3, 0xFF9A7A52, 0xFF9A7A52);
+  c.RoundRect(at.inputX - 4, at.inputY - 3, at.inputW + 8, 18, 2, 0xFFFFFFFF, 0xFFFBF6EA);
   TextStyle caption;
   caption.height = 12;
   caption.colour = 0xFF5A3418;
-  c.DrawString(at.counterX - 72, at.counterY - 6, "还可输入", caption);
-  c.DrawString(at.counterX + 20, at.counterY - 6, "字", caption);
+  // The caption's characters stand on the digits' line (the digits fill
+  // rows 2 to 11 of their 14 px cell, centred on the counter's place).
+  c.DrawString(at.counterX - 72, at.counterY - 4, "还可输入", caption);
+  c.DrawString(at.counterX + 20, at.counterY - 4, "字", caption);
   return data.AddStrip(name, c, 1);
 }
 

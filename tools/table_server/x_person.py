@@ -27,6 +27,7 @@ import time
 import automation
 
 OWN_SEAT = 0
+DOUBLE_CLICK_SECONDS = 0.6    # above SDL's 500 ms double-click time
 BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CANCEL", "KW_BTN_START_GAME")
 
 
@@ -77,8 +78,18 @@ class XPerson:
 
     def tour(self):
         """The screens worth a look, one shot each."""
+        # The tour starts on a dealt table, so that its shots show a hand in
+        # play rather than the next deal starting under them.
+        if "KW_BTN_START_GAME" in self.shown(self.channel.dump(*BUTTONS)):
+            self.click("KW_BTN_START_GAME")
+        self.until("the deal before the tour",
+                   lambda d: "KW_BTN_START_GAME" not in self.shown(d) and self.hand_size(d) >= 13)
         self.shot_after("50_chat_tab", lambda: self.click("BtnChatPanel"))
         self.shot_after("51_phrase_menu", lambda: self.click("SpeakMenu"))
+        # A second press on the same spot within the double-click time is a
+        # double click, which a button takes as no click (as on the desktop
+        # the design comes from): a person clicks again a moment later.
+        time.sleep(DOUBLE_CLICK_SECONDS)
         self.shot_after("52_phrase_menu_closed", lambda: self.click("SpeakMenu"))
         x, y, w, h = self.channel.rect("KW_USER_LIST")
         # The second row of the list (the header and the own row above it).
