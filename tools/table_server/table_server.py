@@ -505,6 +505,16 @@ def verb_expect_closed_unread(s, words):
     of what it sent (a server that stopped reading)."""
     timeout = int(words[0]) / 1000.0 if words else s.args.timeout
     s.log(event="awaiting-close")
+    # The client ends the link with a reset while its own sends still wait;
+    # a reset whose sequence number is not the one this full receive window
+    # expects is dropped (RFC 5961), and a socket that neither reads nor
+    # writes would then never learn of it. Keepalive probes ask the client's
+    # side after a second of silence, and a link it no longer holds answers
+    # with a reset this socket takes.
+    s.sock.setsockopt(socket.SOL_SOCKET, socket.SO_KEEPALIVE, 1)
+    s.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_KEEPIDLE, 1)
+    s.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_KEEPINTVL, 1)
+    s.sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_KEEPCNT, 5)
     poller = select.poll()
     poller.register(s.sock, select.POLLRDHUP | select.POLLHUP | select.POLLERR)
     if not poller.poll(int(timeout * 1000)):
