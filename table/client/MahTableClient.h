@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -283,6 +284,11 @@ class MahTableClient {
     void HideLastDiscardNow();
     // The discards (or the flowers) of a seat's row.
     void ShowSeatList(int16_t view, int show, const char* stem, bool discards);
+    // Shows a discard, flower or wall row holding `entries`: `order` sends the
+    // row's direction and tiles (answering whether a module took them), and
+    // is skipped while the row still shows exactly these tiles.
+    void OrderTileRow(const std::string& keyword, int32_t direction, std::vector<PackedTile> entries,
+                      const std::function<bool(const std::vector<PackedTile>&)>& order);
     // Raises a control above its siblings so a sign or panel shown late is
     // not drawn under the tiles; a control the layout lacks is skipped.
     void BringControlToFront(const char* module, const std::string& keyword);

@@ -155,21 +155,27 @@ void MahTableClient::ShowSeatList(int16_t view, int show, const char* stem, bool
         else
             GetTableState()->GetSeatFlowers(ToServerSeat(v), tiles);
         // The flowers keep the direction the layout gave them.
-        const int32_t direction = discards ? v : -1;
-        std::vector<PackedTile> entries = TilesToEntries(tiles);
-        GUI* control = host_->FindControl("GV", keyword.c_str());
-        if (shownRows_.Stands(keyword, control, direction, entries))
-            return;
-        if (discards)
-            commands_.SetOutDirection(keyword, v);
-        const bool ordered = commands_.SetOutTiles(keyword, entries);
-        commands_.ShowControl(keyword, 1, 0);
-        host_->LayoutControl("GV", keyword.c_str());
-        if (ordered)
-            shownRows_.Remember(keyword, control, direction, std::move(entries));
-        else
-            shownRows_.Forget(keyword);
+        OrderTileRow(keyword, discards ? v : -1, TilesToEntries(tiles), [&](const std::vector<PackedTile>& entries) {
+            if (discards)
+                commands_.SetOutDirection(keyword, v);
+            return commands_.SetOutTiles(keyword, entries);
+        });
     });
+}
+
+void MahTableClient::OrderTileRow(const std::string& keyword, int32_t direction, std::vector<PackedTile> entries,
+                                  const std::function<bool(const std::vector<PackedTile>&)>& order)
+{
+    GUI* control = host_->FindControl("GV", keyword.c_str());
+    if (shownRows_.Stands(keyword, control, direction, entries))
+        return;
+    const bool ordered = order(entries);
+    commands_.ShowControl(keyword, 1, 0);
+    host_->LayoutControl("GV", keyword.c_str());
+    if (ordered)
+        shownRows_.Remember(keyword, control, direction, std::move(entries));
+    else
+        shownRows_.Forget(keyword);
 }
 
 void MahTableClient::ShowDiscards(int16_t view, int show) { ShowSeatList(view, show, "KW_OUT_MAH_", true); }
@@ -186,18 +192,10 @@ void MahTableClient::ShowWall(int16_t view, const TileList& tiles, int show)
         commands_.ShowControl(keyword, 0, 0);
         return;
     }
-    std::vector<PackedTile> entries = TilesToEntries(tiles);
-    GUI* control = host_->FindControl("GV", keyword.c_str());
-    if (shownRows_.Stands(keyword, control, view, entries))
-        return;
-    commands_.SetWallDirection(keyword, view);
-    const bool ordered = commands_.SetWallTiles(keyword, entries);
-    commands_.ShowControl(keyword, 1, 0);
-    host_->LayoutControl("GV", keyword.c_str());
-    if (ordered)
-        shownRows_.Remember(keyword, control, view, std::move(entries));
-    else
-        shownRows_.Forget(keyword);
+    OrderTileRow(keyword, view, TilesToEntries(tiles), [&](const std::vector<PackedTile>& entries) {
+        commands_.SetWallDirection(keyword, view);
+        return commands_.SetWallTiles(keyword, entries);
+    });
 }
 
 void MahTableClient::ShowWalls(int show)
