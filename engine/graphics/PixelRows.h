@@ -242,6 +242,70 @@ template <class V>
   }
 }
 
+// Where the predictor cannot learn the picture, glyph-like rows go in two
+// passes over up to kHalvesChunk pixels at a time, with no branch on the
+// pixels: the first lists the pixel pairs (halves of a vector) that are
+// neither both transparent nor both opaque, and those that are both opaque;
+// the second copies the opaque pairs and computes the listed pairs two at a
+// time, a vector made of two pairs from anywhere in the chunk. Glyph art
+// needs about 0.3 such vectors per vector of the row (against 0.72 in the
+// pair loop). Four-pixel vectors only (V has the half loads and stores).
+constexpr int kHalvesChunk = 1024;
+
+// For each 8-bit mask of pixel pairs: the first pixel of each pair set in
+// it, in order, and their number.
+struct HalfSlots {
+  alignas(16) uint16_t at[256][8];
+  uint8_t count[256];
+  constexpr HalfSlots() : at{}, count{} {
+    for (int m = 0; m < 256; ++m) {
+      int c = 0;
+      for (int k = 0; k < 8; ++k)
+        if (m >> k & 1) at[m][c++] = static_cast<uint16_t>(2 * k);
+      count[m] = static_cast<uint8_t>(c);
+    }
+  }
+};
+constexpr HalfSlots kHalfSlots;
+
+template <class V>
+inline typename V::T BlendOwnEdges(typename V::T dv, typename V::T sv) {
+  const typename V::T a = AlphaPairs<V>(sv);
+  return BlendOwnBlock<V, true>(dv, sv, a, V::Eq32(a, V::Zero()), V::Eq32(a, V::Set32(0x00FF00FF)));
+}
+
+template <class V>
+inline void BlendOwnRowByHalves(uint32_t* d, const uint32_t* s, int n) {
+  static_assert(V::kPixels == 4);
+  alignas(16) uint16_t mixed[kHalvesChunk / 2 + 8], opaque[kHalvesChunk / 2 + 8];
+  const int whole = n & ~15;
+  for (int c = 0; c < whole; c += kHalvesChunk) {
+    const int end = whole - c < kHalvesChunk ? whole : c + kHalvesChunk;
+    uint32_t* dc = d + c;
+    const uint32_t* sc = s + c;
+    int nm = 0, no = 0;
+    for (int x = c; x < end; x += 16) {
+      const int kinds = V::HalfKinds16(s + x);
+      const int clear = kinds & 0xFF, full = kinds >> 8;
+      V::StoreSlots(mixed + nm, kHalfSlots.at[~(clear | full) & 0xFF], x - c);
+      nm += kHalfSlots.count[~(clear | full) & 0xFF];
+      V::StoreSlots(opaque + no, kHalfSlots.at[full], x - c);
+      no += kHalfSlots.count[full];
+    }
+    for (int k = 0; k < no; ++k) V::StoreLo(dc + opaque[k], V::LoadLo(sc + opaque[k]));
+    int k = 0;
+    for (; k + 2 <= nm; k += 2) {
+      uint32_t* d0 = dc + mixed[k];
+      uint32_t* d1 = dc + mixed[k + 1];
+      const auto r = BlendOwnEdges<V>(V::LoadHi(V::LoadLo(d0), d1), V::LoadHi(V::LoadLo(sc + mixed[k]), sc + mixed[k + 1]));
+      V::StoreLo(d0, r);
+      V::StoreHi(d1, r);
+    }
+    if (k < nm) V::StoreLo(dc + mixed[k], BlendOwnEdges<V>(V::LoadLo(dc + mixed[k]), V::LoadLo(sc + mixed[k])));
+  }
+  if (whole < n) BlendOwnRowByVector<V>(d + whole, s + whole, n - whole);
+}
+
 // The largest rectangle (in pixels) that BlendOwnRowByVector is tried on.
 constexpr int64_t kByVectorMaxPixels = 128 * 128;
 
@@ -267,23 +331,28 @@ void RunRect(const Span& sp, uint32_t g, Color32 colour) {
     // 255, so no pixel is a plain copy.
     if (g == 255) {
       // Four-pixel vectors only: the eight-pixel loop has no pairs to split.
-      // Small rectangles start in the pair loop and go on one vector at a
-      // time from the row where they are found glyph-like.
+      // Rectangles start in the pair loop and go on one vector at a time
+      // (small ones) or by pixel pairs (larger ones) from the row where they
+      // are found glyph-like.
       if constexpr (V::kPixels == 4) {
-        if (int64_t{sp.w} * sp.h <= kByVectorMaxPixels) {
-          PairCounts counts;
-          int r = 0;
-          for (; r < sp.h; ++r) {
-            if (GlyphLike(counts)) {
-              for (; r < sp.h; ++r) BlendOwnRowByVector<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
-              return;
+        const bool small = int64_t{sp.w} * sp.h <= kByVectorMaxPixels;
+        PairCounts counts;
+        int r = 0;
+        for (; r < sp.h; ++r) {
+          if (GlyphLike(counts)) {
+            for (; r < sp.h; ++r) {
+              if (small)
+                BlendOwnRowByVector<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+              else
+                BlendOwnRowByHalves<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
             }
-            if (counts.busy >= kGlyphLikeMaxPairs) break;
-            BlendOwnRow<V, true>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w, &counts);
+            return;
           }
-          for (; r < sp.h; ++r) BlendOwnRow<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
-          return;
+          if (counts.busy >= kGlyphLikeMaxPairs) break;
+          BlendOwnRow<V, true>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w, &counts);
         }
+        for (; r < sp.h; ++r) BlendOwnRow<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+        return;
       }
       ForEachRow<V>(sp, [](uint32_t* d, const uint32_t* s, int n) { BlendOwnRow<V>(d, s, n); });
       return;

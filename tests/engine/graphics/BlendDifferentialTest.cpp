@@ -259,11 +259,13 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
   if (kind == 'S') SpriteRow(p, width, r, rng);
 }
 
-// Small rectangles start in the pair loop and go on one vector at a time
-// once their rows look glyph-like: the rectangle's area either side of the
-// limit, the first row that may switch (at least 8 pairs met, three quarters
-// of them mixing the extremes), the end of counting after 64 pairs, and row
-// widths that leave 1 to 7 pixels after the last pair. Each row of `rows`
+// Rectangles start in the pair loop and, once their rows look glyph-like,
+// go on one vector at a time (up to 128x128 pixels) or by pixel pairs listed
+// over chunks of 1024 pixels (larger ones): the rectangle's area either side
+// of that limit, the first row that may switch (at least 8 pairs met, three
+// quarters of them mixing the extremes), the end of counting after 64 pairs,
+// row widths that leave 1 to 7 pixels after the last pair or 1 to 15 after
+// the last 16, and rows of one, two and three chunks. Each row of `rows`
 // gives the kind of one source row; the last repeats.
 TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
   struct ChoiceCase {
@@ -277,6 +279,8 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
       {64, 12, "RRRRRRRRM"}, {64, 12, "RRRRRRRM"},                               // counting ends after 64 pairs
       {57, 9, "MG"},     {60, 9, "MG"},     {61, 9, "MG"},  {62, 9, "MG"},  {63, 9, "MG"},  // tails
       {7, 9, "MG"},      {3, 4, "M"},
+      {1024, 17, "MG"},  {1025, 17, "MG"}, {1039, 17, "MGS"}, {1040, 17, "MG"},  // chunks and what is left
+      {2056, 9, "MG"},   {300, 60, "GGMR"}, {1029, 17, "MQ"},
   };
   const pixel::SimdLevel initial = pixel::ActiveSimd();
   for (pixel::SimdLevel level : Levels()) {
