@@ -135,12 +135,21 @@ inline void RunBlocks(uint32_t* d, const uint32_t* s, int n, typename V::T fill,
 // vectors are first taken in pairs, which halves the branches per pixel; the
 // pair loop is written out beside the single one because a shared step over
 // an array of vectors measured 5 to 10% slower.
-template <class V>
-inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
+//
+// With a PairCounts, the pair loop also counts what it met, for the choice
+// of BlendOwnRowByVector below.
+struct PairCounts {
+  int busy = 0;   // pairs not in a transparent run
+  int mixes = 0;  // pairs computed with a pixel of alpha 0 or 255 in them
+};
+
+template <class V, bool count = false>
+[[gnu::always_inline]] inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n, PairCounts* counts = nullptr) {
   using T = typename V::T;
   constexpr int W = V::kPixels;
   const T zero = V::Zero(), c255 = V::Set32(0x00FF00FF);
   int i = 0;
+  int clear = 0, mixes = 0;
   if constexpr (W == 4) {
     while (i + 2 * W <= n) {
       const T s0 = V::Load(s + i), s1 = V::Load(s + i + W);
@@ -151,7 +160,9 @@ inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
         V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), s0, a0, z0, f0));
         V::Store(d + i + W, BlendOwnBlock<V, false>(V::Load(d + i + W), s1, a1, z1, f1));
       } else if (kinds == V::kAllClear) {
+        const int from = i;
         i = SkipClearRun<V>(s, i + 2 * W, n);
+        if constexpr (count) clear += i - from;
         continue;
       } else if (kinds == V::kAllOpaque) {
         V::Store(d + i, s0);
@@ -161,9 +172,14 @@ inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
       } else {
         V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), s0, a0, z0, f0));
         V::Store(d + i + W, BlendOwnBlock<V, true>(V::Load(d + i + W), s1, a1, z1, f1));
+        if constexpr (count) ++mixes;
       }
       i += 2 * W;
     }
+  }
+  if constexpr (count) {
+    counts->busy += (n - clear) / (2 * W);
+    counts->mixes += mixes;
   }
   while (i + W <= n) {
     const T sv = V::Load(s + i);
@@ -192,6 +208,52 @@ inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
   }
 }
 
+// Glyph-like art (strokes of alpha 255 with soft edges, over gaps of alpha 0)
+// turns about half of its vectors into mixes of the extremes and partial
+// pixels, and the kind changes from one vector to the next: the pair loop
+// above then computes both vectors of most pairs (about 72 % of all
+// vectors). This loop takes one vector at a time and computes only those
+// that need it (about half), with two branches a vector and no runs. It wins
+// only where the branch predictor learns the picture, which it does for
+// small pictures drawn again and again (glyphs, icons), not for large ones.
+template <class V>
+[[gnu::always_inline]] inline void BlendOwnRowByVector(uint32_t* d, const uint32_t* s, int n) {
+  using T = typename V::T;
+  constexpr int W = V::kPixels;
+  const T zero = V::Zero(), c255 = V::Set32(0x00FF00FF);
+  int i = 0;
+  for (; i + W <= n; i += W) {
+    const T sv = V::Load(s + i);
+    const T a = AlphaPairs<V>(sv);
+    const T e0 = V::Eq32(a, zero), e255 = V::Eq32(a, c255);
+    const int kinds = V::Kinds(e0, e255);
+    if (kinds == V::kAllClear) continue;
+    if (kinds == V::kAllOpaque) {
+      V::Store(d + i, sv);
+      continue;
+    }
+    V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), sv, a, e0, e255));
+  }
+  if (i < n) {
+    Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) {
+      const T sv = V::Load(sp), a = AlphaPairs<V>(sv);
+      V::Store(dp, BlendOwnBlock<V, true>(V::Load(dp), sv, a, V::Eq32(a, zero), V::Eq32(a, c255)));
+    });
+  }
+}
+
+// The largest rectangle (in pixels) that BlendOwnRowByVector is tried on.
+constexpr int64_t kByVectorMaxPixels = 128 * 128;
+
+// A rectangle is taken for glyph-like once the pair loop has met at least
+// kGlyphLikeMinPairs pairs that are not wholly transparent, three quarters or
+// more of them computed with a pixel of alpha 0 or 255 in them. Sprites (an
+// opaque body inside a soft edge) and random alpha stay well below. Once
+// kGlyphLikeMaxPairs such pairs were met without that, counting stops.
+constexpr int kGlyphLikeMinPairs = 8;
+constexpr int kGlyphLikeMaxPairs = 64;
+inline bool GlyphLike(const PairCounts& c) { return c.busy >= kGlyphLikeMinPairs && c.mixes * 4 >= c.busy * 3; }
+
 template <class V, class F>
 inline void ForEachRow(const Span& sp, F row) {
   for (int r = 0; r < sp.h; ++r) row(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
@@ -204,6 +266,25 @@ void RunRect(const Span& sp, uint32_t g, Color32 colour) {
     // g = 255 gives a' = S.a: the own-alpha blend. Any other g keeps a' below
     // 255, so no pixel is a plain copy.
     if (g == 255) {
+      // Four-pixel vectors only: the eight-pixel loop has no pairs to split.
+      // Small rectangles start in the pair loop and go on one vector at a
+      // time from the row where they are found glyph-like.
+      if constexpr (V::kPixels == 4) {
+        if (int64_t{sp.w} * sp.h <= kByVectorMaxPixels) {
+          PairCounts counts;
+          int r = 0;
+          for (; r < sp.h; ++r) {
+            if (GlyphLike(counts)) {
+              for (; r < sp.h; ++r) BlendOwnRowByVector<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+              return;
+            }
+            if (counts.busy >= kGlyphLikeMaxPairs) break;
+            BlendOwnRow<V, true>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w, &counts);
+          }
+          for (; r < sp.h; ++r) BlendOwnRow<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+          return;
+        }
+      }
       ForEachRow<V>(sp, [](uint32_t* d, const uint32_t* s, int n) { BlendOwnRow<V>(d, s, n); });
       return;
     }
