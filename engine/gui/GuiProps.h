@@ -27,6 +27,7 @@ struct GuiProps {
   uint8_t flags = kGuiInitialFlags;
   uint8_t state = 0;
   int32_t changeCount = 0;
+  uint32_t childLooks = 0;  // see GUI::ChildLookCount
   int32_t x = 0, y = 0;
   int32_t windowX = 0, windowY = 0;
   int32_t width = 0, height = 0;
