@@ -231,8 +231,12 @@ int GUI::Enable(int enabled) {
 Rect GUI::Invalidate(const Rect* rect, int recursive) {
   if (rect) props_->painted = UnionRect(props_->painted, *rect);
   props_->state |= kGuiRedrawPending;
-  if (recursive)
+  if (recursive) {
+    // The children's property blocks are asked for together before the walk
+    // goes down into the first: their cache misses overlap.
+    for (const GUI* c : props_->children) __builtin_prefetch(c->props_);
     for (GUI* c : props_->children) c->Invalidate(nullptr, 1);
+  }
   return props_->painted;
 }
 
