@@ -141,8 +141,9 @@ BENCHMARK(BM_WaitingTilesNearWinning13);
 
 // The client's call against the search called directly on the same hands,
 // prepared once for the table's wild tiles and patterns (x_direct): what the
-// call adds is the seat check, the table's settings read again and the hand
-// copied out of the table. Both put the hand on the table first.
+// call adds is the seat check, the check that the table's settings and the
+// rules are those the search was prepared under, and the seat's hand found
+// on the table. Both put the hand on the table first.
 void BM_WaitingTilesClientVsDirect(benchmark::State& state)
 {
     auto client = MakeTable();

@@ -64,6 +64,26 @@ struct Sse2 {
     return _mm_movemask_epi8(_mm_packs_epi16(_mm_packs_epi32(clear0, clear1), _mm_packs_epi32(opaque0, opaque1)));
   }
   static constexpr int kAllClear = 0x00FF, kAllOpaque = 0xFF00;
+  // Pixel pairs (halves of a vector) of the 16 pixels at s: bit k is set
+  // where pixels 2k and 2k + 1 both have alpha 0, bit 8 + k where both 255.
+  static int HalfKinds16(const uint32_t* s) {
+    const T al = _mm_packs_epi16(_mm_packs_epi32(_mm_srai_epi32(Load(s), 24), _mm_srai_epi32(Load(s + 4), 24)),
+                                 _mm_packs_epi32(_mm_srai_epi32(Load(s + 8), 24), _mm_srai_epi32(Load(s + 12), 24)));
+    return _mm_movemask_epi8(
+        _mm_packs_epi16(_mm_cmpeq_epi16(al, _mm_setzero_si128()), _mm_cmpeq_epi16(al, _mm_set1_epi32(-1))));
+  }
+  // Two pixels from p into the low or the high half of a vector, and back.
+  static T LoadLo(const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const T*>(p)); }
+  static T LoadHi(T v, const uint32_t* p) {
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(v), reinterpret_cast<const double*>(p)));
+  }
+  static void StoreLo(uint32_t* p, T v) { _mm_storel_epi64(reinterpret_cast<T*>(p), v); }
+  static void StoreHi(uint32_t* p, T v) { _mm_storeh_pd(reinterpret_cast<double*>(p), _mm_castsi128_pd(v)); }
+  // A list of 8 uint16 from slots plus base, stored at p.
+  static void StoreSlots(uint16_t* p, const uint16_t* slots, int base) {
+    _mm_storeu_si128(reinterpret_cast<T*>(p),
+                     _mm_add_epi16(_mm_load_si128(reinterpret_cast<const T*>(slots)), _mm_set1_epi16(static_cast<short>(base))));
+  }
 };
 
 constexpr KernelTable kSse2 = MakeTable<Sse2>();

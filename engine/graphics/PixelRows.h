@@ -143,12 +143,21 @@ inline void RunBlocks(uint32_t* d, const uint32_t* s, int n, typename V::T fill,
 // vectors are first taken in pairs, which halves the branches per pixel; the
 // pair loop is written out beside the single one because a shared step over
 // an array of vectors measured 5 to 10% slower.
-template <class V>
-inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
+//
+// With a PairCounts, the pair loop also counts what it met, for the choice
+// of BlendOwnRowByVector below.
+struct PairCounts {
+  int busy = 0;   // pairs not in a transparent run
+  int mixes = 0;  // pairs computed with a pixel of alpha 0 or 255 in them
+};
+
+template <class V, bool count = false>
+[[gnu::always_inline]] inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n, PairCounts* counts = nullptr) {
   using T = typename V::T;
   constexpr int W = V::kPixels;
   const T zero = V::Zero(), c255 = V::Set32(0x00FF00FF);
   int i = 0;
+  int clear = 0, mixes = 0;
   if constexpr (W == 4) {
     while (i + 2 * W <= n) {
       const T s0 = V::Load(s + i), s1 = V::Load(s + i + W);
@@ -159,7 +168,9 @@ inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
         V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), s0, a0, z0, f0));
         V::Store(d + i + W, BlendOwnBlock<V, false>(V::Load(d + i + W), s1, a1, z1, f1));
       } else if (kinds == V::kAllClear) {
+        const int from = i;
         i = SkipClearRun<V>(s, i + 2 * W, n);
+        if constexpr (count) clear += i - from;
         continue;
       } else if (kinds == V::kAllOpaque) {
         V::Store(d + i, s0);
@@ -169,9 +180,14 @@ inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
       } else {
         V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), s0, a0, z0, f0));
         V::Store(d + i + W, BlendOwnBlock<V, true>(V::Load(d + i + W), s1, a1, z1, f1));
+        if constexpr (count) ++mixes;
       }
       i += 2 * W;
     }
+  }
+  if constexpr (count) {
+    counts->busy += (n - clear) / (2 * W);
+    counts->mixes += mixes;
   }
   while (i + W <= n) {
     const T sv = V::Load(s + i);
@@ -200,6 +216,116 @@ inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n) {
   }
 }
 
+// Glyph-like art (strokes of alpha 255 with soft edges, over gaps of alpha 0)
+// turns about half of its vectors into mixes of the extremes and partial
+// pixels, and the kind changes from one vector to the next: the pair loop
+// above then computes both vectors of most pairs (about 72 % of all
+// vectors). This loop takes one vector at a time and computes only those
+// that need it (about half), with two branches a vector and no runs. It wins
+// only where the branch predictor learns the picture, which it does for
+// small pictures drawn again and again (glyphs, icons), not for large ones.
+template <class V>
+[[gnu::always_inline]] inline void BlendOwnRowByVector(uint32_t* d, const uint32_t* s, int n) {
+  using T = typename V::T;
+  constexpr int W = V::kPixels;
+  const T zero = V::Zero(), c255 = V::Set32(0x00FF00FF);
+  int i = 0;
+  for (; i + W <= n; i += W) {
+    const T sv = V::Load(s + i);
+    const T a = AlphaPairs<V>(sv);
+    const T e0 = V::Eq32(a, zero), e255 = V::Eq32(a, c255);
+    const int kinds = V::Kinds(e0, e255);
+    if (kinds == V::kAllClear) continue;
+    if (kinds == V::kAllOpaque) {
+      V::Store(d + i, sv);
+      continue;
+    }
+    V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), sv, a, e0, e255));
+  }
+  if (i < n) {
+    Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) {
+      const T sv = V::Load(sp), a = AlphaPairs<V>(sv);
+      V::Store(dp, BlendOwnBlock<V, true>(V::Load(dp), sv, a, V::Eq32(a, zero), V::Eq32(a, c255)));
+    });
+  }
+}
+
+// Where the predictor cannot learn the picture, glyph-like rows go in two
+// passes over up to kHalvesChunk pixels at a time, with no branch on the
+// pixels: the first lists the pixel pairs (halves of a vector) that are
+// neither both transparent nor both opaque, and those that are both opaque;
+// the second copies the opaque pairs and computes the listed pairs two at a
+// time, a vector made of two pairs from anywhere in the chunk. Glyph art
+// needs about 0.3 such vectors per vector of the row (against 0.72 in the
+// pair loop). Four-pixel vectors only (V has the half loads and stores).
+constexpr int kHalvesChunk = 1024;
+
+// For each 8-bit mask of pixel pairs: the first pixel of each pair set in
+// it, in order, and their number.
+struct HalfSlots {
+  alignas(16) uint16_t at[256][8];
+  uint8_t count[256];
+  constexpr HalfSlots() : at{}, count{} {
+    for (int m = 0; m < 256; ++m) {
+      int c = 0;
+      for (int k = 0; k < 8; ++k)
+        if (m >> k & 1) at[m][c++] = static_cast<uint16_t>(2 * k);
+      count[m] = static_cast<uint8_t>(c);
+    }
+  }
+};
+constexpr HalfSlots kHalfSlots;
+
+template <class V>
+inline typename V::T BlendOwnEdges(typename V::T dv, typename V::T sv) {
+  const typename V::T a = AlphaPairs<V>(sv);
+  return BlendOwnBlock<V, true>(dv, sv, a, V::Eq32(a, V::Zero()), V::Eq32(a, V::Set32(0x00FF00FF)));
+}
+
+template <class V>
+inline void BlendOwnRowByHalves(uint32_t* d, const uint32_t* s, int n) {
+  static_assert(V::kPixels == 4);
+  alignas(16) uint16_t mixed[kHalvesChunk / 2 + 8], opaque[kHalvesChunk / 2 + 8];
+  const int whole = n & ~15;
+  for (int c = 0; c < whole; c += kHalvesChunk) {
+    const int end = whole - c < kHalvesChunk ? whole : c + kHalvesChunk;
+    uint32_t* dc = d + c;
+    const uint32_t* sc = s + c;
+    int nm = 0, no = 0;
+    for (int x = c; x < end; x += 16) {
+      const int kinds = V::HalfKinds16(s + x);
+      const int clear = kinds & 0xFF, full = kinds >> 8;
+      V::StoreSlots(mixed + nm, kHalfSlots.at[~(clear | full) & 0xFF], x - c);
+      nm += kHalfSlots.count[~(clear | full) & 0xFF];
+      V::StoreSlots(opaque + no, kHalfSlots.at[full], x - c);
+      no += kHalfSlots.count[full];
+    }
+    for (int k = 0; k < no; ++k) V::StoreLo(dc + opaque[k], V::LoadLo(sc + opaque[k]));
+    int k = 0;
+    for (; k + 2 <= nm; k += 2) {
+      uint32_t* d0 = dc + mixed[k];
+      uint32_t* d1 = dc + mixed[k + 1];
+      const auto r = BlendOwnEdges<V>(V::LoadHi(V::LoadLo(d0), d1), V::LoadHi(V::LoadLo(sc + mixed[k]), sc + mixed[k + 1]));
+      V::StoreLo(d0, r);
+      V::StoreHi(d1, r);
+    }
+    if (k < nm) V::StoreLo(dc + mixed[k], BlendOwnEdges<V>(V::LoadLo(dc + mixed[k]), V::LoadLo(sc + mixed[k])));
+  }
+  if (whole < n) BlendOwnRowByVector<V>(d + whole, s + whole, n - whole);
+}
+
+// The largest rectangle (in pixels) that BlendOwnRowByVector is tried on.
+constexpr int64_t kByVectorMaxPixels = 128 * 128;
+
+// A rectangle is taken for glyph-like once the pair loop has met at least
+// kGlyphLikeMinPairs pairs that are not wholly transparent, three quarters or
+// more of them computed with a pixel of alpha 0 or 255 in them. Sprites (an
+// opaque body inside a soft edge) and random alpha stay well below. Once
+// kGlyphLikeMaxPairs such pairs were met without that, counting stops.
+constexpr int kGlyphLikeMinPairs = 8;
+constexpr int kGlyphLikeMaxPairs = 64;
+inline bool GlyphLike(const PairCounts& c) { return c.busy >= kGlyphLikeMinPairs && c.mixes * 4 >= c.busy * 3; }
+
 template <class V, class F>
 inline void ForEachRow(const Span& sp, F row) {
   for (int r = 0; r < sp.h; ++r) row(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
@@ -212,6 +338,30 @@ void RunRect(const Span& sp, uint32_t g, Color32 colour) {
     // g = 255 gives a' = S.a: the own-alpha blend. Any other g keeps a' below
     // 255, so no pixel is a plain copy.
     if (g == 255) {
+      // Four-pixel vectors only: the eight-pixel loop has no pairs to split.
+      // Rectangles start in the pair loop and go on one vector at a time
+      // (small ones) or by pixel pairs (larger ones) from the row where they
+      // are found glyph-like.
+      if constexpr (V::kPixels == 4) {
+        const bool small = int64_t{sp.w} * sp.h <= kByVectorMaxPixels;
+        PairCounts counts;
+        int r = 0;
+        for (; r < sp.h; ++r) {
+          if (GlyphLike(counts)) {
+            for (; r < sp.h; ++r) {
+              if (small)
+                BlendOwnRowByVector<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+              else
+                BlendOwnRowByHalves<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+            }
+            return;
+          }
+          if (counts.busy >= kGlyphLikeMaxPairs) break;
+          BlendOwnRow<V, true>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w, &counts);
+        }
+        for (; r < sp.h; ++r) BlendOwnRow<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+        return;
+      }
       ForEachRow<V>(sp, [](uint32_t* d, const uint32_t* s, int n) { BlendOwnRow<V>(d, s, n); });
       return;
     }

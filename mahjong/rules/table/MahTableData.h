@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "mahjong/rules/table/SeatRecord.h"
+#include "mahjong/rules/table/SeatRecords.h"
 #include "mahjong/rules/table/TableTypes.h"
 
 constexpr int kRuleOptionCount = 45;
@@ -54,7 +54,7 @@ struct MahTableData {
     int16_t lastDiscarder = 0;
     int16_t currentSeat = 0;
 
-    std::map<int16_t, SeatRecord> seats;
+    SeatRecords seats;
     TileList tableDiscards;
     KeyedTileLists keyedA;
     KeyedTileLists keyedB;

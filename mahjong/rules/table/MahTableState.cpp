@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "mahjong/rules/TileList.h"
+#include "mahjong/rules/VirtualSlots.h"
 #include "mahjong/rules/table/MahTableState.h"
 
 #include "mahjong/rules/table/TableText.h"
@@ -16,6 +17,7 @@ std::atomic<uint64_t> g_nextWinSettingsStamp{1};
 MahTableState::MahTableState()
     : m_data(std::make_unique<MahTableData>())
 {
+    m_ownOperations = virtual_slots::TableOf(this);
     WinSettingsChanged();
 }
 
@@ -39,22 +41,8 @@ bool MahTableState::IsValidSeat(int16_t seat) const
 
 SeatRecord* MahTableState::ValidSeat(int16_t seat)
 {
-    return IsValidSeat(seat) ? &Data().seats[seat] : nullptr;
+    return IsValidSeat(seat) ? &Data().seats.Insert(seat) : nullptr;
 }
-
-SeatRecord* MahTableState::FindSeat(int16_t seat)
-{
-    auto it = Data().seats.find(seat);
-    return it == Data().seats.end() ? nullptr : &it->second;
-}
-
-const SeatRecord* MahTableState::FindSeat(int16_t seat) const
-{
-    auto it = Data().seats.find(seat);
-    return it == Data().seats.end() ? nullptr : &it->second;
-}
-
-SeatRecord& MahTableState::InsertSeat(int16_t seat) { return Data().seats[seat]; }
 
 bool MahTableState::GetSeatList(int16_t seat, TileList SeatRecord::*list, TileList& out) const
 {

@@ -306,6 +306,13 @@ public:
     virtual bool SetHand(int16_t seat, const TileList& tiles);
     virtual bool GetHandText(int16_t seat, std::string& out, uint8_t faceDown) const;
     virtual bool GetHand(int16_t seat, TileList& out) const;
+    // The seat's hand where the table keeps it, for a reader that must not
+    // copy it: null when the seat has no record, or when this table's class
+    // replaces GetHand (the reader then asks GetHand). It is the seat's own
+    // list, so it shows every later write of the hand; it stays valid while
+    // the seat keeps its record (records are never removed, short of a
+    // subclass replacing the whole table data).
+    const TileList* FindHandInPlace(int16_t seat) const;
     virtual bool AddHandTile(int16_t seat, MahTile tile);
     virtual bool RemoveHandTileStrict(int16_t seat, MahTile tile);
     virtual bool RemoveHandTilesStrict(int16_t seat, const TileList& tiles);
@@ -550,9 +557,9 @@ protected:
 private:
     // Seat access by kind; the validated and lookup forms answer null when refused.
     SeatRecord* ValidSeat(int16_t seat);
-    SeatRecord* FindSeat(int16_t seat);
-    const SeatRecord* FindSeat(int16_t seat) const;
-    SeatRecord& InsertSeat(int16_t seat);
+    SeatRecord* FindSeat(int16_t seat) { return Data().seats.Find(seat); }
+    const SeatRecord* FindSeat(int16_t seat) const { return Data().seats.Find(seat); }
+    SeatRecord& InsertSeat(int16_t seat) { return Data().seats.Insert(seat); }
     // A seat's field by lookup: the default value without a record.
     template <typename T> T SeatField(int16_t seat, T SeatRecord::*field) const
     {
@@ -588,4 +595,6 @@ private:
 
     std::unique_ptr<MahTableData> m_data;
     uint64_t m_winSettingsStamp = 0;
+    // This class's own virtual table, to tell a replaced GetHand.
+    const void* m_ownOperations = nullptr;
 };

@@ -71,10 +71,17 @@ bool MahLogicClient::WaitingTiles(std::int16_t seat, TileList& out)
     if (SeatGate(seat) != kActionOk)
         return false;
     SearchBuffers& b = *m_searchBuffers;
-    WaitingTileSearch& search = PrepareSearch(b, *GetTableState(), *GetRuleEngine(), IsSearchedPattern);
-    b.hand.clear();
-    GetTableState()->GetHand(seat, b.hand);
-    search.FindWaitingTiles(b.hand, out);
+    const MahTableState& s = *GetTableState();
+    WaitingTileSearch& search = PrepareSearch(b, s, *GetRuleEngine(), IsSearchedPattern);
+    // The hand is read where the table keeps it unless the table's class
+    // answers GetHand its own way.
+    const TileList* hand = s.FindHandInPlace(seat);
+    if (!hand) {
+        b.hand.clear();
+        s.GetHand(seat, b.hand);
+        hand = &b.hand;
+    }
+    search.FindWaitingTiles(*hand, out);
     return false; // the caller reads the list
 }
 

@@ -46,13 +46,6 @@ void MahLogicClient::Init()
     ResetHandTable();
 }
 
-bool MahLogicClient::IsReady() const { return m_tableState && m_ruleEngine; }
-
-bool MahLogicClient::IsValidSeat(std::int16_t seat) const
-{
-    return seat >= 0 && seat < static_cast<std::int16_t>(GetPlayerCount());
-}
-
 bool MahLogicClient::SetPlayerCount(std::uint16_t count)
 {
     if (!IsReady())
@@ -199,13 +192,6 @@ void MahLogicClient::ClearMakeHandStage()
 {
     if (m_tableState)
         m_tableState->SetMakeHandStage(0);
-}
-
-ActionResult MahLogicClient::SeatGate(std::int16_t seat) const
-{
-    if (!IsReady())
-        return kActionNotReady;
-    return IsValidSeat(seat) ? kActionOk : kActionBadSeat;
 }
 
 std::uint8_t MahLogicClient::CurrentPhase() const

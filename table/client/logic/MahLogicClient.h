@@ -170,14 +170,22 @@ public:
     virtual MahRuleEngine* GetRuleEngine() const;
     virtual MahFanCalc* GetFanCalc() const;
 
-    bool IsReady() const;
-    bool IsValidSeat(std::int16_t seat) const;
+    bool IsReady() const { return m_tableState && m_ruleEngine; }
+    bool IsValidSeat(std::int16_t seat) const
+    {
+        return seat >= 0 && seat < static_cast<std::int16_t>(GetPlayerCount());
+    }
     // A meld is usable unless it is an exposed kong without its claimed tile.
     static bool IsMeldUsable(const MahMeld& meld);
 
 protected:
     // Not ready -> 1, invalid seat -> 2, else 0: the opening of most checks.
-    ActionResult SeatGate(std::int16_t seat) const;
+    ActionResult SeatGate(std::int16_t seat) const
+    {
+        if (!IsReady())
+            return kActionNotReady;
+        return IsValidSeat(seat) ? kActionOk : kActionBadSeat;
+    }
     std::uint8_t CurrentPhase() const;
     // A new phase with the seat to act and every acted flag cleared.
     void RecordPhase(std::int16_t seat, std::uint8_t phase);

@@ -241,6 +241,71 @@ TEST(BlendDifferential, RunsOfOneAlphaAtEveryStartAndTail) {
   pixel::UseSimd(initial);
 }
 
+// Rows for the choice of loop of the own-alpha blend on small rectangles:
+// 'M' every pair of vectors mixes alpha 0 and 255 with partial alphas; 'Q'
+// three pairs in four do, the fourth holds partial alphas only; 'q' five in
+// eight do; 'R' random alpha; 'G' glyph-like runs; 'S' a sprite row.
+void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
+  static constexpr uint32_t kMix[8] = {0, 96, 255, 255, 96, 0, 0, 0};
+  for (int x = 0; x < width; ++x) {
+    const int pair = x / 8;
+    uint32_t a = kMix[x % 8];
+    if (kind == 'Q' && pair % 4 == 3) a = 1 + x % 7 * 40;
+    if (kind == 'q' && pair % 8 >= 5) a = 1 + x % 7 * 40;
+    if (kind == 'R') a = rng() & 0xFF;
+    p[x] = a << 24 | (rng() & 0xFFFFFF);
+  }
+  if (kind == 'G') TextRow(p, width, rng);
+  if (kind == 'S') SpriteRow(p, width, r, rng);
+}
+
+// Rectangles start in the pair loop and, once their rows look glyph-like,
+// go on one vector at a time (up to 128x128 pixels) or by pixel pairs listed
+// over chunks of 1024 pixels (larger ones): the rectangle's area either side
+// of that limit, the first row that may switch (at least 8 pairs met, three
+// quarters of them mixing the extremes), the end of counting after 64 pairs,
+// row widths that leave 1 to 7 pixels after the last pair or 1 to 15 after
+// the last 16, and rows of one, two and three chunks. Each row of `rows`
+// gives the kind of one source row; the last repeats.
+TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
+  struct ChoiceCase {
+    int w, h;
+    const char* rows;
+  };
+  const ChoiceCase cases[] = {
+      {128, 128, "MG"},  {129, 127, "MG"},  {128, 129, "MG"},                     // area 16384 and one row more
+      {64, 9, "MGRS"},   {56, 9, "MMGRS"},  {56, 9, "MRRRRRRRG"},                 // 8 pairs, 7 pairs
+      {64, 9, "QG"},     {64, 9, "qQG"},    {64, 9, "qqqqqqqqQ"},                 // 3/4 and 5/8 of the pairs mix
+      {64, 12, "RRRRRRRRM"}, {64, 12, "RRRRRRRM"},                               // counting ends after 64 pairs
+      {57, 9, "MG"},     {60, 9, "MG"},     {61, 9, "MG"},  {62, 9, "MG"},  {63, 9, "MG"},  // tails
+      {7, 9, "MG"},      {3, 4, "M"},
+      {1024, 17, "MG"},  {1025, 17, "MG"}, {1039, 17, "MGS"}, {1040, 17, "MG"},  // chunks and what is left
+      {2056, 9, "MG"},   {300, 60, "GGMR"}, {1029, 17, "MQ"},
+  };
+  const pixel::SimdLevel initial = pixel::ActiveSimd();
+  for (pixel::SimdLevel level : Levels()) {
+    SCOPED_TRACE(level == pixel::SimdLevel::Avx2 ? "AVX2" : "SSE2");
+    ASSERT_TRUE(pixel::UseSimd(level));
+    std::mt19937 rng(4242);
+    for (const ChoiceCase& c : cases) {
+      Bitmap src(c.w, c.h, 0), dst(c.w, c.h, 0);
+      const size_t kinds = std::strlen(c.rows);
+      for (int y = 0; y < c.h; ++y) ChoiceRow(src.Row(y), c.w, c.rows[std::min<size_t>(y, kinds - 1)], y, rng);
+      FillRandom(dst, rng);
+      Bitmap before(c.w, c.h, 0);
+      before.CopyRect(0, 0, dst, 0, 0, c.w, c.h);
+      ASSERT_EQ(dst.Blend(0, 0, src, 0, 0, c.w, c.h), 1);
+      for (int y = 0; y < c.h; ++y) {
+        for (int x = 0; x < c.w; ++x) {
+          ASSERT_EQ(dst.Row(y)[x], ref::BlendOwn(before.Row(y)[x], src.Row(y)[x]))
+              << c.w << "x" << c.h << " rows " << c.rows << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+  pixel::UseSimd(initial);
+}
+
 // The keyed writes compare whole vectors with the key: every width, odd x,
 // sources whose rows start off the pixel grid, and the in-place form.
 TEST(BlendDifferential, KeyedWritesMatchTheRuleAtEveryWidth) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "mahjong/rules/table/MahTableState.h"
 
 namespace {
@@ -71,6 +73,82 @@ TEST(TableSeats, InsertingOperationsMakeAnySeat)
     EXPECT_TRUE(HasRecord(s, 9));
     EXPECT_TRUE(HasRecord(s, -2));
     EXPECT_EQ(s.GetHandCount(9), 1);
+}
+
+// Seats 0 to 7 are held apart from all others: each seat at that edge and
+// at the ends of the 16-bit range keeps its own record, made by an
+// inserting write, and no other seat gets one with it.
+TEST(TableSeats, EachSeatKeepsItsOwnRecordOnBothSidesOfTheHeldRange)
+{
+    const int16_t seats[] = {INT16_MIN, -1, 0, 7, 8, INT16_MAX};
+    for (const int16_t seat : seats) {
+        MahTableState s;
+        EXPECT_TRUE(s.SetHand(seat, {0x11}));
+        for (const int16_t other : seats)
+            EXPECT_EQ(HasRecord(s, other), other == seat) << seat << " " << other;
+    }
+    MahTableState s;
+    for (const int16_t seat : seats)
+        s.SetHand(seat, {static_cast<MahTile>(seat & 0x7F)});
+    for (const int16_t seat : seats) {
+        TileList hand;
+        EXPECT_TRUE(s.GetHand(seat, hand));
+        EXPECT_EQ(hand, (TileList{static_cast<MahTile>(seat & 0x7F)})) << seat;
+    }
+}
+
+// A validated write makes the record of the last seat of the count and
+// refuses the first seat past it, on both sides of the held range.
+TEST(TableSeats, ValidatedWritesAtTheEdgeOfTheHeldRange)
+{
+    const struct {
+        uint16_t players;
+        int16_t seat;
+        bool made;
+    } rows[] = {{8, 7, true}, {8, 8, false}, {9, 8, true}, {9, 9, false}};
+    for (const auto& row : rows) {
+        MahTableState s;
+        s.SetPlayerCount(row.players);
+        EXPECT_EQ(s.AddHandTile(row.seat, 0x11), row.made) << row.players << " " << row.seat;
+        EXPECT_EQ(HasRecord(s, row.seat), row.made) << row.players << " " << row.seat;
+    }
+}
+
+// The hand read in place is the seat's own list: it follows every later
+// write of the hand, one that outgrows the list's storage too, while other
+// seats' records are made around it.
+TEST(TableSeats, HandInPlaceFollowsWritesOfTheHand)
+{
+    MahTableState s;
+    EXPECT_EQ(s.FindHandInPlace(7), nullptr); // no record yet
+    s.SetHand(7, {0x11});
+    const TileList* hand = s.FindHandInPlace(7);
+    ASSERT_NE(hand, nullptr);
+    for (const int16_t other : {0, 6, 8, -1, 300})
+        s.SetHand(other, {0x21});
+    const TileList longer(200, 0x15);
+    s.SetHand(7, longer);
+    EXPECT_EQ(s.FindHandInPlace(7), hand);
+    EXPECT_EQ(*hand, longer);
+    s.ClearHand(7);
+    EXPECT_TRUE(hand->empty());
+}
+
+// A table whose class answers the hand its own way.
+class TableWithShownHand : public MahTableState {
+public:
+    bool GetHand(int16_t, TileList& out) const override
+    {
+        out = {0x31};
+        return true;
+    }
+};
+
+TEST(TableSeats, HandInPlaceStepsAsideForAReplacedGetHand)
+{
+    TableWithShownHand s;
+    s.SetHand(0, {0x11});
+    EXPECT_EQ(s.FindHandInPlace(0), nullptr);
 }
 
 TEST(TableSeats, ResetKeepsTheNote)

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <random>
 
+#include "mahjong/fans/GameFactories.h"
+#include "mahjong/fans/GameTableState.h"
 #include "mahjong/rules/TileList.h"
 #include "mahjong/rules/TileText.h"
 #include "mahjong/rules/WaitingTileSearch.h"
@@ -72,7 +74,38 @@ MahTile PickWild(std::mt19937& rng, int wilds, MahTableState& state, WildContext
     return wild;
 }
 
+// A game table whose class shows nine gates as seat 0's hand, whatever the
+// seat holds.
+class TableShowingNineGates : public GameTableState {
+public:
+    bool GetHand(int16_t seat, TileList& out) const override
+    {
+        if (seat != 0)
+            return MahTableState::GetHand(seat, out);
+        out = T("1112345678999m");
+        return true;
+    }
+};
+
 } // namespace
+
+// The waiting-tile search reads the hand in place only where the table's
+// class keeps GetHand as it is; a table answering its own hand is asked.
+TEST(LogicClientHand, WaitingTilesAskATableThatAnswersItsOwnHand)
+{
+    LogicClientFactories factories;
+    factories.createTableState = [] { return static_cast<MahTableState*>(new TableShowingNineGates); };
+    factories.createRuleEngine = &CreateRuleEngine;
+    MahLogicClient client(factories);
+    client.Init();
+    ASSERT_TRUE(client.IsReady());
+    SetupGameRules(*client.GetTableState(), *client.GetRuleEngine(), nullptr);
+    client.ResetForNewHand();
+    client.GetTableState()->SetHand(0, T("1112223334449m")); // waits on 9m alone
+    TileList waits;
+    client.WaitingTiles(0, waits);
+    EXPECT_EQ(waits, T("123456789m"));
+}
 
 TEST_F(GameTable, WaitingTilesAgreeWithTheExhaustiveChecker)
 {
