@@ -137,6 +137,13 @@ inline void RunBlocks(uint32_t* d, const uint32_t* s, int n, typename V::T fill,
   if (i < n) MixTail<V>(d + i, s + i, n - i, mixed);
 }
 
+// Mode 1 with the source's own alpha on one vector of any pixels.
+template <class V>
+inline typename V::T BlendOwnEdges(typename V::T dv, typename V::T sv) {
+  const typename V::T a = AlphaPairs<V>(sv);
+  return BlendOwnBlock<V, true>(dv, sv, a, V::Eq32(a, V::Zero()), V::Eq32(a, V::Set32(0x00FF00FF)));
+}
+
 // Mode 1 with the source's own alpha. The alpha tests that pick the runs
 // also give the masks the arithmetic needs; vectors without alpha 0 or 255
 // (most of a random-alpha picture) take the shorter arithmetic. Four-pixel
@@ -208,12 +215,7 @@ template <class V, bool count = false>
     }
     i += W;
   }
-  if (i < n) {
-    MixTail<V>(d + i, s + i, n - i, [&](T dv, T sv) {
-      const T a = AlphaPairs<V>(sv);
-      return BlendOwnBlock<V, true>(dv, sv, a, V::Eq32(a, zero), V::Eq32(a, c255));
-    });
-  }
+  if (i < n) MixTail<V>(d + i, s + i, n - i, BlendOwnEdges<V>);
 }
 
 // Glyph-like art (strokes of alpha 255 with soft edges, over gaps of alpha 0)
@@ -242,12 +244,7 @@ template <class V>
     }
     V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), sv, a, e0, e255));
   }
-  if (i < n) {
-    Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) {
-      const T sv = V::Load(sp), a = AlphaPairs<V>(sv);
-      V::Store(dp, BlendOwnBlock<V, true>(V::Load(dp), sv, a, V::Eq32(a, zero), V::Eq32(a, c255)));
-    });
-  }
+  if (i < n) MixTail<V>(d + i, s + i, n - i, BlendOwnEdges<V>);
 }
 
 // Where the predictor cannot learn the picture, glyph-like rows go in two
@@ -275,12 +272,6 @@ struct HalfSlots {
   }
 };
 constexpr HalfSlots kHalfSlots;
-
-template <class V>
-inline typename V::T BlendOwnEdges(typename V::T dv, typename V::T sv) {
-  const typename V::T a = AlphaPairs<V>(sv);
-  return BlendOwnBlock<V, true>(dv, sv, a, V::Eq32(a, V::Zero()), V::Eq32(a, V::Set32(0x00FF00FF)));
-}
 
 template <class V>
 inline void BlendOwnRowByHalves(uint32_t* d, const uint32_t* s, int n) {
