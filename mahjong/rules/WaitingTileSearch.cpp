@@ -6,6 +6,15 @@
 
 namespace {
 
+// IsGroupTile of every byte, looked up: the standard way's count of a hand
+// reads it once a tile.
+constexpr std::array<bool, 256> kGroupTiles = [] {
+    std::array<bool, 256> group{};
+    for (int code = 0; code < 256; ++code)
+        group[static_cast<std::size_t>(code)] = IsGroupTile(static_cast<MahTile>(code));
+    return group;
+}();
+
 // The codes a list holds, each once, ascending.
 void DistinctCodes(const TileList& tiles, TileList& out)
 {
@@ -86,12 +95,47 @@ bool WaitingTileSearch::DecomposesWith(const TileList& tiles, MahTile t)
 
 void WaitingTileSearch::CountHand(const TileList& hand)
 {
-    m_faces = FaceCounts{};
-    m_size = 0;
-    m_stray = 0;
-    m_singles = 0;
-    for (MahTile t : hand)
-        Count(t, 1);
+    if (m_way != Way::Standard) {
+        m_faces = FaceCounts{};
+        m_countsClear = false;
+        m_size = 0;
+        m_stray = 0;
+        for (MahTile t : hand)
+            Count(t, 1);
+        return;
+    }
+    // Without wild tiles every group tile counts under its own code, and the
+    // last search left the counts at zero (ClearCounts) unless it was cut
+    // short or counted another way.
+    if (!m_countsClear)
+        m_faces = FaceCounts{};
+    m_countsClear = false;
+    auto& counts = m_faces.counts;
+    int stray = 0;
+    int singles = 0;
+    for (MahTile t : hand) {
+        if (!kGroupTiles[t]) {
+            ++stray;
+            continue;
+        }
+        const int count = ++counts[t];
+        singles += count % 2 == 1 ? 1 : -1;
+    }
+    m_size = static_cast<int>(hand.size());
+    m_stray = stray;
+    m_singles = singles;
+    m_faces.tiles = m_size - stray;
+}
+
+void WaitingTileSearch::ClearCounts(const TileList& hand)
+{
+    if (m_way != Way::Standard)
+        return;
+    for (MahTile t : hand) {
+        if (t < kTileCodeCount)
+            m_faces.counts[t] = 0;
+    }
+    m_countsClear = true;
 }
 
 void WaitingTileSearch::Count(MahTile held, int delta)
@@ -188,6 +232,7 @@ void WaitingTileSearch::FindWaitingTiles(const TileList& hand, TileList& out)
         out.push_back(t);
         return true;
     });
+    ClearCounts(hand);
 }
 
 void WaitingTileSearch::FindReadyDiscards(const TileList& hand, TileList& out, bool firstOnly)
@@ -215,7 +260,8 @@ void WaitingTileSearch::FindReadyDiscards(const TileList& hand, TileList& out, b
         if (waiting) {
             out.push_back(d);
             if (firstOnly)
-                return;
+                break;
         }
     }
+    ClearCounts(hand);
 }

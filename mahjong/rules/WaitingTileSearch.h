@@ -74,6 +74,9 @@ private:
     // Counted and standard: the hand counted by face, tile by tile.
     void CountHand(const TileList& hand);
     void Count(MahTile held, int delta);
+    // Standard way: zeroes the counts of the hand just searched, which are
+    // the only ones it set, so that the next count need not clear them all.
+    void ClearCounts(const TileList& hand);
     // Settles what every tile tried on the counted hand shares; false when
     // no tile can complete it.
     bool BeginHand();
@@ -112,6 +115,7 @@ private:
 
     // The hand being searched.
     FaceCounts m_faces;
+    bool m_countsClear = true; // every count of m_faces at zero
     int m_size = 0;
     int m_stray = 0; // tiles no group may hold
     int m_singles = 0; // standard way: faces held an odd number of times

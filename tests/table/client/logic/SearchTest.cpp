@@ -230,7 +230,8 @@ TEST_F(GameTable, SearchesTryOnlyKnownPatterns)
 // waits, two do not; two pair groups wait on either, a third is refused. On
 // fourteen tiles, discarding one of two unpaired tiles leaves seven pairs
 // waiting (the count of unpaired tiles follows each discard and its return),
-// with four unpaired tiles no discard does.
+// with four unpaired tiles no discard does. The search that stops at the
+// first ready discard comes first, so the full search follows a cut one.
 TEST_F(GameTable, SearchesOnBothSidesOfTheEarlyRefusals)
 {
     struct Row {
@@ -263,6 +264,7 @@ TEST_F(GameTable, SearchesOnBothSidesOfTheEarlyRefusals)
         }
         S().SetHand(1, TileList(hand.begin(), hand.end() - 1));
         S().SetDrawnTile(1, hand.back());
+        EXPECT_EQ(client->HasReadyDiscard(1), !expected.empty());
         client->MahLogicClient::ReadyHandSearch(1, found);
         EXPECT_EQ(found, expected);
     }
