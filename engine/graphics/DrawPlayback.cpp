@@ -101,7 +101,11 @@ void DrawRecording::PlayOne(Bitmap& target, const DrawCommand& command, const Re
         const Rect r = IntersectRect(Span(g[0], g[1], g[3], g[4]), area);
         if (!r.IsEmpty()) target.BlendRect(r.left, r.top, r.Width(), r.Height(), fill);
       }
-      if (ColorA(frame) != 0) {
+      // A frame of the fill's own opaque colour lies on pixels the fill has
+      // just stored with that colour (w, h > 0: its lines run inside the
+      // fill), so drawing it would change nothing.
+      const bool hidden = frame == fill && ColorA(fill) == 255 && g[3] > 0 && g[4] > 0;
+      if (ColorA(frame) != 0 && !hidden) {
         const Rect corners = Span(g[0], g[1], int64_t{g[3]} - 1, int64_t{g[4]} - 1);
         DrawFrame(target, corners.left, corners.top, corners.right, corners.bottom, frame, area);
       }

@@ -4,7 +4,6 @@
 
 #include <emmintrin.h>
 
-#include <algorithm>
 #include <cstring>
 
 #include "engine/graphics/PixelRows.h"
@@ -17,6 +16,17 @@ struct Sse2 {
   static constexpr int kPixels = 4;
   static T Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const T*>(p)); }
   static void Store(uint32_t* p, T v) { _mm_storeu_si128(reinterpret_cast<T*>(p), v); }
+  // The first n (< 4) pixels, through a scratch vector.
+  static T LoadPart(const uint32_t* p, int n) {
+    uint32_t t[kPixels] = {};
+    std::memcpy(t, p, static_cast<size_t>(n) * 4);
+    return Load(t);
+  }
+  static void StorePart(uint32_t* p, T v, int n) {
+    uint32_t t[kPixels];
+    Store(t, v);
+    std::memcpy(p, t, static_cast<size_t>(n) * 4);
+  }
   static T Zero() { return _mm_setzero_si128(); }
   static T Set32(int v) { return _mm_set1_epi32(v); }
   static T Set16(short v) { return _mm_set1_epi16(v); }
@@ -99,7 +109,7 @@ bool UseSimd(SimdLevel level) {
   return true;
 }
 
-void FillRow(uint32_t* d, int n, Color32 colour) { std::fill_n(d, n, colour); }
+void FillRow(uint32_t* d, int n, Color32 colour) { active->fill(d, n, colour); }
 void CopyRow(uint32_t* d, const uint32_t* s, int n) { std::memmove(d, s, static_cast<size_t>(n) * 4); }
 void BlendColourRow(uint32_t* d, int n, Color32 colour) { active->blendColour(d, n, colour); }
 void BlendAlpha(const Span& span, uint32_t g) { active->blendAlpha(span, g, 0); }

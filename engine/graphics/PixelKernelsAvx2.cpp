@@ -24,6 +24,13 @@ struct Avx2 {
   static constexpr int kPixels = 8;
   static T Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const T*>(p)); }
   static void Store(uint32_t* p, T v) { _mm256_storeu_si256(reinterpret_cast<T*>(p), v); }
+  // The first n (< 8) pixels: masked moves, which neither read nor write
+  // the lanes past n.
+  static T FirstLanes(int n) { return _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)); }
+  static T LoadPart(const uint32_t* p, int n) {
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), FirstLanes(n));
+  }
+  static void StorePart(uint32_t* p, T v, int n) { _mm256_maskstore_epi32(reinterpret_cast<int*>(p), FirstLanes(n), v); }
   static T Zero() { return _mm256_setzero_si256(); }
   static T Set32(int v) { return _mm256_set1_epi32(v); }
   static T Set16(short v) { return _mm256_set1_epi16(v); }

@@ -25,6 +25,7 @@ struct KernelTable {
   void (*subMask)(const Span&, uint32_t, Color32);
   void (*greyAlpha)(const Span&, uint32_t, Color32);
   void (*blendColour)(uint32_t*, int, Color32);
+  void (*fill)(uint32_t*, int, Color32);
   void (*keyRow)(uint32_t*, const uint32_t*, int, Color32);
   void (*keyRowInPlace)(uint32_t*, int, Color32);
 };
@@ -92,6 +93,14 @@ inline void Tail(uint32_t* d, const uint32_t* s, int n, F block) {
   std::memcpy(d, dt, bytes);
 }
 
+// The same for the blends, whose step maps a vector of D and one of S to
+// the new D: the last pixels are loaded and stored in part (the lanes past n
+// are zeros going in and dropped coming out).
+template <class V, class F>
+inline void MixTail(uint32_t* d, const uint32_t* s, int n, F mix) {
+  V::StorePart(d, mix(V::LoadPart(d, n), V::LoadPart(s, n)), n);
+}
+
 template <class V, class F>
 inline void ForEachBlock(uint32_t* d, const uint32_t* s, int n, F block) {
   constexpr int W = V::kPixels;
@@ -125,8 +134,14 @@ inline void RunBlocks(uint32_t* d, const uint32_t* s, int n, typename V::T fill,
     V::Store(d + i, mixed(V::Load(d + i), sv));
     i += W;
   }
-  if (i < n)
-    Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) { V::Store(dp, mixed(V::Load(dp), V::Load(sp))); });
+  if (i < n) MixTail<V>(d + i, s + i, n - i, mixed);
+}
+
+// Mode 1 with the source's own alpha on one vector of any pixels.
+template <class V>
+inline typename V::T BlendOwnEdges(typename V::T dv, typename V::T sv) {
+  const typename V::T a = AlphaPairs<V>(sv);
+  return BlendOwnBlock<V, true>(dv, sv, a, V::Eq32(a, V::Zero()), V::Eq32(a, V::Set32(0x00FF00FF)));
 }
 
 // Mode 1 with the source's own alpha. The alpha tests that pick the runs
@@ -200,12 +215,7 @@ template <class V, bool count = false>
     }
     i += W;
   }
-  if (i < n) {
-    Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) {
-      const T sv = V::Load(sp), a = AlphaPairs<V>(sv);
-      V::Store(dp, BlendOwnBlock<V, true>(V::Load(dp), sv, a, V::Eq32(a, zero), V::Eq32(a, c255)));
-    });
-  }
+  if (i < n) MixTail<V>(d + i, s + i, n - i, BlendOwnEdges<V>);
 }
 
 // Glyph-like art (strokes of alpha 255 with soft edges, over gaps of alpha 0)
@@ -234,12 +244,7 @@ template <class V>
     }
     V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), sv, a, e0, e255));
   }
-  if (i < n) {
-    Tail<V>(d + i, s + i, n - i, [&](uint32_t* dp, const uint32_t* sp) {
-      const T sv = V::Load(sp), a = AlphaPairs<V>(sv);
-      V::Store(dp, BlendOwnBlock<V, true>(V::Load(dp), sv, a, V::Eq32(a, zero), V::Eq32(a, c255)));
-    });
-  }
+  if (i < n) MixTail<V>(d + i, s + i, n - i, BlendOwnEdges<V>);
 }
 
 // Where the predictor cannot learn the picture, glyph-like rows go in two
@@ -267,12 +272,6 @@ struct HalfSlots {
   }
 };
 constexpr HalfSlots kHalfSlots;
-
-template <class V>
-inline typename V::T BlendOwnEdges(typename V::T dv, typename V::T sv) {
-  const typename V::T a = AlphaPairs<V>(sv);
-  return BlendOwnBlock<V, true>(dv, sv, a, V::Eq32(a, V::Zero()), V::Eq32(a, V::Set32(0x00FF00FF)));
-}
 
 template <class V>
 inline void BlendOwnRowByHalves(uint32_t* d, const uint32_t* s, int n) {
@@ -406,6 +405,23 @@ void RunBlendColour(uint32_t* d, int n, Color32 colour) {
   });
 }
 
+// One colour into every pixel, a whole vector per store.
+template <class V>
+void RunFill(uint32_t* d, int n, Color32 colour) {
+  using T = typename V::T;
+  constexpr int W = V::kPixels;
+  const T v = V::Set32(static_cast<int>(colour));
+  int i = 0;
+  for (; i + 4 * W <= n; i += 4 * W) {
+    V::Store(d + i, v);
+    V::Store(d + i + W, v);
+    V::Store(d + i + 2 * W, v);
+    V::Store(d + i + 3 * W, v);
+  }
+  for (; i + W <= n; i += W) V::Store(d + i, v);
+  if (i < n) V::StorePart(d + i, v, n - i);
+}
+
 // The keyed writes compare the rgb of a whole vector with the key at once.
 template <class V>
 void RunKeyRow(uint32_t* d, const uint32_t* s, int n, Color32 key) {
@@ -433,8 +449,8 @@ template <class V>
 constexpr KernelTable MakeTable() {
   return {&RunRect<V, Op::Blend, Src::Pixel>, &RunRect<V, Op::Blend, Src::Colour>, &RunRect<V, Op::Add, Src::Pixel>,
           &RunRect<V, Op::Add, Src::Colour>,  &RunRect<V, Op::Sub, Src::Pixel>,    &RunRect<V, Op::Sub, Src::Colour>,
-          &RunRect<V, Op::Blend, Src::Grey>,  &RunBlendColour<V>,                  &RunKeyRow<V>,
-          &RunKeyRowInPlace<V>};
+          &RunRect<V, Op::Blend, Src::Grey>,  &RunBlendColour<V>,                  &RunFill<V>,
+          &RunKeyRow<V>,                      &RunKeyRowInPlace<V>};
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ GUI::~GUI() {
     std::erase(pp.children, this);
     std::erase(pp.snapshot, this);
     ++pp.changeCount;
+    parent->ChildrenChanged();
     props_->parent = nullptr;
   }
   DeleteTree();
@@ -44,6 +45,7 @@ void GUI::DeleteTree() {
   // Take the list first: a child's destructor must not see its siblings.
   std::deque<GUI*> children;
   children.swap(props_->children);
+  if (!children.empty()) ChildrenChanged();
   props_->snapshot.clear();
   props_->movePath.clear();
   for (GUI* c : children) {
@@ -98,6 +100,7 @@ int GUI::SetFlag(uint8_t bit, int on) {
 
 int GUI::SetStretched(int on) {
   int old = SetFlag(kGuiStretched, on);
+  LookChanged();
   Invalidate(nullptr, 1);
   return old;
 }
@@ -127,6 +130,7 @@ int GUI::SetPos(int32_t x, int32_t y) {
   if (answer) {
     props_->x = x;
     props_->y = y;
+    LookChanged();
     UpdateWindowPos();
     OnMoved(x, y);
   }
@@ -154,6 +158,7 @@ int GUI::SetSize(int32_t width, int32_t height) {
   if (answer) {
     if (width > 0) props_->width = width;
     if (height > 0) props_->height = height;
+    LookChanged();
     OnSize(props_->width, props_->height);
   }
   props_->state &= static_cast<uint8_t>(~kGuiInSetSize);

@@ -134,6 +134,12 @@ class GUI {
   // prepared when they are walked again).
   int SetCoversChildren(int on) { return SetFlag(kGuiCoversChildren, on); }
   int CoversChildren() const { return (props_->flags & kGuiCoversChildren) != 0; }
+  // Changes whenever what a child would draw by itself may have changed: its
+  // binding, frame, alpha or playback, its place, size, visibility or
+  // stretch, its own children; and whenever children are added, removed or
+  // restacked. A GUI that draws its children's pixels itself keeps the count
+  // it drew for and looks at its children again only when it differs.
+  uint32_t ChildLookCount() const { return props_->childLooks; }
   int SetDraggable(int on) { return SetFlag(kGuiDraggable, on); }
   int SetStretched(int on);
   int Show(int visible);
@@ -264,6 +270,15 @@ class GUI {
  private:
   friend class GuiShell;
   int SetFlag(uint8_t bit, int on);
+  // Counts a change of this GUI's look in its parent (ChildLookCount).
+  void LookChanged() {
+    if (props_->parent) ++props_->parent->props_->childLooks;
+  }
+  // The children list changed: this GUI's count, and its look in its parent.
+  void ChildrenChanged() {
+    ++props_->childLooks;
+    LookChanged();
+  }
   int Join();
   void DeleteTree();
   int AddChildAt(GUI* child, int32_t x, int32_t y, size_t index);

@@ -88,6 +88,7 @@ int GUI::SetAnimation(const char* name, int32_t firstFrame, int32_t frameCount, 
     return 0;
   }
   AnimationPlayer* player = EnsurePlayer(props_, name);
+  LookChanged();
   if (!player || !rm.BuildPlayerFrames(player, name, firstFrame, frameCount)) return 0;
   StoreName(props_, kGuiKindAnimation, name);
   if (fit) FitToAnimation(0);
@@ -104,6 +105,7 @@ int GUI::SetTexture(const char* name, int32_t x, int32_t y, int32_t w, int32_t h
     return 0;
   }
   AnimationPlayer* player = EnsurePlayer(props_, name);
+  LookChanged();
   if (!player || !rm.BuildTexturePlayer(player, name, x, y, w, h, offsetX, offsetY, alpha, blendMode)) return 0;
   StoreName(props_, kGuiKindTexture, name);
   if (fit) FitToAnimation(0);
@@ -117,6 +119,7 @@ int GUI::RemoveAnimation() {
   props_->player = nullptr;
   props_->kind = kGuiKindNone;
   props_->resourceName[0] = '\0';
+  LookChanged();
   Invalidate(nullptr, 0);
   OnAnimationRemoved();
   return 1;
@@ -131,6 +134,7 @@ int GUI::FitToAnimation(int currentFrame) {
   } else {
     if (w > 0) props_->width = w;
     if (h > 0) props_->height = h;
+    LookChanged();
   }
   return 1;
 }
@@ -152,28 +156,37 @@ void GUI::SetAnimationFrame(int32_t index, int mute, int force) {
   }
   const int32_t old = player->GetCurrentIndex();
   player->SetFrame(index, mute, force);
+  LookChanged();
   if (player->IsChanged()) Invalidate(nullptr, 0);
   OnAnimationFrameSet(player->GetCurrentIndex(), old);
 }
 
 void GUI::PlayAnimation(int32_t loops, int32_t step, int mute) {
-  if (props_->player) props_->player->Play(loops, step, mute ? mute : IsSoundMuted());
+  if (props_->player) {
+    props_->player->Play(loops, step, mute ? mute : IsSoundMuted());
+    LookChanged();
+  }
 }
 
 void GUI::RestartAnimation(int32_t loops, int32_t step, int mute) {
   if (props_->player) {
     props_->player->Restart(loops, step, mute);
+    LookChanged();
     Invalidate(nullptr, 0);
   }
 }
 
 void GUI::StopAnimation() {
-  if (props_->player) props_->player->Stop();
+  if (props_->player) {
+    props_->player->Stop();
+    LookChanged();
+  }
 }
 
 void GUI::SetAnimationAlpha(int32_t alpha, int32_t mode, int32_t frame) {
   if (!props_->player) return;
   props_->player->SetAlpha(alpha, mode, frame);
+  LookChanged();
   props_->state |= kGuiRedrawPending;
 }
 
@@ -182,6 +195,7 @@ void GUI::AdvanceAnimation() {
   if (!player || player->GetLeft() == 0 || player->IsStopped()) return;
   const int32_t old = player->GetCurrentIndex();
   const int playing = player->Advance(IsSoundMuted());
+  LookChanged();
   if (player->GetCurrentIndex() != old) {
     // The new frame may cover another area: prepare it before the next draw.
     props_->state |= kGuiRedrawPending;

@@ -20,26 +20,30 @@ void DeleteAnimationPlayer(AnimationPlayer* player);
 
 constexpr int kGuiTextLength = 260;  // caption and resource name buffers
 
+// What every walk of the tree reads (flags, place, painted area, children,
+// player) comes first, so that a visit touches as few cache lines as it can;
+// the texts are last.
 struct GuiProps {
-  GuiShell* shell = nullptr;
-  void* classData = nullptr;
   uint8_t flags = kGuiInitialFlags;
   uint8_t state = 0;
-  char caption[kGuiTextLength] = {};
+  int32_t changeCount = 0;
+  uint32_t childLooks = 0;  // see GUI::ChildLookCount
   int32_t x = 0, y = 0;
   int32_t windowX = 0, windowY = 0;
   int32_t width = 0, height = 0;
   Rect painted;
-  CursorHandle cursor = nullptr;
-  int32_t kind = kGuiKindNone;
-  char resourceName[kGuiTextLength] = {};
-  int32_t userValue = 0;
-  int32_t changeCount = 0;
+  AnimationPlayer* player = nullptr;
+  GuiShell* shell = nullptr;
   std::deque<GUI*> children;
   std::deque<GUI*> snapshot;
   std::deque<GUI*> deferredDeletes;
   GUI* parent = nullptr;
   GUI* listener = nullptr;
+  void* classData = nullptr;
+  CursorHandle cursor = nullptr;
+  int32_t kind = kGuiKindNone;
+  int32_t userValue = 0;
   std::list<std::pair<int32_t, int32_t>> movePath;
-  AnimationPlayer* player = nullptr;
+  char caption[kGuiTextLength] = {};
+  char resourceName[kGuiTextLength] = {};
 };

@@ -75,6 +75,7 @@ int GUI::AddChildAt(GUI* child, int32_t x, int32_t y, size_t index) {
   index = std::min(index, props_->children.size());
   props_->children.insert(props_->children.begin() + static_cast<std::ptrdiff_t>(index), child);
   ++props_->changeCount;
+  ChildrenChanged();
   child->Invalidate(nullptr, 1);
   return 1;
 }
@@ -98,6 +99,7 @@ GUI* GUI::RemoveChild(GUI* child, int destroy) {
   if (props_->shell) props_->shell->ForgetObject(child);
   it = Find(props_->children, child);  // OnRemoved may have changed the list
   if (it != props_->children.end()) props_->children.erase(it);
+  ChildrenChanged();
   child->props_->parent = nullptr;
   child->props_->listener = nullptr;
   if (destroy) props_->deferredDeletes.push_back(child);
@@ -114,6 +116,7 @@ int GUI::BringToFront() {
   list.erase(Find(list, this));
   list.push_back(this);
   ++p->props_->changeCount;
+  p->ChildrenChanged();
   Invalidate(nullptr, 1);
   return 1;
 }
@@ -125,6 +128,7 @@ int GUI::SendToBack() {
   list.erase(Find(list, this));
   list.push_front(this);
   ++p->props_->changeCount;
+  p->ChildrenChanged();
   Invalidate(nullptr, 1);
   return 1;
 }
@@ -207,6 +211,7 @@ int GUI::Show(int visible) {
   int old = IsVisible();
   if (old != (visible != 0)) {
     SetFlag(kGuiVisible, visible);
+    LookChanged();
     OnShow(visible != 0);
     Invalidate(nullptr, 1);
   }
@@ -226,8 +231,12 @@ int GUI::Enable(int enabled) {
 Rect GUI::Invalidate(const Rect* rect, int recursive) {
   if (rect) props_->painted = UnionRect(props_->painted, *rect);
   props_->state |= kGuiRedrawPending;
-  if (recursive)
+  if (recursive) {
+    // The children's property blocks are asked for together before the walk
+    // goes down into the first: their cache misses overlap.
+    for (const GUI* c : props_->children) __builtin_prefetch(c->props_);
     for (GUI* c : props_->children) c->Invalidate(nullptr, 1);
+  }
   return props_->painted;
 }
 

@@ -35,7 +35,6 @@ std::uint16_t MahRuleEngine::GetPlayerCount() const
 }
 
 bool MahRuleEngine::HasImpl() const { return m_impl != nullptr; }
-MahRuleEngineImpl* MahRuleEngine::GetImpl() const { return m_impl; }
 
 // --- tile set ---------------------------------------------------------------
 

@@ -216,7 +216,7 @@ public:
     virtual int SuitPairAndSetsWithWilds(const GroupBuffer& group, int wilds, int start) const;
 
     virtual bool HasImpl() const;
-    virtual MahRuleEngineImpl* GetImpl() const;
+    virtual MahRuleEngineImpl* GetImpl() const { return m_impl; }
 
     // Convenience: BuildTileCounts into one record.
     bool CountHand(const TileList& tiles, const WildContext& context, TileCounts& out) const;

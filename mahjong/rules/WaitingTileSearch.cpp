@@ -38,12 +38,6 @@ void DistinctCodes(const TileList& tiles, TileList& out)
 
 } // namespace
 
-bool WaitingTileSearch::IsPreparedFor(const MahRuleEngine& engine) const
-{
-    return m_engine == &engine && m_revision == engine.GetImpl()->GetRevision()
-        && !engine.Replaces(&MahRuleEngine::GetAllTiles);
-}
-
 void WaitingTileSearch::Prepare(const MahRuleEngine& engine, const WildContext& context,
                                 const std::vector<WinPatternId>& patterns)
 {
@@ -55,6 +49,9 @@ void WaitingTileSearch::Prepare(const MahRuleEngine& engine, const WildContext& 
         return;
     m_engine = &engine;
     m_revision = impl.GetRevision();
+    const bool keepable =
+        !engine.Replaces(&MahRuleEngine::GetAllTiles) && !engine.Replaces(&MahRuleEngine::GetImpl);
+    m_keptOperations = keepable ? virtual_slots::TableOf(&engine) : nullptr;
     m_context = context;
     m_patterns = patterns;
     m_pairAndSets = m_sevenPairs = m_otherPatterns = false;

@@ -6,9 +6,9 @@
 #include "mahjong/rules/Decomposition.h"
 #include "mahjong/rules/HandDecomposer.h"
 #include "mahjong/rules/HandSearch.h"
+#include "mahjong/rules/MahRuleEngineImpl.h"
 #include "mahjong/rules/StandardGroups.h"
-
-class MahRuleEngine;
+#include "mahjong/rules/VirtualSlots.h"
 
 // The searches over a hand: the tiles that complete it (its waiting tiles)
 // and the discards that leave it waiting. A hand is complete when
@@ -41,10 +41,15 @@ public:
     // what it worked out.
     void Prepare(const MahRuleEngine& engine, const WildContext& context, const std::vector<WinPatternId>& patterns);
     // Whether what was prepared still holds for the engine's rules: the
-    // same engine, its rules unchanged, and no replaced tile set (which may
-    // answer differently at any call). The caller vouches for the wild
-    // tiles and patterns.
-    bool IsPreparedFor(const MahRuleEngine& engine) const;
+    // same engine, of the class it had then, its rules unchanged, and that
+    // class keeping the tile set and the rules record as the base engine has
+    // them (a replaced tile set may answer differently at any call). The
+    // caller vouches for the wild tiles and patterns.
+    bool IsPreparedFor(const MahRuleEngine& engine) const
+    {
+        return m_engine == &engine && m_keptOperations && virtual_slots::TableOf(&engine) == m_keptOperations
+            && engine.MahRuleEngine::GetImpl()->GetRevision() == m_revision;
+    }
 
     // The tiles that complete the hand (in any order), ascending; `out` is
     // replaced.
@@ -78,6 +83,10 @@ private:
 
     const MahRuleEngine* m_engine = nullptr;
     std::uint64_t m_revision = 0; // the engine's rules when prepared
+    // The engine's virtual table when prepared, when its class keeps
+    // GetAllTiles and GetImpl as the base engine has them; else null, and
+    // nothing prepared is kept.
+    const void* m_keptOperations = nullptr;
     WildContext m_context;
     std::vector<WinPatternId> m_patterns;
     const TileList* m_candidates = nullptr;

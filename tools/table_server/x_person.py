@@ -31,6 +31,16 @@ DOUBLE_CLICK_SECONDS = 0.6    # above SDL's 500 ms double-click time
 BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CANCEL", "KW_BTN_START_GAME")
 
 
+def saved_pictures():
+    """The .jpg files on the desktop and in the home folder."""
+    home = os.path.expanduser("~")
+    found = set()
+    for folder in (os.environ.get("XDG_DESKTOP_DIR", ""), os.path.join(home, "Desktop"), home):
+        if folder and os.path.isdir(folder):
+            found.update(os.path.join(folder, name) for name in os.listdir(folder) if name.endswith(".jpg"))
+    return found
+
+
 class XPerson:
     def __init__(self, channel, shots, screenshot, seconds):
         self.channel = channel
@@ -112,8 +122,13 @@ class XPerson:
         self.until("the prop used", lambda d: d["texts"].get("KW_PROP_CASE_CNT") != count, ("KW_PROP_CASE_CNT",))
         self.shot("58_prop_used")
         self.shot_after("59_players_tab", lambda: self.click("BtnUserList"))
+        # The shot button saves a picture on the desktop or in the home
+        # folder; the tour takes away the one it made.
+        before = saved_pictures()
         self.shot_after("60_blog_dialog", lambda: self.click("TitleBarBtnShot"))
         self.until("the blog dialog", lambda d: d["visible"].get("BlogEdit") == "1", ("BlogEdit",))
+        for path in saved_pictures() - before:
+            os.remove(path)
         ex, ey, ew, eh = self.channel.rect("BlogEdit")
         self.shot_after("61_blog_closed", lambda: self.xdo("mousemove", ex + ew - 20, ey + 18, "click", 1))
         # The title bar's maximise (or restore) button and back: the frame's

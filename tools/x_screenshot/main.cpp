@@ -4,6 +4,8 @@
 //
 //   x_screenshot out.png
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/GraphicsApi.h"
@@ -38,13 +40,21 @@ int main(int argc, char** argv) {
     for (int x = 0; x < w; ++x) pixels[static_cast<size_t>(y) * w + x] = 0xFF000000u | XGetPixel(image, x, y);
   XDestroyImage(image);
   XCloseDisplay(display);
+  // The engine reads a relative path from the program's own folder; the
+  // person running the tool means the folder they are in.
+  std::error_code error;
+  const std::string out = std::filesystem::absolute(argv[1], error).string();
+  if (error) {
+    std::fprintf(stderr, "could not resolve %s\n", argv[1]);
+    return 1;
+  }
   StartGraphics();
   TextureHandle texture = CreateTexture(w, h, 0);
   WriteTexturePixels(texture, 0, 0, w, h, 0, 32, pixels.data(), w * 4);
-  if (!SaveTexture(texture, argv[1], '#', 0)) {
-    std::fprintf(stderr, "could not write %s\n", argv[1]);
+  if (!SaveTexture(texture, out.c_str(), '#', 0)) {
+    std::fprintf(stderr, "could not write %s\n", out.c_str());
     return 1;
   }
-  std::printf("saved %s (%dx%d)\n", argv[1], w, h);
+  std::printf("saved %s (%dx%d)\n", out.c_str(), w, h);
   return 0;
 }

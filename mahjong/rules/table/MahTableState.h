@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "mahjong/rules/VirtualSlots.h"
 #include "mahjong/rules/table/MahTableData.h"
 #include "ui/controls/ObjectBase.h"
 
@@ -312,7 +313,13 @@ public:
     // list, so it shows every later write of the hand; it stays valid while
     // the seat keeps its record (records are never removed, short of a
     // subclass replacing the whole table data).
-    const TileList* FindHandInPlace(int16_t seat) const;
+    const TileList* FindHandInPlace(int16_t seat) const
+    {
+        if (virtual_slots::Differs(virtual_slots::TableOf(this), m_ownOperations, &MahTableState::GetHand))
+            return nullptr;
+        const SeatRecord* r = FindSeat(seat);
+        return r ? &r->hand : nullptr;
+    }
     virtual bool AddHandTile(int16_t seat, MahTile tile);
     virtual bool RemoveHandTileStrict(int16_t seat, MahTile tile);
     virtual bool RemoveHandTilesStrict(int16_t seat, const TileList& tiles);

@@ -1,5 +1,4 @@
 #include "mahjong/rules/TileList.h"
-#include "mahjong/rules/VirtualSlots.h"
 #include "mahjong/rules/table/MahTableState.h"
 
 void MahTableState::ClearMelds(int16_t seat)
@@ -60,14 +59,6 @@ bool MahTableState::SetHand(int16_t seat, const TileList& tiles)
 bool MahTableState::GetHand(int16_t seat, TileList& out) const
 {
     return GetSeatList(seat, &SeatRecord::hand, out);
-}
-
-const TileList* MahTableState::FindHandInPlace(int16_t seat) const
-{
-    if (virtual_slots::Differs(virtual_slots::TableOf(this), m_ownOperations, &MahTableState::GetHand))
-        return nullptr;
-    const SeatRecord* r = FindSeat(seat);
-    return r ? &r->hand : nullptr;
 }
 
 bool MahTableState::AddHandTile(int16_t seat, MahTile tile)

@@ -355,6 +355,28 @@ TEST(BlendDifferential, KeyedWritesMatchTheRuleAtEveryWidth) {
   pixel::UseSimd(initial);
 }
 
+// Fills store whole vectors and the last pixels in part: every width from 1
+// to 67 at three offsets, the pixels around left as they were.
+TEST(BlendDifferential, FillsSetTheirPixelsAndNoOther) {
+  const pixel::SimdLevel initial = pixel::ActiveSimd();
+  std::mt19937 rng(5);
+  for (pixel::SimdLevel level : Levels()) {
+    SCOPED_TRACE(level == pixel::SimdLevel::Avx2 ? "AVX2" : "SSE2");
+    ASSERT_TRUE(pixel::UseSimd(level));
+    for (int w = 1; w <= 67; ++w) {
+      for (int x : {0, 1, 7}) {
+        std::vector<uint32_t> row(static_cast<size_t>(x + w + 9));
+        for (uint32_t& p : row) p = rng();
+        const std::vector<uint32_t> before = row;
+        pixel::FillRow(row.data() + x, w, 0xFF20402Cu);
+        for (int i = 0; i < static_cast<int>(row.size()); ++i)
+          ASSERT_EQ(row[i], i >= x && i < x + w ? 0xFF20402Cu : before[i]) << "width " << w << " from " << x << " at " << i;
+      }
+    }
+  }
+  pixel::UseSimd(initial);
+}
+
 TEST(BlendDifferential, BlendRectMatchesBlendPixel) {
   const pixel::SimdLevel initial = pixel::ActiveSimd();
   for (pixel::SimdLevel level : Levels()) {

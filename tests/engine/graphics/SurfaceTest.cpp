@@ -8,6 +8,7 @@
 
 #include "engine/EngineStartup.h"
 #include "engine/graphics/GraphicsApi.h"
+#include "engine/graphics/LineOps.h"
 #include "engine/graphics/Surface.h"
 #include "platform/FileSystem.h"
 #include "platform/headless/HeadlessPresent.h"
@@ -108,6 +109,39 @@ TEST_F(SurfaceTest, PlaybackDrawsOnlyInsideDirtyRectangles) {
   EXPECT_EQ(fb.lastRects.size(), 2u);
   EXPECT_EQ(fb.pixels[2 * 64 + 22], 0xFF7F7F7Fu);
   EXPECT_EQ(surface->GetDirtyCount(), 0u);
+}
+
+// A fill with a frame plays as the fill blended, then the frame's lines
+// blended over it, whatever the playback leaves out as already drawn.
+TEST_F(SurfaceTest, FramedFillsGiveTheFillThenTheFrame) {
+  struct Case {
+    const char* name;
+    int32_t x, y, w, h;
+    Color32 frame, fill;
+  } cases[] = {
+      {"frame of the fill's opaque colour", 3, 2, 20, 10, 0xFF336699, 0xFF336699},
+      {"one pixel", 3, 2, 1, 1, 0xFF336699, 0xFF336699},
+      {"no width: the lines stand left of x", 3, 2, 0, 10, 0xFF336699, 0xFF336699},
+      {"no height: the lines stand above y", 3, 2, 20, 0, 0xFF336699, 0xFF336699},
+      {"fill not quite opaque", 3, 2, 20, 10, 0xFE336699, 0xFE336699},
+      {"another colour", 3, 2, 20, 10, 0xFF996633, 0xFF336699},
+      {"half-clear frame", 3, 2, 20, 10, 0x80996633, 0xFF336699},
+      {"past the canvas", 50, 40, 30, 30, 0xFF336699, 0xFF336699},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settle();
+    surface->InvalidateAll();
+    Frame([&] { EXPECT_EQ(surface->FillRect(nullptr, c.x, c.y, c.w, c.h, c.frame, c.fill), 1); });
+    Bitmap expected(64, 48, 0xFF000000);
+    // (BlendRect reads a size of 0 as "to the edge"; the fill of a command is empty then.)
+    if (c.w > 0 && c.h > 0) expected.BlendRect(c.x, c.y, c.w, c.h, c.fill);
+    DrawFrame(expected, c.x, c.y, c.x + c.w - 1, c.y + c.h - 1, c.frame, Rect{0, 0, 64, 48});
+    int wrong = 0;
+    for (int32_t y = 0; y < 48; ++y)
+      for (int32_t x = 0; x < 64; ++x) wrong += Pixels().Row(y)[x] != expected.Row(y)[x] ? 1 : 0;
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST_F(SurfaceTest, ImagesAtNaturalSizeRepeatedAndWithBackColour) {

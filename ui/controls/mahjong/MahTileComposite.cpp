@@ -88,8 +88,10 @@ bool MahTileComposite::Compose() {
   return true;
 }
 
-bool MahTileComposite::Draw(GUI* const* layers, size_t count, int32_t x, int32_t y, Rect* drawn, bool* remade) {
+bool MahTileComposite::Draw(GUI* const* layers, size_t count, uint32_t looks, int32_t x, int32_t y, Rect* drawn,
+                            bool* remade) {
   *remade = false;
+  drawn_ = false;
   if (count == 0 || count > kMaxLayers) return false;
   ISurface* surface = layers[0]->GetSurface();
   if (!surface || surface->GetBlendMode() != kBlendAlpha) return false;
@@ -104,6 +106,13 @@ bool MahTileComposite::Draw(GUI* const* layers, size_t count, int32_t x, int32_t
     *remade = true;
   }
   if (!exact_) return false;
+  drawn_ = true;
+  looks_ = looks;
+  return DrawAgain(surface, looks, x, y, drawn);
+}
+
+bool MahTileComposite::DrawAgain(ISurface* surface, uint32_t looks, int32_t x, int32_t y, Rect* drawn) {
+  if (!drawn_ || looks != looks_ || !surface || surface->GetBlendMode() != kBlendAlpha) return false;
   *drawn = {x + bounds_.left, y + bounds_.top, x + bounds_.right, y + bounds_.bottom};
   surface->DrawImage(nullptr, drawn->left, drawn->top, 0, 0, 0, 0, &image_);
   return true;
@@ -114,6 +123,7 @@ void MahTileComposite::Release() {
   texture_ = 0;
   known_ = false;
   exact_ = false;
+  drawn_ = false;
   image_ = {};
 }
 

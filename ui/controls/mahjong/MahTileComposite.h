@@ -6,6 +6,8 @@
 // layer above the first is neither clear nor opaque, the layers below it
 // opaque, so that what lies under the tile never shows through a mix of two
 // layers. The texture is re-made whenever a layer's image or place changes.
+// The layers are read only when the tile's count of its children's changes
+// (GUI::ChildLookCount) differs from the one of the last draw.
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +16,7 @@
 #include "engine/graphics/TextureRegion.h"
 
 class GUI;
+class ISurface;
 
 class MahTileComposite {
  public:
@@ -27,8 +30,12 @@ class MahTileComposite {
   // Draws the layers (bottom first) of a tile at window position (x, y) as
   // one image, answering where (window coordinates) and whether the image
   // was made afresh; false, with nothing drawn, when they must be drawn in
-  // turn.
-  bool Draw(GUI* const* layers, size_t count, int32_t x, int32_t y, Rect* drawn, bool* remade);
+  // turn. looks: the tile's ChildLookCount now.
+  bool Draw(GUI* const* layers, size_t count, uint32_t looks, int32_t x, int32_t y, Rect* drawn, bool* remade);
+  // Draws the image of the last draw again at (x, y) when that draw gave
+  // one and the tile's ChildLookCount is still looks; false, with nothing
+  // drawn, otherwise (Draw then reads the layers).
+  bool DrawAgain(ISurface* surface, uint32_t looks, int32_t x, int32_t y, Rect* drawn);
   // Drops the texture (the next draw makes it again).
   void Release();
   // The composed image of the last draw (texture 0: none).
@@ -52,6 +59,8 @@ class MahTileComposite {
   size_t layerCount_ = 0;
   bool known_ = false;   // layers_ holds what was composed last
   bool exact_ = false;   // the composite gives the layered pixels
+  bool drawn_ = false;   // the last Draw drew it, for the count looks_
+  uint32_t looks_ = 0;
   Rect bounds_;          // of the composite, from the tile's window position
   TextureHandle texture_ = 0;
   TextureRegion image_;

@@ -23,6 +23,12 @@ int MahTileUI::OnCreate(int32_t, int32_t) {
 int MahTileUI::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
   const int answer = GUI::OnDraw(x, y, width, height);
   if (!answer) return 0;
+  Rect drawn;
+  // Drawn composed the last time and no layer changed since: the same image.
+  if (!translucent_ && CoversChildren() && composite_.DrawAgain(GetSurface(), ChildLookCount(), x, y, &drawn)) {
+    ClipToVisible(UnionRect(GetWindowRect(), drawn), nullptr, 0);
+    return 0;
+  }
   GUI* layers[MahTileComposite::kMaxLayers];
   size_t count = 0;
   bool fits = true;
@@ -32,9 +38,8 @@ int MahTileUI::OnDraw(int32_t x, int32_t y, int32_t width, int32_t height) {
     else
       fits = false;
   });
-  Rect drawn;
   bool remade = false;
-  if (fits && !translucent_ && composite_.Draw(layers, count, x, y, &drawn, &remade)) {
+  if (fits && !translucent_ && composite_.Draw(layers, count, ChildLookCount(), x, y, &drawn, &remade)) {
     // The tile's painted area takes in the composite, so that preparing the
     // tile marks all it shows; the layers are then neither walked nor
     // prepared while it is drawn this way. A new image, or the first after

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "mahjong/fans/GameFactories.h"
+#include "mahjong/fans/GameRuleEngine.h"
 #include "mahjong/fans/GameTableState.h"
 #include "mahjong/rules/TileList.h"
 #include "mahjong/rules/TileText.h"
@@ -87,23 +88,64 @@ public:
     }
 };
 
+// The game's engine with a tile set of its own, which leaves out 9m while
+// `without9m` is set.
+class EngineWithShiftingTileSet : public GameRuleEngine {
+public:
+    bool GetAllTiles(TileList& out) const override
+    {
+        GameRuleEngine::GetAllTiles(out);
+        if (without9m)
+            out.erase(std::remove(out.begin(), out.end(), MahTile{0x19}), out.end());
+        return true;
+    }
+    bool without9m = false;
+};
+
+// A logic client on the game's rules, built from the two factories.
+std::unique_ptr<MahLogicClient> MakeClientOf(MahTableState* (*createTable)(), MahRuleEngine* (*createEngine)())
+{
+    LogicClientFactories factories;
+    factories.createTableState = createTable;
+    factories.createRuleEngine = createEngine;
+    auto client = std::make_unique<MahLogicClient>(factories);
+    client->Init();
+    if (!client->IsReady())
+        return nullptr;
+    SetupGameRules(*client->GetTableState(), *client->GetRuleEngine(), nullptr);
+    client->ResetForNewHand();
+    return client;
+}
+
 } // namespace
+
+// A class that answers the tile set its own way may answer differently at
+// any call, so no search is kept for it: the next search follows at once.
+TEST(LogicClientHand, WaitingTilesFollowAReplacedTileSetAtEveryCall)
+{
+    const auto client = MakeClientOf(&CreateTableState, [] {
+        return static_cast<MahRuleEngine*>(CreateRuleEngineOf<EngineWithShiftingTileSet>());
+    });
+    ASSERT_TRUE(client);
+    client->GetTableState()->SetHand(0, T("1112223334449m"));
+    TileList waits;
+    client->WaitingTiles(0, waits);
+    EXPECT_EQ(waits, T("9m"));
+    static_cast<EngineWithShiftingTileSet*>(client->GetRuleEngine())->without9m = true;
+    client->WaitingTiles(0, waits);
+    EXPECT_EQ(waits, TileList{});
+}
 
 // The waiting-tile search reads the hand in place only where the table's
 // class keeps GetHand as it is; a table answering its own hand is asked.
 TEST(LogicClientHand, WaitingTilesAskATableThatAnswersItsOwnHand)
 {
-    LogicClientFactories factories;
-    factories.createTableState = [] { return static_cast<MahTableState*>(new TableShowingNineGates); };
-    factories.createRuleEngine = &CreateRuleEngine;
-    MahLogicClient client(factories);
-    client.Init();
-    ASSERT_TRUE(client.IsReady());
-    SetupGameRules(*client.GetTableState(), *client.GetRuleEngine(), nullptr);
-    client.ResetForNewHand();
-    client.GetTableState()->SetHand(0, T("1112223334449m")); // waits on 9m alone
+    const auto client =
+        MakeClientOf([] { return static_cast<MahTableState*>(new TableShowingNineGates); }, &CreateRuleEngine);
+    ASSERT_TRUE(client);
+    client->GetTableState()->SetHand(0, T("1112223334449m")); // waits on 9m alone
     TileList waits;
-    client.WaitingTiles(0, waits);
+    client->WaitingTiles(0, waits);
     EXPECT_EQ(waits, T("123456789m"));
 }
 

@@ -27,13 +27,14 @@ class MahTileCompositeTest : public testing_support::TileFixture {
   uint32_t At(const std::vector<uint32_t>& frame, int32_t x, int32_t y) const {
     return frame[static_cast<size_t>(y) * width_ + x];
   }
-  // Plain layers set up as the tile's are now (image, frame, place, alpha,
-  // shown), drawn in turn at (kTwinX, kTwinY): what the tile must show.
+  // Plain layers set up as the tile's are now (order, image, frame, place,
+  // size, stretch, alpha, shown), drawn in turn at (kTwinX, kTwinY): what the
+  // tile must show.
   GUI* MakeTwin(MahTileUI* t) {
     GUI* twin = new GUI;
     EXPECT_EQ(1, twin->Create("twin", t->GetWidth(), t->GetHeight(), nullptr, 0));
     EXPECT_EQ(1, host.Root()->AddChild(twin, kTwinX, kTwinY));
-    for (GUI* layer : {t->BlockLayer(), t->FaceLayer(), t->JokerLayer()}) {
+    for (GUI* layer = t->GetNextChild(nullptr); layer; layer = t->GetNextChild(layer)) {
       GUI* copy = new GUI;
       EXPECT_EQ(1, copy->Create("layer", 1, 1, nullptr, 0));
       EXPECT_EQ(1, twin->AddChild(copy, layer->GetX(), layer->GetY()));
@@ -43,6 +44,8 @@ class MahTileCompositeTest : public testing_support::TileFixture {
         copy->SetAnimationFrame(frame, 1, 1);
         copy->SetAnimationAlpha(layer->GetAnimationFrame(frame)->alpha, 0, -1);
       }
+      copy->SetSize(layer->GetWidth(), layer->GetHeight());
+      copy->SetStretched(layer->IsStretched());
       copy->Show(layer->IsVisible());
     }
     twin->Show(t->IsVisible());
@@ -65,6 +68,9 @@ class MahTileCompositeTest : public testing_support::TileFixture {
 // tile must match plain layers drawn in turn, be drawn composed or not as
 // the row says, and make its image again exactly when its look changed. A
 // redraw of the whole window afterwards makes no image and shows the same.
+// The rows that change a layer through its own calls (not the tile's) show
+// that the tile looks at its layers again after any change of theirs; their
+// tiles are destroyed afterwards rather than pooled.
 TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
   using Step = std::function<void(MahTileUI*)>;
   struct Row {
@@ -72,6 +78,7 @@ TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
     Step before, change;
     bool shows, composed;
     uint64_t made;
+    bool onLayer = false;
   } rows[] = {
       {"face", {}, [](MahTileUI* t) { t->SetTile(Tile(0x35), 1); }, true, true, 1},
       {"alternate set", {}, [](MahTileUI* t) { t->SetTile(Tile(0x11, 1), 1); }, true, true, 1},
@@ -91,6 +98,29 @@ TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
       {"moved", {}, [](MahTileUI* t) { t->SetPos(150, 120); }, true, true, 0},
       {"raised (same look)", {}, [](MahTileUI* t) { t->SetSelected(1); }, false, true, 0},
       {"hidden", {}, [](MahTileUI* t) { t->Show(0); }, true, true, 0},
+      {"face moved", {}, [](MahTileUI* t) { t->FaceLayer()->SetPos(t->FaceLayer()->GetX() + 2, t->FaceLayer()->GetY() + 1); },
+       true, true, 1, true},
+      {"face frame", {}, [](MahTileUI* t) { t->FaceLayer()->SetAnimationFrame(t->FaceLayer()->GetCurrentFrameIndex() + 1, 1, 0); },
+       true, true, 1, true},
+      {"face frame set to the one shown", {},
+       [](MahTileUI* t) { t->FaceLayer()->SetAnimationFrame(t->FaceLayer()->GetCurrentFrameIndex(), 1, 1); }, false, true,
+       0, true},
+      {"face hidden", {}, [](MahTileUI* t) { t->FaceLayer()->Show(0); }, true, true, 1, true},
+      {"face faded", {}, [](MahTileUI* t) { t->FaceLayer()->SetAnimationAlpha(128, 0, -1); }, true, false, 0, true},
+      {"face playing", {}, [](MahTileUI* t) { t->FaceLayer()->PlayAnimation(-1, 1, 1); }, false, false, 0, true},
+      {"face stretched", {}, [](MahTileUI* t) { t->FaceLayer()->SetStretched(1); }, false, false, 0, true},
+      {"face given a child", {},
+       [](MahTileUI* t) {
+         GUI* child = new GUI;
+         ASSERT_EQ(1, child->Create("child", 1, 1, nullptr, 0));
+         ASSERT_EQ(1, t->FaceLayer()->AddChild(child, 0, 0));
+       },
+       false, false, 0, true},
+      // The body's soft corners then lie over clear pixels: not composed.
+      {"face under the body", {}, [](MahTileUI* t) { t->FaceLayer()->SendToBack(); }, true, false, 1, true},
+      {"face bound to the marker's art", {},
+       [](MahTileUI* t) { ASSERT_EQ(1, t->FaceLayer()->SetAnimation(t->JokerLayer()->GetResourceName(), 0, 0, 0)); },
+       true, true, 1, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -125,9 +155,13 @@ TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
     ExpectSameAsTwin(t);
 
     host.Root()->RemoveChild(twin, 1);
-    host.Root()->RemoveChild(t, 0);
-    t->Show(1);
-    ReleaseMahTileUI(t);
+    if (row.onLayer) {
+      host.Root()->RemoveChild(t, 1);
+    } else {
+      host.Root()->RemoveChild(t, 0);
+      t->Show(1);
+      ReleaseMahTileUI(t);
+    }
     host.Render();
   }
 }
