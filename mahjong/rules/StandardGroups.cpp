@@ -97,15 +97,20 @@ GroupShape StandardGroups::ShapeOf(const TileCountArray& counts, int group, MahT
     return HonourShape(counts[tile]);
 }
 
-StandardGroups::StandardGroups(const TileCountArray& counts)
+bool StandardGroups::SettleForOneMore(const TileCountArray& counts)
 {
-    for (int g = 0; g < kGroupCount; ++g) {
+    m_none = 0;
+    m_pairs = 0;
+    for (int g = kGroupCount - 1; g >= 0; --g) {
         const MahTile honour = g < 3 ? MahTile{0} : kHonours[static_cast<std::size_t>(g - 3)];
         const GroupShape shape = ShapeOf(counts, g, honour);
         m_shapes[static_cast<std::size_t>(g)] = shape;
         m_none += shape == GroupShape::None;
         m_pairs += shape == GroupShape::PairAndSets;
+        if (m_none > 1 || m_pairs > 2)
+            return false;
     }
+    return true;
 }
 
 bool StandardGroups::WinsWith(TileCountArray& counts, MahTile tile) const

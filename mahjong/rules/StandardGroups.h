@@ -40,13 +40,14 @@ bool FormsStandardSets(const TileCountArray& counts, int pairs);
 // not read), and whether one more tile makes it sets and one pair.
 class StandardGroups {
 public:
-    explicit StandardGroups(const TileCountArray& counts);
-
-    // Whether one more tile may make the hand sets and one pair: it changes
-    // a single group.
-    bool MayWinWithOneMore() const { return m_none <= 1 && m_pairs <= 2; }
+    // Settles the groups of a counted hand and answers whether one more
+    // tile may make it sets and one pair: the tile changes a single group,
+    // so at most one group may be neither and at most two may hold a pair.
+    // Stops at the first group that rules this out (the cheap honours
+    // first), leaving the rest unsettled: WinsWith is then not to be asked.
+    bool SettleForOneMore(const TileCountArray& counts);
     // Whether the hand with one more tile is sets and exactly one pair; the
-    // counts are those the groups were built from, and are left unchanged.
+    // counts are those SettleForOneMore settled, and are left unchanged.
     bool WinsWith(TileCountArray& counts, MahTile tile) const;
 
     // The group of a standard tile: 0-2 the suits, 3-9 the honours; -1 for

@@ -1,27 +1,10 @@
 #include "mahjong/rules/WaitingTileSearch.h"
 
-#include <algorithm>
-
 #include "mahjong/rules/MahRuleEngine.h"
 #include "mahjong/rules/MahRuleEngineImpl.h"
 #include "mahjong/rules/TileList.h"
 
 namespace {
-
-// The 34 tiles of the standard set.
-const std::array<MahTile, 34>& StandardTiles()
-{
-    static const std::array<MahTile, 34> tiles = [] {
-        std::array<MahTile, 34> all{};
-        std::size_t n = 0;
-        for (int code = 0; code < kTileCodeCount; ++code) {
-            if (StandardGroups::GroupOf(static_cast<MahTile>(code)) >= 0)
-                all[n++] = static_cast<MahTile>(code);
-        }
-        return all;
-    }();
-    return tiles;
-}
 
 // The codes a list holds, each once, ascending.
 void DistinctCodes(const TileList& tiles, TileList& out)
@@ -106,6 +89,7 @@ void WaitingTileSearch::CountHand(const TileList& hand)
     m_faces = FaceCounts{};
     m_size = 0;
     m_stray = 0;
+    m_singles = 0;
     for (MahTile t : hand)
         Count(t, 1);
 }
@@ -118,8 +102,11 @@ void WaitingTileSearch::Count(MahTile held, int delta)
     if (!counted) {
         m_stray += delta;
     } else if (m_way == Way::Standard) {
-        m_faces.counts[held] = static_cast<std::uint8_t>(m_faces.counts[held] + delta);
+        const int count = m_faces.counts[held] + delta;
+        m_faces.counts[held] = static_cast<std::uint8_t>(count);
         m_faces.tiles += delta;
+        // One tile in or out turns the face's count odd or even.
+        m_singles += count % 2 == 1 ? 1 : -1;
     }
 }
 
@@ -131,28 +118,10 @@ bool WaitingTileSearch::BeginHand()
     const bool countable = m_stray == 0 && size <= static_cast<std::size_t>(kMaxSearchTiles);
     m_tryPairAndSets = countable && m_pairAndSets;
     m_trySevenPairs = countable && m_sevenPairs && HandDecomposer::FitsSize(2, size);
-    if (m_way == Way::Standard && (m_tryPairAndSets || m_trySevenPairs)) {
-        m_groups.emplace(m_faces.counts);
-        m_tryPairAndSets = m_tryPairAndSets && m_groups->MayWinWithOneMore();
-        // Without wild tiles a tile completes a hand only in a group with
-        // tiles held: the pair or a pung of a tile held, or a run, which
-        // holds a tile one rank from it.
-        m_near.fill(false);
-        m_singles = 0;
-        for (MahTile t : StandardTiles()) {
-            const int count = m_faces.counts[t];
-            if (count == 0)
-                continue;
-            m_singles += count % 2;
-            if (TileKind(t) > 3) {
-                m_near[t] = true;
-                continue;
-            }
-            for (int r = std::max(1, TileRank(t) - 1); r <= std::min(9, TileRank(t) + 1); ++r)
-                m_near[static_cast<std::size_t>(TileKind(t) * 16 + r)] = true;
-        }
+    if (m_way == Way::Standard) {
         // Seven pairs need the one single to be paired.
         m_trySevenPairs = m_trySevenPairs && m_singles == 1;
+        m_tryPairAndSets = m_tryPairAndSets && m_groups.SettleForOneMore(m_faces.counts);
     }
     return m_tryPairAndSets || m_trySevenPairs || m_otherPatterns;
 }
@@ -160,8 +129,8 @@ bool WaitingTileSearch::BeginHand()
 bool WaitingTileSearch::CompletesWith(const TileList& tiles, MahTile t)
 {
     if (m_way == Way::Standard) {
-        if (t < kTileCodeCount && m_near[t]) {
-            if (m_tryPairAndSets && m_groups->WinsWith(m_faces.counts, t))
+        if ((m_tryPairAndSets || m_trySevenPairs) && NextToHand(t)) {
+            if (m_tryPairAndSets && m_groups.WinsWith(m_faces.counts, t))
                 return true;
             // The one single paired: t is that single.
             if (m_trySevenPairs && m_faces.counts[t] % 2 == 1)

@@ -80,6 +80,20 @@ private:
     // Whether the counted hand with t is complete; `tiles` is the hand as a
     // sorted list, read for the other patterns only.
     bool CompletesWith(const TileList& tiles, MahTile t);
+    // Standard way: whether t is a standard tile held, or a suited one a
+    // rank from a tile held. Without wild tiles only such a tile can
+    // complete the hand: as its pair or pung, or in a run, which holds a
+    // tile one rank from it.
+    bool NextToHand(MahTile t) const
+    {
+        if (t >= kTileCodeCount || !IsGroupTile(t))
+            return false;
+        const auto& counts = m_faces.counts;
+        if (TileKind(t) > 3)
+            return counts[t] != 0;
+        // Ranks 0 and 10 are never counted.
+        return (counts[t - 1] | counts[t] | counts[t + 1]) != 0;
+    }
 
     const MahRuleEngine* m_engine = nullptr;
     std::uint64_t m_revision = 0; // the engine's rules when prepared
@@ -100,11 +114,10 @@ private:
     FaceCounts m_faces;
     int m_size = 0;
     int m_stray = 0; // tiles no group may hold
+    int m_singles = 0; // standard way: faces held an odd number of times
     bool m_tryPairAndSets = false;
     bool m_trySevenPairs = false;
-    std::optional<StandardGroups> m_groups;
-    int m_singles = 0;
-    std::array<bool, kTileCodeCount> m_near{};
+    StandardGroups m_groups;
 
     // Buffers kept from search to search.
     TileList m_sorted;

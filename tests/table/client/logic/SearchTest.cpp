@@ -224,6 +224,50 @@ TEST_F(GameTable, SearchesTryOnlyKnownPatterns)
     EXPECT_FALSE(client->HasReadyDiscard(0));
 }
 
+// The standard search gives up on a hand as soon as its groups or its
+// unpaired tiles show that no tile completes it. Rows on both sides of each
+// refusal: one group that forms no sets (with the pair or without) still
+// waits, two do not; two pair groups wait on either, a third is refused. On
+// fourteen tiles, discarding one of two unpaired tiles leaves seven pairs
+// waiting (the count of unpaired tiles follows each discard and its return),
+// with four unpaired tiles no discard does.
+TEST_F(GameTable, SearchesOnBothSidesOfTheEarlyRefusals)
+{
+    struct Row {
+        const char* hand; // 13 tiles: its waits; 14: its ready discards
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"123m456p789sAAAB", "B"},
+        {"123m456p789sAABC", ""},
+        {"12m456p789sAAABB", "3m"},
+        {"12m456p789sAAABC", ""},
+        {"123m456p789sAABB", "AB"},
+        {"11123456m22p33sA", ""},
+        {"1133557799m11pA", "A"},
+        {"1133557799m1pAB", ""},
+        {"1133557799m11pAB", "AB"},
+        {"1133557799m1pABC", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hand);
+        const TileList hand = T(row.hand);
+        const TileList expected = T(row.expected);
+        TileList found;
+        if (hand.size() == 13) {
+            Deal(0, row.hand);
+            client->WaitingTiles(0, found);
+            EXPECT_EQ(found, expected);
+            EXPECT_EQ(expected, ExhaustiveChecker::WaitingTiles(hand, {}));
+            continue;
+        }
+        S().SetHand(1, TileList(hand.begin(), hand.end() - 1));
+        S().SetDrawnTile(1, hand.back());
+        client->MahLogicClient::ReadyHandSearch(1, found);
+        EXPECT_EQ(found, expected);
+    }
+}
+
 // The search keeps what it prepared from search to search; each change of
 // the rules, the wild tiles or the patterns is seen by the next search.
 TEST_F(GameTable, SearchesFollowEveryChangeOfTheRules)
