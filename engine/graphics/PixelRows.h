@@ -322,6 +322,31 @@ inline void ForEachRow(const Span& sp, F row) {
   for (int r = 0; r < sp.h; ++r) row(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
 }
 
+// Rectangles start in the pair loop, counting, and go on one vector at a
+// time (small ones) or by pixel pairs (larger ones) from the row where they
+// are found glyph-like. Answers how many rows are done: all of them, or
+// those counted before the choice fell on the plain pair loop. Kept out of
+// line so that the plain loop of the caller stays as compact as without it.
+template <class V>
+[[gnu::noinline]] int BlendOwnUntilPlain(const Span& sp) {
+  const bool small = int64_t{sp.w} * sp.h <= kByVectorMaxPixels;
+  PairCounts counts;
+  for (int r = 0; r < sp.h; ++r) {
+    if (GlyphLike(counts)) {
+      for (; r < sp.h; ++r) {
+        if (small)
+          BlendOwnRowByVector<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+        else
+          BlendOwnRowByHalves<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+      }
+      return sp.h;
+    }
+    if (counts.busy >= kGlyphLikeMaxPairs) return r;
+    BlendOwnRow<V, true>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w, &counts);
+  }
+  return sp.h;
+}
+
 template <class V, Op op, Src src>
 void RunRect(const Span& sp, uint32_t g, Color32 colour) {
   using T = typename V::T;
@@ -330,30 +355,13 @@ void RunRect(const Span& sp, uint32_t g, Color32 colour) {
     // 255, so no pixel is a plain copy.
     if (g == 255) {
       // Four-pixel vectors only: the eight-pixel loop has no pairs to split.
-      // Rectangles start in the pair loop and go on one vector at a time
-      // (small ones) or by pixel pairs (larger ones) from the row where they
-      // are found glyph-like.
+      Span rest = sp;
       if constexpr (V::kPixels == 4) {
-        const bool small = int64_t{sp.w} * sp.h <= kByVectorMaxPixels;
-        PairCounts counts;
-        int r = 0;
-        for (; r < sp.h; ++r) {
-          if (GlyphLike(counts)) {
-            for (; r < sp.h; ++r) {
-              if (small)
-                BlendOwnRowByVector<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
-              else
-                BlendOwnRowByHalves<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
-            }
-            return;
-          }
-          if (counts.busy >= kGlyphLikeMaxPairs) break;
-          BlendOwnRow<V, true>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w, &counts);
-        }
-        for (; r < sp.h; ++r) BlendOwnRow<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
-        return;
+        const int done = BlendOwnUntilPlain<V>(sp);
+        if (done == sp.h) return;
+        rest = Span{sp.d + done * sp.dPitch, sp.dPitch, sp.s + done * sp.sPitch, sp.sPitch, sp.w, sp.h - done};
       }
-      ForEachRow<V>(sp, [](uint32_t* d, const uint32_t* s, int n) { BlendOwnRow<V>(d, s, n); });
+      ForEachRow<V>(rest, [](uint32_t* d, const uint32_t* s, int n) { BlendOwnRow<V>(d, s, n); });
       return;
     }
     // The faded sprites of effects: the own-alpha arithmetic on a', which
