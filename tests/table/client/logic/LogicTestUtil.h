@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "mahjong/fans/MahFanCalc.h"
 #include "mahjong/rules/MahRuleEngine.h"
 #include "mahjong/rules/table/MahTableState.h"
+#include "table/client/logic/MahLogicClient.h"
 #include "table/game/GameLogicClient.h"
 #include "table/game/GameRuleSetup.h"
 
@@ -45,6 +47,26 @@ inline MahMeld Meld(std::string_view tiles, std::string_view claimed, std::int16
     m.sourceSeat = source;
     m.type = type;
     return m;
+}
+
+// A logic client built from the two factories, with the game's rules and
+// any further ones, at the start of a hand; null when it is not ready.
+inline std::unique_ptr<MahLogicClient> MakeLogicClient(
+    MahTableState* (*createTable)(), MahRuleEngine* (*createEngine)(),
+    const std::function<void(MahTableState&)>& extraRules = {})
+{
+    LogicClientFactories factories;
+    factories.createTableState = createTable;
+    factories.createRuleEngine = createEngine;
+    auto client = std::make_unique<MahLogicClient>(factories);
+    client->Init();
+    if (!client->IsReady())
+        return nullptr;
+    SetupGameRules(*client->GetTableState(), *client->GetRuleEngine(), nullptr);
+    if (extraRules)
+        extraRules(*client->GetTableState());
+    client->ResetForNewHand();
+    return client;
 }
 
 // A game logic client with the game's rules, at the start of a hand.

@@ -21,6 +21,7 @@
 #include "mahjong/rules/table/MahTableState.h"
 #include "table/client/logic/MahLogicClient.h"
 #include "table/game/GameRuleSetup.h"
+#include "tests/table/client/logic/LogicTestUtil.h"
 
 namespace {
 
@@ -104,23 +105,6 @@ public:
         return tile == 'S' || MahRuleEngine::IsWildTile(tile, context);
     }
 };
-
-// A table with the game's rules on the given engine.
-std::unique_ptr<MahLogicClient> MakeClient(MahRuleEngine* (*createEngine)(),
-                                           const std::function<void(MahTableState&)>& extraRules)
-{
-    LogicClientFactories factories;
-    factories.createTableState = &CreateTableState;
-    factories.createRuleEngine = createEngine;
-    auto client = std::make_unique<MahLogicClient>(factories);
-    client->Init();
-    if (!client->IsReady())
-        return nullptr;
-    SetupGameRules(*client->GetTableState(), *client->GetRuleEngine(), nullptr);
-    extraRules(*client->GetTableState());
-    client->ResetForNewHand();
-    return client;
-}
 
 struct Variant {
     const char* name;
@@ -251,7 +235,8 @@ TEST(SearchDifferential, FastSearchesAnswerAsThePlainWalk)
     Hands hands(seed);
     for (const Variant& variant : Variants()) {
         SCOPED_TRACE(variant.name);
-        const std::unique_ptr<MahLogicClient> client = MakeClient(variant.createEngine, variant.extraRules);
+        const std::unique_ptr<MahLogicClient> client =
+            MakeLogicClient(&CreateTableState, variant.createEngine, variant.extraRules);
         ASSERT_TRUE(client);
         MahTableState& s = *client->GetTableState();
         WinPatternList patterns;
@@ -305,7 +290,7 @@ TEST(SearchDifferential, FastSearchesAnswerAsThePlainWalk)
 // than a search takes (32 tiles with the tile tried).
 TEST(SearchDifferential, StrayTilesAndLongHands)
 {
-    const std::unique_ptr<MahLogicClient> client = MakeClient(&CreateRuleEngine, [](MahTableState&) {});
+    const std::unique_ptr<MahLogicClient> client = MakeLogicClient(&CreateTableState, &CreateRuleEngine);
     ASSERT_TRUE(client);
     MahTableState& s = *client->GetTableState();
     const WildContext none;

@@ -102,28 +102,13 @@ public:
     bool without9m = false;
 };
 
-// A logic client on the game's rules, built from the two factories.
-std::unique_ptr<MahLogicClient> MakeClientOf(MahTableState* (*createTable)(), MahRuleEngine* (*createEngine)())
-{
-    LogicClientFactories factories;
-    factories.createTableState = createTable;
-    factories.createRuleEngine = createEngine;
-    auto client = std::make_unique<MahLogicClient>(factories);
-    client->Init();
-    if (!client->IsReady())
-        return nullptr;
-    SetupGameRules(*client->GetTableState(), *client->GetRuleEngine(), nullptr);
-    client->ResetForNewHand();
-    return client;
-}
-
 } // namespace
 
 // A class that answers the tile set its own way may answer differently at
 // any call, so no search is kept for it: the next search follows at once.
 TEST(LogicClientHand, WaitingTilesFollowAReplacedTileSetAtEveryCall)
 {
-    const auto client = MakeClientOf(&CreateTableState, [] {
+    const auto client = MakeLogicClient(&CreateTableState, [] {
         return static_cast<MahRuleEngine*>(CreateRuleEngineOf<EngineWithShiftingTileSet>());
     });
     ASSERT_TRUE(client);
@@ -141,7 +126,7 @@ TEST(LogicClientHand, WaitingTilesFollowAReplacedTileSetAtEveryCall)
 TEST(LogicClientHand, WaitingTilesAskATableThatAnswersItsOwnHand)
 {
     const auto client =
-        MakeClientOf([] { return static_cast<MahTableState*>(new TableShowingNineGates); }, &CreateRuleEngine);
+        MakeLogicClient([] { return static_cast<MahTableState*>(new TableShowingNineGates); }, &CreateRuleEngine);
     ASSERT_TRUE(client);
     client->GetTableState()->SetHand(0, T("1112223334449m")); // waits on 9m alone
     TileList waits;
