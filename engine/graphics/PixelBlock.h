@@ -129,21 +129,22 @@ inline typename V::T BlendOwnBlock(typename V::T d, typename V::T s, typename V:
 //   dFactor: D's factor is this minus a: 256 - 0 where a = 0 (else 255 - a);
 //   sExtra:  added to S's factor a: 255 + 1 where a = 255;
 //   gaKeep:  the bytes kept of the (g, a) sums: g, and the alpha byte where a
-//            is 0 or 255 (where the sum is D.a * 256 or 255 * 256);
-//   dAlpha:  D's alpha byte, kept where a is neither (not in the set).
+//            is 0 or 255, where the sum is D.a * 256 or 255 * 256. D's alpha
+//            byte is then or-ed into every lane, which changes neither;
+//   lanes:   all ones.
 struct OwnAlphaLanes {
   alignas(16) uint32_t dFactor[16][4];
   alignas(16) uint32_t sExtra[16][4];
   alignas(16) uint32_t gaKeep[16][4];
-  alignas(16) uint32_t dAlpha[16][4];
-  constexpr OwnAlphaLanes() : dFactor{}, sExtra{}, gaKeep{}, dAlpha{} {
+  alignas(16) uint32_t lanes[16][4];
+  constexpr OwnAlphaLanes() : dFactor{}, sExtra{}, gaKeep{}, lanes{} {
     for (int set = 0; set < 16; ++set) {
       for (int lane = 0; lane < 4; ++lane) {
         const bool in = (set >> lane & 1) != 0;
         dFactor[set][lane] = in ? 0x01000100u : 0x00FF00FFu;
         sExtra[set][lane] = in ? 0x00010001u : 0u;
         gaKeep[set][lane] = in ? 0xFF00FF00u : 0x0000FF00u;
-        dAlpha[set][lane] = in ? 0u : 0xFF000000u;
+        lanes[set][lane] = in ? 0xFFFFFFFFu : 0u;
       }
     }
   }
@@ -163,9 +164,8 @@ inline typename V::T BlendOwnLanes(typename V::T d, typename V::T s, int clear, 
   const T a2 = V::Add16(a, V::Load(kOwnAlphaLanes.sExtra[opaque]));
   const T rb = V::template Srl16<8>(V::Add16(V::Mul16(V::And(s, lowBytes), a2), V::Mul16(V::And(d, lowBytes), inv)));
   const T ga = V::Add16(V::Mul16(sga, a2), V::Mul16(V::template Srl16<8>(d), inv));
-  const int edges = clear | opaque;
-  return V::Or(V::Or(rb, V::And(ga, V::Load(kOwnAlphaLanes.gaKeep[edges]))),
-               V::And(d, V::Load(kOwnAlphaLanes.dAlpha[edges])));
+  return V::Or(V::Or(rb, V::And(ga, V::Load(kOwnAlphaLanes.gaKeep[clear | opaque]))),
+               V::And(d, V::Set32(static_cast<int>(0xFF000000u))));
 }
 
 }  // namespace

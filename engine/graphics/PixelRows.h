@@ -227,7 +227,9 @@ template <class V, bool count = false>
 // only where the branch predictor learns the picture, which it does for
 // small pictures drawn again and again (glyphs, icons), not for large ones.
 // The tests give one bit a lane, which BlendOwnLanes takes as they are.
-// Four-pixel vectors only.
+// Vectors of alpha 0 and 255 only (about one mixed vector in six of glyph
+// art: where strokes start and end) need no arithmetic: S where 255, D
+// elsewhere. Four-pixel vectors only.
 template <class V>
 [[gnu::always_inline]] inline void BlendOwnStep(uint32_t* d, typename V::T sv) {
   const int clear = V::ClearLanes(sv);
@@ -235,6 +237,10 @@ template <class V>
   const int opaque = V::OpaqueLanes(sv);
   if (opaque == 15) {
     V::Store(d, sv);
+    return;
+  }
+  if ((clear | opaque) == 15) {
+    V::Store(d, Select<V>(V::Load(kOwnAlphaLanes.lanes[opaque]), sv, V::Load(d)));
     return;
   }
   V::Store(d, BlendOwnLanes<V>(V::Load(d), sv, clear, opaque));

@@ -293,17 +293,22 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
     ASSERT_TRUE(pixel::UseSimd(level));
     std::mt19937 rng(4242);
     for (const ChoiceCase& c : cases) {
-      Bitmap src(c.w, c.h, 0), dst(c.w, c.h, 0);
+      // Both bitmaps are wider than the rectangle, the source's rows going
+      // on with the same kind of pixels, so that a loop that reads or
+      // writes past a row's end changes pixels that must stay.
+      constexpr int kPast = 5;
+      const int width = c.w + kPast;
+      Bitmap src(width, c.h, 0), dst(width, c.h, 0);
       const size_t kinds = std::strlen(c.rows);
-      for (int y = 0; y < c.h; ++y) ChoiceRow(src.Row(y), c.w, c.rows[std::min<size_t>(y, kinds - 1)], y, rng);
+      for (int y = 0; y < c.h; ++y) ChoiceRow(src.Row(y), width, c.rows[std::min<size_t>(y, kinds - 1)], y, rng);
       FillRandom(dst, rng);
-      Bitmap before(c.w, c.h, 0);
-      before.CopyRect(0, 0, dst, 0, 0, c.w, c.h);
+      Bitmap before(width, c.h, 0);
+      before.CopyRect(0, 0, dst, 0, 0, width, c.h);
       ASSERT_EQ(dst.Blend(0, 0, src, 0, 0, c.w, c.h), 1);
       for (int y = 0; y < c.h; ++y) {
-        for (int x = 0; x < c.w; ++x) {
-          ASSERT_EQ(dst.Row(y)[x], ref::BlendOwn(before.Row(y)[x], src.Row(y)[x]))
-              << c.w << "x" << c.h << " rows " << c.rows << " at " << x << "," << y;
+        for (int x = 0; x < width; ++x) {
+          const uint32_t want = x < c.w ? ref::BlendOwn(before.Row(y)[x], src.Row(y)[x]) : before.Row(y)[x];
+          ASSERT_EQ(dst.Row(y)[x], want) << c.w << "x" << c.h << " rows " << c.rows << " at " << x << "," << y;
         }
       }
     }
