@@ -158,6 +158,25 @@ struct PairCounts {
   int mixes = 0;  // pairs computed with a pixel of alpha 0 or 255 in them
 };
 
+// Random alpha is one long run of pairs without a pixel of alpha 0 or 255:
+// once a pair is found so, the pairs after it are tested by a test for just
+// that, cheaper than the kinds (random alpha measured 6 to 9 % faster; the
+// short such runs of a sprite's soft edge gain nothing). Answers where the
+// run ends (at a whole pair).
+template <class V>
+[[gnu::always_inline]] inline int BlendPlainRun(uint32_t* d, const uint32_t* s, int i, int n) {
+  using T = typename V::T;
+  constexpr int W = V::kPixels;
+  const T zero = V::Zero();
+  for (; i + 2 * W <= n; i += 2 * W) {
+    const T s0 = V::Load(s + i), s1 = V::Load(s + i + W);
+    if (!V::NoExtremes2(s0, s1)) break;
+    V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), s0, AlphaPairs<V>(s0), zero, zero));
+    V::Store(d + i + W, BlendOwnBlock<V, false>(V::Load(d + i + W), s1, AlphaPairs<V>(s1), zero, zero));
+  }
+  return i;
+}
+
 template <class V, bool count = false>
 [[gnu::always_inline]] inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n, PairCounts* counts = nullptr) {
   using T = typename V::T;
@@ -174,6 +193,8 @@ template <class V, bool count = false>
       if (kinds == 0) {
         V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), s0, a0, z0, f0));
         V::Store(d + i + W, BlendOwnBlock<V, false>(V::Load(d + i + W), s1, a1, z1, f1));
+        i = BlendPlainRun<V>(d, s, i + 2 * W, n);
+        continue;
       } else if (kinds == V::kAllClear) {
         const int from = i;
         i = SkipClearRun<V>(s, i + 2 * W, n);

@@ -264,11 +264,11 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
 // by pixel pairs listed over chunks of 1024 pixels (larger ones): the
 // rectangle's area either side of that limit, the first row that may switch
 // (at least 8 pairs met, three quarters of them mixing the extremes), the
-// end of counting after 64 pairs, row widths that leave 1 to 7 pixels after
-// the last pair, 1 to 15 after the last 16 (one vector at a time: 0 to 3
-// vectors and 0 to 3 pixels after the last step of four), and rows of one,
-// two and three chunks. Each row of `rows` gives the kind of one source row;
-// the last repeats.
+// end of counting after 64 pairs, row widths that leave 0 to 7 pixels after
+// the last pair (also after a run of pairs without alpha 0 or 255), 1 to 15
+// after the last 16 (one vector at a time: 0 to 3 vectors and 0 to 3 pixels
+// after the last step of four), and rows of one, two and three chunks. Each
+// row of `rows` gives the kind of one source row; the last repeats.
 TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
   struct ChoiceCase {
     int w, h;
@@ -284,6 +284,7 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
       {12, 12, "MMMMMMMMG"}, {15, 12, "MMMMMMMMG"}, {16, 12, "MMMMMMMMG"},  // steps of four vectors: none, one,
       {19, 12, "MMMMMMMMG"}, {20, 12, "MMMMMMMMG"}, {31, 12, "MMMMMMMMG"},  // and what follows the last one
       {32, 12, "MMMMMMMMG"}, {36, 12, "MMMMMMMMG"},
+      {56, 4, "R"},      {59, 4, "R"},      {60, 4, "R"},   {63, 4, "R"},   // runs of random alpha up to a row's end
       {1024, 17, "MG"},  {1025, 17, "MG"}, {1039, 17, "MGS"}, {1040, 17, "MG"},  // chunks and what is left
       {2056, 9, "MG"},   {300, 60, "GGMR"}, {1029, 17, "MQ"},
   };
