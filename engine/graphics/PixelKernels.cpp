@@ -72,6 +72,15 @@ struct Sse2 {
     const T low = _mm_cmpeq_epi32(_mm_and_si128(least, _mm_set1_epi32(static_cast<int>(0xFE000000u))), _mm_setzero_si128());
     return _mm_movemask_ps(_mm_castsi128_ps(low)) == 0;
   }
+  // Non-zero where a pixel of the 16 at s has alpha 0 or 255 (the test of
+  // NoExtremes2 on four vectors), without a branch.
+  static int Extremes16(const uint32_t* s) {
+    const T one = _mm_set1_epi32(0x01000000);
+    const T least = _mm_min_epu8(_mm_min_epu8(_mm_add_epi8(Load(s), one), _mm_add_epi8(Load(s + 4), one)),
+                                 _mm_min_epu8(_mm_add_epi8(Load(s + 8), one), _mm_add_epi8(Load(s + 12), one)));
+    const T low = _mm_cmpeq_epi32(_mm_and_si128(least, _mm_set1_epi32(static_cast<int>(0xFE000000u))), _mm_setzero_si128());
+    return _mm_movemask_ps(_mm_castsi128_ps(low));
+  }
   // Bit k set where pixel k has alpha 0 (255): the sign of each lane of the
   // byte compare is that of its alpha byte.
   static int ClearLanes(T v) { return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi8(v, _mm_setzero_si128()))); }

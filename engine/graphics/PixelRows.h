@@ -156,6 +156,7 @@ inline typename V::T BlendOwnEdges(typename V::T dv, typename V::T sv) {
 struct PairCounts {
   int busy = 0;   // pairs not in a transparent run
   int mixes = 0;  // pairs computed with a pixel of alpha 0 or 255 in them
+  int plain = 0;  // pairs without a pixel of alpha 0 or 255
 };
 
 // Random alpha is one long run of pairs without a pixel of alpha 0 or 255:
@@ -183,7 +184,7 @@ template <class V, bool count = false>
   constexpr int W = V::kPixels;
   const T zero = V::Zero(), c255 = V::Set32(0x00FF00FF);
   int i = 0;
-  int clear = 0, mixes = 0;
+  int clear = 0, mixes = 0, plain = 0;
   if constexpr (W == 4) {
     while (i + 2 * W <= n) {
       const T s0 = V::Load(s + i), s1 = V::Load(s + i + W);
@@ -193,7 +194,9 @@ template <class V, bool count = false>
       if (kinds == 0) {
         V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), s0, a0, z0, f0));
         V::Store(d + i + W, BlendOwnBlock<V, false>(V::Load(d + i + W), s1, a1, z1, f1));
+        const int from = i;
         i = BlendPlainRun<V>(d, s, i + 2 * W, n);
+        if constexpr (count) plain += (i - from) / (2 * W);
         continue;
       } else if (kinds == V::kAllClear) {
         const int from = i;
@@ -216,6 +219,7 @@ template <class V, bool count = false>
   if constexpr (count) {
     counts->busy += (n - clear) / (2 * W);
     counts->mixes += mixes;
+    counts->plain += plain;
   }
   while (i + W <= n) {
     const T sv = V::Load(s + i);
@@ -237,6 +241,50 @@ template <class V, bool count = false>
     i += W;
   }
   if (i < n) MixTail<V>(d + i, s + i, n - i, BlendOwnEdges<V>);
+}
+
+// Random alpha over a picture larger than the caches: the branch that tells
+// a pair with alpha 0 or 255 from the rest goes either way at random (about
+// one pair in sixteen), and where it waits on a source load that misses the
+// cache, each misprediction also throws away the loads that were in flight,
+// so the time per pixel rose by a fifth against the cached case. Here a first
+// pass over up to kGroupsChunk source pixels notes, without a branch, which
+// groups of 16 pixels hold such a pixel; the second computes each group by
+// the plain arithmetic or, when noted, by the arithmetic with the edges. Its
+// branch then waits on nothing but a register, and mispredicts cost little.
+// Four-pixel vectors only.
+constexpr int kGroupsChunk = 1024;
+
+template <class V>
+inline void BlendOwnRowByGroups(uint32_t* d, const uint32_t* s, int n) {
+  static_assert(V::kPixels == 4);
+  using T = typename V::T;
+  const T zero = V::Zero();
+  const auto plain = [&](uint32_t* dp, const uint32_t* sp) {
+    const T sv = V::Load(sp);
+    V::Store(dp, BlendOwnBlock<V, false>(V::Load(dp), sv, AlphaPairs<V>(sv), zero, zero));
+  };
+  const auto edges = [](uint32_t* dp, const uint32_t* sp) { V::Store(dp, BlendOwnEdges<V>(V::Load(dp), V::Load(sp))); };
+  const int whole = n & ~15;
+  for (int c = 0; c < whole; c += kGroupsChunk) {
+    const int end = whole - c < kGroupsChunk ? whole : c + kGroupsChunk;
+    uint64_t marked = 0;
+    for (int x = c, bit = 0; x < end; x += 16, ++bit) marked |= uint64_t{V::Extremes16(s + x) != 0} << bit;
+    for (int x = c; x < end; x += 16, marked >>= 1) {
+      if (marked & 1) {
+        edges(d + x, s + x);
+        edges(d + x + 4, s + x + 4);
+        edges(d + x + 8, s + x + 8);
+        edges(d + x + 12, s + x + 12);
+      } else {
+        plain(d + x, s + x);
+        plain(d + x + 4, s + x + 4);
+        plain(d + x + 8, s + x + 8);
+        plain(d + x + 12, s + x + 12);
+      }
+    }
+  }
+  if (whole < n) BlendOwnRow<V>(d + whole, s + whole, n - whole);
 }
 
 // Glyph-like art (strokes of alpha 255 with soft edges, over gaps of alpha 0)
@@ -357,6 +405,9 @@ constexpr int64_t kByVectorMaxPixels = 256 * 256;
 constexpr int kGlyphLikeMinPairs = 8;
 constexpr int kGlyphLikeMaxPairs = 64;
 inline bool GlyphLike(const PairCounts& c) { return c.busy >= kGlyphLikeMinPairs && c.mixes * 4 >= c.busy * 3; }
+// When counting stops, a rectangle is taken for random alpha if three
+// quarters or more of the pairs met had no pixel of alpha 0 or 255.
+inline bool RandomLike(const PairCounts& c) { return c.plain * 4 >= c.busy * 3; }
 
 template <class V, class F>
 inline void ForEachRow(const Span& sp, F row) {
@@ -365,9 +416,11 @@ inline void ForEachRow(const Span& sp, F row) {
 
 // Rectangles start in the pair loop, counting, and go on one vector at a
 // time (small ones) or by pixel pairs (larger ones) from the row where they
-// are found glyph-like. Answers how many rows are done: all of them, or
-// those counted before the choice fell on the plain pair loop. Kept out of
-// line so that the plain loop of the caller stays as compact as without it.
+// are found glyph-like, or by groups from the row where counting stops if
+// they are found random-like. Answers how many rows are done: all of them,
+// or those counted before the choice fell on the plain pair loop. Kept out
+// of line so that the plain loop of the caller stays as compact as without
+// it.
 template <class V>
 [[gnu::noinline]] int BlendOwnUntilPlain(const Span& sp) {
   const bool small = int64_t{sp.w} * sp.h <= kByVectorMaxPixels;
@@ -382,7 +435,11 @@ template <class V>
       }
       return sp.h;
     }
-    if (counts.busy >= kGlyphLikeMaxPairs) return r;
+    if (counts.busy >= kGlyphLikeMaxPairs) {
+      if (!RandomLike(counts)) return r;
+      for (; r < sp.h; ++r) BlendOwnRowByGroups<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+      return sp.h;
+    }
     BlendOwnRow<V, true>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w, &counts);
   }
   return sp.h;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -244,7 +245,12 @@ TEST(BlendDifferential, RunsOfOneAlphaAtEveryStartAndTail) {
 // Rows for the choice of loop of the own-alpha blend on small rectangles:
 // 'M' every pair of vectors mixes alpha 0 and 255 with partial alphas; 'Q'
 // three pairs in four do, the fourth holds partial alphas only; 'q' five in
-// eight do; 'R' random alpha; 'G' glyph-like runs; 'S' a sprite row.
+// eight do; 'R' random alpha; 'G' glyph-like runs; 'S' a sprite row; 'P'
+// partial alphas only; 'E' partial alphas but alpha 0 at the first pixel of
+// every 64 and 255 at the last (of 16-pixel groups: the first and fourth
+// hold one, the second and third none; of pairs: 3/4 hold none); 'e' the
+// same with alpha 0 at pixel 24 of every 512 too (in the third vector of a
+// group; one pair more in 64 with an extreme).
 void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
   static constexpr uint32_t kMix[8] = {0, 96, 255, 255, 96, 0, 0, 0};
   for (int x = 0; x < width; ++x) {
@@ -253,6 +259,10 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
     if (kind == 'Q' && pair % 4 == 3) a = 1 + x % 7 * 40;
     if (kind == 'q' && pair % 8 >= 5) a = 1 + x % 7 * 40;
     if (kind == 'R') a = rng() & 0xFF;
+    if (kind == 'P' || kind == 'E' || kind == 'e') a = 1 + rng() % 254;
+    if ((kind == 'E' || kind == 'e') && x % 64 == 0) a = 0;
+    if ((kind == 'E' || kind == 'e') && x % 64 == 63) a = 255;
+    if (kind == 'e' && x % 512 == 24) a = 0;
     p[x] = a << 24 | (rng() & 0xFFFFFF);
   }
   if (kind == 'G') TextRow(p, width, rng);
@@ -267,13 +277,19 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
 // end of counting after 64 pairs, row widths that leave 0 to 7 pixels after
 // the last pair (also after a run of pairs without alpha 0 or 255), 1 to 15
 // after the last 16 (one vector at a time: 0 to 3 vectors and 0 to 3 pixels
-// after the last step of four), and rows of one, two and three chunks. Each
+// after the last step of four), and rows of one, two and three chunks.
+// Rectangles whose counted pairs were three quarters or more without alpha 0
+// or 255 go on by groups of 16 pixels over chunks of 1024: exactly three
+// quarters and one pair less, rows of 0 to 2 groups and 0 or 15 pixels after
+// the last one, a chunk, its last group, one more group and two chunks (the
+// 'P' rows count, the 'E' rows put extremes at the edges of groups). Each
 // row of `rows` gives the kind of one source row; the last repeats.
 TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
   struct ChoiceCase {
     int w, h;
-    const char* rows;
+    std::string rows;
   };
+  const auto lead = [](int rows, const char* then) { return std::string(static_cast<size_t>(rows), 'P') + then; };
   const ChoiceCase cases[] = {
       {256, 256, "MG"},  {257, 255, "MG"},  {256, 257, "MG"},                     // area 65536 and one row more
       {64, 9, "MGRS"},   {56, 9, "MMGRS"},  {56, 9, "MRRRRRRRG"},                 // 8 pairs, 7 pairs
@@ -287,6 +303,11 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
       {56, 4, "R"},      {59, 4, "R"},      {60, 4, "R"},   {63, 4, "R"},   // runs of random alpha up to a row's end
       {1024, 17, "MG"},  {1025, 17, "MG"}, {1039, 17, "MGS"}, {1040, 17, "MG"},  // chunks and what is left
       {2056, 9, "MG"},   {300, 60, "GGMR"}, {1029, 17, "MQ"},
+      {512, 4, "E"},     {512, 4, "e"},                                        // 3/4 without extremes, one pair less
+      {15, 70, lead(64, "E")}, {16, 40, lead(32, "E")}, {17, 40, lead(32, "E")},  // groups and what is left
+      {31, 40, lead(32, "E")}, {32, 24, lead(16, "E")}, {47, 24, lead(16, "E")},
+      {1008, 3, "PEe"},  {1023, 3, "PEe"},  {1024, 3, "PEe"}, {1040, 3, "PEe"},  // chunks
+      {2048, 3, "PEe"},  {2063, 3, "PEe"},  {64, 12, "RRRRRRRRe"},
   };
   const pixel::SimdLevel initial = pixel::ActiveSimd();
   for (pixel::SimdLevel level : Levels()) {
@@ -300,7 +321,7 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
       constexpr int kPast = 5;
       const int width = c.w + kPast;
       Bitmap src(width, c.h, 0), dst(width, c.h, 0);
-      const size_t kinds = std::strlen(c.rows);
+      const size_t kinds = c.rows.size();
       for (int y = 0; y < c.h; ++y) ChoiceRow(src.Row(y), width, c.rows[std::min<size_t>(y, kinds - 1)], y, rng);
       FillRandom(dst, rng);
       Bitmap before(width, c.h, 0);
