@@ -252,11 +252,15 @@ template <class V, bool count = false>
 // groups of 16 pixels hold such a pixel; the second computes each group by
 // the plain arithmetic or, when noted, by the arithmetic with the edges. Its
 // branch then waits on nothing but a register, and mispredicts cost little.
+// Random alpha marks about one group in eight. A chunk that marks more than
+// half of its groups holds runs of alpha 0 or 255 (the body of a sprite whose
+// first rows, its soft edge, looked random), which the pair loop takes far
+// faster: the row goes on there from that chunk, and the answer is false.
 // Four-pixel vectors only.
 constexpr int kGroupsChunk = 1024;
 
 template <class V>
-inline void BlendOwnRowByGroups(uint32_t* d, const uint32_t* s, int n) {
+inline bool BlendOwnRowByGroups(uint32_t* d, const uint32_t* s, int n) {
   static_assert(V::kPixels == 4);
   using T = typename V::T;
   const T zero = V::Zero();
@@ -270,6 +274,10 @@ inline void BlendOwnRowByGroups(uint32_t* d, const uint32_t* s, int n) {
     const int end = whole - c < kGroupsChunk ? whole : c + kGroupsChunk;
     uint64_t marked = 0;
     for (int x = c, bit = 0; x < end; x += 16, ++bit) marked |= uint64_t{V::Extremes16(s + x) != 0} << bit;
+    if (2 * __builtin_popcountll(marked) > (end - c) / 16) {
+      BlendOwnRow<V>(d + c, s + c, n - c);
+      return false;
+    }
     for (int x = c; x < end; x += 16, marked >>= 1) {
       if (marked & 1) {
         edges(d + x, s + x);
@@ -285,6 +293,7 @@ inline void BlendOwnRowByGroups(uint32_t* d, const uint32_t* s, int n) {
     }
   }
   if (whole < n) BlendOwnRow<V>(d + whole, s + whole, n - whole);
+  return true;
 }
 
 // Glyph-like art (strokes of alpha 255 with soft edges, over gaps of alpha 0)
@@ -417,7 +426,7 @@ inline void ForEachRow(const Span& sp, F row) {
 // Rectangles start in the pair loop, counting, and go on one vector at a
 // time (small ones) or by pixel pairs (larger ones) from the row where they
 // are found glyph-like, or by groups from the row where counting stops if
-// they are found random-like. Answers how many rows are done: all of them,
+// they are found random-like, until a row leaves that. Answers how many rows are done: all of them,
 // or those counted before the choice fell on the plain pair loop. Kept out
 // of line so that the plain loop of the caller stays as compact as without
 // it.
@@ -437,7 +446,8 @@ template <class V>
     }
     if (counts.busy >= kGlyphLikeMaxPairs) {
       if (!RandomLike(counts)) return r;
-      for (; r < sp.h; ++r) BlendOwnRowByGroups<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w);
+      for (; r < sp.h; ++r)
+        if (!BlendOwnRowByGroups<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w)) return r + 1;
       return sp.h;
     }
     BlendOwnRow<V, true>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w, &counts);

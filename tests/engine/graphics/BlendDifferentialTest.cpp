@@ -250,7 +250,9 @@ TEST(BlendDifferential, RunsOfOneAlphaAtEveryStartAndTail) {
 // every 64 and 255 at the last (of 16-pixel groups: the first and fourth
 // hold one, the second and third none; of pairs: 3/4 hold none); 'e' the
 // same with alpha 0 at pixel 24 of every 512 too (in the third vector of a
-// group; one pair more in 64 with an extreme).
+// group; one pair more in 64 with an extreme); 'H' partial alphas but alpha
+// 0 at the first pixel of every 32 (half the groups hold one); 'h' the same
+// with alpha 0 at pixel 17 of the second chunk of 1024 too (one group more).
 void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
   static constexpr uint32_t kMix[8] = {0, 96, 255, 255, 96, 0, 0, 0};
   for (int x = 0; x < width; ++x) {
@@ -263,6 +265,8 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
     if ((kind == 'E' || kind == 'e') && x % 64 == 0) a = 0;
     if ((kind == 'E' || kind == 'e') && x % 64 == 63) a = 255;
     if (kind == 'e' && x % 512 == 24) a = 0;
+    if (kind == 'H' || kind == 'h') a = x % 32 == 0 ? 0 : 1 + rng() % 254;
+    if (kind == 'h' && x == 1024 + 17) a = 0;
     p[x] = a << 24 | (rng() & 0xFFFFFF);
   }
   if (kind == 'G') TextRow(p, width, rng);
@@ -282,7 +286,9 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
 // or 255 go on by groups of 16 pixels over chunks of 1024: exactly three
 // quarters and one pair less, rows of 0 to 2 groups and 0 or 15 pixels after
 // the last one, a chunk, its last group, one more group and two chunks (the
-// 'P' rows count, the 'E' rows put extremes at the edges of groups). Each
+// 'P' rows count, the 'E' rows put extremes at the edges of groups); rows
+// whose second chunk has half its groups holding alpha 0 or 255, and one
+// group more, which makes the rest of the rectangle go back to pairs. Each
 // row of `rows` gives the kind of one source row; the last repeats.
 TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
   struct ChoiceCase {
@@ -308,6 +314,7 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
       {31, 40, lead(32, "E")}, {32, 24, lead(16, "E")}, {47, 24, lead(16, "E")},
       {1008, 3, "PEe"},  {1023, 3, "PEe"},  {1024, 3, "PEe"}, {1040, 3, "PEe"},  // chunks
       {2048, 3, "PEe"},  {2063, 3, "PEe"},  {64, 12, "RRRRRRRRe"},
+      {2048, 3, "PHE"},  {2048, 3, "PhE"},                                   // half the groups marked, one more
   };
   const pixel::SimdLevel initial = pixel::ActiveSimd();
   for (pixel::SimdLevel level : Levels()) {
