@@ -25,6 +25,7 @@ struct Channel {
     bool opened = false;
     platform::LocalSocketServer server;
     StateSource state;
+    std::string answer;  // made in a frame, written after it
 };
 
 Channel& TheChannel()
@@ -113,16 +114,17 @@ std::string Dump(uiGameFramework& framework, const Request& request)
         for (const std::string& line : lines)
             out += "state " + line + "\n";
     }
-    if (const std::optional<Rect> panel = EndPanelRect(&framework)) {
+    if (GUI* panel = FindEndPanel(&framework)) {
         // On the screen, as rect answers, so a picture of the display can be
         // checked where the panel's texts are.
+        const Rect place = panel->GetWindowRect();
         int32_t ox = 0, oy = 0;
         platform::GetClientOrigin(framework.GetHwnd(), &ox, &oy);
-        out += "endpanel_rect " + std::to_string(ox + panel->left) + " " + std::to_string(oy + panel->top) + " " +
-               std::to_string(panel->Width()) + " " + std::to_string(panel->Height()) + "\n";
+        out += "endpanel_rect " + std::to_string(ox + place.left) + " " + std::to_string(oy + place.top) + " " +
+               std::to_string(place.Width()) + " " + std::to_string(place.Height()) + "\n";
+        for (const PanelText& text : PanelTexts(panel))
+            out += "endpanel " + std::to_string(text.x) + " " + std::to_string(text.y) + " " + text.text + "\n";
     }
-    for (const PanelText& text : EndPanelTexts(&framework))
-        out += "endpanel " + std::to_string(text.x) + " " + std::to_string(text.y) + " " + text.text + "\n";
     return out + "ok\n";
 }
 
@@ -201,12 +203,31 @@ void Poll(uiGameFramework& framework)
     }
     if (!channel.server.IsListening())
         return;
+    // An answer whose message has not come yet still goes before the next.
+    SendAnswer();
     std::string line, note;
     const bool got = channel.server.NextLine(&line, &note);
     if (!note.empty())
         WriteLog(kLogToFile, "Automation => %s", note.c_str());
-    if (got)
-        channel.server.Reply(Handle(framework, line));
+    if (!got)
+        return;
+    channel.answer = Handle(framework, line);
+    // A close's answer goes at once: the window it would be posted to is
+    // going.
+    Request request;
+    std::string why;
+    const bool closing = ParseRequest(line, &request, &why) && request.verb == Verb::kClose;
+    if (closing || !platform::PostMessage(framework.GetHwnd(), kAnswerMessage, 0, 0))
+        SendAnswer();
+}
+
+void SendAnswer()
+{
+    Channel& channel = TheChannel();
+    if (channel.answer.empty())
+        return;
+    channel.server.Reply(channel.answer);
+    channel.answer.clear();
 }
 
 }  // namespace automation

@@ -20,6 +20,11 @@
 //   shot FILE.png              saves the window's picture; "ok"
 //
 // Every answer ends with a line starting "ok" or "error: " and the reason.
+//
+// An answer goes out after the frame that made it (posted to the window as
+// kAnswerMessage): writing to the peer wakes it, and a peer woken on this
+// processor would otherwise hold the frame up until it sleeps again.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,6 +40,12 @@ void SetStateSource(StateSource source);
 // The main loop's hook, once per frame: opens the channel on the first call
 // when the setting asks for it, then answers at most one request.
 void Poll(uiGameFramework& framework);
+
+// Posted to the framework window when an answer waits; the window's handler
+// calls SendAnswer.
+inline constexpr uint32_t kAnswerMessage = 0x0400 + 302;
+// Writes the waiting answer, if any, to the peer.
+void SendAnswer();
 
 // Answers one request (without its line end); the answer's lines, each
 // ending in a line end.
