@@ -25,6 +25,7 @@ struct Channel {
     bool opened = false;
     platform::LocalSocketServer server;
     StateSource state;
+    PanelSource endPanel;
     std::string answer;  // made in a frame, written after it
 };
 
@@ -114,7 +115,10 @@ std::string Dump(uiGameFramework& framework, const Request& request)
         for (const std::string& line : lines)
             out += "state " + line + "\n";
     }
-    if (GUI* panel = FindEndPanel(&framework)) {
+    GUI* panel = TheChannel().endPanel ? TheChannel().endPanel() : nullptr;
+    if (panel == nullptr)
+        panel = FindEndPanel(&framework);
+    if (panel != nullptr && IsOnScreen(panel)) {
         // On the screen, as rect answers, so a picture of the display can be
         // checked where the panel's texts are.
         const Rect place = panel->GetWindowRect();
@@ -162,6 +166,8 @@ std::string LintNow(uiGameFramework& framework)
 }  // namespace
 
 void SetStateSource(StateSource source) { TheChannel().state = std::move(source); }
+
+void SetEndPanelSource(PanelSource source) { TheChannel().endPanel = std::move(source); }
 
 std::string Handle(uiGameFramework& framework, const std::string& line)
 {

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+class GUI;
 class uiGameFramework;
 
 namespace automation {
@@ -36,6 +37,12 @@ namespace automation {
 // The game's part of a dump: lines of its table state's text export.
 using StateSource = std::function<void(std::vector<std::string>& lines)>;
 void SetStateSource(StateSource source);
+
+// The game's end panel where the game knows it (shown or not); a dump then
+// need not search the screen for it. Without a source, or when it answers
+// none, the dump looks for the panel on the screen by its caption.
+using PanelSource = std::function<GUI*()>;
+void SetEndPanelSource(PanelSource source);
 
 // The main loop's hook, once per frame: opens the channel on the first call
 // when the setting asks for it, then answers at most one request.
