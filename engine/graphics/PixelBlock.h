@@ -121,5 +121,52 @@ inline typename V::T BlendOwnBlock(typename V::T d, typename V::T s, typename V:
   return V::Or(V::Or(rb, V::And(ga, V::Set32(0x0000FF00))), V::And(alpha, V::Set32(static_cast<int>(0xFF000000u))));
 }
 
+// The same blend on four-pixel vectors, with what the alpha 0 and 255
+// lanes change looked up instead of computed: the loop that tests a vector
+// for all-clear and all-opaque already has one bit a lane of each, and a
+// load costs none of the vector arithmetic that a mixed vector is limited
+// by. For each 4-bit set of lanes, in the lanes of the set:
+//   dFactor: D's factor is this minus a: 256 - 0 where a = 0 (else 255 - a);
+//   sExtra:  added to S's factor a: 255 + 1 where a = 255;
+//   gaKeep:  the bytes kept of the (g, a) sums: g, and the alpha byte where a
+//            is 0 or 255, where the sum is D.a * 256 or 255 * 256. D's alpha
+//            byte is then or-ed into every lane, which changes neither;
+//   lanes:   all ones.
+struct OwnAlphaLanes {
+  alignas(16) uint32_t dFactor[16][4];
+  alignas(16) uint32_t sExtra[16][4];
+  alignas(16) uint32_t gaKeep[16][4];
+  alignas(16) uint32_t lanes[16][4];
+  constexpr OwnAlphaLanes() : dFactor{}, sExtra{}, gaKeep{}, lanes{} {
+    for (int set = 0; set < 16; ++set) {
+      for (int lane = 0; lane < 4; ++lane) {
+        const bool in = (set >> lane & 1) != 0;
+        dFactor[set][lane] = in ? 0x01000100u : 0x00FF00FFu;
+        sExtra[set][lane] = in ? 0x00010001u : 0u;
+        gaKeep[set][lane] = in ? 0xFF00FF00u : 0x0000FF00u;
+        lanes[set][lane] = in ? 0xFFFFFFFFu : 0u;
+      }
+    }
+  }
+};
+constexpr OwnAlphaLanes kOwnAlphaLanes;
+
+// clear and opaque: the lanes with a = 0 and a = 255, bit k for lane k.
+template <class V>
+inline typename V::T BlendOwnLanes(typename V::T d, typename V::T s, int clear, int opaque) {
+  static_assert(V::kPixels == 4);
+  using T = typename V::T;
+  const T lowBytes = V::Set32(0x00FF00FF);
+  const T sga = V::template Srl16<8>(s);
+  constexpr int kAlpha = 1 | 1 << 2 | 3 << 4 | 3 << 6;  // halves 1, 1, 3, 3
+  const T a = V::template ShuffleHi16<kAlpha>(V::template ShuffleLo16<kAlpha>(sga));
+  const T inv = V::Sub16(V::Load(kOwnAlphaLanes.dFactor[clear]), a);
+  const T a2 = V::Add16(a, V::Load(kOwnAlphaLanes.sExtra[opaque]));
+  const T rb = V::template Srl16<8>(V::Add16(V::Mul16(V::And(s, lowBytes), a2), V::Mul16(V::And(d, lowBytes), inv)));
+  const T ga = V::Add16(V::Mul16(sga, a2), V::Mul16(V::template Srl16<8>(d), inv));
+  return V::Or(V::Or(rb, V::And(ga, V::Load(kOwnAlphaLanes.gaKeep[clear | opaque]))),
+               V::And(d, V::Set32(static_cast<int>(0xFF000000u))));
+}
+
 }  // namespace
 }  // namespace pixel

@@ -64,6 +64,18 @@ struct Sse2 {
     return _mm_movemask_epi8(_mm_packs_epi16(_mm_packs_epi32(clear0, clear1), _mm_packs_epi32(opaque0, opaque1)));
   }
   static constexpr int kAllClear = 0x00FF, kAllOpaque = 0xFF00;
+  // No pixel of a or b has alpha 0 or 255: alpha + 1, in its byte, is then
+  // 2 or more in both, and so is the smaller of the two.
+  static bool NoExtremes2(T a, T b) {
+    const T one = _mm_set1_epi32(0x01000000);
+    const T least = _mm_min_epu8(_mm_add_epi8(a, one), _mm_add_epi8(b, one));
+    const T low = _mm_cmpeq_epi32(_mm_and_si128(least, _mm_set1_epi32(static_cast<int>(0xFE000000u))), _mm_setzero_si128());
+    return _mm_movemask_ps(_mm_castsi128_ps(low)) == 0;
+  }
+  // Bit k set where pixel k has alpha 0 (255): the sign of each lane of the
+  // byte compare is that of its alpha byte.
+  static int ClearLanes(T v) { return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi8(v, _mm_setzero_si128()))); }
+  static int OpaqueLanes(T v) { return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi8(v, _mm_set1_epi32(-1)))); }
   // Pixel pairs (halves of a vector) of the 16 pixels at s: bit k is set
   // where pixels 2k and 2k + 1 both have alpha 0, bit 8 + k where both 255.
   static int HalfKinds16(const uint32_t* s) {

@@ -158,6 +158,25 @@ struct PairCounts {
   int mixes = 0;  // pairs computed with a pixel of alpha 0 or 255 in them
 };
 
+// Random alpha is one long run of pairs without a pixel of alpha 0 or 255:
+// once a pair is found so, the pairs after it are tested by a test for just
+// that, cheaper than the kinds (random alpha measured 6 to 9 % faster; the
+// short such runs of a sprite's soft edge gain nothing). Answers where the
+// run ends (at a whole pair).
+template <class V>
+[[gnu::always_inline]] inline int BlendPlainRun(uint32_t* d, const uint32_t* s, int i, int n) {
+  using T = typename V::T;
+  constexpr int W = V::kPixels;
+  const T zero = V::Zero();
+  for (; i + 2 * W <= n; i += 2 * W) {
+    const T s0 = V::Load(s + i), s1 = V::Load(s + i + W);
+    if (!V::NoExtremes2(s0, s1)) break;
+    V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), s0, AlphaPairs<V>(s0), zero, zero));
+    V::Store(d + i + W, BlendOwnBlock<V, false>(V::Load(d + i + W), s1, AlphaPairs<V>(s1), zero, zero));
+  }
+  return i;
+}
+
 template <class V, bool count = false>
 [[gnu::always_inline]] inline void BlendOwnRow(uint32_t* d, const uint32_t* s, int n, PairCounts* counts = nullptr) {
   using T = typename V::T;
@@ -174,6 +193,8 @@ template <class V, bool count = false>
       if (kinds == 0) {
         V::Store(d + i, BlendOwnBlock<V, false>(V::Load(d + i), s0, a0, z0, f0));
         V::Store(d + i + W, BlendOwnBlock<V, false>(V::Load(d + i + W), s1, a1, z1, f1));
+        i = BlendPlainRun<V>(d, s, i + 2 * W, n);
+        continue;
       } else if (kinds == V::kAllClear) {
         const int from = i;
         i = SkipClearRun<V>(s, i + 2 * W, n);
@@ -226,24 +247,40 @@ template <class V, bool count = false>
 // that need it (about half), with two branches a vector and no runs. It wins
 // only where the branch predictor learns the picture, which it does for
 // small pictures drawn again and again (glyphs, icons), not for large ones.
+// The tests give one bit a lane, which BlendOwnLanes takes as they are.
+// Vectors of alpha 0 and 255 only (about one mixed vector in six of glyph
+// art: where strokes start and end) need no arithmetic: S where 255, D
+// elsewhere. Four-pixel vectors only.
+template <class V>
+[[gnu::always_inline]] inline void BlendOwnStep(uint32_t* d, typename V::T sv) {
+  const int clear = V::ClearLanes(sv);
+  if (clear == 15) return;
+  const int opaque = V::OpaqueLanes(sv);
+  if (opaque == 15) {
+    V::Store(d, sv);
+    return;
+  }
+  if ((clear | opaque) == 15) {
+    V::Store(d, Select<V>(V::Load(kOwnAlphaLanes.lanes[opaque]), sv, V::Load(d)));
+    return;
+  }
+  V::Store(d, BlendOwnLanes<V>(V::Load(d), sv, clear, opaque));
+}
+
+// Four vectors a step: taking the loop's own count and branch once for four
+// vectors measured about 5 % faster on glyph art than one at a time (eight
+// at a time measured slower).
 template <class V>
 [[gnu::always_inline]] inline void BlendOwnRowByVector(uint32_t* d, const uint32_t* s, int n) {
-  using T = typename V::T;
-  constexpr int W = V::kPixels;
-  const T zero = V::Zero(), c255 = V::Set32(0x00FF00FF);
+  static_assert(V::kPixels == 4);
   int i = 0;
-  for (; i + W <= n; i += W) {
-    const T sv = V::Load(s + i);
-    const T a = AlphaPairs<V>(sv);
-    const T e0 = V::Eq32(a, zero), e255 = V::Eq32(a, c255);
-    const int kinds = V::Kinds(e0, e255);
-    if (kinds == V::kAllClear) continue;
-    if (kinds == V::kAllOpaque) {
-      V::Store(d + i, sv);
-      continue;
-    }
-    V::Store(d + i, BlendOwnBlock<V, true>(V::Load(d + i), sv, a, e0, e255));
+  for (; i + 16 <= n; i += 16) {
+    BlendOwnStep<V>(d + i, V::Load(s + i));
+    BlendOwnStep<V>(d + i + 4, V::Load(s + i + 4));
+    BlendOwnStep<V>(d + i + 8, V::Load(s + i + 8));
+    BlendOwnStep<V>(d + i + 12, V::Load(s + i + 12));
   }
+  for (; i + 4 <= n; i += 4) BlendOwnStep<V>(d + i, V::Load(s + i));
   if (i < n) MixTail<V>(d + i, s + i, n - i, BlendOwnEdges<V>);
 }
 
@@ -306,7 +343,11 @@ inline void BlendOwnRowByHalves(uint32_t* d, const uint32_t* s, int n) {
 }
 
 // The largest rectangle (in pixels) that BlendOwnRowByVector is tried on.
-constexpr int64_t kByVectorMaxPixels = 128 * 128;
+// Glyph art repeated at 256x256 and 1024x128 still measured faster one
+// vector at a time than by pixel pairs (pairs: about 1.2 times the time);
+// both measured alike from about 416x416 on, and pairs faster at 1024x192
+// and above, where the predictor no longer holds the picture.
+constexpr int64_t kByVectorMaxPixels = 256 * 256;
 
 // A rectangle is taken for glyph-like once the pair loop has met at least
 // kGlyphLikeMinPairs pairs that are not wholly transparent, three quarters or

@@ -260,25 +260,31 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
 }
 
 // Rectangles start in the pair loop and, once their rows look glyph-like,
-// go on one vector at a time (up to 128x128 pixels) or by pixel pairs listed
-// over chunks of 1024 pixels (larger ones): the rectangle's area either side
-// of that limit, the first row that may switch (at least 8 pairs met, three
-// quarters of them mixing the extremes), the end of counting after 64 pairs,
-// row widths that leave 1 to 7 pixels after the last pair or 1 to 15 after
-// the last 16, and rows of one, two and three chunks. Each row of `rows`
-// gives the kind of one source row; the last repeats.
+// go on one vector at a time (up to 256x256 pixels, four vectors a step) or
+// by pixel pairs listed over chunks of 1024 pixels (larger ones): the
+// rectangle's area either side of that limit, the first row that may switch
+// (at least 8 pairs met, three quarters of them mixing the extremes), the
+// end of counting after 64 pairs, row widths that leave 0 to 7 pixels after
+// the last pair (also after a run of pairs without alpha 0 or 255), 1 to 15
+// after the last 16 (one vector at a time: 0 to 3 vectors and 0 to 3 pixels
+// after the last step of four), and rows of one, two and three chunks. Each
+// row of `rows` gives the kind of one source row; the last repeats.
 TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
   struct ChoiceCase {
     int w, h;
     const char* rows;
   };
   const ChoiceCase cases[] = {
-      {128, 128, "MG"},  {129, 127, "MG"},  {128, 129, "MG"},                     // area 16384 and one row more
+      {256, 256, "MG"},  {257, 255, "MG"},  {256, 257, "MG"},                     // area 65536 and one row more
       {64, 9, "MGRS"},   {56, 9, "MMGRS"},  {56, 9, "MRRRRRRRG"},                 // 8 pairs, 7 pairs
       {64, 9, "QG"},     {64, 9, "qQG"},    {64, 9, "qqqqqqqqQ"},                 // 3/4 and 5/8 of the pairs mix
       {64, 12, "RRRRRRRRM"}, {64, 12, "RRRRRRRM"},                               // counting ends after 64 pairs
       {57, 9, "MG"},     {60, 9, "MG"},     {61, 9, "MG"},  {62, 9, "MG"},  {63, 9, "MG"},  // tails
       {7, 9, "MG"},      {3, 4, "M"},
+      {12, 12, "MMMMMMMMG"}, {15, 12, "MMMMMMMMG"}, {16, 12, "MMMMMMMMG"},  // steps of four vectors: none, one,
+      {19, 12, "MMMMMMMMG"}, {20, 12, "MMMMMMMMG"}, {31, 12, "MMMMMMMMG"},  // and what follows the last one
+      {32, 12, "MMMMMMMMG"}, {36, 12, "MMMMMMMMG"},
+      {56, 4, "R"},      {59, 4, "R"},      {60, 4, "R"},   {63, 4, "R"},   // runs of random alpha up to a row's end
       {1024, 17, "MG"},  {1025, 17, "MG"}, {1039, 17, "MGS"}, {1040, 17, "MG"},  // chunks and what is left
       {2056, 9, "MG"},   {300, 60, "GGMR"}, {1029, 17, "MQ"},
   };
@@ -288,17 +294,22 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
     ASSERT_TRUE(pixel::UseSimd(level));
     std::mt19937 rng(4242);
     for (const ChoiceCase& c : cases) {
-      Bitmap src(c.w, c.h, 0), dst(c.w, c.h, 0);
+      // Both bitmaps are wider than the rectangle, the source's rows going
+      // on with the same kind of pixels, so that a loop that reads or
+      // writes past a row's end changes pixels that must stay.
+      constexpr int kPast = 5;
+      const int width = c.w + kPast;
+      Bitmap src(width, c.h, 0), dst(width, c.h, 0);
       const size_t kinds = std::strlen(c.rows);
-      for (int y = 0; y < c.h; ++y) ChoiceRow(src.Row(y), c.w, c.rows[std::min<size_t>(y, kinds - 1)], y, rng);
+      for (int y = 0; y < c.h; ++y) ChoiceRow(src.Row(y), width, c.rows[std::min<size_t>(y, kinds - 1)], y, rng);
       FillRandom(dst, rng);
-      Bitmap before(c.w, c.h, 0);
-      before.CopyRect(0, 0, dst, 0, 0, c.w, c.h);
+      Bitmap before(width, c.h, 0);
+      before.CopyRect(0, 0, dst, 0, 0, width, c.h);
       ASSERT_EQ(dst.Blend(0, 0, src, 0, 0, c.w, c.h), 1);
       for (int y = 0; y < c.h; ++y) {
-        for (int x = 0; x < c.w; ++x) {
-          ASSERT_EQ(dst.Row(y)[x], ref::BlendOwn(before.Row(y)[x], src.Row(y)[x]))
-              << c.w << "x" << c.h << " rows " << c.rows << " at " << x << "," << y;
+        for (int x = 0; x < width; ++x) {
+          const uint32_t want = x < c.w ? ref::BlendOwn(before.Row(y)[x], src.Row(y)[x]) : before.Row(y)[x];
+          ASSERT_EQ(dst.Row(y)[x], want) << c.w << "x" << c.h << " rows " << c.rows << " at " << x << "," << y;
         }
       }
     }
