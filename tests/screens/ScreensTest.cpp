@@ -2,8 +2,10 @@
 // the deal and on the own turn, each tab of the side panel raised and
 // lowered, the settings box, the emotion picker and the quick-phrase menu
 // open, a claim offer and the end panel, and a tournament's panels, each at
-// 1024 x 738 (the restored window), 1232 x 776 (the opening size) and
-// 1600 x 1000. The channel's
+// 1024 x 738 (the restored window), 1232 x 776 (the opening size),
+// 1600 x 1000 and 1024 x 680 (the window shrunk to a small work area: a
+// 1280 x 720 screen under a taskbar; the lowest the table fits at its
+// tiles' size). The channel's
 // "lint" answers one "fault ..." line per control outside the window,
 // crossing a sibling it may not cross, with a text it cannot hold or an
 // image that is no resource.
@@ -31,7 +33,7 @@ using testing_support::ChildProgram;
 struct WindowSize {
     int width, height;
 };
-constexpr WindowSize kScreenSizes[] = {{1024, 738}, {1232, 776}, {1600, 1000}};
+constexpr WindowSize kScreenSizes[] = {{1024, 738}, {1232, 776}, {1600, 1000}, {1024, 680}};
 
 // One dump of the channel: which controls show and the table state's lines.
 struct ScreenDump {
