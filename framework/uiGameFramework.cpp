@@ -219,6 +219,12 @@ intptr_t uiGameFramework::OnWindowMessage(uint32_t message, uintptr_t wparam, in
             *handled = 1;
         return 0;
     }
+    if (message == automation::kAnswerMessage) {
+        automation::SendAnswer();
+        if (handled != nullptr)
+            *handled = 1;
+        return 0;
+    }
     if (message == kInboundMessage) {
         DispatchQueued();
         FlushMatchUserList();

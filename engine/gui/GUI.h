@@ -184,6 +184,10 @@ class GUI {
   GUI* GetPrevChild(GUI* child) const;
   int GetChildIndex(GUI* child) const;
   int GetChildCount() const { return static_cast<int>(props_->children.size()); }
+  // The child at that place in z-order (bottom first); none outside the list.
+  // A walk over all children by index costs a step per child, where
+  // GetNextChild searches the list for the one it is given.
+  GUI* GetChildAt(int index) const;
   int IsChild(const GUI* object, int recursive) const;
   int IsDescendantOf(const GUI* object) const;
   GUI* HitTest(int32_t x, int32_t y, int recursive);

@@ -142,6 +142,11 @@ GUI* GUI::GetNextChild(GUI* child) const {
   return *it;
 }
 
+GUI* GUI::GetChildAt(int index) const {
+  const auto& list = props_->children;
+  return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
+}
+
 GUI* GUI::GetPrevChild(GUI* child) const {
   const auto& list = props_->children;
   if (list.empty()) return nullptr;

@@ -25,6 +25,8 @@ struct Channel {
     bool opened = false;
     platform::LocalSocketServer server;
     StateSource state;
+    PanelSource endPanel;
+    std::string answer;  // made in a frame, written after it
 };
 
 Channel& TheChannel()
@@ -113,16 +115,20 @@ std::string Dump(uiGameFramework& framework, const Request& request)
         for (const std::string& line : lines)
             out += "state " + line + "\n";
     }
-    if (const std::optional<Rect> panel = EndPanelRect(&framework)) {
+    GUI* panel = TheChannel().endPanel ? TheChannel().endPanel() : nullptr;
+    if (panel == nullptr)
+        panel = FindEndPanel(&framework);
+    if (panel != nullptr && IsOnScreen(panel)) {
         // On the screen, as rect answers, so a picture of the display can be
         // checked where the panel's texts are.
+        const Rect place = panel->GetWindowRect();
         int32_t ox = 0, oy = 0;
         platform::GetClientOrigin(framework.GetHwnd(), &ox, &oy);
-        out += "endpanel_rect " + std::to_string(ox + panel->left) + " " + std::to_string(oy + panel->top) + " " +
-               std::to_string(panel->Width()) + " " + std::to_string(panel->Height()) + "\n";
+        out += "endpanel_rect " + std::to_string(ox + place.left) + " " + std::to_string(oy + place.top) + " " +
+               std::to_string(place.Width()) + " " + std::to_string(place.Height()) + "\n";
+        for (const PanelText& text : PanelTexts(panel))
+            out += "endpanel " + std::to_string(text.x) + " " + std::to_string(text.y) + " " + text.text + "\n";
     }
-    for (const PanelText& text : EndPanelTexts(&framework))
-        out += "endpanel " + std::to_string(text.x) + " " + std::to_string(text.y) + " " + text.text + "\n";
     return out + "ok\n";
 }
 
@@ -160,6 +166,8 @@ std::string LintNow(uiGameFramework& framework)
 }  // namespace
 
 void SetStateSource(StateSource source) { TheChannel().state = std::move(source); }
+
+void SetEndPanelSource(PanelSource source) { TheChannel().endPanel = std::move(source); }
 
 std::string Handle(uiGameFramework& framework, const std::string& line)
 {
@@ -201,12 +209,31 @@ void Poll(uiGameFramework& framework)
     }
     if (!channel.server.IsListening())
         return;
+    // An answer whose message has not come yet still goes before the next.
+    SendAnswer();
     std::string line, note;
     const bool got = channel.server.NextLine(&line, &note);
     if (!note.empty())
         WriteLog(kLogToFile, "Automation => %s", note.c_str());
-    if (got)
-        channel.server.Reply(Handle(framework, line));
+    if (!got)
+        return;
+    channel.answer = Handle(framework, line);
+    // A close's answer goes at once: the window it would be posted to is
+    // going.
+    Request request;
+    std::string why;
+    const bool closing = ParseRequest(line, &request, &why) && request.verb == Verb::kClose;
+    if (closing || !platform::PostMessage(framework.GetHwnd(), kAnswerMessage, 0, 0))
+        SendAnswer();
+}
+
+void SendAnswer()
+{
+    Channel& channel = TheChannel();
+    if (channel.answer.empty())
+        return;
+    channel.server.Reply(channel.answer);
+    channel.answer.clear();
 }
 
 }  // namespace automation

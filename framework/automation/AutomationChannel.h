@@ -20,10 +20,16 @@
 //   shot FILE.png              saves the window's picture; "ok"
 //
 // Every answer ends with a line starting "ok" or "error: " and the reason.
+//
+// An answer goes out after the frame that made it (posted to the window as
+// kAnswerMessage): writing to the peer wakes it, and a peer woken on this
+// processor would otherwise hold the frame up until it sleeps again.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+class GUI;
 class uiGameFramework;
 
 namespace automation {
@@ -32,9 +38,21 @@ namespace automation {
 using StateSource = std::function<void(std::vector<std::string>& lines)>;
 void SetStateSource(StateSource source);
 
+// The game's end panel where the game knows it (shown or not); a dump then
+// need not search the screen for it. Without a source, or when it answers
+// none, the dump looks for the panel on the screen by its caption.
+using PanelSource = std::function<GUI*()>;
+void SetEndPanelSource(PanelSource source);
+
 // The main loop's hook, once per frame: opens the channel on the first call
 // when the setting asks for it, then answers at most one request.
 void Poll(uiGameFramework& framework);
+
+// Posted to the framework window when an answer waits; the window's handler
+// calls SendAnswer.
+inline constexpr uint32_t kAnswerMessage = 0x0400 + 302;
+// Writes the waiting answer, if any, to the peer.
+void SendAnswer();
 
 // Answers one request (without its line end); the answer's lines, each
 // ending in a line end.

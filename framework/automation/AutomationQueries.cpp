@@ -20,14 +20,18 @@ const char* const kEndPanelCaption = "结算面板";
 
 namespace {
 
-// Calls visit on every GUI below the root in depth-first order until it
-// answers true; answers the GUI it stopped at.
-GUI* Walk(GUI* root, const std::function<bool(GUI*)>& visit)
+// Calls visit on every visible GUI below the root in depth-first order
+// until it answers true; answers the GUI it stopped at. Everything the
+// channel looks for must be on screen, so a hidden GUI and all below it
+// are passed over: most of a table's controls are hidden at any time.
+GUI* WalkShown(GUI* root, const std::function<bool(GUI*)>& visit)
 {
-    for (GUI* child = root->GetNextChild(nullptr); child != nullptr; child = root->GetNextChild(child)) {
+    for (int i = 0; GUI* child = root->GetChildAt(i); ++i) {
+        if (!child->IsVisible())
+            continue;
         if (visit(child))
             return child;
-        if (GUI* found = Walk(child, visit))
+        if (GUI* found = WalkShown(child, visit))
             return found;
     }
     return nullptr;
@@ -79,7 +83,7 @@ std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& 
     }
     if (tile == 0)
         return Target{control, control, control->GetWindowRect()};
-    GUI* found = Walk(control, [tile](GUI* gui) {
+    GUI* found = WalkShown(control, [tile](GUI* gui) {
         const auto* t = dynamic_cast<MahTileUI*>(gui);
         return t != nullptr && t->GetEntry().code == tile && IsOnScreen(t);
     });
@@ -94,28 +98,19 @@ std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& 
 
 GUI* FindByCaption(GUI* root, const char* caption)
 {
-    return Walk(root, [caption](GUI* gui) {
+    return WalkShown(root, [caption](GUI* gui) {
         const char* own = gui->GetCaption();
         return own != nullptr && std::strcmp(own, caption) == 0 && IsOnScreen(gui);
     });
 }
 
-std::optional<Rect> EndPanelRect(GUI* root)
-{
-    GUI* panel = FindByCaption(root, kEndPanelCaption);
-    if (panel == nullptr)
-        return std::nullopt;
-    return panel->GetWindowRect();
-}
+GUI* FindEndPanel(GUI* root) { return FindByCaption(root, kEndPanelCaption); }
 
-std::vector<PanelText> EndPanelTexts(GUI* root)
+std::vector<PanelText> PanelTexts(GUI* panel)
 {
     std::vector<PanelText> texts;
-    GUI* panel = FindByCaption(root, kEndPanelCaption);
-    if (panel == nullptr)
-        return texts;
     const Rect place = panel->GetWindowRect();
-    Walk(panel, [&](GUI* gui) {
+    WalkShown(panel, [&](GUI* gui) {
         const auto* text = dynamic_cast<uiTextCtrl*>(gui);
         // GetTextLength counts characters, not bytes: the GBK text ends at its NUL.
         if (text != nullptr && text->GetTextLength() > 0 && IsOnScreen(text)) {

@@ -50,12 +50,11 @@ struct PanelText {
     int32_t y = 0;
     std::string text;
 };
-// The end panel's rectangle in the main window, while it is on screen.
-std::optional<Rect> EndPanelRect(GUI* root);
+// The end panel below the root while it is on screen, else none.
+GUI* FindEndPanel(GUI* root);
 
-// The non-empty texts the end panel shows, top to bottom, left to right;
-// empty while the panel is hidden or missing.
-std::vector<PanelText> EndPanelTexts(GUI* root);
+// The non-empty texts the panel shows, top to bottom, left to right.
+std::vector<PanelText> PanelTexts(GUI* panel);
 
 // The texts of the chat view's last lines (at most `count`), oldest first,
 // in UTF-8; a picture shows as its code "/NNe". Empty without the view.

@@ -152,6 +152,11 @@ int GameAreaGui::OnCreate(int32_t width, int32_t height)
         phraseBubbles_[n] = Find(keyword);
         std::snprintf(keyword, sizeof keyword, "SP_TEXT_%d", n);
         phraseTexts_[n] = Find(keyword);
+        for (int column = 0; column < 3; ++column) {
+            static constexpr const char* kStems[3] = {"UserSeat", "UserName", "UserScore"};
+            std::snprintf(keyword, sizeof keyword, "%s%d", kStems[column], n);
+            userCells_[n][column] = Find(keyword);
+        }
         std::snprintf(keyword, sizeof keyword, "KW_SIGN_END_FRIEND_%d", n);
         endFriendSigns_[n] = FindIn("GV", keyword);
         std::snprintf(keyword, sizeof keyword, "KW_BTN_END_FRIEND_%d", n);

@@ -218,6 +218,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     uiEmoteView* phraseMenu_ = nullptr;
     std::array<GUI*, 4> phraseBubbles_{};
     std::array<GUI*, 4> phraseTexts_{};
+    // The players tab's cells by view seat (seat, name, score): the tab is
+    // refreshed every frame it shows, so they are looked up once.
+    std::array<std::array<GUI*, 3>, 4> userCells_{};
     // The settlement's friend strip and its pairs, by view seat.
     GUI* endFriends_ = nullptr;
     std::array<GUI*, 4> endFriendSigns_{};

@@ -328,12 +328,9 @@ void GameAreaGui::FillUserRow(int view, const std::optional<TablePlayer>& player
     static constexpr const char* kSeatNames[4] = {"上家", "本家", "下家", "对家"};
     const std::string texts[3] = {player ? kSeatNames[view] : "", player ? player->name : "",
                                   player ? Decimal(player->score) : ""};
-    const char* const stems[3] = {"UserSeat", "UserName", "UserScore"};
     for (int column = 0; column < 3; ++column) {
-        char keyword[32];
-        std::snprintf(keyword, sizeof keyword, "%s%d", stems[column], view);
         // Only a changed text is set: the page is refreshed every frame it shows.
-        uiTextCtrl* cell = AsText(Find(keyword));
+        uiTextCtrl* cell = AsText(userCells_[view][column]);
         if (cell != nullptr && texts[column] != cell->GetText())
             SetTextOf(cell, texts[column]);
     }

@@ -1,5 +1,6 @@
 #include "ui/controls/uiListView.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "ui/controls/ListHeadButton.h"
@@ -92,17 +93,22 @@ void uiListView::Layout() {
   // A hidden bar still takes one pixel.
   const int32_t vw = vbar_->IsVisible() ? vbar_->GetWidth() : 1;
   const int32_t hh = hbar_->IsVisible() ? hbar_->GetHeight() : 1;
+  // A side of 0 or less would leave the GUI's older side in place: a view
+  // made shorter or narrower than its bars would keep a rows area (and bars)
+  // of its former size, drawing rows past its own edge. One pixel is the
+  // least each is given.
+  const auto side = [](int32_t length) { return std::max<int32_t>(length, 1); };
   if (style_.UseChild) {
     list_->SetPos(0, 0);
-    list_->SetSize(w - vw, h - hh);
+    list_->SetSize(side(w - vw), side(h - hh));
     return;
   }
   hbar_->GUI::SetPos(style_.StartXHor, h - hh);
-  hbar_->SetSize(w - vw - style_.StartXHor, hbar_->GetHeight());
+  hbar_->SetSize(side(w - vw - style_.StartXHor), hbar_->GetHeight());
   vbar_->GUI::SetPos(w - vw, style_.StartYVer);
-  vbar_->SetSize(vbar_->GetWidth(), h - style_.StartYVer - hh);
+  vbar_->SetSize(vbar_->GetWidth(), side(h - style_.StartYVer - hh));
   list_->SetPos(0, 0);
-  list_->SetSize(w - style_.DisVer - vw, h - style_.DisHor - hh);
+  list_->SetSize(side(w - style_.DisVer - vw), side(h - style_.DisHor - hh));
 }
 
 int32_t uiListView::GetColumnIndex(const char* key) const {

@@ -130,6 +130,12 @@ TEST(GuiTree, InsertPlacesBelowOrAboveTheReference) {
   EXPECT_EQ(d, root.GetPrevChild(nullptr));
   EXPECT_EQ(a, root.GetNextChild(nullptr));
   EXPECT_EQ(nullptr, root.GetNextChild(d));
+  // By place: the bottom and the top answer, one past either end does not.
+  EXPECT_EQ(nullptr, root.GetChildAt(-1));
+  EXPECT_EQ(a, root.GetChildAt(0));
+  EXPECT_EQ(b, root.GetChildAt(2));
+  EXPECT_EQ(d, root.GetChildAt(3));
+  EXPECT_EQ(nullptr, root.GetChildAt(4));
   a->BringToFront();
   EXPECT_EQ(a, root.GetPrevChild(nullptr));
   a->SendToBack();

@@ -78,7 +78,7 @@ int CombMahUI::SetMeld(const CombMahData& meld, int relayout) {
   ClearTiles(1);
   const bool kong = meld_.kind == 3 || meld_.kind == 4 || meld_.kind == 5;
   for (size_t i = 0; i < meld_.list1.size(); ++i) {
-    MahTileUI* t = AcquireMahTileUI(this);
+    MahTileUI* t = AcquireMahTileUIShowing(this, style_.group, style_.gather, meld_.list1[i]);
     if (!t) break;
     if (!AddChild(t, 0, 0)) {
       ReleaseMahTileUI(t);

@@ -1,6 +1,8 @@
 #include "ui/controls/mahjong/HandMahUI.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "ui/controls/DataNames.h"
 #include "ui/controls/mahjong/MahArtConfig.h"
@@ -76,15 +78,29 @@ void HandMahUI::ApplyShadowArt() {
 }
 
 void HandMahUI::Place(const MahTileList& list, std::vector<MahTileUI*>* group) {
-  for (const MahTileEntry& e : list) {
-    MahTileUI* t = nullptr;
-    if (!spares_.empty()) {
+  // A spare that shows an entry already is kept for it, so that a row that
+  // lost or gained a tile makes no tile image anew; the other entries take
+  // the other spares in their old order, then tiles of the pool.
+  std::vector<MahTileUI*> kept(list.size(), nullptr);
+  for (size_t i = 0; i < list.size(); ++i)
+    for (auto it = spares_.rbegin(); it != spares_.rend(); ++it)
+      if (MahTileShows(**it, style_.group, style_.gather, list[i])) {
+        kept[i] = *it;
+        spares_.erase(std::next(it).base());
+        break;
+      }
+  for (size_t i = 0; i < list.size(); ++i) {
+    const MahTileEntry& e = list[i];
+    MahTileUI* t = kept[i];
+    if (!t && !spares_.empty()) {
       t = spares_.back();
       spares_.pop_back();
+    }
+    if (t) {
       t->BringToFront();  // where adding it anew would put it
       t->MakeOpaque();
     } else {
-      if (!(t = AcquireMahTileUI(this))) return;
+      if (!(t = AcquireMahTileUIShowing(this, style_.group, style_.gather, e))) return;
       if (!AddChild(t, 0, 0)) {
         ReleaseMahTileUI(t);
         return;

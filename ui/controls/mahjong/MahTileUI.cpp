@@ -159,6 +159,17 @@ void MahTileUI::SetAlpha(int32_t alpha, int32_t mode, int32_t frame) {
 
 MahTileUI* AcquireMahTileUI(GUI* listener) { return WidgetPool<MahTileUI>::Acquire(listener, "麻将"); }
 
+bool MahTileShows(const MahTileUI& tile, uint8_t group, uint8_t gather, const MahTileEntry& entry) {
+  const MahTileEntry& shown = tile.GetEntry();
+  return tile.GetGroupId() == group && tile.GetGatherId() == gather && shown.code == entry.code &&
+         shown.alternate == entry.alternate && shown.joker == entry.joker;
+}
+
+MahTileUI* AcquireMahTileUIShowing(GUI* listener, uint8_t group, uint8_t gather, const MahTileEntry& entry) {
+  return WidgetPool<MahTileUI>::AcquireFitting(
+      listener, "麻将", [&](const MahTileUI& t) { return MahTileShows(t, group, gather, entry); });
+}
+
 void ReleaseMahTileUI(MahTileUI* tile) {
   if (!tile) return;
   tile->MakeOpaque();

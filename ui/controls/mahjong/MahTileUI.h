@@ -63,6 +63,11 @@ class MahTileUI : public GUI {
 // A tile from the pool (the one released longest ago), else a new one;
 // its notifications go to the listener. The caller adds it as a child.
 MahTileUI* AcquireMahTileUI(GUI* listener);
+// As AcquireMahTileUI, but a pooled tile that last showed the entry in that
+// group and gather comes first: it keeps its composed image.
+MahTileUI* AcquireMahTileUIShowing(GUI* listener, uint8_t group, uint8_t gather, const MahTileEntry& entry);
+// Whether the tile last showed the entry in that group and gather.
+bool MahTileShows(const MahTileUI& tile, uint8_t group, uint8_t gather, const MahTileEntry& entry);
 // Makes the tile opaque and queues it in the pool; the caller removes it
 // from its parent without destroying it.
 void ReleaseMahTileUI(MahTileUI* tile);

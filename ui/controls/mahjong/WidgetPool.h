@@ -26,6 +26,20 @@ class WidgetPool {
     w->SetListener(listener);
     return w;
   }
+  // As Acquire, but the idle widget released longest ago that fits comes
+  // first: one that shows what the caller wants already need not be redrawn.
+  template <typename Fits>
+  static T* AcquireFitting(GUI* listener, const char* caption, Fits fits) {
+    auto& pool = Idle();
+    for (auto it = pool.begin(); it != pool.end(); ++it)
+      if (fits(**it)) {
+        T* w = *it;
+        pool.erase(it);
+        w->SetListener(listener);
+        return w;
+      }
+    return Acquire(listener, caption);
+  }
   static void Release(T* w) {
     if (w) Idle().push_back(w);
   }

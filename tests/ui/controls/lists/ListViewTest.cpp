@@ -3,6 +3,7 @@
 // list laid out around each other, the wheel, and presses reported by key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,33 @@ TEST_F(ListViewTest, AnImageCellWidensItsColumn) {
   view->SetCell("1", {"icon", "", kResListIcons, 2});
   EXPECT_EQ(16, view->GetList()->GetColumnWidth(1));
   EXPECT_EQ(2, view->GetList()->GetCell(view->GetRow("1"), 1)->image->GetCurrentFrameIndex());
+}
+
+TEST_F(ListViewTest, AViewShorterOrNarrowerThanItsBarsKeepsItsRowsInside) {
+  // Laid out large first: a rows area that kept that size when the view
+  // shrank past its bars would draw rows below and beside the view. A
+  // hidden bar takes one pixel, a shown one its breadth; the rows area and
+  // the bars' lengths get what is left, one pixel at least.
+  struct Case {
+    int32_t w, h;
+  };
+  const auto barBreadth = [](uiScrollBar* bar, bool vertical) {
+    return !bar->IsVisible() ? 1 : vertical ? bar->GetWidth() : bar->GetHeight();
+  };
+  for (const Case& c : {Case{300, 2}, Case{300, 1}, Case{2, 200}, Case{1, 200}, Case{1, 1}}) {
+    RecordingListView* view = MakeView();
+    Fill(view, 3);
+    host.Render();
+    view->SetSize(c.w, c.h);
+    host.Render();
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const int32_t vW = barBreadth(view->GetVertScrollBar(), true);
+    const int32_t hH = barBreadth(view->GetHorzScrollBar(), false);
+    EXPECT_EQ(std::max(c.w - vW, 1), view->GetList()->GetWidth());
+    EXPECT_EQ(std::max(c.h - hH, 1), view->GetList()->GetHeight());
+    EXPECT_EQ(std::max(c.h - hH, 1), view->GetVertScrollBar()->GetHeight());
+    EXPECT_EQ(std::max(c.w - vW, 1), view->GetHorzScrollBar()->GetWidth());
+  }
 }
 
 TEST_F(ListViewTest, SuppliedBarsAreUsedOnceBothAreKnown) {

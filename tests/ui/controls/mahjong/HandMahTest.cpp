@@ -8,6 +8,7 @@
 #include "tests/ui/controls/mahjong/TileFixture.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/mahjong/HandMahUI.h"
+#include "ui/controls/mahjong/MahTileComposite.h"
 
 namespace {
 
@@ -82,6 +83,49 @@ TEST_F(HandMah, BackOrderReversesAndDrawsLaterEntriesBeneath) {
   MahTileStyle unknown{1, 77, 0, 0};
   row->SetTilesEx(Tiles({0x11}), {}, &unknown, 1);
   EXPECT_EQ(4, row->GetTileCount());
+}
+
+// A refill keeps each tile that shows an entry already for that entry, so
+// only tiles whose look is new make their images; the row ends as if built
+// afresh: the entries in order, each above the one before.
+TEST_F(HandMah, RefillsMakeImagesOnlyForNewLooks) {
+  const MahTileStyle own{1, 1, 0, 0};
+  struct Row {
+    const char* name;
+    MahTileStyle style;
+    MahTileList tiles;
+    uint64_t made;
+  } rows[] = {
+      {"the same tiles", own, Fourteen(), 0},
+      {"one out of the middle", own,
+       Tiles({0x11, 0x12, 0x13, 0x14, 0x15, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x51, 0x52}), 0},
+      {"one new at the front", own,
+       Tiles({0x53, 0x11, 0x12, 0x13, 0x14, 0x15, 0x21, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x51, 0x52}), 1},
+      {"one changed", own,
+       Tiles({0x11, 0x12, 0x13, 0x14, 0x15, 0x21, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x51, 0x53}), 1},
+      {"a tile's twin shown twice", own,
+       Tiles({0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x21, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x51, 0x52}), 1},
+      {"the same codes in another gather", {1, 2, 0, 0}, Fourteen(), 14},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HandMahUI* hand = AddRow(own, Fourteen());
+    host.Render();
+    const uint64_t before = MahTileCompositeBuildCount();
+    hand->SetTilesStyled(row.tiles, &row.style, 1);
+    host.Render();
+    EXPECT_EQ(row.made, MahTileCompositeBuildCount() - before);
+    std::vector<uint8_t> want;
+    for (const MahTileEntry& e : row.tiles) want.push_back(e.code);
+    const auto& t = hand->MainTiles();
+    EXPECT_EQ(want, Codes(t));
+    for (size_t i = 1; i < t.size(); ++i) {
+      EXPECT_LT(hand->GetChildIndex(t[i - 1]), hand->GetChildIndex(t[i])) << i;
+      EXPECT_LT(t[i - 1]->GetX(), t[i]->GetX()) << i;
+    }
+    host.Root()->RemoveChild(hand, 1);
+    host.Render();
+  }
 }
 
 TEST_F(HandMah, CopiesNeverPassTheCallersCapacity) {

@@ -7,6 +7,7 @@
 #include "tests/ui/controls/mahjong/TileFixture.h"
 #include "ui/controls/mahjong/CombMahUI.h"
 #include "ui/controls/mahjong/HandMahUI.h"
+#include "ui/controls/mahjong/MahTileComposite.h"
 #include "ui/controls/mahjong/PlayerMahUI.h"
 
 namespace {
@@ -62,6 +63,25 @@ TEST_F(PlayerMah, SetAllPutsTwoTileMeldsLastAndShowsOneSecondTileOnly) {
   area->SetAll({}, {}, {});
   EXPECT_TRUE(area->Melds().empty());
   EXPECT_EQ(0, area->GetMainHand()->IsVisible());
+}
+
+// A seat is rebuilt on every change: its melds' and rows' tiles go back to
+// the pool and come out again for the tiles they showed, so only a tile
+// that was not shown before makes its image.
+TEST_F(PlayerMah, RebuildingASeatRemakesOnlyNewTiles) {
+  PlayerMahUI* area = AddArea(1);
+  const std::vector<CombMahData> melds = {Meld(1, {0x11, 0x12, 0x13}, 0, 0x11)};
+  area->SetAll(melds, Tiles({0x31, 0x32, 0x33, 0x34}), Tiles({0x35}));
+  host.Render();
+  uint64_t before = MahTileCompositeBuildCount();
+  area->SetAll(melds, Tiles({0x31, 0x32, 0x34, 0x35}), {});
+  host.Render();
+  EXPECT_EQ(0u, MahTileCompositeBuildCount() - before);
+  before = MahTileCompositeBuildCount();
+  area->SetAll(melds, Tiles({0x31, 0x32, 0x34, 0x35}), Tiles({0x36}));
+  host.Render();
+  EXPECT_EQ(1u, MahTileCompositeBuildCount() - before);
+  EXPECT_EQ(1, area->GetSecondHand()->IsVisible());
 }
 
 TEST_F(PlayerMah, OtherDirections) {
