@@ -417,6 +417,9 @@ inline bool GlyphLike(const PairCounts& c) { return c.busy >= kGlyphLikeMinPairs
 // When counting stops, a rectangle is taken for random alpha if three
 // quarters or more of the pairs met had no pixel of alpha 0 or 255.
 inline bool RandomLike(const PairCounts& c) { return c.plain * 4 >= c.busy * 3; }
+// Groups only pay where the picture does not fit in the cache (below this
+// many pixels they measured 2 to 3 % slower than the pair loop).
+constexpr int64_t kGroupsMinPixels = 1024 * 1024;
 
 template <class V, class F>
 inline void ForEachRow(const Span& sp, F row) {
@@ -426,7 +429,7 @@ inline void ForEachRow(const Span& sp, F row) {
 // Rectangles start in the pair loop, counting, and go on one vector at a
 // time (small ones) or by pixel pairs (larger ones) from the row where they
 // are found glyph-like, or by groups from the row where counting stops if
-// they are found random-like, until a row leaves that. Answers how many rows are done: all of them,
+// they are large and found random-like, until a row leaves that. Answers how many rows are done: all of them,
 // or those counted before the choice fell on the plain pair loop. Kept out
 // of line so that the plain loop of the caller stays as compact as without
 // it.
@@ -445,7 +448,7 @@ template <class V>
       return sp.h;
     }
     if (counts.busy >= kGlyphLikeMaxPairs) {
-      if (!RandomLike(counts)) return r;
+      if (!RandomLike(counts) || int64_t{sp.w} * sp.h < kGroupsMinPixels) return r;
       for (; r < sp.h; ++r)
         if (!BlendOwnRowByGroups<V>(sp.d + r * sp.dPitch, sp.s + r * sp.sPitch, sp.w)) return r + 1;
       return sp.h;

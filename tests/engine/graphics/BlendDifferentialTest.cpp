@@ -282,11 +282,13 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
 // the last pair (also after a run of pairs without alpha 0 or 255), 1 to 15
 // after the last 16 (one vector at a time: 0 to 3 vectors and 0 to 3 pixels
 // after the last step of four), and rows of one, two and three chunks.
-// Rectangles whose counted pairs were three quarters or more without alpha 0
-// or 255 go on by groups of 16 pixels over chunks of 1024: exactly three
-// quarters and one pair less, rows of 0 to 2 groups and 0 or 15 pixels after
-// the last one, a chunk, its last group, one more group and two chunks (the
-// 'P' rows count, the 'E' rows put extremes at the edges of groups); rows
+// Rectangles of 1024 x 1024 pixels or more whose counted pairs were three
+// quarters or more without alpha 0 or 255 go on by groups of 16 pixels over
+// chunks of 1024: one pixel less, exactly three quarters and one pair less,
+// rows of 2 or 3 groups (narrower ones cannot have that area) and 0, 1 or
+// 15 pixels after the last one, a chunk, its last group, one more group and
+// two chunks (the 'P' rows count, the 'E' rows put extremes at the edges of
+// groups); rows
 // whose second chunk has half its groups holding alpha 0 or 255, and one
 // group more, which makes the rest of the rectangle go back to pairs. Each
 // row of `rows` gives the kind of one source row; the last repeats.
@@ -296,6 +298,8 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
     std::string rows;
   };
   const auto lead = [](int rows, const char* then) { return std::string(static_cast<size_t>(rows), 'P') + then; };
+  constexpr int kMillion = 1024 * 1024;
+  const auto tall = [](int w) { return (kMillion + w - 1) / w; };  // rows for an area of kMillion or more
   const ChoiceCase cases[] = {
       {256, 256, "MG"},  {257, 255, "MG"},  {256, 257, "MG"},                     // area 65536 and one row more
       {64, 9, "MGRS"},   {56, 9, "MMGRS"},  {56, 9, "MRRRRRRRG"},                 // 8 pairs, 7 pairs
@@ -309,12 +313,13 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
       {56, 4, "R"},      {59, 4, "R"},      {60, 4, "R"},   {63, 4, "R"},   // runs of random alpha up to a row's end
       {1024, 17, "MG"},  {1025, 17, "MG"}, {1039, 17, "MGS"}, {1040, 17, "MG"},  // chunks and what is left
       {2056, 9, "MG"},   {300, 60, "GGMR"}, {1029, 17, "MQ"},
-      {512, 4, "E"},     {512, 4, "e"},                                        // 3/4 without extremes, one pair less
-      {15, 70, lead(64, "E")}, {16, 40, lead(32, "E")}, {17, 40, lead(32, "E")},  // groups and what is left
-      {31, 40, lead(32, "E")}, {32, 24, lead(16, "E")}, {47, 24, lead(16, "E")},
-      {1008, 3, "PEe"},  {1023, 3, "PEe"},  {1024, 3, "PEe"}, {1040, 3, "PEe"},  // chunks
-      {2048, 3, "PEe"},  {2063, 3, "PEe"},  {64, 12, "RRRRRRRRe"},
-      {2048, 3, "PHE"},  {2048, 3, "PhE"},                                   // half the groups marked, one more
+      {1024, 1023, "PE"}, {1024, 1024, "PE"},                                 // one pixel under the area, the area
+      {512, 2048, "E"},  {512, 2048, "e"},                                    // 3/4 without extremes, one pair less
+      {32, tall(32), lead(16, "E")}, {33, tall(33), lead(16, "E")},        // the narrowest rows (2 groups)
+      {47, tall(47), lead(16, "E")}, {48, tall(48), lead(16, "E")},        // and what is left
+      {1008, tall(1008), "PEe"}, {1023, tall(1023), "PEe"}, {1040, tall(1040), "PEe"},              // chunks
+      {2048, 512, "PEe"}, {2063, tall(2063), "PEe"}, {64, tall(64), "RRRRRRRRe"},
+      {2048, 512, "PHE"}, {2048, 512, "PhE"},                                 // half the groups marked, one more
   };
   const pixel::SimdLevel initial = pixel::ActiveSimd();
   for (pixel::SimdLevel level : Levels()) {
