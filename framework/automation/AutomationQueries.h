@@ -34,8 +34,8 @@ std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& 
                                  std::string* why);
 
 // The first GUI on screen below the root (depth first) whose caption is the
-// text. The layout's hidden KW_END_PANEL shares the end panel's caption, so
-// hidden controls are passed over.
+// text; hidden controls and their subtrees are passed over, since what is
+// looked for is what the player sees.
 GUI* FindByCaption(GUI* root, const char* caption);
 
 // The tiles a hand row shows (a player area's main row, then "|" and its

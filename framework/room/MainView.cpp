@@ -93,7 +93,7 @@ int MainView::OnMessage(FrameworkHost* host, uint32_t code, void* record, int32_
         if (record == nullptr || size != static_cast<int32_t>(sizeof(KeywordRecord)) ||
             !FieldEnds(static_cast<KeywordRecord*>(record)->Keyword))
             return -1;
-        if (binder != nullptr) {
+        if (binder != nullptr && InSection(binder)) {
             if (code == kModuleLayout)
                 binder->Layout();
             else
@@ -202,6 +202,25 @@ void MainView::IndexKeywords()
             if (*child != nullptr)
                 pending.push_back(*child);
     }
+}
+
+bool MainView::InSection(const GuiBinder* binder) const
+{
+    // Pointers are only compared: the binders walked are those the section
+    // holds now, never the indexed one itself.
+    std::vector<const GuiBinder*> pending;
+    if (const GuiBinder* root = GetRootBinder())
+        pending.push_back(root);
+    while (!pending.empty()) {
+        const GuiBinder* at = pending.back();
+        pending.pop_back();
+        if (at == binder)
+            return true;
+        for (const GuiBinder* child : at->Children())
+            if (child != nullptr)
+                pending.push_back(child);
+    }
+    return false;
 }
 
 bool MainView::HasKeyword(const char* keyword) const { return keywords_.count(keyword) != 0; }

@@ -46,8 +46,12 @@ private:
     // binders are made once by its load, so a command for a keyword the
     // section lacks is refused here without walking the section (broadcasts
     // offer each command to every module in turn), and layout commands go
-    // straight to their binder.
+    // straight to their binder while it is still in the section.
     void IndexKeywords();
+    // Whether the binder is still in the loaded section: a control removed
+    // or destroyed at run time takes its binder out of its parent's
+    // children, so an indexed binder is used only once found there.
+    bool InSection(const GuiBinder* binder) const;
 
     std::unordered_map<std::string, GuiBinder*> keywords_;
     UiEventSink* sink_ = nullptr;

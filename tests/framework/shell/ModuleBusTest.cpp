@@ -133,6 +133,25 @@ TEST_F(RealModules, NamedModulesAndTheirMessages)
     EXPECT_EQ(0, framework->ShowControl("KW_NOWHERE", 0, 1));
 }
 
+// A control removed from a loaded section at run time: layout commands for
+// its keyword find nothing (they ran it before), and never reach its binder.
+TEST_F(RealModules, LayoutOfAControlRemovedAtRunTime)
+{
+    ASSERT_TRUE(Start("vellmora KEY REPLAYMODE"));
+    const ModuleBus& modules = framework->Modules();
+    const char* const keyword = "KW_GAME_CENTER_AD";
+    EXPECT_EQ(1, modules.LayoutControl("", keyword, kModuleLayout));
+    GUI* button = framework->FindControl("", keyword);
+    ASSERT_NE(nullptr, button);
+    ASSERT_NE(nullptr, button->GetParent());
+    button->GetParent()->RemoveChild(button, 1);
+    EXPECT_EQ(nullptr, framework->FindControl("", keyword));
+    for (uint32_t code : {kModuleLayout, kModuleForceLayout})
+        EXPECT_EQ(0, modules.LayoutControl("", keyword, code)) << code;
+    // Its neighbour still lays out.
+    EXPECT_EQ(1, modules.LayoutControl("", "KW_TITLE_BAR_BACK", kModuleLayout));
+}
+
 TEST_F(RealModules, MessagesCheckTheirRecords)
 {
     ASSERT_TRUE(Start("vellmora KEY REPLAYMODE"));
