@@ -163,18 +163,8 @@ std::string LintNow(uiGameFramework& framework)
            std::to_string(lint.checked) + " " + std::to_string(lint.faults.size()) + "\n";
 }
 
-}  // namespace
-
-void SetStateSource(StateSource source) { TheChannel().state = std::move(source); }
-
-void SetEndPanelSource(PanelSource source) { TheChannel().endPanel = std::move(source); }
-
-std::string Handle(uiGameFramework& framework, const std::string& line)
+std::string Run(uiGameFramework& framework, const Request& request)
 {
-    Request request;
-    std::string why;
-    if (!ParseRequest(line, &request, &why))
-        return Error(why);
     switch (request.verb) {
     case Verb::kClick:
     case Verb::kPoint:
@@ -191,6 +181,19 @@ std::string Handle(uiGameFramework& framework, const std::string& line)
         return "ok\n";
     }
     return Error("unknown request");
+}
+
+}  // namespace
+
+void SetStateSource(StateSource source) { TheChannel().state = std::move(source); }
+
+void SetEndPanelSource(PanelSource source) { TheChannel().endPanel = std::move(source); }
+
+std::string Handle(uiGameFramework& framework, const std::string& line)
+{
+    Request request;
+    std::string why;
+    return ParseRequest(line, &request, &why) ? Run(framework, request) : Error(why);
 }
 
 void Poll(uiGameFramework& framework)
@@ -217,12 +220,13 @@ void Poll(uiGameFramework& framework)
         WriteLog(kLogToFile, "Automation => %s", note.c_str());
     if (!got)
         return;
-    channel.answer = Handle(framework, line);
-    // A close's answer goes at once: the window it would be posted to is
-    // going.
     Request request;
     std::string why;
-    const bool closing = ParseRequest(line, &request, &why) && request.verb == Verb::kClose;
+    const bool parsed = ParseRequest(line, &request, &why);
+    channel.answer = parsed ? Run(framework, request) : Error(why);
+    // A close's answer goes at once: the window it would be posted to is
+    // going.
+    const bool closing = parsed && request.verb == Verb::kClose;
     if (closing || !platform::PostMessage(framework.GetHwnd(), kAnswerMessage, 0, 0))
         SendAnswer();
 }
