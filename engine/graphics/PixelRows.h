@@ -295,24 +295,16 @@ inline bool BlendOwnRowByGroups(uint32_t* d, const uint32_t* s, int n) {
     }
     const int groups = (end - c) / 16;
     const uint64_t all = groups == kGroupsChunk / 16 ? ~uint64_t{0} : (uint64_t{1} << groups) - 1;
-    for (uint64_t m = ~marked & all; m != 0; m &= m - 1) {
-      const int x = c + 16 * __builtin_ctzll(m);
-      FetchChunkAhead(d + x);
-      FetchChunkAhead(s + x);
-      plain(d + x, s + x);
-      plain(d + x + 4, s + x + 4);
-      plain(d + x + 8, s + x + 8);
-      plain(d + x + 12, s + x + 12);
-    }
-    for (uint64_t m = marked; m != 0; m &= m - 1) {
-      const int x = c + 16 * __builtin_ctzll(m);
-      FetchChunkAhead(d + x);
-      FetchChunkAhead(s + x);
-      edges(d + x, s + x);
-      edges(d + x + 4, s + x + 4);
-      edges(d + x + 8, s + x + 8);
-      edges(d + x + 12, s + x + 12);
-    }
+    const auto eachGroup = [&](uint64_t m, auto blend) {
+      for (; m != 0; m &= m - 1) {
+        const int x = c + 16 * __builtin_ctzll(m);
+        FetchChunkAhead(d + x);
+        FetchChunkAhead(s + x);
+        for (int v = 0; v < 16; v += 4) blend(d + x + v, s + x + v);
+      }
+    };
+    eachGroup(~marked & all, plain);
+    eachGroup(marked, edges);
   }
   if (whole < n) BlendOwnRow<V>(d + whole, s + whole, n - whole);
   return true;
