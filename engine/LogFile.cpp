@@ -246,10 +246,17 @@ void LogFile::Write(const char* text) {
 
 void LogFile::Flush() {
   platform::ScopedLock guard(lock_);
+  // The lines leave pending_ before they are written, so a line logged
+  // while they are (a new file's notice of failure, say) waits for the next
+  // flush. The buffer then comes back: a fresh 1 MB one on every flush cost
+  // an allocation a line where each line is flushed.
   std::string text;
   text.swap(pending_);
-  pending_.reserve(kHalfSize);
   FlushText(text);
+  if (pending_.empty()) {
+    text.clear();
+    pending_.swap(text);
+  }
 }
 
 void LogFile::FlushText(const std::string& text) {

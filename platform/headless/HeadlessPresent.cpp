@@ -73,4 +73,14 @@ bool GetFramebuffer(WindowHandle window, Framebuffer& out) {
   return true;
 }
 
+bool ReadPixel(WindowHandle window, int32_t x, int32_t y, uint32_t& out) {
+  std::lock_guard<std::mutex> guard(registryLock);
+  auto it = registry.find(window);
+  if (it == registry.end()) return false;
+  const Framebuffer& fb = *it->second;
+  if (x < 0 || y < 0 || x >= fb.width || y >= fb.height) return false;
+  out = fb.pixels[static_cast<size_t>(y) * static_cast<size_t>(fb.width) + static_cast<size_t>(x)];
+  return true;
+}
+
 }  // namespace platform::headless

@@ -23,4 +23,9 @@ std::unique_ptr<PresentSink> CreateFramebufferSink(WindowHandle window);
 // no headless sink.
 bool GetFramebuffer(WindowHandle window, Framebuffer& out);
 
+// One pixel of that framebuffer, without copying the rest (tests that probe
+// many pixels would otherwise copy the whole picture for each); false when
+// the window has no headless sink or (x, y) lies outside its picture.
+bool ReadPixel(WindowHandle window, int32_t x, int32_t y, uint32_t& out);
+
 }  // namespace platform::headless

@@ -205,10 +205,8 @@ void SceneHost::Ime(uint32_t message, uintptr_t wparam) {
 }
 
 uint32_t SceneHost::PixelAt(int32_t x, int32_t y) const {
-  platform::headless::Framebuffer fb;
-  if (!platform::headless::GetFramebuffer(wnd_.GetHwnd(), fb)) return 0;
-  if (x < 0 || y < 0 || x >= fb.width || y >= fb.height) return 0;
-  return fb.pixels[static_cast<size_t>(y) * static_cast<size_t>(fb.width) + static_cast<size_t>(x)];
+  uint32_t pixel = 0;
+  return platform::headless::ReadPixel(wnd_.GetHwnd(), x, y, pixel) ? pixel : 0;
 }
 
 bool SceneHost::SavePng(const std::string& path) const {

@@ -109,6 +109,22 @@ TEST_F(SurfaceTest, PlaybackDrawsOnlyInsideDirtyRectangles) {
   EXPECT_EQ(fb.lastRects.size(), 2u);
   EXPECT_EQ(fb.pixels[2 * 64 + 22], 0xFF7F7F7Fu);
   EXPECT_EQ(surface->GetDirtyCount(), 0u);
+  // One pixel read alone: the same, inside the picture only.
+  uint32_t pixel = 0;
+  EXPECT_TRUE(platform::headless::ReadPixel(&window, 22, 2, pixel));
+  EXPECT_EQ(pixel, 0xFF7F7F7Fu);
+  const struct {
+    int32_t x, y;
+    bool inside;
+  } probes[] = {{0, 0, true}, {-1, 0, false}, {0, -1, false}, {fb.width - 1, fb.height - 1, true},
+                {fb.width, 0, false}, {0, fb.height, false}};
+  for (const auto& p : probes) {
+    pixel = 1;
+    EXPECT_EQ(platform::headless::ReadPixel(&window, p.x, p.y, pixel), p.inside) << p.x << "," << p.y;
+    if (p.inside) {
+      EXPECT_EQ(pixel, fb.pixels[static_cast<size_t>(p.y * fb.width + p.x)]) << p.x << "," << p.y;
+    }
+  }
 }
 
 // A fill with a frame plays as the fill blended, then the frame's lines

@@ -39,9 +39,8 @@ class GuiAnimation : public WindowFixture {
     GetResourceManager().ReleaseAll();
   }
   uint32_t PixelAt(int32_t x, int32_t y) {
-    platform::headless::Framebuffer fb;
-    if (!platform::headless::GetFramebuffer(wnd_.GetHwnd(), fb)) return 0;
-    return fb.pixels[static_cast<size_t>(y) * fb.width + x];
+    uint32_t pixel = 0;
+    return platform::headless::ReadPixel(wnd_.GetHwnd(), x, y, pixel) ? pixel : 0;
   }
   testing_support::TempDir dir_;
 };
