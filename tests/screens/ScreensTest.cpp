@@ -6,9 +6,9 @@
 // 1600 x 1000 and 1024 x 680 (the window shrunk to a small work area: a
 // 1280 x 720 screen under a taskbar; the lowest the table fits at its
 // tiles' size). The channel's
-// "lint" answers one "fault ..." line per control outside the window,
-// crossing a sibling it may not cross, with a text it cannot hold or an
-// image that is no resource.
+// "lint" answers one "fault ..." line per control outside the window or
+// its parent, crossing a sibling it may not cross, with a text it cannot
+// hold or an image that is no resource.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
