@@ -81,6 +81,23 @@ struct Sse2 {
     const T low = _mm_cmpeq_epi32(_mm_and_si128(least, _mm_set1_epi32(static_cast<int>(0xFE000000u))), _mm_setzero_si128());
     return _mm_movemask_ps(_mm_castsi128_ps(low));
   }
+  // Bit g set where a pixel of group g of the 64 pixels at s (16 a group)
+  // has alpha 0 or 255: the same test, with each group's four lanes folded
+  // into one before a single compare for all four groups.
+  static int Extremes64(const uint32_t* s) {
+    const T one = _mm_set1_epi32(0x01000000);
+    const auto least = [&](const uint32_t* p) {
+      return _mm_min_epu8(_mm_min_epu8(_mm_add_epi8(Load(p), one), _mm_add_epi8(Load(p + 4), one)),
+                          _mm_min_epu8(_mm_add_epi8(Load(p + 8), one), _mm_add_epi8(Load(p + 12), one)));
+    };
+    const T l0 = least(s), l1 = least(s + 16), l2 = least(s + 32), l3 = least(s + 48);
+    // Lanes 0 and 2, 1 and 3 of groups 0 and 1 (2 and 3), then the halves.
+    const T a = _mm_min_epu8(_mm_unpacklo_epi32(l0, l1), _mm_unpackhi_epi32(l0, l1));
+    const T b = _mm_min_epu8(_mm_unpacklo_epi32(l2, l3), _mm_unpackhi_epi32(l2, l3));
+    const T g = _mm_min_epu8(_mm_unpacklo_epi64(a, b), _mm_unpackhi_epi64(a, b));
+    const T low = _mm_cmpeq_epi32(_mm_and_si128(g, _mm_set1_epi32(static_cast<int>(0xFE000000u))), _mm_setzero_si128());
+    return _mm_movemask_ps(_mm_castsi128_ps(low));
+  }
   // Bit k set where pixel k has alpha 0 (255): the sign of each lane of the
   // byte compare is that of its alpha byte.
   static int ClearLanes(T v) { return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi8(v, _mm_setzero_si128()))); }

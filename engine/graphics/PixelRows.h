@@ -249,15 +249,28 @@ template <class V, bool count = false>
 // cache, each misprediction also throws away the loads that were in flight,
 // so the time per pixel rose by a fifth against the cached case. Here a first
 // pass over up to kGroupsChunk source pixels notes, without a branch, which
-// groups of 16 pixels hold such a pixel; the second computes each group by
-// the plain arithmetic or, when noted, by the arithmetic with the edges. Its
-// branch then waits on nothing but a register, and mispredicts cost little.
-// Random alpha marks about one group in eight. A chunk that marks more than
-// half of its groups holds runs of alpha 0 or 255 (the body of a sprite whose
-// first rows, its soft edge, looked random), which the pair loop takes far
-// faster: the row goes on there from that chunk, and the answer is false.
+// groups of 16 pixels hold such a pixel (four groups a test, their lanes
+// folded together). The second computes the groups not noted by the plain
+// arithmetic, then the noted ones by the arithmetic with the edges, each
+// loop walking the set bits of its mask: a loop mispredicts once, at its
+// end, instead of once for each noted group. (A group's pixels are its own,
+// so the order changes no byte.) Random alpha notes about one group in
+// eight. A chunk that notes more than half of its groups holds runs of alpha
+// 0 or 255 (the body of a sprite whose first rows, its soft edge, looked
+// random), which the pair loop takes far faster: the row goes on there from
+// that chunk, and the answer is false. While the second pass computes a
+// chunk, the next chunk's lines of both pictures are asked for; otherwise
+// the first pass, with little to compute, waits on memory line after line.
 // Four-pixel vectors only.
 constexpr int kGroupsChunk = 1024;
+static_assert(kGroupsChunk / 16 <= 64, "one bit a group in a 64-bit mask");
+
+// Asks for the cache line one chunk ahead of p. The address is reckoned as a
+// number: past a row's end it is the next row's start where rows follow each
+// other, else a line of no use; a prefetch never faults.
+inline void FetchChunkAhead(const uint32_t* p) {
+  __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(p) + kGroupsChunk * sizeof(uint32_t)));
+}
 
 template <class V>
 inline bool BlendOwnRowByGroups(uint32_t* d, const uint32_t* s, int n) {
@@ -273,24 +286,25 @@ inline bool BlendOwnRowByGroups(uint32_t* d, const uint32_t* s, int n) {
   for (int c = 0; c < whole; c += kGroupsChunk) {
     const int end = whole - c < kGroupsChunk ? whole : c + kGroupsChunk;
     uint64_t marked = 0;
-    for (int x = c, bit = 0; x < end; x += 16, ++bit) marked |= uint64_t{V::Extremes16(s + x) != 0} << bit;
+    int tested = c, bit = 0;
+    for (; tested + 64 <= end; tested += 64, bit += 4) marked |= uint64_t(V::Extremes64(s + tested)) << bit;
+    for (; tested < end; tested += 16, ++bit) marked |= uint64_t{V::Extremes16(s + tested) != 0} << bit;
     if (2 * __builtin_popcountll(marked) > (end - c) / 16) {
       BlendOwnRow<V>(d + c, s + c, n - c);
       return false;
     }
-    for (int x = c; x < end; x += 16, marked >>= 1) {
-      if (marked & 1) {
-        edges(d + x, s + x);
-        edges(d + x + 4, s + x + 4);
-        edges(d + x + 8, s + x + 8);
-        edges(d + x + 12, s + x + 12);
-      } else {
-        plain(d + x, s + x);
-        plain(d + x + 4, s + x + 4);
-        plain(d + x + 8, s + x + 8);
-        plain(d + x + 12, s + x + 12);
+    const int groups = (end - c) / 16;
+    const uint64_t all = groups == kGroupsChunk / 16 ? ~uint64_t{0} : (uint64_t{1} << groups) - 1;
+    const auto eachGroup = [&](uint64_t m, auto blend) {
+      for (; m != 0; m &= m - 1) {
+        const int x = c + 16 * __builtin_ctzll(m);
+        FetchChunkAhead(d + x);
+        FetchChunkAhead(s + x);
+        for (int v = 0; v < 16; v += 4) blend(d + x + v, s + x + v);
       }
-    }
+    };
+    eachGroup(~marked & all, plain);
+    eachGroup(marked, edges);
   }
   if (whole < n) BlendOwnRow<V>(d + whole, s + whole, n - whole);
   return true;

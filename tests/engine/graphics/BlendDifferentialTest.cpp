@@ -252,7 +252,10 @@ TEST(BlendDifferential, RunsOfOneAlphaAtEveryStartAndTail) {
 // same with alpha 0 at pixel 24 of every 512 too (in the third vector of a
 // group; one pair more in 64 with an extreme); 'H' partial alphas but alpha
 // 0 at the first pixel of every 32 (half the groups hold one); 'h' the same
-// with alpha 0 at pixel 17 of the second chunk of 1024 too (one group more).
+// with alpha 0 at pixel 17 of the second chunk of 1024 too (one group more);
+// 'L' partial alphas but one pixel of alpha 0 or 255 in every 64, at a place
+// that steps 17 pixels a block, so that over 64 blocks it sits once in
+// every lane of every group of four groups.
 void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
   static constexpr uint32_t kMix[8] = {0, 96, 255, 255, 96, 0, 0, 0};
   for (int x = 0; x < width; ++x) {
@@ -267,6 +270,7 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
     if (kind == 'e' && x % 512 == 24) a = 0;
     if (kind == 'H' || kind == 'h') a = x % 32 == 0 ? 0 : 1 + rng() % 254;
     if (kind == 'h' && x == 1024 + 17) a = 0;
+    if (kind == 'L') a = x % 64 == x / 64 * 17 % 64 ? (x / 64 % 2 == 0 ? 0 : 255) : 1 + rng() % 254;
     p[x] = a << 24 | (rng() & 0xFFFFFF);
   }
   if (kind == 'G') TextRow(p, width, rng);
@@ -288,7 +292,7 @@ void ChoiceRow(uint32_t* p, int width, char kind, int r, std::mt19937& rng) {
 // rows of 2 or 3 groups (narrower ones cannot have that area) and 0, 1 or
 // 15 pixels after the last one, a chunk, its last group, one more group and
 // two chunks (the 'P' rows count, the 'E' rows put extremes at the edges of
-// groups); rows
+// groups, the 'L' rows in every lane of every group of four); rows
 // whose second chunk has half its groups holding alpha 0 or 255, and one
 // group more, which makes the rest of the rectangle go back to pairs. Each
 // row of `rows` gives the kind of one source row; the last repeats.
@@ -320,6 +324,7 @@ TEST(BlendDifferential, OwnAlphaOnEitherSideOfTheLoopChoice) {
       {1008, tall(1008), "PEe"}, {1023, tall(1023), "PEe"}, {1040, tall(1040), "PEe"},              // chunks
       {2048, 512, "PEe"}, {2063, tall(2063), "PEe"}, {64, tall(64), "RRRRRRRRe"},
       {2048, 512, "PHE"}, {2048, 512, "PhE"},                                 // half the groups marked, one more
+      {4096, 256, "PL"}, {1104, tall(1104), "PL"},                            // each lane of four groups; 5 groups left
   };
   const pixel::SimdLevel initial = pixel::ActiveSimd();
   for (pixel::SimdLevel level : Levels()) {
