@@ -8,7 +8,9 @@
 # screens worth a look (chat tab, quick-phrase menu, player menu, tips,
 # a prop used, the players tab, the blog dialog, maximised and restored),
 # then the window's close button, which stops the server. Screenshots go to the folder given
-# (default build/normal/play_xvfb/). Needs xvfb and xdotool.
+# (default build/normal/play_xvfb/). The display is 1280x1024 unless
+# VM_XVFB_SCREEN says otherwise (WxH or WxHxDEPTH): the window opens at its
+# own size, shrunk to the display. Needs xvfb and xdotool.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="${1:-$root/build/normal/play_xvfb}"
@@ -18,7 +20,9 @@ run="$(mktemp -d)"
 bash "$root/scripts/build.sh" normal x_screenshot
 runner=""
 trap 'kill $runner $xvfb 2>/dev/null || true; rm -rf "$run"' EXIT
-xvfb_start 1280x1024x24
+screen="${VM_XVFB_SCREEN:-1280x1024}"
+[[ "$screen" =~ ^[0-9]+x[0-9]+$ ]] && screen+="x24"
+xvfb_start "$screen"
 VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 --turn-seconds 60 > "$run/run.out" 2>&1 &
 runner=$!
 status=0

@@ -2,7 +2,8 @@
 // a clean section passes, and each fault is found at the first step past
 // its edge - a control moved one pixel over its neighbour, one pixel past
 // the window, a text longer than its control, an image that is no resource,
-// an on-top control put behind what it covers.
+// an on-top control put behind what it covers, a child one pixel past its
+// parent.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -159,6 +160,49 @@ TEST(ScreenLint, FindsAControlOverWhatAPanelHoldingItShows) {
     late += c.over;
     late += "'/>";
     const ProbeRun run = LintWith(dir, late);
+    EXPECT_EQ(c.faults, run.faults);
+    EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
+  }
+}
+
+// Nothing clips a child to its parent but a crop, and the mouse finds a
+// child only inside its parent: a child of the left panel (20,20 to
+// 120,100) may reach each edge of it and not one pixel past. Inside a crop
+// what lies past the edge does not show: a child is a fault only once
+// nothing of it is left.
+TEST(ScreenLint, FindsAChildReachingPastItsParent) {
+  testing_support::TempDir dir;
+  struct Case {
+    const char* what;
+    const char* type;
+    const char* offset;
+    std::vector<std::string> faults;
+  };
+  const char* const kPast = " past Left 20,20,120,100";
+  const Case cases[] = {
+      {"at the left and top edges", "StyleCtrl", "0,0", {}},
+      {"one pixel past the left edge", "StyleCtrl", "-1,0", {std::string("spill Inner 19,20,79,40") + kPast}},
+      {"one pixel past the top edge", "StyleCtrl", "0,-1", {std::string("spill Inner 20,19,80,39") + kPast}},
+      {"at the right and bottom edges", "StyleCtrl", "40,60", {}},
+      {"one pixel past the right edge", "StyleCtrl", "41,60", {std::string("spill Inner 61,80,121,100") + kPast}},
+      {"one pixel past the bottom edge", "StyleCtrl", "40,61", {std::string("spill Inner 60,81,120,101") + kPast}},
+      {"past a crop's edge, one column left", "Crop", "99,10", {}},
+      {"past a crop's edge, nothing left", "Crop", "100,10", {"clipped Inner 120,30,180,50"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string layout = kFixture;
+    Replace(layout, "$EARLY", "");
+    Replace(layout, "$LATE", "");
+    Replace(layout, "$LABELRES", "");
+    Replace(layout, "$RIGHTX", "120");
+    Replace(layout, "$TEXT", "ok");
+    Replace(layout, "<GUI Type='StyleCtrl' Key='Left'", std::string("<GUI Type='") + c.type + "' Key='Left'");
+    Replace(layout, "Offset='20,20'/>",
+            std::string("Offset='20,20'><GUI Type='TextCtrl' Key='Inner' Caption='i' Text='in' AutoSize='0' "
+                        "FontSize='12' Size='60,20' Offset='") +
+                c.offset + "'/></GUI>");
+    const ProbeRun run = RunProbe(dir, layout);
     EXPECT_EQ(c.faults, run.faults);
     EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
   }

@@ -1,14 +1,14 @@
 // The screen lint on the program's own screens: the play mode's table at
 // the deal and on the own turn, each tab of the side panel raised and
-// lowered, the settings box, the emotion picker and the quick-phrase menu
-// open, a claim offer and the end panel, and a tournament's panels, each at
-// 1024 x 738 (the restored window), 1232 x 776 (the opening size),
-// 1600 x 1000 and 1024 x 680 (the window shrunk to a small work area: a
-// 1280 x 720 screen under a taskbar; the lowest the table fits at its
-// tiles' size). The channel's
-// "lint" answers one "fault ..." line per control outside the window,
-// crossing a sibling it may not cross, with a text it cannot hold or an
-// image that is no resource.
+// lowered, the settings box, the prop window, the emotion picker and the
+// quick-phrase menu open, a claim offer and the end panel, and a
+// tournament's panels, each at 1024 x 738 (the restored window),
+// 1232 x 776 (the opening size), 1600 x 1000 and 1024 x 680 (the window
+// shrunk to a small work area: a 1280 x 720 screen under a taskbar; the
+// lowest the table fits at its tiles' size). The channel's
+// "lint" answers one "fault ..." line per control outside the window or
+// its parent, crossing a sibling it may not cross, with a text it cannot
+// hold or an image that is no resource.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -196,6 +196,7 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
     LintAtEverySize("history tab lowered");
 
     LintPopupAtEverySize("settings box", "TitleBarBtnSetup", "MessageBoxSet", "SetBtnCancel");
+    LintPopupAtEverySize("prop window", "KW_PROP_VIEW_BTN_MORE", "KW_FW_PROP", "KW_PROP_PANEL_BTN_CLOSE");
     LintPopupAtEverySize("emotion picker", "KW_BTN_EMOTION", "KW_EMOTION", "KW_EMOTION");
     Click("BtnChatPanel");
     LintPopupAtEverySize("quick-phrase menu", "SpeakMenu", "", "SpeakMenu");

@@ -1,7 +1,7 @@
-// Digits drawn as seven segments: the number strip (two styles of twelve
-// frames: 0-9, plus, minus; gold and red) and the clock (a background and
-// twenty digit frames: 0-9 light, 0-9 red for the warning look), with the
-// clock's warning tick.
+// Digits drawn as seven segments: the number strips (two styles of twelve
+// frames: 0-9, plus, minus; gold and red for dark plates, brown and red for
+// light panels) and the clock (a background and twenty digit frames: 0-9
+// light, 0-9 red for the warning look), with the clock's warning tick.
 #include "tools/make_data/ArtFamilies.h"
 #include "tools/make_data/Canvas.h"
 #include "tools/make_data/DataSet.h"
@@ -49,19 +49,26 @@ void Sign(Canvas& c, const Cell& cell, bool plus, Color32 colour) {
               1, colour, colour);
 }
 
-bool DrawNumberStrip(DataSet& data) {
+bool DrawNumberStrip(DataSet& data, const char* name, const Color32 (&styles)[2]) {
   constexpr int32_t kW = 12, kH = 18;
-  constexpr Color32 kStyles[2] = {0xFFF0C850, 0xFFE04A3A};
   Canvas c(24 * kW, kH);
   for (int style = 0; style < 2; ++style)
     for (int f = 0; f < 12; ++f) {
       const Cell cell{(style * 12 + f) * kW, 0, kW, kH};
       if (f < 10)
-        Digit(c, cell, f, kStyles[style]);
+        Digit(c, cell, f, styles[style]);
       else
-        Sign(c, cell, f == 10, kStyles[style]);
+        Sign(c, cell, f == 10, styles[style]);
     }
-  return data.AddStrip(kResDigits, c, 24);
+  return data.AddStrip(name, c, 24);
+}
+
+// Gold reads on the dark plates (the base score, the turn clock) and hardly
+// at all on the light panels: those take the panels' brown text colour.
+bool DrawNumberStrips(DataSet& data) {
+  static const Color32 kOnDark[2] = {0xFFF0C850, 0xFFE04A3A};
+  static const Color32 kOnLight[2] = {0xFF7A2E1E, 0xFFC03020};
+  return DrawNumberStrip(data, kResDigits, kOnDark) && DrawNumberStrip(data, kResDigitsOnLight, kOnLight);
 }
 
 bool DrawClock(DataSet& data) {
@@ -79,4 +86,4 @@ bool DrawClock(DataSet& data) {
 
 }  // namespace
 
-bool DrawDigitArt(DataSet& data) { return DrawNumberStrip(data) && DrawClock(data); }
+bool DrawDigitArt(DataSet& data) { return DrawNumberStrips(data) && DrawClock(data); }

@@ -67,7 +67,7 @@ const GUI* SectionTop(const GUI* gui) {
 
 class Lint {
  public:
-  Lint(int32_t width, int32_t height) : window_(MakeRect(0, 0, width, height)) {}
+  Lint(const GUI* root, int32_t width, int32_t height) : root_(root), window_(MakeRect(0, 0, width, height)) {}
 
   void Visit(GUI* gui, const Rect& clip) {
     if (!gui->IsVisible()) return;
@@ -90,6 +90,10 @@ class Lint {
       const bool inSection = top == nullptr || top == gui || top->GetWindowRect().IsEmpty() ||
                              Holds(top->GetWindowRect(), extent);
       if (!Holds(window_, extent) || !inSection) result.faults.push_back("outside " + name + " " + Text(extent));
+      else CheckInParent(gui, extent);
+    } else if (const Rect whole = Extent(gui, kUnclipped); !whole.IsEmpty()) {
+      // Something to show, and a crop above takes all of it away.
+      result.faults.push_back("clipped " + name + " " + Text(whole));
     }
     if (const auto* text = dynamic_cast<const uiTextCtrl*>(gui); text != nullptr && text->GetTextLength() > 0) {
       const int32_t w = text->GetMeasuredWidth(), h = text->GetMeasuredHeight();
@@ -104,6 +108,19 @@ class Lint {
     // (the digits of a number): the name must be one the resources know.
     if (*record.GetRes() && GetResourceManager().GetAnimationResource(record.GetRes()) == nullptr)
       result.faults.push_back("art " + name + " " + record.GetRes());
+  }
+
+  // Nothing but a crop clips a child to its parent, yet the mouse finds a
+  // child only inside its parent's rectangle: what a child shows past that
+  // rectangle lies over the parent's neighbours, or over the parent's own
+  // edge, and cannot be clicked. (A crop's children are clipped already.)
+  void CheckInParent(const GUI* gui, const Rect& extent) {
+    const GUI* parent = gui->GetParent();
+    if (parent == nullptr || parent == root_) return;  // the window's edges answer for the top
+    const Rect area = parent->GetWindowRect();
+    if (Holds(area, extent)) return;
+    result.faults.push_back("spill " + NameOf(gui) + " " + Text(extent) + " past " + NameOf(parent) + " " +
+                            Text(area));
   }
 
   // Every pair of visible bound children of the parent, in drawing order.
@@ -144,13 +161,14 @@ class Lint {
     }
   }
 
+  const GUI* root_;
   Rect window_;
 };
 
 }  // namespace
 
 ScreenLintResult LintScreen(GUI* root, int32_t width, int32_t height) {
-  Lint lint(width, height);
+  Lint lint(root, width, height);
   if (root != nullptr) lint.Visit(root, kUnclipped);
   return lint.result;
 }

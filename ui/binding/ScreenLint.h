@@ -1,10 +1,16 @@
 #pragma once
 // The screen lint: what a player sees of the layout-bound controls below a
-// root GUI in a window of a given size, checked for five faults, one line
+// root GUI in a window of a given size, checked for seven faults, one line
 // each:
 //   "outside KEY l,t,r,b"       a visible control (with the pieces it makes
 //                               itself) reaches past the window or past the
 //                               top control of its own section;
+//   "spill KEY l,t,r,b past PARENT l,t,r,b"
+//                               inside those, it reaches past its parent's
+//                               rectangle: drawn over the parent's edge or
+//                               its neighbours (nothing but a crop clips a
+//                               child), and out of the mouse's reach there;
+//   "clipped KEY l,t,r,b"       a crop above it leaves nothing of it to see;
 //   "overlap KEY KEY2 ..."      two visible sibling controls cross each
 //                               other, neither holding the other, and
 //                               neither says Over="1" in its layout (the

@@ -58,8 +58,10 @@ inline constexpr const char kResScrollBarV[] = "Framework.ScrollBarV";
 // The list views' own bars, the same thirteen frames.
 inline constexpr const char kResScrollBarMaxH[] = "Framework.ScrollBarMaxH";
 inline constexpr const char kResScrollBarMaxV[] = "Framework.ScrollBarMaxV";
-// The number strip: two styles of 0-9, plus and minus.
+// The number strip: two styles of 0-9, plus and minus (gold and red, for
+// dark plates); the same in brown and red for the light panels.
 inline constexpr const char kResDigits[] = "Framework.Digits";
+inline constexpr const char kResDigitsOnLight[] = "Framework.DigitsOnLight";
 // The clock: background, digits 0-9 and the same in the warning look, and
 // the warning tick.
 inline constexpr const char kResClockBack[] = "Framework.ClockBack";
@@ -412,6 +414,7 @@ inline constexpr DataName kDataNames[] = {
     {kResScrollBarMaxH, DataKind::kAnimation, 13, nullptr},
     {kResScrollBarMaxV, DataKind::kAnimation, 13, nullptr},
     {kResDigits, DataKind::kAnimation, 24, nullptr},
+    {kResDigitsOnLight, DataKind::kAnimation, 24, nullptr},
     {kResClockBack, DataKind::kAnimation, 1, nullptr},
     {kResClockDigits, DataKind::kAnimation, 20, nullptr},
     {kSndClockWarn, DataKind::kEffect, 0, nullptr},
