@@ -165,6 +165,10 @@ class Tournament:
         seconds = 24 * 3600 if self.t.auto is None else self.args.next_hand_seconds
         if not self.wait_for(lambda: self.signed_up, seconds, press=SIGN_UP_BUTTON):
             self.t.stall("no sign-up for the tournament")
+        # The sign-up button hides the panels, the player count with them; the
+        # count of those signed up shows it again.
+        self.s.send(CMD_MATCHPLAYERCOUNT, struct.pack("<III", self.match_id, 0, count))
+        self.text("ALP=>%d'%d" % (count, count))
         self.text("PR=>%d" % PROMOTED)
         self.text("MI=>1#%s'2#每轮%d局" % (MATCH_NAME, self.args.match_hands))
         self.text("WS=>0'%s第%d场开始！" % (MATCH_NAME, self.match_id))
