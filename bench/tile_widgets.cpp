@@ -148,6 +148,13 @@ void BM_FullRedraw(benchmark::State& state) {
   };
   bench::TimeWithBaseline(state, redraw, blend, {"x_blend", "redraw_us", "blend_us", 1e6});
   state.counters["pixels"] = static_cast<double>(pixels);
+  // What the present copied in the last redraw (part of redraw_us).
+  platform::headless::Framebuffer fb;
+  int64_t presented = 0;
+  if (platform::headless::GetFramebuffer(t.host.Window(), fb))
+    for (const auto& r : fb.lastRects) presented += static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top);
+  state.counters["presented_pixels"] = static_cast<double>(presented);
+  state.counters["present_rects"] = static_cast<double>(fb.lastRects.size());
 }
 BENCHMARK(BM_FullRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -131,8 +131,9 @@ class GUI {
   // Set by a GUI while its OnDraw draws its children's pixels itself and
   // answers 0, its painted area (ClipToVisible) covering every pixel they
   // show: preparing it for a redraw then leaves its children alone (they are
-  // prepared when they are walked again).
-  int SetCoversChildren(int on) { return SetFlag(kGuiCoversChildren, on); }
+  // prepared when they are walked again), and so does a recursive
+  // Invalidate (its children are marked once it stops covering them).
+  int SetCoversChildren(int on);
   int CoversChildren() const { return (props_->flags & kGuiCoversChildren) != 0; }
   // Changes whenever what a child would draw by itself may have changed: its
   // binding, frame, alpha or playback, its place, size, visibility or
@@ -290,6 +291,7 @@ class GUI {
   void UpdateWindowPos();
   void Prepare();
   void PrepareChildren();
+  void InvalidateChildren();
   void RunTraversal(bool draw, float elapsed);
   void FreeDeferred();
   void ApplyMoveStep();

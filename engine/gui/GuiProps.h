@@ -26,6 +26,9 @@ constexpr int kGuiTextLength = 260;  // caption and resource name buffers
 struct GuiProps {
   uint8_t flags = kGuiInitialFlags;
   uint8_t state = 0;
+  // A recursive invalidation reached this GUI while it covered its children:
+  // their marks are given when they are next walked (see GUI::Invalidate).
+  bool childrenMarksOwed = false;
   int32_t changeCount = 0;
   uint32_t childLooks = 0;  // see GUI::ChildLookCount
   int32_t x = 0, y = 0;

@@ -237,12 +237,29 @@ Rect GUI::Invalidate(const Rect* rect, int recursive) {
   if (rect) props_->painted = UnionRect(props_->painted, *rect);
   props_->state |= kGuiRedrawPending;
   if (recursive) {
-    // The children's property blocks are asked for together before the walk
-    // goes down into the first: their cache misses overlap.
-    for (const GUI* c : props_->children) __builtin_prefetch(c->props_);
-    for (GUI* c : props_->children) c->Invalidate(nullptr, 1);
+    // Children their parent draws itself are neither prepared nor drawn while
+    // it does: their marks wait until they are walked again, so a redraw of a
+    // whole table walks each tile but not its layers.
+    if (CoversChildren())
+      props_->childrenMarksOwed = true;
+    else
+      InvalidateChildren();
   }
   return props_->painted;
+}
+
+void GUI::InvalidateChildren() {
+  props_->childrenMarksOwed = false;
+  // The children's property blocks are asked for together before the walk
+  // goes down into the first: their cache misses overlap.
+  for (const GUI* c : props_->children) __builtin_prefetch(c->props_);
+  for (GUI* c : props_->children) c->Invalidate(nullptr, 1);
+}
+
+int GUI::SetCoversChildren(int on) {
+  const int old = SetFlag(kGuiCoversChildren, on);
+  if (!on && props_->childrenMarksOwed) InvalidateChildren();
+  return old;
 }
 
 Rect GUI::InvalidateNow(const Rect* rect, int recursive) {
@@ -288,6 +305,7 @@ void GUI::Prepare() {
 }
 
 void GUI::PrepareChildren() {
+  if (props_->childrenMarksOwed) InvalidateChildren();
   const std::deque<GUI*>& walk = props_->changeCount > 0 ? props_->children : props_->snapshot;
   // The pending children are gathered first, into this thread's list of
   // the nesting level (kept from frame to frame, so nothing is allocated).
@@ -311,6 +329,7 @@ void GUI::RunTraversal(bool draw, float elapsed) {
   // Deferred deletes go even when no child is left (they would leak otherwise).
   FreeDeferred();
   if (props_->children.empty() && props_->changeCount == 0) return;
+  if (draw && props_->childrenMarksOwed) InvalidateChildren();
   if (props_->changeCount > 0) {
     props_->changeCount = 0;
     props_->snapshot = props_->children;

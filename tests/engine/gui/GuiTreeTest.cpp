@@ -169,6 +169,32 @@ TEST(GuiTree, DestroyingAParentDeletesItsSubtree) {
   EXPECT_EQ(3, deleted);
 }
 
+// A redraw of a whole subtree leaves the children of a GUI that draws them
+// itself unwalked; they carry the mark once it stops covering them.
+TEST(GuiTree, CoveredChildrenAreMarkedOnceTheirParentStopsCovering) {
+  GUI root;
+  root.Create("root", 100, 100, nullptr, 0);
+  Counter *tile = Made(), *layer = Made(), *deep = Made(), *beside = Made();
+  root.AddChild(tile, 0, 0);
+  root.AddChild(beside, 20, 0);
+  tile->AddChild(layer, 0, 0);
+  layer->AddChild(deep, 0, 0);
+  root.DrawTree();
+  ASSERT_FALSE(deep->IsRedrawPending());
+  tile->SetCoversChildren(1);
+  root.Invalidate(nullptr, 1);
+  EXPECT_TRUE(tile->IsRedrawPending());
+  EXPECT_TRUE(beside->IsRedrawPending());
+  EXPECT_FALSE(layer->IsRedrawPending());
+  tile->SetCoversChildren(1);  // still covering: nothing given yet
+  EXPECT_FALSE(layer->IsRedrawPending());
+  tile->SetCoversChildren(0);
+  EXPECT_TRUE(layer->IsRedrawPending());
+  EXPECT_TRUE(deep->IsRedrawPending());
+  root.DrawTree();
+  EXPECT_FALSE(deep->IsRedrawPending());
+}
+
 TEST(GuiTree, ChildDeletedOutrightLeavesItsParent) {
   GUI root;
   root.Create("root", 100, 100, nullptr, 0);
