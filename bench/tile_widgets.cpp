@@ -70,6 +70,20 @@ int64_t DrawnPixels(GUI* g) {
   return n;
 }
 
+// The rectangles the last frame's present copied, and their area.
+struct Presented {
+  int64_t pixels = 0;
+  size_t rects = 0;
+};
+Presented LastPresented(const SceneHost& host) {
+  Presented out;
+  platform::headless::Framebuffer fb;
+  if (!platform::headless::GetFramebuffer(host.Window(), fb)) return out;
+  for (const auto& r : fb.lastRects) out.pixels += static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top);
+  out.rects = fb.lastRects.size();
+  return out;
+}
+
 Table& GetTable() {
   static Table table;
   return table;
@@ -110,10 +124,7 @@ void BM_HoverRaise(benchmark::State& state) {
   t.host.Render();
   row->OnChildNotify(tiles[3], kNotifyMouseEnter, 0, 0);
   t.host.Render();
-  platform::headless::Framebuffer fb;
-  int64_t dirty = 0;
-  if (platform::headless::GetFramebuffer(t.host.Window(), fb))
-    for (const auto& r : fb.lastRects) dirty += static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top);
+  const int64_t dirty = LastPresented(t.host).pixels;
   size_t i = 0;
   for (auto _ : state) {
     row->OnChildNotify(tiles[i], kNotifyMouseEnter, 0, 0);
@@ -149,12 +160,9 @@ void BM_FullRedraw(benchmark::State& state) {
   bench::TimeWithBaseline(state, redraw, blend, {"x_blend", "redraw_us", "blend_us", 1e6});
   state.counters["pixels"] = static_cast<double>(pixels);
   // What the present copied in the last redraw (part of redraw_us).
-  platform::headless::Framebuffer fb;
-  int64_t presented = 0;
-  if (platform::headless::GetFramebuffer(t.host.Window(), fb))
-    for (const auto& r : fb.lastRects) presented += static_cast<int64_t>(r.right - r.left) * (r.bottom - r.top);
-  state.counters["presented_pixels"] = static_cast<double>(presented);
-  state.counters["present_rects"] = static_cast<double>(fb.lastRects.size());
+  const Presented presented = LastPresented(t.host);
+  state.counters["presented_pixels"] = static_cast<double>(presented.pixels);
+  state.counters["present_rects"] = static_cast<double>(presented.rects);
 }
 BENCHMARK(BM_FullRedraw)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -305,7 +305,6 @@ void GUI::Prepare() {
 }
 
 void GUI::PrepareChildren() {
-  if (props_->childrenMarksOwed) InvalidateChildren();
   const std::deque<GUI*>& walk = props_->changeCount > 0 ? props_->children : props_->snapshot;
   // The pending children are gathered first, into this thread's list of
   // the nesting level (kept from frame to frame, so nothing is allocated).
@@ -329,6 +328,8 @@ void GUI::RunTraversal(bool draw, float elapsed) {
   // Deferred deletes go even when no child is left (they would leak otherwise).
   FreeDeferred();
   if (props_->children.empty() && props_->changeCount == 0) return;
+  // Marks owed while covering were given when the covering stopped; a GUI
+  // that walks its children all the same gives them here.
   if (draw && props_->childrenMarksOwed) InvalidateChildren();
   if (props_->changeCount > 0) {
     props_->changeCount = 0;
