@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/GrowBuffer.h"
+#include "engine/LineStamp.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"
@@ -127,7 +128,8 @@ std::string LogFile::NextName() {
   if (naming_ == 0) {
     std::snprintf(name, sizeof name, "%s~%u.log", baseName_.c_str(), n);
   } else {
-    std::string date = platform::FormatLocalTime(naming_ == 3 ? "%Y-%m-%d_%H-%M-%S" : "%Y-%m-%d");
+    std::string date = FormatLineStamp(naming_ == 3 ? kStampDate | kStampTime | kStampForFileName
+                                                    : kStampDate | kStampForFileName);
     std::snprintf(name, sizeof name, "[%s]%s~%u.log", date.c_str(), baseName_.c_str(),
                   platform::TickCount() / 1000);
   }
@@ -141,25 +143,47 @@ bool LogFile::CreateFile(const std::string& path, bool mustBeNew) {
   return file_.Open(path, options);
 }
 
+namespace {
+
+bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
+// Appends "\xHH".
+size_t HexEscape(unsigned char c, char* out) {
+  std::snprintf(out, 5, "\\x%02X", c);
+  return 4;
+}
+
+}  // namespace
+
 std::string LogFile::LineText(std::string_view text) {
   std::string out;
   out.reserve(std::min(text.size(), kMaxLineText) + 32);
   size_t i = 0;
   while (i < text.size()) {
     const auto c = static_cast<unsigned char>(text[i]);
-    char piece[5] = {};
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    char piece[9] = {};
     size_t length = 1, used = 1;
     if (c == '\n' || c == '\r' || c == '\t') {
       piece[0] = '\\';
       piece[1] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
       length = 2;
     } else if (c < 0x20 || c == 0x7F) {
-      std::snprintf(piece, sizeof piece, "\\x%02X", c);
-      length = 4;
-    } else if (c >= 0x81 && c <= 0xFE && i + 1 < text.size()) {
+      length = HexEscape(c, piece);
+    } else if (IsLeadByte(c) && i + 1 < text.size() && IsTrailByte(next)) {
       piece[0] = text[i];  // a double-byte character stays whole
       piece[1] = text[i + 1];
       length = used = 2;
+    } else if (IsLeadByte(c) && i + 1 < text.size()) {
+      // A lead byte without its trail byte: both are written escaped, so
+      // that neither the lead byte can swallow a line break or an escape
+      // byte nor a viewer can read the pair as one character.
+      length = HexEscape(c, piece);
+      length += HexEscape(next, piece + length);
+      used = 2;
+    } else if (IsLeadByte(c)) {
+      length = HexEscape(c, piece);  // the text ends on a lead byte
     } else {
       piece[0] = text[i];
     }
@@ -225,7 +249,7 @@ void LogFile::Write(const char* text) {
   platform::ScopedLock guard(lock_);
   const std::string safe = LineText(text ? text : "");
   std::string_view body = safe;
-  timeText_ = platform::FormatLocalTime("%Y/%m/%d %H:%M:%S");
+  timeText_ = FormatLineStamp(kStampDate | kStampTime);
   std::string line;
   line.reserve(body.size() + kStampSize);
   line += '[';

@@ -8,10 +8,11 @@
 //
 // What is logged often comes from elsewhere (chat lines, server texts), so
 // a line can neither forge others nor flood the disk: control bytes are
-// written escaped ("\n", "\x1B"), a text is cut at 2048 bytes (never
-// inside a double-byte character) with a note of what was left out, and
-// the files one run writes take at most 32 MiB together: the oldest of
-// them are removed as new ones start.
+// written escaped ("\n", "\x1B"), and so is a double-byte lead byte whose
+// next byte is no trail byte, together with that byte ("\x81\x0A"); a
+// text is cut at 2048 bytes (never inside a double-byte character) with a
+// note of what was left out, and the files one run writes take at most
+// 32 MiB together: the oldest of them are removed as new ones start.
 
 #include <cstdint>
 #include <deque>

@@ -111,7 +111,17 @@ TEST_F(LogFileTest, ControlBytesAreEscapedAndLongTextsCut) {
   const Case cases[] = {
       {"chat\r\n[2026/01/01 00:00:00] forged", "chat\\r\\n[2026/01/01 00:00:00] forged"},
       {"\x1b[31mred\x7f\t\x01", "\\x1B[31mred\\x7F\\t\\x01"},
+      {"\x1f\x20.", "\\x1F ."},  // the last control byte, then a blank
       {"中文 stays", "中文 stays"},
+      // A lead byte (0x81 to 0xFE) keeps a trail byte (0x40 to 0xFE but
+      // 0x7F) with it; with any other byte after it, both are escaped.
+      {"\x81\n[2026/01/01 00:00:00] forged", "\\x81\\x0A[2026/01/01 00:00:00] forged"},
+      {"\x81\x1b[31m", "\\x81\\x1B[31m"},
+      {"\x81\x3F|\x81\x40|\x81\x7E|\x81\x7F|\x81\x80|\xFE\xFE|\xFE\xFF|",
+       "\\x81\\x3F|\x81\x40|\x81\x7E|\\x81\\x7F|\x81\x80|\xFE\xFE|\\xFE\\xFF|"},
+      // 0x80 and 0xFF lead nothing: the line break after them is escaped alone.
+      {"\x80\n\xFF\n", "\x80\\n\xFF\\n"},
+      {"end \x81", "end \\x81"},  // a lead byte at the end of the text
       {a2048, a2048},
       {a2048 + "b", a2048 + " ...(1 more bytes)"},
       {a2047 + "中", a2047 + " ...(2 more bytes)"},  // never half a character
@@ -163,6 +173,38 @@ TEST_F(LogFileTest, FilesStopAtFourMiBAndARunKeepsAtMost32MiB) {
   for (int n = 1; n < 40 && !lastKept; ++n)
     lastKept = File(n).find("] " + std::to_string(lines - 1) + " x") != std::string::npos;
   EXPECT_TRUE(lastKept);
+}
+
+TEST_F(LogFileTest, TheRotationNoticesCountInTheRunsBytes) {
+  // Every file is filled to exactly 4 MiB, so that the notices that close
+  // them are all that bring the run's files past 32 MiB: counted, they
+  // leave room for six full files beside the current one, not seven.
+  auto fill = [&](const std::string& path) {
+    for (;;) {
+      const uint64_t used = std::filesystem::file_size(path);
+      const uint64_t left = LogFile::kMaxFileBytes - used;
+      if (left == 0) return;
+      ASSERT_GE(left, LogFile::kStampSize) << path;
+      uint64_t line = left;  // stamp and text
+      if (left > 2 * 2024) line = 2024;
+      else if (left > 2024) line = left / 2;
+      log_.Write(std::string(line - LogFile::kStampSize, 'x').c_str());
+      ASSERT_EQ(path, log_.CurrentPath());
+    }
+  };
+  for (int n = 0; n < 8; ++n) {
+    const std::string path = log_.CurrentPath();
+    fill(path);
+    log_.Write("rotate");  // no room left: starts the next file
+    ASSERT_NE(path, log_.CurrentPath());
+  }
+  fill(log_.CurrentPath());
+  log_.Close();
+  uint64_t total = 0;
+  for (int n = 0; n < 12; ++n)
+    if (std::filesystem::exists(dir_ / ("game~" + std::to_string(n) + ".log")))
+      total += std::filesystem::file_size(dir_ / ("game~" + std::to_string(n) + ".log"));
+  EXPECT_LE(total, LogFile::kMaxRunBytes);
 }
 
 TEST_F(LogFileTest, BufferedLinesWaitForTheFlush) {
