@@ -75,7 +75,9 @@ ActionResult MahLogicClient::CanWin(std::int16_t seat)
         return kActionWildAlone;
     if (!HasWinningDecomposition(seat))
         return kActionNoDecomposition;
-    if (s.GetRuleOption2() > 1 && ExtraWinRefusal(seat))
+    // The option is stored unsigned but compared signed: a negative value
+    // keeps the extra test off.
+    if (static_cast<std::int32_t>(s.GetRuleOption2()) > 1 && ExtraWinRefusal(seat))
         return kActionExtraRefusal;
     return kActionOk;
 }

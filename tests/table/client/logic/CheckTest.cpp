@@ -112,6 +112,20 @@ const CheckCase kCases[] = {
      &MahLogicClient::CanWin, 1, 6},
     {"win in a finished phase", [](CheckTable& t) { Waiting(t); t.Phase(9, 1); },
      &MahLogicClient::CanWin, 1, 5},
+    // Rule option 2 above 1, read signed, turns on the extra test (always
+    // refusing here): 1 and the negative values keep it off.
+    {"win, rule option 2 at 2", [](CheckTable& t) { Waiting(t); t.S().SetRuleOption2(2); },
+     &MahLogicClient::CanWin, 1, 14},
+    {"win, rule option 2 at its largest", [](CheckTable& t) { Waiting(t); t.S().SetRuleOption2(0x7FFFFFFFu); },
+     &MahLogicClient::CanWin, 1, 14},
+    {"win, rule option 2 at 1", [](CheckTable& t) { Waiting(t); t.S().SetRuleOption2(1); },
+     &MahLogicClient::CanWin, 1, 0},
+    {"win, rule option 2 at its smallest", [](CheckTable& t) { Waiting(t); t.S().SetRuleOption2(0x80000000u); },
+     &MahLogicClient::CanWin, 1, 0},
+    {"win, rule option 2 at -1", [](CheckTable& t) { Waiting(t); t.S().SetRuleOption2(0xFFFFFFFFu); },
+     &MahLogicClient::CanWin, 1, 0},
+    {"win without a shape, rule option 2 at 2",
+     [](CheckTable& t) { Waiting(t); t.S().SetRuleOption2(2); }, &MahLogicClient::CanWin, 2, 13},
     {"win, invalid seat", Waiting, &MahLogicClient::CanWin, 4, 2},
     {"win, negative seat", Waiting, &MahLogicClient::CanWin, -1, 2},
     // CanReplaceFlower: the game's tile set has no flowers.
