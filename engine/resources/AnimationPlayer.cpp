@@ -29,6 +29,7 @@ int AnimationPlayer::Stop() {
   if (FrameCount() == 0) return 0;
   left_ = 0;
   stopped_ = 1;
+  soundOn_ = soundOn_ ? 0 : 1;
   return 1;
 }
 

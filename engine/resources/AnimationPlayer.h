@@ -18,7 +18,8 @@ class AnimationPlayer {
   // Loops 0: not playing; below 0: endless; above 0: loops times (frame
   // count / |step|) frame changes. A step of 0 with loops above 0 is refused.
   int Play(int loops, int step, int mute);
-  // Ends playback at once; the sound-on flag stays as it is.
+  // Ends playback at once and inverts the sound-on flag: frame sounds that
+  // were on are off until the next Play, and the other way round.
   int Stop();
   // Selects a frame, indices taken modulo the count (-1 = the last).
   int SetFrame(int index, int mute, int force);

@@ -92,19 +92,32 @@ TEST(AnimationPlayer, AdvanceScripts) {
   }
 }
 
-TEST(AnimationPlayer, StopEndsPlaybackAndKeepsTheSoundFlag) {
+TEST(AnimationPlayer, StopEndsPlaybackAndInvertsTheSoundFlag) {
   for (int mute : {0, 1}) {
     AnimationPlayer player;
     Fill(player, 3);
     player.Restart(-1, 1, mute);
     ASSERT_EQ(player.IsSoundOn(), mute ? 0 : 1);
     EXPECT_EQ(player.Stop(), 1);
-    EXPECT_EQ(player.IsSoundOn(), mute ? 0 : 1);
+    EXPECT_EQ(player.IsSoundOn(), mute ? 1 : 0);
     EXPECT_EQ(player.IsStopped(), 1);
+    EXPECT_EQ(player.GetLeft(), 0);
     EXPECT_EQ(player.Advance(1), 0);
+    // Stopped again: back as it was; the next Play sets it from its mute.
+    EXPECT_EQ(player.Stop(), 1);
+    EXPECT_EQ(player.IsSoundOn(), mute ? 0 : 1);
+    player.Stop();
+    player.Play(-1, 1, mute);
+    EXPECT_EQ(player.IsSoundOn(), mute ? 0 : 1);
   }
+  // A player that never played starts with sound on.
+  AnimationPlayer idle;
+  Fill(idle, 2);
+  EXPECT_EQ(idle.Stop(), 1);
+  EXPECT_EQ(idle.IsSoundOn(), 0);
   AnimationPlayer empty;
   EXPECT_EQ(empty.Stop(), 0);
+  EXPECT_EQ(empty.IsSoundOn(), 1);
 }
 
 TEST(AnimationPlayer, SetAlphaModes) {
