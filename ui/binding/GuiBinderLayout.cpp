@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/gui/GUI.h"
+#include "engine/gui/LayoutCoord.h"
 #include "platform/Window.h"
 #include "ui/binding/BindingLog.h"
 #include "ui/binding/CfgGui.h"
@@ -13,12 +14,10 @@
 
 namespace {
 
-// Positions and sizes are computed in 64 bits and kept within this range,
-// so that extreme offsets and sizes in a file cannot overflow a control's
-// far edge (its window position plus its size).
-constexpr int64_t kCoordLimit = int64_t{1} << 24;
-
-int32_t ClampCoord(int64_t v) { return static_cast<int32_t>(std::clamp(v, -kCoordLimit, kCoordLimit)); }
+// Positions and sizes are computed in 64 bits and kept within the layout
+// range, so that extreme offsets and sizes in a file cannot overflow a
+// control's far edge (its window position plus its size).
+int32_t ClampCoord(int64_t v) { return ClampLayoutCoord(v); }
 
 // The distance along one axis for an alignment value part (0 near edge,
 // 1 centre, 2 far edge) of a length.

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/gui/LayoutCoord.h"
+
 namespace {
 
 int32_t Clamp32(long long v) {
@@ -127,6 +129,18 @@ int ParsePoint(const char* text, GuiPoint* out, GuiPoint def) {
   }
   *out = p;
   return 1;
+}
+
+int ParseCoord(const char* text, int32_t* out, int32_t def) {
+  const int answer = ParseInt(text, out, def);
+  *out = ClampLayoutCoord(*out);
+  return answer;
+}
+
+int ParseCoordPoint(const char* text, GuiPoint* out, GuiPoint def) {
+  const int answer = ParsePoint(text, out, def);
+  *out = {ClampLayoutCoord(out->x), ClampLayoutCoord(out->y)};
+  return answer;
 }
 
 int ParseString(const char* text, std::string* out, const std::string& def) {

@@ -13,6 +13,11 @@ int ParseByte(const char* text, int32_t* out, int32_t def);
 // Decimal as atoi reads it (blanks, sign, digits; other text gives 0),
 // clamped to 32 bits.
 int ParseInt(const char* text, int32_t* out, int32_t def);
+// As ParseInt and ParsePoint, each number kept within the layout range
+// (+-2^24, engine/gui/LayoutCoord.h): for the spacings and offsets that
+// controls add to places and sizes.
+int ParseCoord(const char* text, int32_t* out, int32_t def);
+int ParseCoordPoint(const char* text, GuiPoint* out, GuiPoint def);
 // The first byte; an empty text keeps the default.
 int ParseChar(const char* text, int32_t* out, int32_t def);
 // Two numbers "x, y" (see LayoutParsers.cpp for the exact rule).

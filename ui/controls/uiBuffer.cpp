@@ -1,5 +1,7 @@
 #include "ui/controls/uiBuffer.h"
 
+#include "engine/gui/LayoutCoord.h"
+
 const RuntimeClass uiBuffer::kRuntimeClass = {"uiBuffer", sizeof(uiBuffer), &GUI::kRuntimeClass};
 
 uiBuffer::uiBuffer() = default;
@@ -10,11 +12,13 @@ const RuntimeClass* uiBuffer::GetRuntimeClass() const { return &kRuntimeClass; }
 void uiBuffer::OnLButton(int32_t, int32_t, int32_t) {}
 
 int uiBuffer::Layout() {
-  int32_t x = 0, y = 0, width = 0, height = 0;
+  // Summed wide and placed within the layout range: the spacings come from
+  // layout files.
+  int64_t x = 0, y = 0, width = 0, height = 0;
   ForEachChild([&](GUI* child) {
     if (!child->IsVisible()) return;
-    child->SetPos(x, y);
-    const int32_t w = child->GetWidth(), h = child->GetHeight();
+    child->SetPos(ClampLayoutCoord(x), ClampLayoutCoord(y));
+    const int64_t w = child->GetWidth(), h = child->GetHeight();
     if (width == 0) {
       width = w;
     } else {
@@ -27,9 +31,9 @@ int uiBuffer::Layout() {
       height += DisY;
       if (DisY != 0) height += h;
     }
-    if (DisX != 0) x += w + DisX;
-    if (DisY != 0) y += h + DisY;
+    if (DisX != 0) x = ClampLayoutCoord(x + w + DisX);
+    if (DisY != 0) y = ClampLayoutCoord(y + h + DisY);
   });
-  SetSize(width, height);
+  SetSize(ClampLayoutCoord(width), ClampLayoutCoord(height));
   return 1;
 }

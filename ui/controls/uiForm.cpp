@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/gui/LayoutCoord.h"
+
 const RuntimeClass uiForm::kRuntimeClass = {"uiForm", sizeof(uiForm), &GUI::kRuntimeClass};
 
 uiForm::uiForm() = default;
@@ -42,23 +44,25 @@ int uiForm::FindItem(const GUI* control, uint32_t* index) const {
 void uiForm::Layout() {
   // A line of 0 items read from a layout file counts as 1, so nothing divides by 0.
   const int64_t perLine = std::max<uint32_t>(lineLimit_, 1u);
-  int32_t x = 0, y = 0;
+  // Places are summed wide and kept within the layout range: the spacings
+  // come from layout files.
+  int64_t x = 0, y = 0;
   int64_t k = 0;
   for (GUI* item : items_) {
-    item->SetPos(x, y);
+    item->SetPos(ClampLayoutCoord(x), ClampLayoutCoord(y));
     ++k;
     const bool lineEnds = k % perLine == 0;
     if (vertical_) {
-      y += disY_;
+      y = ClampLayoutCoord(y + disY_);
       if (lineEnds) {
         y = 0;
-        x += disX_;
+        x = ClampLayoutCoord(x + disX_);
       }
     } else {
-      x += disX_;
+      x = ClampLayoutCoord(x + disX_);
       if (lineEnds) {
         x = 0;
-        y += disY_;
+        y = ClampLayoutCoord(y + disY_);
       }
     }
   }
@@ -76,6 +80,5 @@ void uiForm::Layout() {
     width = w0 + (perLine - 1) * disX_;
     height = h0 + lines * disY_;
   }
-  SetSize(static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, INT32_MAX)),
-          static_cast<int32_t>(std::clamp<int64_t>(height, INT32_MIN, INT32_MAX)));
+  SetSize(ClampLayoutCoord(width), ClampLayoutCoord(height));
 }

@@ -102,6 +102,33 @@ TEST(LayoutParsers, Numbers) {
   EXPECT_EQ(0xB7, out);
 }
 
+TEST(LayoutParsers, LayoutCoordinatesStayWithinTheLayoutRange) {
+  constexpr int32_t kL = 1 << 24;
+  struct Case {
+    const char* text;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"50", 50},          {"16777216", kL},   {"16777217", kL},  {"2147483647", kL},
+      {"-16777216", -kL},  {"-16777217", -kL}, {"-2147483648", -kL}, {"abc", 0},
+  };
+  for (const Case& c : cases) {
+    int32_t out = 0;
+    EXPECT_EQ(1, ParseCoord(c.text, &out, 5)) << c.text;
+    EXPECT_EQ(c.value, out) << c.text;
+  }
+  GuiPoint point{};
+  EXPECT_EQ(1, ParseCoordPoint("2147483647,-2147483648", &point, {1, 1}));
+  EXPECT_EQ((GuiPoint{kL, -kL}), point);
+  EXPECT_EQ(1, ParseCoordPoint("16777216, -16777216", &point, {1, 1}));
+  EXPECT_EQ((GuiPoint{kL, -kL}), point);
+  int32_t out = 0;
+  EXPECT_EQ(0, ParseCoord(nullptr, &out, 7));
+  EXPECT_EQ(7, out);
+  EXPECT_EQ(0, ParseCoordPoint(nullptr, &point, {4, 5}));
+  EXPECT_EQ((GuiPoint{4, 5}), point);
+}
+
 TEST(LayoutParsers, Colours) {
   struct Case {
     const char* text;

@@ -9,7 +9,7 @@ const TypeAttribute<CfgGuiEx> kAttributes[] = {
     {"Move", ParseBool, &T::Move, "0"},
     {"Fade", ParseBool, &T::Fade, "0"},
     {"RangType", ParseInt, &T::RangType, "0"},
-    {"EndPoint", ParsePoint, &T::EndPoint, "0,0"},
+    {"EndPoint", ParseCoordPoint, &T::EndPoint, "0,0"},
     {"FadeInFrame", ParseInt, &T::FadeInFrame, "0"},
     {"FadeOutFrame", ParseInt, &T::FadeOutFrame, "0"},
 };

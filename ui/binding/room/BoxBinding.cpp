@@ -12,8 +12,8 @@ const TypeAttribute<CfgZoomBack> kZoomAttributes[] = {
     {"ResPath", ParseString, &CfgZoomBack::ResPath, ""},
 };
 const TypeAttribute<CfgBuffer> kBufferAttributes[] = {
-    {"DisX", ParseInt, &CfgBuffer::DisX, "0"},
-    {"DisY", ParseInt, &CfgBuffer::DisY, "0"},
+    {"DisX", ParseCoord, &CfgBuffer::DisX, "0"},
+    {"DisY", ParseCoord, &CfgBuffer::DisY, "0"},
 };
 const TypeAttribute<CfgMessageBox> kBoxAttributes[] = {
     {"ReverseCenter", ParseBool, &CfgMessageBox::ReverseCenter, "0"},

@@ -9,8 +9,8 @@
 namespace {
 
 const TypeAttribute<CfgForm> kFormAttributes[] = {
-    {"DisX", ParseInt, &CfgForm::DisX, "50"},
-    {"DisY", ParseInt, &CfgForm::DisY, "50"},
+    {"DisX", ParseCoord, &CfgForm::DisX, "50"},
+    {"DisY", ParseCoord, &CfgForm::DisY, "50"},
     {"LineLimit", ParseInt, &CfgForm::LineLimit, "4"},
     {"Vertical", ParseBool, &CfgForm::Vertical, "0"},
 };

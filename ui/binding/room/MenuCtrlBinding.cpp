@@ -7,7 +7,7 @@ namespace {
 using M = CfgMenuCtrl;
 const TypeAttribute<CfgMenuCtrl> kAttributes[] = {
     {"ItemBackRes", ParseString, &M::ItemBackRes, ""},
-    {"ItemWidth", ParseInt, &M::ItemWidth, "91"},
+    {"ItemWidth", ParseCoord, &M::ItemWidth, "91"},
     {"EnableColor", ParseColor, &M::EnableColor, "0xFFFFFFFF"},
     {"DisableColor", ParseColor, &M::DisableColor, "0xFF4D3C29"},
     {"Vertical", ParseBool, &M::Vertical, "0"},

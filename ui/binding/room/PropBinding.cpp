@@ -20,8 +20,8 @@ const TypeAttribute<CfgPropPanel> kPanelAttributes[] = {
     {"ResCaseBack", ParseString, &CfgPropPanel::ResCaseBack, ""},
     {"ResCntBack", ParseString, &CfgPropPanel::ResCntBack, ""},
     {"TextColor", ParseColor, &CfgPropPanel::TextColor, "0xFF000000"},
-    {"PtCnt", ParsePoint, &CfgPropPanel::PtCnt, "0,0"},
-    {"PtCntBack", ParsePoint, &CfgPropPanel::PtCntBack, "0,0"},
+    {"PtCnt", ParseCoordPoint, &CfgPropPanel::PtCnt, "0,0"},
+    {"PtCntBack", ParseCoordPoint, &CfgPropPanel::PtCntBack, "0,0"},
 };
 
 }  // namespace

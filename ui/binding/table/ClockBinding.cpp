@@ -7,7 +7,7 @@ namespace {
 using T = CfgClock;
 const TypeAttribute<CfgClock> kAttributes[] = {
     {"ResNum", ParseString, &T::ResNum, ""},
-    {"PtNum", ParsePoint, &T::PtNum, "0,0"},
+    {"PtNum", ParseCoordPoint, &T::PtNum, "0,0"},
     {"Time", ParseInt, &T::Time, "5"},
     {"Effect", ParseString, &T::Effect, ""},
 };

@@ -10,8 +10,8 @@ namespace {
 
 const TypeAttribute<CfgHtmlView> kHtmlAttributes[] = {
     {"URL", ParseString, &CfgHtmlView::URL, ""},
-    {"HtmlOffset", ParsePoint, &CfgHtmlView::HtmlOffset, "0,0"},
-    {"HtmlEndOffset", ParsePoint, &CfgHtmlView::HtmlEndOffset, "0,0"},
+    {"HtmlOffset", ParseCoordPoint, &CfgHtmlView::HtmlOffset, "0,0"},
+    {"HtmlEndOffset", ParseCoordPoint, &CfgHtmlView::HtmlEndOffset, "0,0"},
     {"HtmlStyle", ParseColor, &CfgHtmlView::HtmlStyle, "0x56000000"},
 };
 const TypeAttribute<CfgRichView> kRichAttributes[] = {
@@ -41,13 +41,13 @@ const TypeAttribute<CfgMovingText> kMovingAttributes[] = {
     {"Style", ParseColor, &M::Style, "4"},
     {"StyleEx", ParseColor, &M::StyleEx, "0"},
     {"Freq", ParseColor, &M::Freq, "500"},
-    {"MoveWidth", ParseInt, &M::MoveWidth, "0"},
-    {"MoveHeight", ParseInt, &M::MoveHeight, "-400"},
+    {"MoveWidth", ParseCoord, &M::MoveWidth, "0"},
+    {"MoveHeight", ParseCoord, &M::MoveHeight, "-400"},
     {"MoveFrame", ParseInt, &M::MoveFrame, "400"},
     {"FadeInFrame", ParseInt, &M::FadeInFrame, "100"},
     {"FadeOutFrame", ParseInt, &M::FadeOutFrame, "100"},
-    {"DisX", ParseInt, &M::DisX, "0"},
-    {"DisY", ParseInt, &M::DisY, "0"},
+    {"DisX", ParseCoord, &M::DisX, "0"},
+    {"DisY", ParseCoord, &M::DisY, "0"},
     {"DisType", ParseByte, &M::DisType, "1"},
 };
 

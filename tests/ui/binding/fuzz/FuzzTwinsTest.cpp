@@ -80,6 +80,11 @@ TEST(UiFuzzTwins, LayoutFilesFromAFixedSeed) {
                                                               "/tests/ui/binding/fuzz/seeds/fuzz_layout_xml/ExtremeSizes.xml");
   ASSERT_NE("", extremes);
   seeds.emplace_back(extremes.begin(), extremes.end());
+  // Spacings and offsets of the controls that line up or place their parts.
+  const std::string spacings = testing_support::TempDir::Read(
+      std::string(std::getenv("VM_SOURCE_DIR")) + "/tests/ui/binding/fuzz/seeds/fuzz_layout_xml/ExtremeSpacings.xml");
+  ASSERT_NE("", spacings);
+  seeds.emplace_back(spacings.begin(), spacings.end());
   std::mt19937 rng(2929);
   for (const Bytes& seed : seeds) harness.FeedLayoutXml(seed.data(), seed.size());
   for (int i = 0; i < 300; ++i) {

@@ -224,6 +224,18 @@ TEST_F(RoomTypes, HidingABufferChildClosesTheGapAtTheNextLayout) {
   EXPECT_EQ(45, lib_.FindControl("BUF")->GetWidth());
 }
 
+TEST_F(RoomTypes, ABuffersExtremeSpacingIsKeptWithinTheLayoutRange) {
+  constexpr int32_t kL = 1 << 24;
+  std::string children;
+  for (int i = 0; i < 3; ++i) children += Element("Gui", "C" + std::to_string(i), "Size='20,10' UnfixPos='1'");
+  ASSERT_EQ(1, LoadWithSink(Element("Buffer", "BUF", "DisX='2147483647' UnfixPos='1'", children)));
+  EXPECT_EQ(kL, lib_.FindControl("C1")->GetX());
+  EXPECT_EQ(kL, lib_.FindControl("C2")->GetX());
+  GUI* buffer = lib_.FindControl("BUF");
+  EXPECT_EQ(kL, buffer->GetWidth());
+  EXPECT_GT(buffer->GetWindowRect().right, buffer->GetWindowRect().left);
+}
+
 TEST_F(RoomTypes, FormViewHasItsScrollRangesRightAfterLoading) {
   const std::string form = Element("Form", "KW_FORM_VIEW_FORM", "Size='400,300'");
   const std::string children = Element("Crop", "KW_FORM_VIEW_CROP", "Size='150,100'", form) +

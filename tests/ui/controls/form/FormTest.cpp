@@ -2,8 +2,10 @@
 // clearing, and the item notification it passes on; uiCrop's clipping.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
+#include "engine/gui/LayoutCoord.h"
 #include "engine/gui/uiStyleCtrl.h"
 #include "tests/support/ControlFixture.h"
 #include "ui/controls/DataNames.h"
@@ -59,6 +61,41 @@ TEST_F(FormTest, PlacesItemsInLinesAndTakesTheGridSize) {
     for (int i = 0; i < c.items; ++i) EXPECT_EQ(c.positions[i], items[i]->GetPos()) << i;
     EXPECT_EQ(c.size, form->GetSize());
     EXPECT_EQ(c.lineLimit, form->GetLineLimit());
+    form->Detach(1);
+  }
+}
+
+TEST_F(FormTest, ExtremeSpacingsKeepPlacesAndSizeWithinTheLayoutRange) {
+  constexpr int32_t kL = ClampLayoutCoord(INT64_MAX);
+  struct Case {
+    int32_t dis;
+    int vertical;
+    std::vector<GuiPoint> positions;
+    GuiPoint size;
+  };
+  const Case cases[] = {
+      {INT32_MAX, 0, {{0, 0}, {kL, 0}, {0, kL}}, {kL, kL}},
+      {INT32_MAX, 1, {{0, 0}, {0, kL}, {kL, 0}}, {kL, kL}},
+      {INT32_MIN, 0, {{0, 0}, {-kL, 0}, {0, -kL}}, {10, 10}},  // a size below 1 keeps the old one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dis << (c.vertical ? " vertical" : " horizontal"));
+    uiForm* form = MakeForm();
+    form->SetLineLimit(2);
+    form->SetVertical(c.vertical);
+    form->SetDisX(c.dis);
+    form->SetDisY(c.dis);
+    std::vector<GUI*> items;
+    for (int i = 0; i < 3; ++i) {
+      items.push_back(MakeItem());
+      ASSERT_EQ(1, form->AddItem(items.back()));
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+      EXPECT_EQ(c.positions[i], items[i]->GetPos()) << i;
+      EXPECT_GE(items[i]->GetRight(), items[i]->GetX()) << i;
+    }
+    EXPECT_EQ(c.size, form->GetSize());
+    EXPECT_GE(form->GetRight(), form->GetX());
     form->Detach(1);
   }
 }

@@ -1,8 +1,10 @@
 // uiBuffer: rows, columns and diagonal runs of the visible children.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
+#include "engine/gui/LayoutCoord.h"
 #include "tests/support/ControlFixture.h"
 #include "ui/controls/uiBuffer.h"
 
@@ -22,6 +24,8 @@ struct FlowCase {
   GuiPoint size;
 };
 
+constexpr int32_t kL = ClampLayoutCoord(INT64_MAX);
+
 TEST_F(BufferTest, PlacesVisibleChildrenAndTakesTheRunsSize) {
   const FlowCase cases[] = {
       {"row", 5, 0, {{20, 10, true}, {30, 10, true}, {99, 99, false}, {40, 15, true}}, {{0, 0}, {25, 0}, {60, 0}}, {100, 10}},
@@ -29,6 +33,13 @@ TEST_F(BufferTest, PlacesVisibleChildrenAndTakesTheRunsSize) {
       {"diagonal", 2, 3, {{10, 10, true}, {20, 5, true}}, {{0, 0}, {12, 13}}, {32, 18}},
       {"no gaps", 0, 0, {{10, 12, true}, {20, 5, true}}, {{0, 0}, {0, 0}}, {10, 12}},
       {"nothing visible", 5, 5, {{10, 10, false}}, {}, {77, 33}},  // keeps its size
+      // Spacings at the ends of the 32-bit range: places and size stay
+      // within the layout range (a size below 1 keeps the old one).
+      {"row at the largest spacing", INT32_MAX, 0, {{20, 10, true}, {30, 10, true}, {40, 15, true}},
+       {{0, 0}, {kL, 0}, {kL, 0}}, {kL, 10}},
+      {"column at the smallest spacing", 0, INT32_MIN, {{50, 20, true}, {60, 30, true}}, {{0, 0}, {0, -kL}}, {50, 33}},
+      {"diagonal at the largest spacing", INT32_MAX, INT32_MAX, {{10, 10, true}, {20, 5, true}}, {{0, 0}, {kL, kL}},
+       {kL, kL}},
   };
   for (const FlowCase& c : cases) {
     SCOPED_TRACE(c.name);
