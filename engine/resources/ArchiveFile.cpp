@@ -240,10 +240,10 @@ uint32_t ArchiveFile::AddFile(const char* entryName, const char* diskPath) {
   return stored;
 }
 
-std::vector<ArchiveEntryInfo> ArchiveFile::ListEntries() {
+std::vector<ArchiveEntryInfo> ArchiveFile::ListEntries(std::vector<ArchiveEntryProblem>* problems) {
   std::vector<ArchiveEntryInfo> entries;
   if (!impl_->reader) return entries;
-  zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
+  const bool whole = zipsupport::ForEachEntry(impl_->reader, [&](const unz_file_info64& info, const std::string& raw) {
     ArchiveEntryInfo entry;
     entry.name = zipsupport::EntryNameText(raw, zipsupport::IsUtf8Name(info));
     entry.crc = static_cast<uint32_t>(info.crc);
@@ -254,6 +254,7 @@ std::vector<ArchiveEntryInfo> ArchiveFile::ListEntries() {
     entries.push_back(std::move(entry));
     return true;
   });
+  if (!whole && problems) problems->push_back({kDirectoryName, kEntriesLeft});
   return entries;
 }
 

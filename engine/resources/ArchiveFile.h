@@ -82,8 +82,10 @@ class ArchiveFile : public IArchive {
   // Why the last Open or OpenMemory failed ("" when it did not).
   const char* GetLastError() override;
 
-  // Every entry in directory order (reader archives).
-  std::vector<ArchiveEntryInfo> ListEntries();
+  // Every entry in directory order (reader archives). When the directory
+  // cannot be read to its end, the entries before that point are answered
+  // and, with problems given, the cut is said there as a problem.
+  std::vector<ArchiveEntryInfo> ListEntries(std::vector<ArchiveEntryProblem>* problems = nullptr);
   // ExtractAll saying every entry it refused or could not write, and why.
   // With makeFolders the folders the entries need are made; without, a
   // file is written only into a folder that exists or that a folder entry

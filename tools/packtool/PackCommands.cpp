@@ -111,14 +111,18 @@ int BuildPackFromIndex(const std::string& pack, const std::string& index, const 
 int ListPack(const std::string& pack, const std::string& password) {
   ArchiveFile archive;
   if (!OpenForReading(archive, pack, password)) return 1;
-  for (const ArchiveEntryInfo& entry : archive.ListEntries()) {
+  std::vector<ArchiveEntryProblem> problems;
+  for (const ArchiveEntryInfo& entry : archive.ListEntries(&problems)) {
     char line[96];
     std::snprintf(line, sizeof line, "%10llu %10llu %08x %s ", static_cast<unsigned long long>(entry.size),
                   static_cast<unsigned long long>(entry.compressedSize), entry.crc,
                   entry.encrypted ? "E" : "-");
     Say(line + entry.name + "\n");
   }
-  return 0;
+  // A directory cut short lists only its first entries: said, and a failure.
+  std::fflush(stdout);
+  ReportProblems("not listed", problems);
+  return problems.empty() ? 0 : 1;
 }
 
 int ExtractPack(const std::string& pack, const std::string& folder, const std::string& password) {
