@@ -2,8 +2,6 @@
 // game area with a fresh screenshot of the game area, placed in the main window
 // by how it was opened, and the screenshot folder that holds the newest
 // shot only.
-#include <unistd.h>
-
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -12,11 +10,11 @@
 #include "engine/LogFile.h"
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/graphics/Surface.h"
+#include "framework/room/BlogPicture.h"
 #include "framework/room/BlogPlacement.h"
 #include "framework/room/EmptyFolder.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/uiGameFramework.h"
-#include "platform/Process.h"
 #include "ui/controls/uiBlogEdit.h"
 
 namespace {
@@ -24,19 +22,6 @@ namespace {
 constexpr const char* kBlogButtons[] = {"KW_TITLE_BAR_BTN_BLOG_EDIT", "KW_GAME_AREA_BTN_BLOG_EDIT"};
 // The surface's JPEG format code.
 constexpr uint8_t kJpegFormat = 36;
-
-// The screenshot folder: BufferImage beside the program, else in the
-// user's state folder when the program's folder is not writable.
-std::string ScreenshotFolder()
-{
-    std::error_code error;
-    const std::string beside = ResolvePath("BufferImage");
-    std::filesystem::create_directories(beside, error);
-    if (!error && access(beside.c_str(), W_OK) == 0)
-        return beside;
-    const std::string state = platform::UserStateDir();
-    return state.empty() ? beside : state + "/BufferImage";
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "engine/EngineStartup.h"
 #include "engine/LogFile.h"
+#include "framework/room/BlogPicture.h"
 #include "framework/uiGameFramework.h"
 #include "table/client/StreamExceptions.h"
 
@@ -80,7 +81,9 @@ int uiGameFramework::ReqVipKickUser(uint32_t nid, uint32_t bid, const char* mess
 int uiGameFramework::ReqSendTwitterMsg(const char* text, const char* screenshot)
 {
     const std::string post = text != nullptr ? text : "";
-    const std::string picture = PicturePathForServer(screenshot);
+    // A picture outside the program's folder is copied into it first: the
+    // server is told where it lies relative to that folder.
+    const std::string picture = PicturePathForServer(PictureForPost(screenshot != nullptr ? screenshot : "").c_str());
     WriteLog(kLogToFile, "【微博提示】ReqSendTwitterMsg[%s][%s]!", post.c_str(), picture.c_str());
     return SendRequest(*this, CMDT_GAME_REQSENDTWITTERMSG, 1536, [&](OutputStream& out) {
         out.WriteString(post);

@@ -195,4 +195,35 @@ TEST_F(BlogFlow, TheGameAreasScreenshotOpensTheEditorWithItsPicture)
     EXPECT_EQ((framework->GetHeight() - window->GetHeight()) / 2, window->GetWindowY());
 }
 
+// A screenshot saved outside the program's folder (on the desktop) is posted
+// as BufferImage\<name>: the picture is copied there first, so the file the
+// post names exists, and the folder holds that copy alone.
+TEST_F(BlogFlow, ADesktopScreenshotIsPostedFromACopyInBufferImage)
+{
+    testing_support::TempDir desktop;
+    const std::string desktopShot = desktop.Write("2026-03-05-07-08-09.jpg", "picture bytes");
+    dir.Write("BufferImage/older.jpg", "old");
+    FrameworkTableHost table(framework);
+    table.ShowBlogEdit(desktopShot);
+    uiBlogEdit* blog = Blog();
+    ASSERT_NE(nullptr, blog);
+    ASSERT_EQ(1, blog->GetAttach());
+    host.RunFrames(1);
+    ClickAt(host, blog->GetInput());
+    host.Type(u8"desk");
+    host.RunFrames(1);
+    ASSERT_TRUE(blog->GetSendButton()->GetEnabled());
+    ClickAt(host, blog->GetSendButton());
+    std::vector<room_test::Request> posts;
+    for (const room_test::Request& request : TakeRequests())
+        if (request.command == CMDT_GAME_REQSENDTWITTERMSG)
+            posts.push_back(request);
+    ASSERT_EQ(1u, posts.size());
+    const std::string body(posts[0].body.begin(), posts[0].body.end());
+    EXPECT_NE(std::string::npos, body.find("BufferImage\\2026-03-05-07-08-09.jpg")) << body;
+    EXPECT_EQ("picture bytes", testing_support::TempDir::Read(dir / "BufferImage/2026-03-05-07-08-09.jpg"));
+    EXPECT_FALSE(fs::exists(dir / "BufferImage/older.jpg"));
+    EXPECT_EQ("picture bytes", testing_support::TempDir::Read(desktopShot)) << "the desktop's picture stays";
+}
+
 } // namespace
