@@ -7,13 +7,13 @@
 
 namespace {
 
-std::vector<uint8_t> Hex(const std::string& text) {
+std::vector<uint8_t> DesBytes(const std::string& text) {
   std::vector<uint8_t> bytes;
   for (size_t i = 0; i + 1 < text.size(); i += 2) bytes.push_back(static_cast<uint8_t>(std::stoul(text.substr(i, 2), nullptr, 16)));
   return bytes;
 }
 
-std::string HexOf(const std::vector<uint8_t>& bytes) {
+std::string DesHexText(const std::vector<uint8_t>& bytes) {
   static const char kDigits[] = "0123456789abcdef";
   std::string text;
   for (uint8_t b : bytes) {
@@ -23,7 +23,7 @@ std::string HexOf(const std::vector<uint8_t>& bytes) {
   return text;
 }
 
-struct Vector {
+struct DesVector {
   const char* name;
   const char* key;
   const char* plain;
@@ -34,7 +34,7 @@ struct Vector {
 // all "), the textbook key 133457799BBCDFF1, SP 800-17's variable-plaintext
 // and variable-key tables (key 0101..01, the odd-parity zero key), and the
 // two-key triple DES example with K2 = FEDCBA9876543210 over the same text.
-const Vector kVectors[] = {
+const DesVector kDesVectors[] = {
     {"FIPS 81 ECB", "0123456789abcdef", "4e6f77206973207468652074696d6520666f7220616c6c20",
      "3fa40e8a984d48156a271787ab8883f9893d51ec4b563b53"},
     {"textbook key", "133457799bbcdff1", "0123456789abcdef", "85e813540f0ab405"},
@@ -48,37 +48,37 @@ const Vector kVectors[] = {
 };
 
 TEST(DesCipher, PublishedKnownAnswersBothWays) {
-  for (const Vector& v : kVectors) {
-    const std::vector<uint8_t> key = Hex(v.key), plain = Hex(v.plain);
+  for (const DesVector& v : kDesVectors) {
+    const std::vector<uint8_t> key = DesBytes(v.key), plain = DesBytes(v.plain);
     std::vector<uint8_t> out;
     ASSERT_TRUE(DesEncrypt(key.data(), key.size(), plain.data(), plain.size(), &out)) << v.name;
-    EXPECT_EQ(v.cipher, HexOf(out)) << v.name;
-    const std::vector<uint8_t> cipher = Hex(v.cipher);
+    EXPECT_EQ(v.cipher, DesHexText(out)) << v.name;
+    const std::vector<uint8_t> cipher = DesBytes(v.cipher);
     ASSERT_TRUE(DesDecrypt(key.data(), key.size(), cipher.data(), cipher.size(), &out)) << v.name;
-    EXPECT_EQ(v.plain, HexOf(out)) << v.name;
+    EXPECT_EQ(v.plain, DesHexText(out)) << v.name;
   }
 }
 
 TEST(DesCipher, KeyLengthSelectsTheCipherAndShortPartsAreZeroFilled) {
-  const std::vector<uint8_t> block = Hex("4e6f772069732074");
+  const std::vector<uint8_t> block = DesBytes("4e6f772069732074");
   auto encrypt = [&](const std::vector<uint8_t>& key) {
     std::vector<uint8_t> out;
     EXPECT_TRUE(DesEncrypt(key.data(), key.size(), block.data(), block.size(), &out));
-    return HexOf(out);
+    return DesHexText(out);
   };
   // 8 bytes: single DES; 9 bytes: triple DES with K2 = the 9th byte and seven
   // zero bytes; 16 and 17 bytes: the same two-key cipher.
-  const std::string single = encrypt(Hex("0123456789abcdef"));
+  const std::string single = encrypt(DesBytes("0123456789abcdef"));
   EXPECT_EQ("3fa40e8a984d4815", single);
-  EXPECT_EQ(encrypt(Hex("0123456789abcdef0100000000000000")), encrypt(Hex("0123456789abcdef01")));
-  EXPECT_NE(single, encrypt(Hex("0123456789abcdef01")));
-  EXPECT_EQ("d80a0d8b2bae5e4e", encrypt(Hex("0123456789abcdeffedcba987654321077")));
+  EXPECT_EQ(encrypt(DesBytes("0123456789abcdef0100000000000000")), encrypt(DesBytes("0123456789abcdef01")));
+  EXPECT_NE(single, encrypt(DesBytes("0123456789abcdef01")));
+  EXPECT_EQ("d80a0d8b2bae5e4e", encrypt(DesBytes("0123456789abcdeffedcba987654321077")));
   // A key of 1 to 7 bytes is filled up to 8 with zero bytes.
-  EXPECT_EQ(encrypt(Hex("0123450000000000")), encrypt(Hex("012345")));
+  EXPECT_EQ(encrypt(DesBytes("0123450000000000")), encrypt(DesBytes("012345")));
 }
 
 TEST(DesCipher, DataIsTakenUpToAMultipleOfEightBytes) {
-  const std::vector<uint8_t> key = Hex("0123456789abcdef");
+  const std::vector<uint8_t> key = DesBytes("0123456789abcdef");
   struct Case {
     size_t length;
     size_t out;

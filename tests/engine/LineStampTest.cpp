@@ -11,7 +11,7 @@
 namespace {
 
 // The shape of a text: every digit as '0'.
-std::string Shape(std::string text) {
+std::string StampShape(std::string text) {
   for (char& c : text)
     if (std::isdigit(static_cast<unsigned char>(c))) c = '0';
   return text;
@@ -48,7 +48,7 @@ TEST(LineStamp, EightLayoutsFromTwoBitsAndTheFileNameBit) {
     EXPECT_STREQ(c.layout, LineStampLayout(c.bits)) << c.bits;
     EXPECT_EQ(c.text, FormatLineStamp(c.bits, t)) << c.bits;
   }
-  EXPECT_EQ("0000/00/00 00:00:00", Shape(FormatLineStamp(kStampDate | kStampTime)));
+  EXPECT_EQ("0000/00/00 00:00:00", StampShape(FormatLineStamp(kStampDate | kStampTime)));
 }
 
 TEST(LineStamp, TheLogNamesItsDatedFilesWithTheFileNameLayouts) {
@@ -62,7 +62,7 @@ TEST(LineStamp, TheLogNamesItsDatedFilesWithTheFileNameLayouts) {
     ASSERT_EQ(1, log.OpenIn(dir.Path(), "game", c.naming, 1, 0));
     const std::string path = log.CurrentPath();
     const std::string name = path.substr(path.rfind('/') + 1);
-    EXPECT_EQ(c.shape, Shape(name).substr(0, std::string(c.shape).size())) << name;
+    EXPECT_EQ(c.shape, StampShape(name).substr(0, std::string(c.shape).size())) << name;
     log.Close();
   }
 }

@@ -24,7 +24,7 @@ struct FlowCase {
   GuiPoint size;
 };
 
-constexpr int32_t kL = ClampLayoutCoord(INT64_MAX);
+constexpr int32_t kBufferLimit = ClampLayoutCoord(INT64_MAX);
 
 TEST_F(BufferTest, PlacesVisibleChildrenAndTakesTheRunsSize) {
   const FlowCase cases[] = {
@@ -36,10 +36,10 @@ TEST_F(BufferTest, PlacesVisibleChildrenAndTakesTheRunsSize) {
       // Spacings at the ends of the 32-bit range: places and size stay
       // within the layout range (a size below 1 keeps the old one).
       {"row at the largest spacing", INT32_MAX, 0, {{20, 10, true}, {30, 10, true}, {40, 15, true}},
-       {{0, 0}, {kL, 0}, {kL, 0}}, {kL, 10}},
-      {"column at the smallest spacing", 0, INT32_MIN, {{50, 20, true}, {60, 30, true}}, {{0, 0}, {0, -kL}}, {50, 33}},
-      {"diagonal at the largest spacing", INT32_MAX, INT32_MAX, {{10, 10, true}, {20, 5, true}}, {{0, 0}, {kL, kL}},
-       {kL, kL}},
+       {{0, 0}, {kBufferLimit, 0}, {kBufferLimit, 0}}, {kBufferLimit, 10}},
+      {"column at the smallest spacing", 0, INT32_MIN, {{50, 20, true}, {60, 30, true}}, {{0, 0}, {0, -kBufferLimit}}, {50, 33}},
+      {"diagonal at the largest spacing", INT32_MAX, INT32_MAX, {{10, 10, true}, {20, 5, true}}, {{0, 0}, {kBufferLimit, kBufferLimit}},
+       {kBufferLimit, kBufferLimit}},
   };
   for (const FlowCase& c : cases) {
     SCOPED_TRACE(c.name);
