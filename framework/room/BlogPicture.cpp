@@ -53,6 +53,10 @@ std::string PictureForPost(const std::string& path)
         return path;
     const std::string name = plain.substr(plain.rfind('/') + 1);
     const std::string copy = Plain(folder) + "/" + name;
+    if (!platform::FileExists(plain)) {
+        WriteLog(kLogToFile, "uiGameFramework => the picture %s is gone; posted without it", path.c_str());
+        return {};
+    }
     EmptyFolder(folder);
     std::error_code error;
     std::filesystem::create_directories(platform::ToDiskPath(folder), error);
