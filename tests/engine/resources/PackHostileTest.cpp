@@ -195,17 +195,18 @@ TEST_F(PackHostileTest, ADirectoryPastItsSixteenBitCountIsReadToItsEnd) {
   const size_t record = bytes.rfind(name(65537)) - 46;
   bytes.replace(record, 4, "XXXX");
   dir_.Write("many.dat", bytes);
-  for (const char* command : {"test many.dat", "extract many.dat out2", "list many.dat"}) {
+  for (const char* command : {"list many.dat", "test many.dat", "extract many.dat out2"}) {
     EXPECT_EQ(Packtool(command, &said), 1) << command;
     EXPECT_NE(said.find("(directory) (the directory cannot be read to its end; the entries after this point are "
                         "left)"),
               std::string::npos)
         << command << ": " << said;
+    // The listing shows the entries before the cut, and only those.
+    if (std::string(command).rfind("list", 0) == 0) {
+      EXPECT_NE(said.find(" d65536\n"), std::string::npos);
+      EXPECT_EQ(said.find(" d65537\n"), std::string::npos);
+    }
   }
-  // The listing shows the entries before the cut, and only those.
-  EXPECT_NE(said.find(" d65536\n"), std::string::npos);
-  EXPECT_EQ(said.find(" d65537\n"), std::string::npos);
-  EXPECT_EQ(Packtool("extract many.dat out3", &said), 1);
   EXPECT_NE(said.find("65537 of 65537 files written"), std::string::npos) << said;
 }
 
