@@ -59,7 +59,7 @@ bool DrawTitleButton(DataSet& data, const char* name, const char* gbk) {
 bool DrawGameAreaArt(DataSet& data) {
   return DrawBoard(data, kResEndPanelBack, 560, 350) && DrawBoard(data, kResEndPanelBackLimit, 560, 200) &&
          DrawSkin(data, kResMenuHintBack, 0xFFD8B25A, 0xE0301810, 0xE0201008) &&
-         DrawGlassSkin(data, kResMenuHintSelect, 0xFFFFE08A, 0x80D8B25A, 0x80B8923E) &&
+         DrawGlassSkin(data, kResMenuHintSelect, 0xFFFFE08A, 0x58D8B25A, 0x58B8923E) &&
          DrawSkin(data, kResBubble, 0xFF7A5A1E, 0xF8FFFCF0, 0xF8F6ECD2) &&
          DrawTitleButton(data, kResTitleSetup, "设置") && DrawTitleButton(data, kResTitleShot, "截图") &&
          DrawTitleButton(data, kResTitleBlog, "微博") && DrawTitleButton(data, kResTitleBugle, "喇叭") &&
