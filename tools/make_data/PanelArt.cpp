@@ -1,6 +1,6 @@
 // The panel skins: nine 12 x 12 pieces (corners, edges, centre in rows) of a
-// parchment panel with a gold rim, and the dark chat page with the same
-// rim; the edges and centre repeat.
+// parchment panel with a gold rim, and of the dark chat page; the edges and
+// centre repeat.
 #include <algorithm>
 
 #include "framework/room/ChatColours.h"
@@ -23,8 +23,8 @@ bool DrawPanelArt(DataSet& data) {
 bool DrawChatPageArt(DataSet& data) {
   constexpr int32_t kPiece = 12, kSide = 3 * kPiece;
   Canvas c(kSide, kSide);
-  c.RoundRect(0, 0, kSide, kSide, 8, 0xFF7A5A1E, 0xFF7A5A1E);
-  c.RoundRect(2, 2, kSide - 4, kSide - 4, 6, 0xFFD8B25A, 0xFFD8B25A);
-  c.RoundRect(4, 4, kSide - 8, kSide - 8, 4, chat_colours::kChatPageColour, chat_colours::kChatPageColour);
+  // A one-pixel rim: the chat views lie on the page from its very edge.
+  c.RoundRect(0, 0, kSide, kSide, 4, 0xFF7A5A1E, 0xFF7A5A1E);
+  c.RoundRect(1, 1, kSide - 2, kSide - 2, 3, chat_colours::kChatPageColour, chat_colours::kChatPageColour);
   return AddNinePieceSkin(data, kResChatPage, c, kPiece);
 }
