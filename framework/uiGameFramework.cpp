@@ -361,7 +361,7 @@ void uiGameFramework::SaveShot()
 void uiGameFramework::AppendChatLine(const std::string& text, uint32_t colour)
 {
     WriteLog(kLogToFile, "[chat %08X] %s", colour, text.c_str());
-    // The chat column is light: a pale line is written in the game's system colour.
-    const uint32_t system = gameGui_ != nullptr ? gameGui_->GetSystemTextColour() : chat_colours::kDarkText;
-    panels_.AppendChatLine(true, text.c_str(), chat_colours::ReadableOnLightPage(colour, system));
+    // The chat column lies on the dark chat page: the line's own colour
+    // unless it is too dark to read there.
+    panels_.AppendChatLine(true, text.c_str(), chat_colours::ReadableOnChatPage(colour));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/uiTextCtrl.h"
+#include "ui/controls/uiEditCtrl.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/uiGameFramework.h"
 #include "platform/TextCodec.h"
@@ -149,8 +150,13 @@ std::vector<std::string> ChatLines(GUI* chatView, size_t count)
 
 std::string ControlText(const GUI* control)
 {
-    const auto* text = dynamic_cast<const uiTextCtrl*>(control);
-    return text != nullptr && text->GetText() != nullptr ? platform::GbkToUtf8(text->GetText()) : std::string();
+    // A text control's text, or what an edit box holds (typed into it).
+    const char* shown = nullptr;
+    if (const auto* text = dynamic_cast<const uiTextCtrl*>(control))
+        shown = text->GetText();
+    else if (const auto* edit = dynamic_cast<const uiEditCtrl*>(control))
+        shown = edit->GetText();
+    return shown != nullptr ? platform::GbkToUtf8(shown) : std::string();
 }
 
 }  // namespace automation

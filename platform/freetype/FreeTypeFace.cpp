@@ -49,6 +49,14 @@ class FreeTypeFace final : public CodePointFace {
       FT_Matrix shear = {0x10000, 0x3800, 0, 0x10000};  // about 12 degrees
       FT_Outline_Transform(&slot->outline, &shear);
     }
+    if (mono) {
+      // The 1-bit rasterizer sets only pixels whose centres the outline
+      // covers, so a stroke thinner than a pixel that falls between two
+      // rows of centres vanishes: the crossbar of a 14 px "e" (an "e" read
+      // as "c"). Smart dropout control sets one pixel of such a stroke.
+      slot->outline.flags &= ~FT_OUTLINE_IGNORE_DROPOUTS;
+      slot->outline.flags |= FT_OUTLINE_SMART_DROPOUTS;
+    }
     if (FT_Render_Glyph(slot, mono ? FT_RENDER_MODE_MONO : FT_RENDER_MODE_NORMAL) != 0) return false;
     return CopySlotBitmap(*slot, format, out);
   }

@@ -278,10 +278,6 @@ class MahTableClient {
     std::string SeatKeyword(const char* stem, int16_t view) const;
     // How long the last discard stays shown once play has moved on.
     static constexpr int32_t kShownTileLingerMs = 1000;
-    // Hides every seat's shown tile at once but the one of view `keep`.
-    void HideShownTilesBut(int16_t keep);
-    // Hides the last discarder's shown tile at once.
-    void HideLastDiscardNow();
     // The discards (or the flowers) of a seat's row.
     void ShowSeatList(int16_t view, int show, const char* stem, bool discards);
     // Shows a discard, flower or wall row holding `entries`: `order` sends the

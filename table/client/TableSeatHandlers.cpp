@@ -129,12 +129,6 @@ ActionResult MahTableClient::ApplyMeld(int16_t seat, const MahMeld& meld, uint8_
     }
 }
 
-// The melds made with another seat's discard.
-static bool ClaimsTheDiscard(uint8_t type)
-{
-    return type == MeldChow || type == MeldPung || type == MeldExposedKong;
-}
-
 int MahTableClient::OnMeld(const void* record, size_t size)
 {
     auto* r = AcceptSeat<GameSeatMeldRecord>("OnMeld", record, size);
@@ -154,12 +148,8 @@ int MahTableClient::OnMeld(const void* record, size_t size)
         PlayActionAnimation(view, key);
     }
     ShowPlayerTiles(view, 1);
-    // A claim has moved the discard into the meld just drawn, so its large
-    // copy goes now; after any other meld it lingers as after a draw.
-    if (result == kActionOk && ClaimsTheDiscard(meld.type))
-        HideLastDiscardNow();
-    else
-        ShowLastDiscard(0, 0);
+    // The discard (claimed or not) lingers its moment, as after a draw.
+    ShowLastDiscard(0, 0);
     return 1;
 }
 

@@ -213,32 +213,19 @@ void MahTableClient::ShowLastDiscard(int show, int set)
     if (!IsReady())
         return;
     int16_t view = ToViewSeat(GetTableState()->GetLastDiscarder());
+    if (view < 0)
+        return;
+    std::string keyword = SeatKeyword("KW_SHOWING_MAH_", view);
     if (show || set) {
-        // The table shows one large tile at a time: a new discard (or a new
-        // hand) takes every other seat's off at once, even one still
-        // lingering after a draw.
-        HideShownTilesBut(view);
-        if (view < 0)
-            return;
-        std::string keyword = SeatKeyword("KW_SHOWING_MAH_", view);
+        // Loading a tile stops a linger still running on this seat's tile:
+        // the control shows (or keeps hidden) the new one for good.
         commands_.ShowTile(keyword, TileToEntry(GetTableState()->GetLastDiscard()));
         commands_.ShowControl(keyword, show, 0);
         host_->LayoutControl("GV", keyword.c_str());
-    } else if (view >= 0) {
-        commands_.ShowTileFor(SeatKeyword("KW_SHOWING_MAH_", view), kShownTileLingerMs);
+    } else {
+        // Play has moved on: the tile stays up a moment, then goes by
+        // itself. Every shown tile but the latest discard's gets here
+        // (a draw or a meld follows each discard), so none stays for good.
+        commands_.ShowTileFor(keyword, kShownTileLingerMs);
     }
-}
-
-void MahTableClient::HideShownTilesBut(int16_t keep)
-{
-    for (int16_t v = 0; v < AllSeats(); ++v)
-        if (v != keep)
-            commands_.ShowTileFor(SeatKeyword("KW_SHOWING_MAH_", v), 0);
-}
-
-void MahTableClient::HideLastDiscardNow()
-{
-    int16_t view = ToViewSeat(GetTableState()->GetLastDiscarder());
-    if (view >= 0)
-        commands_.ShowTileFor(SeatKeyword("KW_SHOWING_MAH_", view), 0);
 }

@@ -12,10 +12,11 @@
 #include "table/game/uiEmoteView.h"
 #include "ui/controls/mahjong/CombMahListUI.h"
 #include "ui/controls/mahjong/HandMahUI.h"
+#include "ui/controls/uiEditCtrl.h"
 
 namespace {
 constexpr uint32_t kMouseEnter = 33, kMouseLeave = 35, kLeftButton = 36, kRightButton = 37;
-constexpr uint32_t kAnimationEnd = 224, kClick = 544;
+constexpr uint32_t kAnimationEnd = 224, kClick = 544, kEnter = 531;
 constexpr uint32_t kEndCountdown = 18, kPiaoCountdown = 19, kBubbleCountdown = 10;
 constexpr uint32_t kFirstCloseStage = 1, kLastCloseStage = 101;
 
@@ -54,6 +55,11 @@ int GameAreaGui::OnControlEvent(uint32_t code, int32_t wparam, int32_t lparam, c
         }
         return 0;
     }
+    // The chat page's own input box: its line goes through the framework's
+    // chat input, which the framework's send (its Enter or a send button)
+    // takes next.
+    if ((code == kEnter && Is(keyword, "ChatBox")) || (code == kClick && Is(keyword, "KW_CHAT_PANEL_BTN_SEND")))
+        HandOverChatBoxLine();
     if (client == nullptr && code != kClick)
         return 0;
     switch (code) {
@@ -90,6 +96,18 @@ int GameAreaGui::OnControlEvent(uint32_t code, int32_t wparam, int32_t lparam, c
     default:
         return 0;
     }
+}
+
+void GameAreaGui::HandOverChatBoxLine()
+{
+    auto* box = dynamic_cast<uiEditCtrl*>(chatBox_);
+    if (box == nullptr || !box->IsVisible() || services_ == nullptr)
+        return;
+    const char* line = box->GetText();
+    if (line == nullptr || *line == 0)
+        return;
+    services_->SetChatInput(line);
+    box->Clear();
 }
 
 int GameAreaGui::HandleClick(const std::string& keyword)

@@ -200,6 +200,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void RaisePanel();
     GuiPoint SidePanelPlace(bool raised) const;
     int HandleClick(const std::string& keyword);
+    // Moves the line typed into the chat page's box into the framework's
+    // chat input (nothing while the page is hidden or the box empty).
+    void HandOverChatBoxLine();
     void PlaceHistoryRow(int view, int line);
     int HistoryLine(int view) const;
 

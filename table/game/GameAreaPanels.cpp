@@ -107,8 +107,9 @@ int GameAreaGui::OnPrintChatLine(uint32_t colour, const char* text)
 {
     if (auto* view = dynamic_cast<uiRichView*>(chatView_)) {
         view->AppendLineBreak();
-        // The chat page is light: a pale line is written in the system colour.
-        view->AppendText(text != nullptr ? text : "", chat_colours::ReadableOnLightPage(colour, kSystemTextColour));
+        // The chat page is dark: the line's own colour unless it is too dark
+        // to read there.
+        view->AppendText(text != nullptr ? text : "", chat_colours::ReadableOnChatPage(colour));
         view->ScrollToEnd();
     }
     return 0;

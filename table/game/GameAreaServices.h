@@ -29,6 +29,8 @@ class GameAreaServices {
     virtual void FlashWindow() = 0;
     // Opens the framework's blog editor with a screenshot's path.
     virtual void ShowBlogEdit(const std::string& path) = 0;
+    // Puts a line into the framework's chat input, which its send takes.
+    virtual void SetChatInput(const char* text) = 0;
     // Milliseconds since some fixed start (wraps), and the wall clock.
     virtual uint32_t TickCount() = 0;
     virtual std::time_t Now() = 0;

@@ -1,6 +1,6 @@
 // The room around the play table, on the program through its automation
 // channel: the launch block written only once the server listens; a chat
-// line typed into the chat page comes back into it; a scripted player's
+// line typed into the chat page's own box comes back into the chat; a scripted player's
 // quick phrase shows its speech bubble and its chat line; a person who lets
 // the discard clock run out is put in trust and the stop-trust button hands
 // the seat back; a tournament runs to its diploma or failure panel.
@@ -133,9 +133,13 @@ TEST_F(PlayRoomTest, TypedChatComesBackAndAScriptedPhraseShowsItsBubble)
     ASSERT_TRUE(Start({"--seed", "5", "--pace", "0.3", "--turn-seconds", "2"}));
     WaitFor("BtnChatPanel", [](const Screen& s) { return s.Shown("BtnChatPanel"); });
     ASSERT_EQ("ok", channel.AskLast("click BtnChatPanel").substr(0, 2));
-    WaitFor("KW_CHAT_PANEL_EDIT_CTRL", [](const Screen& s) { return s.Shown("KW_CHAT_PANEL_EDIT_CTRL"); });
-    ASSERT_EQ("ok", channel.AskLast("click KW_CHAT_PANEL_EDIT_CTRL").substr(0, 2));
+    // The chat page's own box takes the line.
+    WaitFor("ChatBox", [](const Screen& s) { return s.Shown("ChatBox"); });
+    ASSERT_EQ("ok", channel.AskLast("click ChatBox").substr(0, 2));
     ASSERT_EQ("ok", channel.AskLast("type " + U(u8"你好 e2e")).substr(0, 2));
+    const Screen typed = WaitFor("ChatBox", [](const Screen& s) { return s.texts.count("ChatBox") != 0; }, 10);
+    EXPECT_EQ(U(u8"你好 e2e"), typed.texts.count("ChatBox") ? typed.texts.at("ChatBox") : "")
+        << "the chat page's box took no typing";
     ASSERT_EQ("ok", channel.AskLast("click KW_CHAT_PANEL_BTN_SEND").substr(0, 2));
     const std::string echoed = U(u8"me说:你好 e2e");
     const Screen chat = WaitFor("", [&echoed](const Screen& s) { return s.ChatHas(echoed); });
@@ -161,7 +165,14 @@ TEST_F(PlayRoomTest, TypedChatComesBackAndAScriptedPhraseShowsItsBubble)
 TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButton)
 {
     ASSERT_TRUE(Start({"--seed", "7", "--pace", "0.5", "--turn-seconds", "2"}));
-    const std::string panel = "KW_TRUST_PANEL KW_BTN_NOT_TRUST";
+    // The trust button is there from the start of the hand, before the
+    // clock has run out.
+    const Screen dealt = WaitFor("KW_BTN_TRUST KW_BTN_NOT_TRUST", [](const Screen& s) {
+        return s.Shown("KW_BTN_TRUST") || s.Shown("KW_BTN_NOT_TRUST");
+    });
+    EXPECT_TRUE(dealt.Shown("KW_BTN_TRUST")) << "the trust button did not show before the seat went into trust";
+    EXPECT_FALSE(dealt.Shown("KW_BTN_NOT_TRUST"));
+    const std::string panel = "KW_TRUST_PANEL KW_BTN_NOT_TRUST KW_BTN_TRUST";
     const Screen trusted = WaitFor(panel, [](const Screen& s) { return s.Shown("KW_BTN_NOT_TRUST"); });
     ASSERT_TRUE(trusted.Shown("KW_BTN_NOT_TRUST"));
     EXPECT_TRUE(trusted.Shown("KW_TRUST_PANEL"));
@@ -174,6 +185,7 @@ TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButto
     const Screen back = WaitFor(panel, [](const Screen& s) { return !s.Shown("KW_TRUST_PANEL"); });
     EXPECT_FALSE(back.Shown("KW_TRUST_PANEL"));
     EXPECT_FALSE(back.Shown("KW_BTN_NOT_TRUST"));
+    EXPECT_TRUE(back.Shown("KW_BTN_TRUST"));
     trust = Events("trust");
     ASSERT_GE(trust.size(), 2u);
     EXPECT_NE(std::string::npos, trust[1].find("\"on\": false"));

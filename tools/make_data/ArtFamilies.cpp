@@ -6,6 +6,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"buttons", &DrawButtonArt},
       {"title bar buttons", &DrawTitleButtonArt},
       {"panels", &DrawPanelArt},
+      {"chat page", &DrawChatPageArt},
       {"scroll bars", &DrawScrollBarArt},
       {"digits and clocks", &DrawDigitArt},
       {"emotion pictures", &DrawEmotionArt},

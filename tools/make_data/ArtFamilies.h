@@ -20,6 +20,7 @@ bool DrawControlSounds(DataSet& data);
 bool DrawButtonArt(DataSet& data);
 bool DrawTitleButtonArt(DataSet& data);
 bool DrawPanelArt(DataSet& data);
+bool DrawChatPageArt(DataSet& data);
 bool DrawScrollBarArt(DataSet& data);
 bool DrawDigitArt(DataSet& data);
 bool DrawEmotionArt(DataSet& data);

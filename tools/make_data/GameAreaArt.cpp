@@ -33,6 +33,17 @@ bool DrawSkin(DataSet& data, const char* name, Color32 rim, Color32 top, Color32
   return AddNinePieceSkin(data, name, c, kPiece);
 }
 
+// A see-through skin: the rim a line, the inside keeping its own alpha (not
+// laid over a filled rim), so what lies beneath (the text of the phrase the
+// highlight marks) shows through.
+bool DrawGlassSkin(DataSet& data, const char* name, Color32 rim, Color32 top, Color32 bottom) {
+  constexpr int32_t kPiece = 8, kSide = 3 * kPiece;
+  Canvas c(kSide, kSide);
+  c.RoundRect(1, 1, kSide - 2, kSide - 2, 6, top, bottom);
+  c.RoundOutline(0, 0, kSide, kSide, 7, rim);
+  return AddNinePieceSkin(data, name, c, kPiece);
+}
+
 bool DrawTitleButton(DataSet& data, const char* name, const char* gbk) {
   constexpr int32_t kW = 44, kH = 24;
   Canvas c(4 * kW, kH);
@@ -48,7 +59,7 @@ bool DrawTitleButton(DataSet& data, const char* name, const char* gbk) {
 bool DrawGameAreaArt(DataSet& data) {
   return DrawBoard(data, kResEndPanelBack, 560, 350) && DrawBoard(data, kResEndPanelBackLimit, 560, 200) &&
          DrawSkin(data, kResMenuHintBack, 0xFFD8B25A, 0xE0301810, 0xE0201008) &&
-         DrawSkin(data, kResMenuHintSelect, 0xFFFFE08A, 0x80D8B25A, 0x80B8923E) &&
+         DrawGlassSkin(data, kResMenuHintSelect, 0xFFFFE08A, 0x58D8B25A, 0x58B8923E) &&
          DrawSkin(data, kResBubble, 0xFF7A5A1E, 0xF8FFFCF0, 0xF8F6ECD2) &&
          DrawTitleButton(data, kResTitleSetup, "设置") && DrawTitleButton(data, kResTitleShot, "截图") &&
          DrawTitleButton(data, kResTitleBlog, "微博") && DrawTitleButton(data, kResTitleBugle, "喇叭") &&

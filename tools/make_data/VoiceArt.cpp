@@ -45,7 +45,7 @@ constexpr Voice kVoices[] = {
     {"Phrase0", u8"快点吧，我等到花儿都谢了"}, {"Phrase1", u8"你的牌打得太好了"},
     {"Phrase2", u8"不要走，决战到天亮"},       {"Phrase3", u8"和你合作真是太愉快了"},
     {"Phrase4", u8"大家好，很高兴见到各位"},   {"Phrase5", u8"又断线了，网络怎么这么差"},
-    {"Phrase6", u8"下次再玩吧，我要走了"},     {"Phrase7", u8"各位，不好意思，我要离开一会儿"},
+    {"Phrase6", u8"下次再玩吧，我要走了"},     {"Phrase7", u8"不好意思，我要离开一会儿"},
 };
 
 // The two speakers: espeak-ng's Mandarin voice as it is and with a female

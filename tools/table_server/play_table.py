@@ -356,6 +356,12 @@ class PlayTable:
         self.stream(FW_GAME_STARTED, struct.pack("<I", number + 1))
         self.to_all(GM_HAND_START, b"\x00")
         self.to_all(GM_MAKE_HAND_STAGE, bytes([PLAY_STAGE]))
+        # Every seat's trust state once the hand is in play: the client
+        # shows its trust button (or, in trust, its panel) only on this
+        # message, and only at a stage past 0, which the start of the hand
+        # cleared.
+        for index in range(4):
+            self.to_all(GM_TRUST, bytes([index, 1 if index == self.person and self.trusted else 0]))
         # The base score is one figure everywhere: the round record, its
         # plaque and the base-score view message.
         self.to_all(GM_ROUND_INFO, struct.pack("<IIIBBBII", 0, 0, 0, 0, self.round_wind(), self.dealer,

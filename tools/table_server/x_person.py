@@ -95,7 +95,9 @@ class XPerson:
         self.until("the deal before the tour",
                    lambda d: "KW_BTN_START_GAME" not in self.shown(d) and self.hand_size(d) >= 13)
         self.shot_after("50_chat_tab", lambda: self.click("BtnChatPanel"))
+        self.chat_page_line()
         self.shot_after("51_phrase_menu", lambda: self.click("SpeakMenu"))
+        self.phrase_highlight()
         # A second press on the same spot within the double-click time is a
         # double click, which a button takes as no click (as on the desktop
         # the design comes from): a person clicks again a moment later.
@@ -144,12 +146,38 @@ class XPerson:
         self.until("the window resized back", lambda d: self.channel.rect("KW_FW_BACK") != big, ())
         self.shot("63_window_%dx%d" % self.channel.rect("KW_FW_BACK")[2:4])
 
-    def until(self, what, check, keywords=BUTTONS):
+    def chat_page_line(self):
+        """A line typed into the chat page's own box, then sent with Enter:
+        it comes back into the chat page."""
+        line = "hello from the chat page"
+        self.click("ChatBox")
+        self.until("the chat page's box typed into",
+                   lambda d: d["texts"].get("ChatBox") == line,
+                   ("ChatBox",), lambda: self.xdo("type", "--delay", "20", line))
+        self.shot("64_chat_typed")
+        self.xdo("key", "Return")
+        self.until("the typed line in the chat", lambda d: any(line in c for c in d["chat"]), ())
+        self.shot("65_chat_sent")
+
+    def phrase_highlight(self):
+        """The mouse on the quick-phrase menu's third row: its highlight."""
+        # The menu has no keyword: it opens left of the side panel, 176 px
+        # below its top and never over the own hand (its crop is 170 x 120).
+        px, py, pw, ph = self.channel.rect("VariousPanel")
+        hx, hy, hw, hh = self.channel.rect("KW_PLAYER_MAH_1")
+        top = min(py + 176, hy - 120) if hh > 0 else py + 176
+        self.shot_after("66_phrase_highlight",
+                        lambda: self.xdo("mousemove", px - 170 + 60, top + 2 + 18 * 2 + 9))
+
+    def until(self, what, check, keywords=BUTTONS, act=None):
         """Polls the screen until check(dump) holds; the run's deadline is a fault."""
         while True:
             dump = self.channel.dump(*keywords)
             if check(dump):
                 return dump
+            if act is not None:
+                act()
+                act = None
             if time.monotonic() > self.deadline:
                 raise TimeoutError("x_person: gave up waiting for %s" % what)
             time.sleep(0.05)
@@ -196,6 +224,8 @@ class XPerson:
     def play(self, hands):
         """Plays until the settlement of the last hand; answers the hands seen."""
         done = 0
+        # The trust button shows from the start of the hand.
+        self.until("the trust button", lambda d: d["visible"].get("KW_BTN_TRUST") == "1", ("KW_BTN_TRUST",))
         self.shot("01_first_deal")
         while time.monotonic() < self.deadline:
             dump = self.channel.dump(*BUTTONS)

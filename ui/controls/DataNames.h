@@ -40,6 +40,9 @@ inline constexpr const char kResButtonSmall[] = "Framework.ButtonSmall";
 inline constexpr const char kResCheckBox[] = "Framework.CheckBox";
 inline constexpr const char kResRadio[] = "Framework.Radio";
 inline constexpr const char kResPanel[] = "Framework.Panel";
+// The chat pages' backing: dark, so the chat's own colours (white, pale
+// yellow, magenta) read on it as they are given.
+inline constexpr const char kResChatPage[] = "Framework.ChatPage";
 // The title bar's buttons: the small face with the mark of each.
 inline constexpr const char kResTitleMinimize[] = "Framework.TitleBtnMinimize";
 inline constexpr const char kResTitleMaximize[] = "Framework.TitleBtnMaximize";
@@ -299,7 +302,7 @@ inline constexpr KeywordClass kTableControls[] = {
     // The game area's own controls.
     {"VariousPanel", "StyleCtrl", 0},   {"UserPanel", "Gui", 0},
     {"ChatPanel", "Gui", 0},            {"HistoryPanel", "Gui", 0},
-    {"KW_CHAT_PANEL_RICH_VIEW", "RichView", 0}, {"ChatBox", "StyleCtrl", 0},
+    {"KW_CHAT_PANEL_RICH_VIEW", "RichView", 0}, {"ChatBox", "EditCtrl", 0},
     {"KW_BTN_EMOTION", "Button", 0},    {"SpeakMenu", "Button", 0},
     {"KW_CHAT_PANEL_BTN_SEND", "Button", 0}, {"BaseDi", "StyleCtrl", 0},
     {"BtnDrop", "Button", 0},           {"BtnUp", "Button", 0},
@@ -406,6 +409,7 @@ inline constexpr DataName kDataNames[] = {
     {kResCheckBox, DataKind::kAnimation, 2, nullptr},
     {kResRadio, DataKind::kAnimation, 2, nullptr},
     {kResPanel, DataKind::kAnimation, 9, nullptr},
+    {kResChatPage, DataKind::kAnimation, 9, nullptr},
     {kSndHover, DataKind::kEffect, 0, nullptr},
     {kSndPress, DataKind::kEffect, 0, nullptr},
     {kSndCheck, DataKind::kEffect, 0, nullptr},

@@ -290,3 +290,34 @@ TEST_F(SongFace, FilesWithoutTheStrikeAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a 1-bit glyph has a row, below its top two and above its bottom
+// two, with all pixels set but at most one: the bar of an "e".
+bool HasInnerBar(const platform::GlyphImage& glyph) {
+  for (int32_t y = 2; y < glyph.height - 2; ++y) {
+    int32_t set = 0;
+    for (int32_t x = 0; x < glyph.width; ++x)
+      set += (glyph.bits[static_cast<size_t>(y) * glyph.rowBytes + x / 8] >> (7 - x % 8)) & 1;
+    if (set >= glyph.width - 1) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// One-bit text (labels drawn without smoothing) keeps the thin strokes of
+// the narrow Latin letters: an "e" keeps its bar at every small size, in the
+// song face (narrow cells from the outlines) and in the default face.
+TEST(NarrowLatin, OneBitLettersKeepTheirThinStrokes) {
+  for (const char* face : {"宋体", static_cast<const char*>(nullptr)}) {
+    for (int32_t height = 11; height <= 20; ++height) {
+      const auto font = Open(face, height);
+      ASSERT_NE(nullptr, font);
+      platform::GlyphImage e;
+      ASSERT_TRUE(font->RenderGlyph('e', platform::GlyphFormat::Mono, e)) << height;
+      EXPECT_TRUE(HasInnerBar(e)) << (face ? "song" : "default") << " " << height << " px: the e has no bar";
+    }
+  }
+}

@@ -193,24 +193,34 @@ TEST_F(Panels, FriendAndDiamondSigns)
 TEST_F(Panels, ChatLinesInputAndTarget)
 {
     AddSelfAndB();
-    framework->PrintChatLine(0xFF0000FF, "hello");
+    framework->PrintChatLine(0xFFFF8000, "hello");
     EXPECT_EQ("hello", LastChatLine());
-    EXPECT_EQ(0xFF0000FFu, LastChatColour());
-    // The column is light: a colour too pale to read there (brightness
-    // above 200) is written in the readable colour; 200 itself stays.
+    EXPECT_EQ(0xFFFF8000u, LastChatColour());
+    // The column lies on the dark chat page: the chat's colours are written
+    // as given, pale ones too; only a colour too dark to read there (its
+    // contrast with the page below 3:1) is written in the page's light text.
     struct PaleCase {
         uint32_t colour, shown;
     };
-    const PaleCase pale[] = {{0xFFC8C8C8, 0xFFC8C8C8},
-                             {0xFFC9C9C9, chat_colours::kDarkText},
-                             {0xFFFFFF80, chat_colours::kDarkText},
-                             {0xFFFFFFFF, chat_colours::kDarkText}};
-    for (const PaleCase& c : pale) {
+    const PaleCase colours[] = {{0xFFFFFFFF, 0xFFFFFFFF},   // white (a notice, a gift line's -1)
+                                {0x00FFFFFF, 0xFFFFFFFF},   // the screenshot line's white (no alpha drawn)
+                                {0xFFF7EB82, 0xFFF7EB82},   // a quick phrase
+                                {0xFFFF00FF, 0xFFFF00FF},   // the game's system lines
+                                {0xFF6A6A6A, 0xFF6A6A6A},   // the darkest grey at 3:1 or more
+                                {0xFF696969, chat_colours::kLightText},
+                                {0xFF0000FF, chat_colours::kLightText},   // pure blue: 1.9:1
+                                {0xFF000000, chat_colours::kLightText}};  // a typed line's black
+    for (const PaleCase& c : colours) {
         framework->PrintChatLine(c.colour, "line");
         EXPECT_EQ(c.shown, LastChatColour()) << std::hex << c.colour;
     }
     framework->PrintSystemLine(0xFFFFFFFF, "notice");
-    EXPECT_EQ(chat_colours::kDarkText, LastChatColour());
+    EXPECT_EQ(0xFFFFFFFFu, LastChatColour());
+    // The page is dark enough for the colours the chat is given to read
+    // well (4.5:1, the ratio for body text): white, pale yellow, magenta,
+    // and the light text a dark colour becomes.
+    for (uint32_t given : {0xFFFFFFFFu, 0xFFF7EB82u, 0xFFFF00FFu, chat_colours::kLightText})
+        EXPECT_GE(chat_colours::Contrast(given, chat_colours::kChatPageColour), 4.5) << std::hex << given;
     framework->LoadEmotionPath("Emotion");
     const Bytes chat = Cat({{1}, U32(0xFF00FF00), U32(kOwnBid), U32(43), protocol_test::Short("hi /05e")});
     framework->OnPacketChatMsg(chat.data(), chat.size());

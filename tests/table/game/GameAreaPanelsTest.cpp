@@ -1,13 +1,18 @@
 // The game area's own screen on the real game view: the settings box and
 // the screenshot, the quick-phrase menu, the side panel's tabs, the history
 // rows and the speech bubbles.
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
+#include "engine/gui/uiTextCtrl.h"
+#include "table/game/uiEmote.h"
 #include "table/game/uiEmoteView.h"
 #include "tests/support/LogCapture.h"
 #include "tests/table/game/GameAreaFixture.h"
+#include "ui/controls/uiEditCtrl.h"
 #include "ui/controls/uiPushButton.h"
+#include "ui/controls/uiScrollBar.h"
 
 namespace {
 
@@ -113,6 +118,56 @@ TEST_F(GameAreaScreen, PhraseMenuWaitsThreeSecondsAfterAPhrase)
     EXPECT_FALSE(menu->IsVisible());
 }
 
+// The quick-phrase menu as a person sees it: the phrase under the mouse
+// reads through its highlight, and every phrase fits beside the scroll bar
+// (the last one too, once the list is scrolled to its end).
+TEST_F(GameAreaScreen, ThePhraseUnderTheMouseReadsThroughItsHighlightAndEveryPhraseFits)
+{
+    Click("BtnChatPanel");
+    Click("SpeakMenu");
+    uiEmoteView* menu = area->PhraseMenu();
+    ASSERT_TRUE(menu->IsVisible());
+    ASSERT_EQ(8u, menu->List()->Count());
+    host.RunFrames(2);
+    const Rect item = menu->List()->Item(2)->GetWindowRect();
+    host.Scene().Move(item.left + 40, (item.top + item.bottom) / 2);
+    host.RunFrames(6);   // the highlight glides there in 3 steps
+    GUI* bar = menu->List()->Bar();
+    ASSERT_TRUE(bar->IsVisible());
+    const Rect lit = bar->GetWindowRect();
+    EXPECT_LE(lit.top, item.top + 2);
+    // The highlight alone: its colour at the row's left margin, where no
+    // text is. The phrase's strokes differ from it clearly.
+    const uint32_t plain = host.PixelAt(lit.left + 2, (lit.top + lit.bottom) / 2);
+    int strokes = 0;
+    for (int32_t y = lit.top + 2; y < lit.bottom - 2; ++y)
+        for (int32_t x = item.left + 2; x < item.left + 120; ++x) {
+            const uint32_t p = host.PixelAt(x, y);
+            int diff = 0;
+            for (int shift : {0, 8, 16})
+                diff += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((plain >> shift) & 0xFF));
+            strokes += diff > 120;
+        }
+    EXPECT_GT(strokes, 40) << "the highlighted phrase's text does not show";
+    host.SavePng(dir / "phrase_highlight.png");
+
+    // Scrolled to the end, every phrase's text ends left of the scroll bar,
+    // and the last row lies inside the menu.
+    const Rect scroll = menu->Bar()->GetWindowRect();
+    for (int i = 0; i < 12; ++i)
+        host.Scene().Wheel(item.left + 40, item.top, -120);
+    host.RunFrames(2);
+    for (size_t i = 0; i < menu->List()->Count(); ++i) {
+        auto* text = dynamic_cast<uiTextCtrl*>(menu->List()->Item(static_cast<int32_t>(i)));
+        ASSERT_NE(nullptr, text);
+        EXPECT_LE(text->GetWindowRect().left + text->GetMeasuredWidth(), scroll.left) << "phrase " << i;
+    }
+    const Rect last = menu->List()->Item(7)->GetWindowRect();
+    const Rect whole = menu->GetWindowRect();
+    EXPECT_GE(last.top, whole.top);
+    EXPECT_LE(last.top + dynamic_cast<uiTextCtrl*>(menu->List()->Item(7))->GetMeasuredHeight(), whole.bottom);
+}
+
 TEST_F(GameAreaScreen, PhraseListVolumesAndVoices)
 {
     testing_support::LogCapture log;
@@ -174,6 +229,39 @@ TEST_F(GameAreaScreen, SidePanelTabsRaiseAndLower)
     EXPECT_EQ(410, panel->GetY());
     EXPECT_TRUE(Shown("HistoryPanel"));
     EXPECT_FALSE(Shown("UserPanel"));
+}
+
+// The chat page's box takes what is typed into it with the mouse and the
+// keyboard, and its line goes to the framework's chat input on Enter or on
+// a send button, which the framework then sends.
+TEST_F(GameAreaScreen, TheChatPageBoxTakesTypingAndHandsItsLineOn)
+{
+    Click("BtnChatPanel");
+    host.RunFrames(1);
+    auto* box = dynamic_cast<uiEditCtrl*>(host.Control("ChatBox"));
+    ASSERT_NE(nullptr, box) << "the chat page's input box is no edit box";
+    ASSERT_TRUE(Shown("ChatBox"));
+    const Rect place = box->GetWindowRect();
+    host.Scene().Click((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+    host.Scene().Type(u8"你好 ab");
+    host.RunFrames(1);
+    EXPECT_STREQ("你好 ab", box->GetText());
+    EXPECT_EQ(0, area->OnControlEvent(531, 0, 0, "EditCtrl", 0, "ChatBox"));
+    ASSERT_EQ(1u, host.chatInputs.size());
+    EXPECT_EQ("你好 ab", host.chatInputs[0]);
+    EXPECT_STREQ("", box->GetText());
+    // The send button hands on a line the same way; an empty box hands
+    // nothing (the framework then sends its own column's line).
+    box->SetText("again", 0, 0);
+    EXPECT_EQ(0, Click("KW_CHAT_PANEL_BTN_SEND"));
+    EXPECT_EQ(0, Click("KW_CHAT_PANEL_BTN_SEND"));
+    ASSERT_EQ(2u, host.chatInputs.size());
+    EXPECT_EQ("again", host.chatInputs[1]);
+    // A hidden page's box keeps its line.
+    box->SetText("later", 0, 0);
+    Click("BtnUserList");
+    EXPECT_EQ(0, Click("KW_CHAT_PANEL_BTN_SEND"));
+    EXPECT_EQ(2u, host.chatInputs.size());
 }
 
 TEST_F(GameAreaScreen, HistoryRowsStackInTheOrderPlayersSit)

@@ -32,6 +32,7 @@ class GameAreaTestHost : public LayoutTableHost, public GameAreaServices {
     bool IsForeground() override { return foreground; }
     void FlashWindow() override { ++flashes; }
     void ShowBlogEdit(const std::string& path) override { blogPaths.push_back(path); }
+    void SetChatInput(const char* text) override { chatInputs.push_back(text != nullptr ? text : ""); }
     uint32_t TickCount() override { return tick; }
     std::time_t Now() override { return now; }
     std::string DesktopFolder(bool* onDesktop) override
@@ -45,6 +46,7 @@ class GameAreaTestHost : public LayoutTableHost, public GameAreaServices {
     std::vector<std::string> clicks;
     std::vector<bool> topmost;
     std::vector<std::string> blogPaths;
+    std::vector<std::string> chatInputs;
     GUI* frameworkGui = nullptr;
     bool foreground = true;
     int flashes = 0;

@@ -128,7 +128,7 @@ TEST_F(ViewMessages, QuickPhraseOnlyForIdsOfTheList)
     Put<int32_t>(b, 3);
     EXPECT_EQ(1, View(kViewQuickPhrase, b));
     ASSERT_EQ(1u, host.chat.size());
-    EXPECT_EQ("p3说:各位，不好意思，我要离开一会儿 FFF7EB82", host.chat[0]);
+    EXPECT_EQ("p3说:不好意思，我要离开一会儿 FFF7EB82", host.chat[0]);
     EXPECT_TRUE(Shown("QP_SPEAK_2"));   // seat 3 is view seat 2
     EXPECT_EQ((std::pair<uint32_t, uint32_t>{12, 3}), host.countdowns.back());
     b.push_back(0);

@@ -97,22 +97,26 @@ const ShownSequence kShownSequences[] = {
     {"draw, then the delay runs out",
      {kDealerDiscards, Send(GM_DRAW, {1, 0x72}, {3}), Wait(999, {3}), Wait(1, {})}},
     // At a fast pace the drawing seat discards before that second is over:
-    // its tile takes the place of the one before at once.
+    // its tile shows beside the one before, which still goes on its own
+    // second; the latest stays until play moves on from it, then goes too.
     {"draw and discard within the delay",
-     {kDealerDiscards, Send(GM_DRAW, {1, 0x72}, {3}), Wait(300, {3}), Send(GM_DISCARD, {1, 0x29}, {0}),
-      Send(GM_DRAW, {2, 0x15}, {0}), Wait(300, {0}), Send(GM_DISCARD, {2, 0x15}, {1}), Wait(1000, {1})}},
-    // A claim moves the discard into the meld: its shown copy goes with the
-    // meld, and the claimer's own discard is the only one shown after.
+     {kDealerDiscards, Send(GM_DRAW, {1, 0x72}, {3}), Wait(300, {3}), Send(GM_DISCARD, {1, 0x29}, {0, 3}),
+      Send(GM_DRAW, {2, 0x15}, {0, 3}), Wait(300, {0, 3}), Send(GM_DISCARD, {2, 0x15}, {0, 1, 3}),
+      Wait(399, {0, 1, 3}), Wait(1, {0, 1}), Wait(300, {1}), Wait(5000, {1}), Send(GM_DRAW, {3, 0x72}, {1}),
+      Wait(1000, {})}},
+    // A claim takes the discard into the meld; its large copy goes a second
+    // after the meld, beside the claimer's own discard.
     {"pung claimed",
-     {kDealerDiscards, Send(GM_MELD, {3, 2, 0, 3, 0x19, 0x19, 0x19, 1, 0x19}, {}),
-      Send(GM_DISCARD, {3, 0x21}, {2}), Wait(1000, {2})}},
+     {kDealerDiscards, Send(GM_MELD, {3, 2, 0, 3, 0x19, 0x19, 0x19, 1, 0x19}, {3}),
+      Send(GM_DISCARD, {3, 0x21}, {2, 3}), Wait(999, {2, 3}), Wait(1, {2})}},
     {"chow claimed by the next seat",
-     {kDealerDiscards, Send(GM_MELD, {1, 1, 0, 3, 0x17, 0x18, 0x19, 1, 0x19}, {})}},
+     {kDealerDiscards, Send(GM_MELD, {1, 1, 0, 3, 0x17, 0x18, 0x19, 1, 0x19}, {3}), Wait(999, {3}),
+      Wait(1, {})}},
     {"exposed kong claimed, then its replacement drawn",
-     {kDealerDiscards, Send(GM_MELD, {3, 3, 0, 4, 0x19, 0x19, 0x19, 0x19, 1, 0x19}, {}),
-      Send(GM_DRAW, {3, 0x72}, {}), Wait(1000, {})}},
-    // A meld that takes no discard (a concealed kong after a draw) leaves the
-    // lingering tile its second.
+     {kDealerDiscards, Send(GM_MELD, {3, 3, 0, 4, 0x19, 0x19, 0x19, 0x19, 1, 0x19}, {3}), Wait(500, {3}),
+      Send(GM_DRAW, {3, 0x72}, {3}), Wait(999, {3}), Wait(1, {})}},
+    // A meld that takes no discard (a concealed kong after a draw) gives the
+    // lingering tile its second from the meld on.
     {"concealed kong after a draw",
      {kDealerDiscards, Send(GM_DRAW, {1, 0x72}, {3}), Wait(500, {3}),
       Send(GM_MELD, {1, 4, 0xff, 4, 0x35, 0x35, 0x35, 0x35, 0}, {3}), Wait(999, {3}), Wait(1, {})}},
@@ -121,9 +125,11 @@ const ShownSequence kShownSequences[] = {
     {"win on the discard, then a new hand",
      {kDealerDiscards, Send(GM_WIN, {3}, {3}), Wait(5000, {3}), Send(GM_HAND_FINISH, {0}, {3}),
       Send(GM_HAND_START, {0}, {})}},
+    // A new hand hides the last discard at once; one still lingering goes
+    // when its second is over.
     {"a new hand while the last discard shows",
-     {kDealerDiscards, Send(GM_DRAW, {1, 0x72}, {3}), Send(GM_DISCARD, {1, 0x29}, {0}),
-      Send(GM_HAND_START, {0}, {})}},
+     {kDealerDiscards, Send(GM_DRAW, {1, 0x72}, {3}), Send(GM_DISCARD, {1, 0x29}, {0, 3}),
+      Send(GM_HAND_START, {0}, {3}), Wait(1000, {})}},
 };
 
 // A claim the table refuses (the own seat's pung of a tile it holds once)
@@ -140,7 +146,7 @@ TEST_F(ShownTileTest, ARefusedClaimLeavesTheDiscardItsSecond)
 
 class ShownTileSequence : public ShownTileTest, public ::testing::WithParamInterface<ShownSequence> {};
 
-TEST_P(ShownTileSequence, AtMostTheLatestDiscardShows) { Play(GetParam()); }
+TEST_P(ShownTileSequence, EachShownTileGoesASecondAfterPlayMovesOn) { Play(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ShownTileSequence, ::testing::ValuesIn(kShownSequences),
                          [](const ::testing::TestParamInfo<ShownSequence>& info) {
