@@ -189,8 +189,11 @@ TEST(ScreenLint, FindsWhatIsLaidOverTheTableCoveringWhatItKeeps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string late = std::string("<GUI Type='StyleCtrl' Key='Bubble' Caption='q' Res='") + c.bubbleRes +
-                       "' Size='40,20' Offset='" + c.bubbleX + ",30' Over='1'/>";
+    // With no image: a text.
+    std::string late = std::string("<GUI Type='") + (*c.bubbleRes ? "StyleCtrl" : "TextCtrl") +
+                       "' Key='Bubble' Caption='q' " +
+                       (*c.bubbleRes ? std::string("Res='") + c.bubbleRes + "' " : "Text='x' AutoSize='0' ") +
+                       "Size='40,20' Offset='" + c.bubbleX + ",30' Over='1'/>";
     if (c.secondX != nullptr) {
       // The first bubble moved down beside the second, clear of the panels.
       late.replace(late.find(",30'"), 4, ",150'");

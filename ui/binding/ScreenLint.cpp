@@ -1,5 +1,6 @@
 #include "ui/binding/ScreenLint.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/graphics/Rect.h"
@@ -55,10 +56,13 @@ Rect Extent(const GUI* gui, const Rect& clip) {
 }
 
 // Laid over the table by design and seen there for a while: an on-top
-// control with an image of its own (a panel, a speech bubble, a seal).
+// control with an image of its own (a panel, a speech bubble, a seal). A
+// box the player can drag (DragDrop="1": a dialog that asks something) is
+// moved off what it covers by the player.
 bool Covers(const GUI* gui) {
   const CfgGui* record = RecordOf(gui);
-  return record != nullptr && record->Attributes()->Over != 0 && *record->GetRes();
+  return record != nullptr && record->Attributes()->Over != 0 && *record->GetRes() &&
+         record->Attributes()->DragDrop == 0;
 }
 
 bool Kept(const GUI* gui) {
@@ -106,13 +110,18 @@ class Lint {
   // seat's tiles, name or wind and no pointer of the clock, wherever in the
   // tree either sits.
   void CheckKept() {
-    for (const Placed& cover : covers_)
+    for (const Placed& cover : covers_) {
+      // Lying wholly on a panel the program laid there (a button on the
+      // settlement), it hides nothing the panel does not hide already.
+      if (std::any_of(laid_.begin(), laid_.end(), [&](const Rect& panel) { return Holds(panel, cover.extent); }))
+        continue;
       for (const Placed& kept : kept_) {
         if (!RectsOverlap(cover.extent, kept.extent) || Within(kept.gui, cover.gui) || Within(cover.gui, kept.gui))
           continue;
         result.faults.push_back("cover " + NameOf(cover.gui) + " " + NameOf(kept.gui) + " " +
                                 Text(IntersectRect(cover.extent, kept.extent)));
       }
+    }
   }
 
   ScreenLintResult result;
@@ -199,6 +208,7 @@ class Lint {
       }
     for (GUI* panel : laid) {
       const Rect area = IntersectRect(Extent(panel, clip), window_);
+      laid_.push_back(area);
       bool after = false;
       for (GUI* child = parent->GetNextChild(nullptr); child != nullptr; child = parent->GetNextChild(child)) {
         if (child == panel) after = true;
@@ -231,6 +241,7 @@ class Lint {
   const GUI* root_;
   Rect window_;
   std::vector<Placed> kept_, covers_;
+  std::vector<Rect> laid_;
 };
 
 }  // namespace

@@ -19,7 +19,9 @@
 //                               it crosses (it would be covered);
 //   "cover KEY KEY2 l,t,r,b"    something laid over the table (an Over="1"
 //                               control with an image of its own: a panel,
-//                               a speech bubble, a seal) crosses a Keep="1"
+//                               a speech bubble, a seal; not a box the
+//                               player can drag aside, DragDrop="1")
+//                               crosses a Keep="1"
 //                               control anywhere on the screen (a seat's
 //                               tiles, name or wind, the clock's pointer);
 //                               two such things crossing each other are an
