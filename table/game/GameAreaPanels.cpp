@@ -134,6 +134,8 @@ void GameAreaGui::ShowChatPanel(int on)
     if (chatView_ != nullptr && chatView_->IsVisible()) {
         chatView_->SetPos(0, 0);
         chatView_->SetSize(kChatViewWidth, chatPanel_ != nullptr ? chatPanel_->GetHeight() : 1);
+        if (auto* view = dynamic_cast<uiRichView*>(chatView_))
+            view->ScrollToEnd();
     }
     for (GUI* control : {chatBox_, sendButton_, chatBack_, emotionButton_, phraseButton_})
         ShowIf(control, on);
@@ -217,9 +219,12 @@ void GameAreaGui::PlaceSidePanel(bool raised)
     variousPanel_->SetSize(kPanelWidth, SidePanelHeight(raised));
     PlaceChatInput(variousPanel_->GetHeight());
     FitSidePages();
-    // The chat view follows its page's height.
-    if (chatView_ != nullptr && chatView_->IsVisible() && chatPanel_ != nullptr)
+    // The chat view follows its page's height, the newest line at its foot.
+    if (chatView_ != nullptr && chatView_->IsVisible() && chatPanel_ != nullptr) {
         chatView_->SetSize(kChatViewWidth, chatPanel_->GetHeight());
+        if (auto* view = dynamic_cast<uiRichView*>(chatView_))
+            view->ScrollToEnd();
+    }
 }
 
 void GameAreaGui::ExpandSidePanel()
