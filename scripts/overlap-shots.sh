@@ -14,14 +14,14 @@ out="$(realpath -m "${1:-$root/build/normal/overlap_shots}")"
 mkdir -p "$out"
 run="$(mktemp -d)"
 runner=""
-trap '[[ -n "$runner" ]] && kill "$runner" 2>/dev/null || true; rm -rf "$run"' EXIT
+# The run (the server, the client) in a process group of its own, ended
+# whole when the pictures are taken.
+trap '[[ -n "$runner" ]] && kill -- -"$runner" 2>/dev/null || true; rm -rf "$run"' EXIT
 VM_BACKEND=headless VM_AUDIO_DEVICE=null VM_AUTOMATION="$run/vm.sock" \
-  bash "$root/scripts/run.sh" --seed 3 --pace 0.3 --turn-seconds 255 --claim-offer --chatter 1 \
+  setsid bash "$root/scripts/run.sh" --seed 3 --pace 0.3 --turn-seconds 255 --claim-offer --chatter 1 \
   > "$run/run.out" 2>&1 &
 runner=$!
 status=0
 python3 "$root/tools/table_server/overlap_shots.py" "$run/vm.sock" "$out" || status=$?
-wait "$runner" || true
-runner=""
 [[ $status -eq 0 ]] || tail -n 20 "$run/run.out"
 exit "$status"
