@@ -1,5 +1,6 @@
 // The game area's dispatch of the framework's control events and of the
 // ends of its countdowns.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -60,6 +61,12 @@ int GameAreaGui::OnControlEvent(uint32_t code, int32_t wparam, int32_t lparam, c
     // takes next.
     if ((code == kEnter && Is(keyword, "ChatBox")) || (code == kClick && Is(keyword, "KW_CHAT_PANEL_BTN_SEND")))
         HandOverChatBoxLine();
+    // A claim animation's last frame is empty: once played it goes, so that
+    // nothing is left lying over the middle of the table.
+    if (code == kAnimationEnd)
+        if (GUI* sender = Find(keyword.c_str()); sender != nullptr &&
+            std::find(animations_.begin(), animations_.end(), sender) != animations_.end())
+            sender->Show(0);
     if (client == nullptr && code != kClick)
         return 0;
     switch (code) {
@@ -208,8 +215,10 @@ int GameAreaGui::OnCountdown(uint32_t id, uint32_t secondsLeft)
     if (id == kEndCountdown && secondsLeft == 0 && endPanel_ != nullptr) {
         endPanel_->Show(1);
         const uint8_t kind = endPanel_->Result().kind;
-        if (kind >= 1 && kind <= 3 && winTag_ != nullptr)
+        if (kind >= 1 && kind <= 3 && winTag_ != nullptr) {
+            PlaceWinTag(winTagView_);
             winTag_->Show(1);
+        }
     }
     if (id == kPiaoCountdown && secondsLeft == 0)
         for (GUI* button : piaoButtons_)

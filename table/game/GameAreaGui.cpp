@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/LogFile.h"
+#include "engine/graphics/Rect.h"
 #include "framework/room/PlayerInfo.h"
 #include "framework/uiGameFramework.h"
 #include "mahjong/rules/table/MahTableState.h"
@@ -246,6 +247,22 @@ void GameAreaGui::KeepEndPanelInside(int32_t width, int32_t height)
     sizeSeen_ = {width, height};
 }
 
+// Where the settlement's top lies when centred on the area, as it is
+// shown: the speech bubbles of the left, top and right seats lie above it,
+// the raised side panel below it.
+int32_t GameAreaGui::EndPanelCeiling() const
+{
+    const int32_t height = GetHeight() > 0 ? GetHeight() : kAreaHeight;
+    return (height - EndPanelSize().y) / 2;
+}
+
+GuiPoint GameAreaGui::EndPanelSize() const
+{
+    if (endPanel_ != nullptr && endPanel_->GetWidth() > 1 && endPanel_->GetHeight() > 1)
+        return {endPanel_->GetWidth(), endPanel_->GetHeight()};
+    return {560, 350};
+}
+
 // The settlement's friend signs and add-friend buttons (the framework
 // shows each pair by the player's relation) lie on a strip of the layout
 // at the right end of the settlement's score rows: it shows with the
@@ -290,6 +307,8 @@ void GameAreaGui::OnSize(int32_t width, int32_t height)
     // The side panel keeps to the bottom right corner.
     if (variousPanel_ != nullptr && btnUp_ != nullptr)
         PlaceSidePanel(!btnUp_->IsVisible());
+    if (winTag_ != nullptr && winTag_->IsVisible())
+        PlaceWinTag(winTagView_);
     // The speech bubbles shown keep their size and place beside the names.
     for (int view = 0; view < kSeats; ++view)
         if (phraseBubbles_[view] != nullptr && phraseBubbles_[view]->IsVisible())

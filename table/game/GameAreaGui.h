@@ -41,6 +41,8 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     static constexpr uint32_t kClientVersion = 120110329;
     static constexpr uint32_t kSystemTextColour = 0xFFFF00FF;
     static constexpr int32_t kAreaWidth = 1024, kAreaHeight = 738;
+    // Between a speech bubble (or the win seal) and what it keeps clear of.
+    static constexpr int32_t kBubbleGap = 4;
 
     // Without a host the game area adapts the running framework when it is
     // created; tests hand in their own.
@@ -199,6 +201,15 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     bool IsCurrentTab(GUI* button) const;
     void RaisePanel();
     GuiPoint SidePanelPlace(bool raised) const;
+    int32_t SidePanelHeight(bool raised) const;
+    void PlaceChatInput(int32_t panelHeight);
+    int32_t EndPanelCeiling() const;
+    GuiPoint EndPanelSize() const;
+    int32_t BubbleRowFoot() const;
+    // The widest a speech bubble gets: its text's line limit and margins.
+    int32_t BubbleMaxWidth(int view) const;
+    // The outer edge of a seat's name with its wind disc: right or left.
+    int32_t NameEdge(int view, bool right) const;
     int HandleClick(const std::string& keyword);
     // Moves the line typed into the chat page's box into the framework's
     // chat input (nothing while the page is hidden or the box empty).
@@ -249,6 +260,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     GUI* chatBack_ = nullptr;
     std::array<GUI*, 5> animations_{};
     GUI* winTag_ = nullptr;
+    int winTagView_ = -1;  // the view seat the win tag marks
     std::array<GUI*, 3> piaoButtons_{};
     ::EndPanel* endPanel_ = nullptr;
     GuiPoint sizeSeen_{0, 0};  // the area's size at the last resize

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <utility>
 
 #include "engine/gui/uiTextCtrl.h"
 #include "framework/room/ChatColours.h"
@@ -19,11 +20,19 @@ constexpr int32_t kPanelWidth = 233, kPanelHeight = 297;
 // Lowered, the panel shows its tab strip and the first line of its page:
 // the page starts below the tabs and keeps a margin at the panel's foot.
 constexpr int32_t kLoweredHeight = 82, kPageTop = 36, kPageFoot = 4;
-// The chat view fills the chat page, which ends where the input strip of
-// the raised panel begins (its backing "BaseDi" at y 261).
-constexpr int32_t kChatViewWidth = 225, kChatInputTop = 261;
+// Raised, its top goes 328 above the area's foot, but never above the
+// foot of the right seat's tile column at its longest (four kongs and the
+// tiles left, 374 pixels below the column's top, and a gap; its discards
+// end above that), nor above the foot of the settlement centred on the
+// area where the two would cross: the panel lies below the right seat's
+// tiles and clear of the settlement.
+constexpr int32_t kRaisedFromFoot = 328, kRightColumnRoom = 378;
+// The chat view fills the chat page, which ends where the input strip
+// along the raised panel's foot begins (its backing "BaseDi", 36 high).
+constexpr int32_t kChatViewWidth = 225, kChatInputHeight = 36;
 constexpr int32_t kRowGap = 8;
 constexpr uint32_t kBubbleCountdown = 10, kBubbleSeconds = 3;
+constexpr int32_t kBubbleMargin = 12;
 enum Column { kName, kScore, kTotal };
 constexpr int32_t kRowOneX[3] = {5, 90, 150};
 constexpr int32_t kRowOneY = 20;
@@ -84,11 +93,38 @@ void GameAreaGui::ShowByKeyword(const char* keyword, int show)
 
 GuiPoint GameAreaGui::SidePanelPlace(bool raised) const
 {
-    // At the bottom right of the area: (789, 410) raised and (789, 656)
-    // lowered on a 1024 x 738 area, the same margins on any other size.
+    // At the bottom right of the area, 2 from its right edge: lowered on
+    // its foot, raised as high as the right seat's tiles leave room for.
     const int32_t width = GetWidth() > 0 ? GetWidth() : kAreaWidth;
     const int32_t height = GetHeight() > 0 ? GetHeight() : kAreaHeight;
-    return {width - 235, height - (raised ? 328 : 82)};
+    if (!raised)
+        return {width - 235, height - kLoweredHeight};
+    int32_t top = height - kRaisedFromFoot;
+    if (GUI* right = FindIn("GV", "KW_PLAYER_MAH_2"))
+        top = std::max(top, right->GetY() + kRightColumnRoom);
+    const GuiPoint settlement = EndPanelSize();
+    if ((width + settlement.x) / 2 > width - 235)
+        top = std::max(top, EndPanelCeiling() + settlement.y + kBubbleGap);
+    return {width - 235, std::min(top, height - kLoweredHeight)};
+}
+
+int32_t GameAreaGui::SidePanelHeight(bool raised) const
+{
+    const int32_t height = GetHeight() > 0 ? GetHeight() : kAreaHeight;
+    return raised ? std::min(kPanelHeight, height - SidePanelPlace(true).y) : kLoweredHeight;
+}
+
+// The chat input strip lies along the panel's foot: its backing, the
+// input box, and the emotion, phrase and send buttons.
+void GameAreaGui::PlaceChatInput(int32_t panelHeight)
+{
+    const int32_t top = panelHeight - kChatInputHeight;
+    const std::pair<GUI*, GuiPoint> parts[] = {{chatBack_, {0, 0}},      {chatBox_, {4, 5}},
+                                               {emotionButton_, {106, 3}}, {phraseButton_, {148, 3}},
+                                               {sendButton_, {190, 3}}};
+    for (const auto& [part, at] : parts)
+        if (part != nullptr && part->GetParent() == variousPanel_)
+            part->SetPos(at.x, top + at.y);
 }
 
 void GameAreaGui::ShowChatPanel(int on)
@@ -98,6 +134,8 @@ void GameAreaGui::ShowChatPanel(int on)
     if (chatView_ != nullptr && chatView_->IsVisible()) {
         chatView_->SetPos(0, 0);
         chatView_->SetSize(kChatViewWidth, chatPanel_ != nullptr ? chatPanel_->GetHeight() : 1);
+        if (auto* view = dynamic_cast<uiRichView*>(chatView_))
+            view->ScrollToEnd();
     }
     for (GUI* control : {chatBox_, sendButton_, chatBack_, emotionButton_, phraseButton_})
         ShowIf(control, on);
@@ -164,9 +202,10 @@ void GameAreaGui::FitSidePages()
     if (variousPanel_ == nullptr)
         return;
     const int32_t height = std::max(1, variousPanel_->GetHeight() - kPageTop - kPageFoot);
+    const int32_t chatHeight = std::max(1, variousPanel_->GetHeight() - kChatInputHeight - kPageTop);
     for (GUI* page : {userPanel_, chatPanel_, historyPanel_})
         if (page != nullptr)
-            page->SetSize(page->GetWidth(), page == chatPanel_ ? std::min(height, kChatInputTop - kPageTop) : height);
+            page->SetSize(page->GetWidth(), page == chatPanel_ ? std::min(height, chatHeight) : height);
     for (GUI* page : {userPanel_, historyPanel_})
         if (page != nullptr)
             for (GUI* cell = page->GetNextChild(nullptr); cell != nullptr; cell = page->GetNextChild(cell))
@@ -178,8 +217,15 @@ void GameAreaGui::PlaceSidePanel(bool raised)
     if (variousPanel_ == nullptr)
         return;
     variousPanel_->SetPosPt(SidePanelPlace(raised));
-    variousPanel_->SetSize(kPanelWidth, raised ? kPanelHeight : kLoweredHeight);
+    variousPanel_->SetSize(kPanelWidth, SidePanelHeight(raised));
+    PlaceChatInput(variousPanel_->GetHeight());
     FitSidePages();
+    // The chat view follows its page's height, the newest line at its foot.
+    if (chatView_ != nullptr && chatView_->IsVisible() && chatPanel_ != nullptr) {
+        chatView_->SetSize(kChatViewWidth, chatPanel_->GetHeight());
+        if (auto* view = dynamic_cast<uiRichView*>(chatView_))
+            view->ScrollToEnd();
+    }
 }
 
 void GameAreaGui::ExpandSidePanel()
@@ -357,9 +403,10 @@ void GameAreaGui::ShowPhraseBubble(int view, const std::string& text)
         services_->SetCountdown(kBubbleCountdown + static_cast<uint32_t>(view), kBubbleSeconds);
 }
 
-// The text takes the size it needs (so that centring it centres the words)
-// and the bubble leaves a margin of 20 around it; a layout pass puts both
-// back to their layout sizes, so a resize fits them again.
+// The text takes the size it needs (a long phrase wraps at the text's line
+// limit, so that centring it centres the words) and the bubble leaves a
+// margin of 12 around it; a layout pass puts both back to their layout
+// sizes, so a resize fits them again.
 void GameAreaGui::FitPhraseBubble(int view)
 {
     GUI* bubble = phraseBubbles_[view];
@@ -368,11 +415,20 @@ void GameAreaGui::FitPhraseBubble(int view)
         return;
     const int32_t width = std::max(1, label->GetMeasuredWidth()), height = std::max(1, label->GetMeasuredHeight());
     label->SetSize(width, height);
-    bubble->SetSize(width + 40, height + 40);
+    bubble->SetSize(width + 2 * kBubbleMargin, height + 2 * kBubbleMargin);
 }
 
+// The bubbles keep clear of every seat's tiles, names and winds, of the
+// clock, of each other and of the settlement: the left, top and right
+// seats' in a row above the settlement's highest place (the left one after
+// the left seat's wind, the top one centred, the right one before the
+// right seat's wind), the own one beside the own name, over the foot of
+// the own wall. A bubble is at most its text's line limit and the margins
+// wide.
 void GameAreaGui::PlacePhraseBubbles()
 {
+    const int32_t width = GetWidth() > 0 ? GetWidth() : kAreaWidth;
+    const int32_t rowFoot = BubbleRowFoot();
     for (int n = 0; n < 4; ++n) {
         char keyword[32];
         std::snprintf(keyword, sizeof keyword, "KW_PLAYER_NAME_%d", n);
@@ -380,20 +436,50 @@ void GameAreaGui::PlacePhraseBubbles()
         GUI* bubble = phraseBubbles_[n];
         if (name == nullptr || bubble == nullptr)
             continue;
-        int32_t x = name->GetX() + name->GetWidth() + 5, y = name->GetY() - bubble->GetHeight() - 3;
-        if (n == 1) {
-            if (GUI* shown = Find("KW_SHOWING_MAH_1")) {
-                x = shown->GetX() + shown->GetWidth() / 2;
-                y = shown->GetY() + shown->GetHeight() / 2 - bubble->GetHeight() / 2;
-            }
-        } else if (n == 2) {
-            x = name->GetX() - bubble->GetWidth() - 5;
-        } else if (n == 3) {
-            x = name->GetX() + name->GetWidth() / 2;
-            y = name->GetY() + name->GetHeight() + 10;
+        int32_t x = 0, y = rowFoot - bubble->GetHeight();
+        switch (n) {
+        case 0: x = NameEdge(0, true) + kBubbleGap; break;
+        case 1:
+            x = NameEdge(1, true) + 2 * kBubbleGap;
+            y = name->GetY() + name->GetHeight() + 6 - bubble->GetHeight();
+            break;
+        case 2: x = NameEdge(2, false) - kBubbleGap - bubble->GetWidth(); break;
+        default: x = (width - bubble->GetWidth()) / 2; break;
         }
         bubble->SetPos(x, y);
         if (phraseTexts_[n] != nullptr)
             phraseTexts_[n]->CenterIn(bubble, 0, 0);
     }
+}
+
+// The foot of the row the left, top and right seats' bubbles (and the win
+// seal) lie in: above the settlement's place and above the top seat's
+// discards, whose rows rise 18 above their control's place.
+int32_t GameAreaGui::BubbleRowFoot() const
+{
+    static constexpr int32_t kDiscardRowRise = 18;
+    int32_t foot = EndPanelCeiling();
+    if (GUI* discards = FindIn("GV", "KW_OUT_MAH_3"))
+        foot = std::min(foot, discards->GetY() - kDiscardRowRise);
+    return foot - kBubbleGap;
+}
+
+int32_t GameAreaGui::NameEdge(int view, bool right) const
+{
+    char keyword[32];
+    std::snprintf(keyword, sizeof keyword, "KW_PLAYER_NAME_%d", view);
+    GUI* name = Find(keyword);
+    std::snprintf(keyword, sizeof keyword, "KW_MEN_FENG_%d", view);
+    GUI* wind = Find(keyword);
+    int32_t edge = right ? 0 : (GetWidth() > 0 ? GetWidth() : kAreaWidth);
+    for (GUI* part : {name, wind})
+        if (part != nullptr)
+            edge = right ? std::max(edge, part->GetX() + part->GetWidth()) : std::min(edge, part->GetX());
+    return edge;
+}
+
+int32_t GameAreaGui::BubbleMaxWidth(int view) const
+{
+    uiTextCtrl* label = view >= 0 && view < 4 ? AsText(phraseTexts_[view]) : nullptr;
+    return (label != nullptr ? label->GetLineLimit() : 0) + 2 * kBubbleMargin;
 }

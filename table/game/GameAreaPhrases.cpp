@@ -61,7 +61,11 @@ int GameAreaGui::TogglePhraseMenu()
             int32_t y = variousPanel_->GetY() + kMenuBelowPanel;
             if (GUI* hand = Find("KW_PLAYER_MAH_1"); hand != nullptr && hand->GetHeight() > 0)
                 y = std::min(y, hand->GetY() - phraseMenu_->GetHeight());
-            phraseMenu_->SetPos(variousPanel_->GetX() - phraseMenu_->GetWidth(), y);
+            // Its crop area and scroll bar reach past its own width.
+            int32_t width = phraseMenu_->GetWidth();
+            for (GUI* part = phraseMenu_->GetNextChild(nullptr); part != nullptr; part = phraseMenu_->GetNextChild(part))
+                width = std::max(width, part->GetX() + part->GetWidth());
+            phraseMenu_->SetPos(variousPanel_->GetX() - width, y);
         }
         phraseMenu_->BringToFront();
     } else {

@@ -196,12 +196,27 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
         services_->SetCountdown(kMakeHandCountdown, 0);
 }
 
+// The seal lies in the room the speech bubbles' places leave, clear of
+// the tiles, the names and the settlement: for the left and top seats
+// between the left and top bubbles, for the right seat between the top and
+// right ones, for the own seat after the own bubble.
 void GameAreaGui::PlaceWinTag(int view)
 {
-    static constexpr int32_t kShift[4][2] = {{-300, 0}, {0, 250}, {300, 0}, {0, -210}};
     if (winTag_ == nullptr || view < 0 || view > 3)
         return;
-    winTag_->CenterIn(this, kShift[view][0], kShift[view][1]);
+    winTagView_ = view;
+    const int32_t width = GetWidth() > 0 ? GetWidth() : kAreaWidth;
+    const int32_t w = winTag_->GetWidth(), h = winTag_->GetHeight();
+    if (view == 1) {
+        GUI* name = Find("KW_PLAYER_NAME_1");
+        const int32_t foot = name != nullptr ? name->GetY() + name->GetHeight() + 6 : GetHeight();
+        winTag_->SetPos(NameEdge(1, true) + 3 * kBubbleGap + BubbleMaxWidth(1), foot - h);
+        return;
+    }
+    const int32_t topLeft = (width - BubbleMaxWidth(3)) / 2, topRight = (width + BubbleMaxWidth(3)) / 2;
+    const int32_t from = view == 2 ? topRight : NameEdge(0, true) + kBubbleGap + BubbleMaxWidth(0);
+    const int32_t to = view == 2 ? NameEdge(2, false) - kBubbleGap - BubbleMaxWidth(2) : topLeft;
+    winTag_->SetPos((from + to - w) / 2, BubbleRowFoot() - h);
 }
 
 int GameAreaGui::OnBaseScore(const uint8_t* data, size_t size)

@@ -3,7 +3,7 @@
 // its edge - a control moved one pixel over its neighbour, one pixel past
 // the window, a text longer than its control, an image that is no resource,
 // an on-top control put behind what it covers, a child one pixel past its
-// parent.
+// parent, something laid over the table covering what it keeps in sight.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -160,6 +160,54 @@ TEST(ScreenLint, FindsAControlOverWhatAPanelHoldingItShows) {
     late += c.over;
     late += "'/>";
     const ProbeRun run = LintWith(dir, late);
+    EXPECT_EQ(c.faults, run.faults);
+    EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
+  }
+}
+
+// What the table keeps in sight (Keep="1": a seat's tiles, name, wind, the
+// clock's pointer) nothing laid over it may cross, wherever in the tree:
+// an on-top control with an image of its own (a panel, a bubble, a seal).
+// The left panel is kept (20,20 to 120,100); a bubble laid after the right
+// panel may touch it and not cross it by one pixel; an on-top text with no
+// image lies there by design; two bubbles may touch and not cross.
+TEST(ScreenLint, FindsWhatIsLaidOverTheTableCoveringWhatItKeeps) {
+  testing_support::TempDir dir;
+  struct Case {
+    const char* what;
+    const char* bubbleX;
+    const char* bubbleRes;
+    const char* secondX;  // a second bubble at y 150, or none
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {"the bubble touching the kept panel", "120", "Framework.Panel", nullptr, {}},
+      {"the bubble one pixel over it", "119", "Framework.Panel", nullptr, {"cover Bubble Left 119,30,120,50"}},
+      {"an on-top text with no image over it", "119", "", nullptr, {}},
+      {"two bubbles touching", "130", "Framework.Panel", "170", {}},
+      {"two bubbles crossing by a pixel", "130", "Framework.Panel", "169", {"overlap Bubble Second 169,150,170,170"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // With no image: a text.
+    std::string late = std::string("<GUI Type='") + (*c.bubbleRes ? "StyleCtrl" : "TextCtrl") +
+                       "' Key='Bubble' Caption='q' " +
+                       (*c.bubbleRes ? std::string("Res='") + c.bubbleRes + "' " : "Text='x' AutoSize='0' ") +
+                       "Size='40,20' Offset='" + c.bubbleX + ",30' Over='1'/>";
+    if (c.secondX != nullptr) {
+      // The first bubble moved down beside the second, clear of the panels.
+      late.replace(late.find(",30'"), 4, ",150'");
+      late += std::string("<GUI Type='StyleCtrl' Key='Second' Caption='q' Res='Framework.Panel' Size='40,20' "
+                          "Offset='") + c.secondX + ",150' Over='1'/>";
+    }
+    std::string layout = kFixture;
+    Replace(layout, "$EARLY", "");
+    Replace(layout, "$LATE", late);
+    Replace(layout, "$LABELRES", "");
+    Replace(layout, "$RIGHTX", "120");
+    Replace(layout, "$TEXT", "ok");
+    Replace(layout, "Key='Left'", "Key='Left' Keep='1'");
+    const ProbeRun run = RunProbe(dir, layout);
     EXPECT_EQ(c.faults, run.faults);
     EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
   }

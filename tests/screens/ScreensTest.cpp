@@ -73,8 +73,11 @@ protected:
     void TearDown() override { channel.Ask("close"); }
 
     // What the play table plays: by default hands that offer the own seat
-    // a claim early; a tournament instead.
-    virtual std::vector<std::string> MoreServerArgs() const { return {"--claim-offer"}; }
+    // a claim early, with every seat saying the longest quick phrase each
+    // second (its bubble stays three), so that each state is linted with a
+    // speech bubble at every seat; a tournament instead.
+    virtual std::vector<std::string> MoreServerArgs() const { return {"--claim-offer", "--chatter", "1"}; }
+    virtual bool Bubbles() const { return true; }
 
     ScreenDump Dump(const std::string& keywords)
     {
@@ -137,10 +140,22 @@ protected:
                 ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << line.substr(6);
     }
 
+    // The four speech bubbles up (once the first hand has begun).
+    void AwaitBubbles(const std::string& state)
+    {
+        if (!Bubbles())
+            return;
+        const std::string bubbles = "QP_SPEAK_0 QP_SPEAK_1 QP_SPEAK_2 QP_SPEAK_3";
+        WaitFor("a bubble at every seat: " + state, bubbles, [](const ScreenDump& s) {
+            return s.Shown("QP_SPEAK_0") && s.Shown("QP_SPEAK_1") && s.Shown("QP_SPEAK_2") && s.Shown("QP_SPEAK_3");
+        });
+    }
+
     void LintAtEverySize(const std::string& state)
     {
         for (const WindowSize& size : kScreenSizes) {
             Resize(size);
+            AwaitBubbles(state);
             ExpectClean(state, size);
         }
     }
@@ -159,6 +174,7 @@ protected:
                 Dump("");
             else
                 WaitFor(state + " open", shown, [&shown](const ScreenDump& s) { return s.Shown(shown); });
+            AwaitBubbles(state);
             ExpectClean(state, size);
             Click(close);
             if (shown.empty())
@@ -237,6 +253,7 @@ protected:
     {
         return {"--match", "--match-hands", "1", "--rest-seconds", "120"};
     }
+    bool Bubbles() const override { return false; }
 };
 
 TEST_F(TournamentScreensTest, TheTournamentPanelsFitAtEverySize)

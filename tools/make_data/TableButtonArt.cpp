@@ -86,8 +86,10 @@ bool DrawClaimAnimation(DataSet& data, const char* name, const char* gbk, Color3
 }
 
 bool DrawClaimAnimations(DataSet& data) {
-  Canvas tag(120, 120);
-  Seal(tag, 0, 120, 56, "胡", 0xFFC8382A);
+  // The win tag marks the winner beside the speech bubbles' places, in the
+  // room the table leaves there.
+  Canvas tag(56, 56);
+  Seal(tag, 0, 56, 26, "胡", 0xFFC8382A);
   return DrawClaimAnimation(data, kResAniChow, "吃", 0xFF2A7A3A) &&
          DrawClaimAnimation(data, kResAniPung, "碰", 0xFF1E5A8C) &&
          DrawClaimAnimation(data, kResAniKong, "杠", 0xFF6A3AA8) &&

@@ -147,11 +147,16 @@ class PlayTable:
         heartbeats are taken on the way."""
         deadline = time.monotonic() + timeout
         while True:
-            left = deadline - time.monotonic()
-            got = self.s.read_frame(max(0.0, left)) if left > 0 else None
+            now = time.monotonic()
+            left = deadline - now
+            chatter = self.room.chatter(now)
+            wait = left if chatter is None else min(left, chatter - now)
+            got = self.s.read_frame(max(0.0, wait)) if left > 0 else None
             if got is None:
                 if self.s.peer_closed:
                     raise ClientLeft()
+                if time.monotonic() < deadline:
+                    continue             # woken to say the chatter's phrases
                 return None
             command, body = got
             if command == CMD_PLAYERLEAVE:

@@ -23,6 +23,7 @@ FW_PLAYER_RECORD = 4
 CHAT_TEXT_LIMIT = 500          # the two-byte length form the client reads
 PHRASE_COUNT = 8               # the quick phrases of the data set's list
 PHRASE_CHANCE = 0.15           # a scripted seat speaks after this share of its moves
+LONGEST_PHRASE = 7             # the list's longest phrase: the widest speech bubble
 START_SCORE = 1200
 
 # The props the person holds at the start: (prop id, count); the ids are
@@ -77,6 +78,7 @@ class RoomServices:
         self.props = dict(OWN_PROPS)
         self.ingots = INGOTS
         self.greeted = set()
+        self.next_chatter = None
 
     # --- Sending -----------------------------------------------------------
     def send_record(self, player):
@@ -110,6 +112,20 @@ class RoomServices:
         the event."""
         self.s.log(event="phrase", seat=seat, phrase=phrase_id)
         self.t.stream(VIEW_QUICK_PHRASE, struct.pack("<iii", phrase_id, 1 if male else 0, seat))
+
+    def chatter(self, now):
+        """With --chatter: every so many seconds the longest phrase is said
+        at every seat, the person's too, so that all four speech bubbles
+        show together and stay up. Answers when it is due next (None when
+        off or before the seats are taken)."""
+        period = self.args.chatter
+        if not period or not self.t.in_hand and self.next_chatter is None and not self.t.seated:
+            return None
+        if self.next_chatter is None or now >= self.next_chatter:
+            for seat, player in enumerate(self.t.players):
+                self.phrase(seat, LONGEST_PHRASE, player.sex == "1")
+            self.next_chatter = now + period
+        return self.next_chatter
 
     def maybe_phrase(self, seat, rng):
         """Now and then a scripted player says a quick phrase; each says one

@@ -809,6 +809,9 @@ def main(argv=None):
     p.add_argument("--hands", type=int, default=0, help="play mode: leave after this many hands (0: never)")
     p.add_argument("--no-phrases", action="store_true",
                    help="play mode: the scripted players say no quick phrases (a recording then holds the moves' voices alone)")
+    p.add_argument("--chatter", type=float, default=0.0,
+                   help="play mode, for screen tests: from the first hand on, every so many seconds the longest "
+                        "quick phrase is said at every seat (the person's too), so all four speech bubbles show")
     p.add_argument("--pace", type=float, default=None,
                    help="play mode: seconds a scripted seat (and --auto-person) takes per move (default: 1 to 2 at random)")
     p.add_argument("--turn-seconds", type=int, default=15,

@@ -40,6 +40,10 @@ struct CfgAttributes {
   // Drawn over its siblings by design (a popup, a shown tile, a win tag):
   // the screen lint lets it overlap them as long as it lies in front.
   int32_t Over = 0;
+  // What a player must always see of the table while it shows (a seat's
+  // tiles, name and wind, the turn clock's pointer): the screen lint lets
+  // nothing laid over the table (a panel, a speech bubble, a seal) cross it.
+  int32_t Keep = 0;
   // Valid only while the file is read.
   const TiXmlElement* element = nullptr;
 };

@@ -42,6 +42,7 @@ void CfgAttributes::Reset() {
   TipText.clear();
   TipKey.clear();
   Over = 0;
+  Keep = 0;
   element = nullptr;
 }
 
@@ -140,6 +141,7 @@ const CommonAttribute kCommon[] = {
     {"TipText", ParseString, &A::TipText, nullptr},
     {"TipKey", ParseString, &A::TipKey, nullptr},
     {"Over", ParseBool, &A::Over, nullptr},
+    {"Keep", ParseBool, &A::Keep, nullptr},
 };
 
 }  // namespace

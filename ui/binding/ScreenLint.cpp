@@ -1,5 +1,6 @@
 #include "ui/binding/ScreenLint.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/graphics/Rect.h"
@@ -54,6 +55,27 @@ Rect Extent(const GUI* gui, const Rect& clip) {
   return extent;
 }
 
+// Laid over the table by design and seen there for a while: an on-top
+// control with an image of its own (a panel, a speech bubble, a seal). A
+// box the player can drag (DragDrop="1": a dialog that asks something) is
+// moved off what it covers by the player.
+bool Covers(const GUI* gui) {
+  const CfgGui* record = RecordOf(gui);
+  return record != nullptr && record->Attributes()->Over != 0 && *record->GetRes() &&
+         record->Attributes()->DragDrop == 0;
+}
+
+bool Kept(const GUI* gui) {
+  const CfgGui* record = RecordOf(gui);
+  return record != nullptr && record->Attributes()->Keep != 0;
+}
+
+bool Within(const GUI* gui, const GUI* outer) {
+  for (const GUI* g = gui; g != nullptr; g = g->GetParent())
+    if (g == outer) return true;
+  return false;
+}
+
 // Nothing clips but a crop: the lint sees past the window's edges.
 constexpr Rect kUnclipped{-(1 << 30), -(1 << 30), 1 << 30, 1 << 30};
 
@@ -71,11 +93,35 @@ class Lint {
 
   void Visit(GUI* gui, const Rect& clip) {
     if (!gui->IsVisible()) return;
-    if (const CfgGui* record = RecordOf(gui)) Check(gui, *record, clip);
+    if (const CfgGui* record = RecordOf(gui)) {
+      Check(gui, *record, clip);
+      if (Kept(gui) || Covers(gui)) {
+        const Rect extent = IntersectRect(Extent(gui, clip), window_);
+        if (!extent.IsEmpty()) (Kept(gui) ? kept_ : covers_).push_back({gui, extent});
+      }
+    }
     const Rect inner = ClipBelow(gui, clip);
     CheckSiblings(gui, inner);
     for (GUI* child = gui->GetNextChild(nullptr); child != nullptr; child = gui->GetNextChild(child))
       Visit(child, inner);
+  }
+
+  // Once the whole screen is walked: what lies over the table hides no
+  // seat's tiles, name or wind and no pointer of the clock, wherever in the
+  // tree either sits.
+  void CheckKept() {
+    for (const Placed& cover : covers_) {
+      // Lying wholly on a panel the program laid there (a button on the
+      // settlement), it hides nothing the panel does not hide already.
+      if (std::any_of(laid_.begin(), laid_.end(), [&](const Rect& panel) { return Holds(panel, cover.extent); }))
+        continue;
+      for (const Placed& kept : kept_) {
+        if (!RectsOverlap(cover.extent, kept.extent) || Within(kept.gui, cover.gui) || Within(cover.gui, kept.gui))
+          continue;
+        result.faults.push_back("cover " + NameOf(cover.gui) + " " + NameOf(kept.gui) + " " +
+                                Text(IntersectRect(cover.extent, kept.extent)));
+      }
+    }
   }
 
   ScreenLintResult result;
@@ -124,16 +170,25 @@ class Lint {
   }
 
   // Every pair of visible bound children of the parent, in drawing order.
+  // Two things laid over the table do not cross each other either. A panel
+  // the program lays among the layout's controls (a settlement) answers to
+  // the things laid over the table beside it: one drawn before the panel
+  // and crossing it lies half under it; one drawn after it lies wholly on
+  // it or nowhere near it.
   void CheckSiblings(GUI* parent, const Rect& clip) {
-    std::vector<GUI*> shown;
+    std::vector<GUI*> shown, laid;
     std::vector<Rect> extents;
+    bool bound = false;
     for (GUI* child = parent->GetNextChild(nullptr); child != nullptr; child = parent->GetNextChild(child)) {
-      if (!child->IsVisible() || RecordOf(child) == nullptr) continue;
+      const bool isBound = RecordOf(child) != nullptr;
+      bound = bound || isBound;
+      if (!child->IsVisible()) continue;
       // What lies outside the window is a fault of its own, not an overlap.
       const Rect extent = IntersectRect(Extent(child, clip), window_);
       if (extent.IsEmpty()) continue;
-      shown.push_back(child);
-      extents.push_back(extent);
+      if (!isBound && !bound) continue;  // the pieces a control makes for itself
+      (isBound ? shown : laid).push_back(child);
+      if (isBound) extents.push_back(extent);
     }
     for (size_t i = 0; i < shown.size(); ++i)
       for (size_t j = i + 1; j < shown.size(); ++j) {
@@ -141,12 +196,29 @@ class Lint {
         const Rect& b = extents[j];
         const bool overA = RecordOf(shown[i])->Attributes()->Over != 0;
         const bool overB = RecordOf(shown[j])->Attributes()->Over != 0;
+        const std::string pair = NameOf(shown[i]) + " " + NameOf(shown[j]) + " " + Text(IntersectRect(a, b));
+        if (Covers(shown[i]) && Covers(shown[j]) && RectsOverlap(a, b)) {
+          result.faults.push_back("overlap " + pair);
+          continue;
+        }
         if (Holds(a, b) && !overB) CheckOnPanel(shown[i], shown[j], b, clip);
         if (!RectsOverlap(a, b) || Holds(a, b) || Holds(b, a)) continue;
-        const std::string pair = NameOf(shown[i]) + " " + NameOf(shown[j]) + " " + Text(IntersectRect(a, b));
         if (overB) continue;  // j is drawn after i: in front
         result.faults.push_back((overA ? "under " : "overlap ") + pair);
       }
+    for (GUI* panel : laid) {
+      const Rect area = IntersectRect(Extent(panel, clip), window_);
+      laid_.push_back(area);
+      bool after = false;
+      for (GUI* child = parent->GetNextChild(nullptr); child != nullptr; child = parent->GetNextChild(child)) {
+        if (child == panel) after = true;
+        if (!child->IsVisible() || !Covers(child)) continue;
+        const Rect extent = IntersectRect(Extent(child, clip), window_);
+        if (!RectsOverlap(area, extent) || (after && Holds(area, extent))) continue;
+        result.faults.push_back((after ? "overlap " : "under ") + NameOf(child) + " " + NameOf(panel) + " " +
+                                Text(IntersectRect(area, extent)));
+      }
+    }
   }
 
   // A control drawn on a panel that holds it (a sibling before it) may lie
@@ -161,14 +233,24 @@ class Lint {
     }
   }
 
+  struct Placed {
+    const GUI* gui;
+    Rect extent;
+  };
+
   const GUI* root_;
   Rect window_;
+  std::vector<Placed> kept_, covers_;
+  std::vector<Rect> laid_;
 };
 
 }  // namespace
 
 ScreenLintResult LintScreen(GUI* root, int32_t width, int32_t height) {
   Lint lint(root, width, height);
-  if (root != nullptr) lint.Visit(root, kUnclipped);
+  if (root != nullptr) {
+    lint.Visit(root, kUnclipped);
+    lint.CheckKept();
+  }
   return lint.result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The screen lint: what a player sees of the layout-bound controls below a
-// root GUI in a window of a given size, checked for seven faults, one line
+// root GUI in a window of a given size, checked for eight faults, one line
 // each:
 //   "outside KEY l,t,r,b"       a visible control (with the pieces it makes
 //                               itself) reaches past the window or past the
@@ -17,6 +17,18 @@
 //                               parts outside the window do not count);
 //   "under KEY KEY2 ..."        an Over="1" control lies behind a sibling
 //                               it crosses (it would be covered);
+//   "cover KEY KEY2 l,t,r,b"    something laid over the table (an Over="1"
+//                               control with an image of its own: a panel,
+//                               a speech bubble, a seal; not a box the
+//                               player can drag aside, DragDrop="1")
+//                               crosses a Keep="1"
+//                               control anywhere on the screen (a seat's
+//                               tiles, name or wind, the clock's pointer);
+//                               two such things crossing each other are an
+//                               "overlap", and so is one crossing the edge
+//                               of a panel the program lays among the
+//                               layout's controls (a settlement), or an
+//                               "under" when drawn before that panel;
 //   "text KEY needs WxH in wxh" a visible text does not fit its control;
 //   "art KEY RES"               a visible control's image is not a resource.
 // Only controls a layout built take part; the pieces a control makes for

@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <vector>
 
+#include "engine/graphics/Rect.h"
 #include "engine/gui/uiTextCtrl.h"
 #include "table/game/uiEmote.h"
 #include "table/game/uiEmoteView.h"
@@ -211,8 +213,14 @@ TEST_F(GameAreaScreen, SidePanelTabsRaiseAndLower)
     EXPECT_EQ(656, panel->GetY());
     EXPECT_TRUE(Shown("BtnUp"));
     Click("BtnChatPanel");
-    EXPECT_EQ(410, panel->GetY());
-    EXPECT_EQ(297, panel->GetHeight());
+    // Raised as high as the right seat's longest tile column (from y 100,
+    // four kongs and the tiles left: 478) and the settlement centred on the
+    // area (its foot at 544, and a gap) leave room: to the area's foot, with
+    // the chat input strip along the panel's own foot.
+    EXPECT_EQ(548, panel->GetY());
+    EXPECT_EQ(738 - 548, panel->GetHeight());
+    EXPECT_EQ(panel->GetHeight() - 36, host.Control("BaseDi")->GetY());
+    EXPECT_EQ(panel->GetHeight() - 36 - 36, host.Control("ChatPanel")->GetHeight());
     EXPECT_TRUE(Shown("ChatPanel"));
     EXPECT_TRUE(Shown("KW_CHAT_PANEL_RICH_VIEW"));
     EXPECT_FALSE(Shown("UserPanel"));
@@ -226,7 +234,7 @@ TEST_F(GameAreaScreen, SidePanelTabsRaiseAndLower)
     EXPECT_TRUE(Shown("HistoryPanel")) << "the current tab's page stays";
     EXPECT_TRUE(Shown("BtnUp"));
     Click("BtnUp");
-    EXPECT_EQ(410, panel->GetY());
+    EXPECT_EQ(548, panel->GetY());
     EXPECT_TRUE(Shown("HistoryPanel"));
     EXPECT_FALSE(Shown("UserPanel"));
 }
@@ -315,31 +323,43 @@ TEST_F(GameAreaScreen, ThePlayersTabListsTheSeatedPlayersWithTheirScores)
     EXPECT_EQ("", Text("UserSeat2"));
 }
 
-TEST_F(GameAreaScreen, BubblesSitBesideTheirSeatsNames)
+// The bubbles keep clear of the seats' names and winds and of each other:
+// the left one after the left seat's wind, the right one before the right
+// seat's, the top one centred, all three in a row above the settlement's
+// place; the own one beside the own name. A long phrase wraps at the
+// text's line limit; the bubble is its text and a margin of 12.
+TEST_F(GameAreaScreen, BubblesSitBesideTheirSeatsClearOfEachOther)
 {
     for (int view = 0; view < 4; ++view)
-        area->ShowPhraseBubble(view, "hello");
+        area->ShowPhraseBubble(view, view == 2 ? "各位，不好意思，我要离开一会儿" : "hello");
+    std::vector<Rect> kept, bubbles;
     for (int view = 0; view < 4; ++view) {
-        SCOPED_TRACE(view);
-        GUI* name = host.Control("KW_PLAYER_NAME_" + std::to_string(view));
+        for (const char* stem : {"KW_PLAYER_NAME_", "KW_MEN_FENG_"})
+            kept.push_back(host.Control(stem + std::to_string(view))->GetWindowRect());
         GUI* bubble = host.Control("QP_SPEAK_" + std::to_string(view));
         GUI* text = host.Control("SP_TEXT_" + std::to_string(view));
+        SCOPED_TRACE(view);
         EXPECT_TRUE(bubble->IsVisible());
-        EXPECT_EQ(text->GetWidth() + 40, bubble->GetWidth());
-        int32_t x = name->GetX() + name->GetWidth() + 5, y = name->GetY() - bubble->GetHeight() - 3;
-        if (view == 1) {
-            GUI* shown = host.Control("KW_SHOWING_MAH_1");
-            x = shown->GetX() + shown->GetWidth() / 2;
-            y = shown->GetY() + shown->GetHeight() / 2 - bubble->GetHeight() / 2;
-        } else if (view == 2) {
-            x = name->GetX() - bubble->GetWidth() - 5;
-        } else if (view == 3) {
-            x = name->GetX() + name->GetWidth() / 2;
-            y = name->GetY() + name->GetHeight() + 10;
-        }
-        EXPECT_EQ(x, bubble->GetX());
-        EXPECT_EQ(y, bubble->GetY());
+        EXPECT_EQ(text->GetWidth() + 24, bubble->GetWidth());
+        EXPECT_EQ(text->GetHeight() + 24, bubble->GetHeight());
+        EXPECT_LE(text->GetWidth(), 96);
         EXPECT_EQ(bubble->GetX() + (bubble->GetWidth() - text->GetWidth()) / 2, text->GetX());
+        bubbles.push_back(bubble->GetWindowRect());
+    }
+    EXPECT_GT(bubbles[2].Height(), bubbles[0].Height()) << "the long phrase takes two lines";
+    const Rect wind0 = host.Control("KW_MEN_FENG_0")->GetWindowRect();
+    const Rect wind2 = host.Control("KW_MEN_FENG_2")->GetWindowRect();
+    EXPECT_EQ(wind0.right + 4, bubbles[0].left);
+    EXPECT_EQ(wind2.left - 4, bubbles[2].right);
+    EXPECT_EQ(bubbles[0].bottom, bubbles[2].bottom);
+    EXPECT_EQ(bubbles[0].bottom, bubbles[3].bottom);
+    const Rect view = host.Control("KW_GAME_VIEW")->GetWindowRect();
+    EXPECT_NEAR(view.left + view.Width() / 2, bubbles[3].left + bubbles[3].Width() / 2, 1);
+    for (size_t i = 0; i < bubbles.size(); ++i) {
+        for (const Rect& k : kept)
+            EXPECT_FALSE(RectsOverlap(bubbles[i], k)) << "bubble " << i;
+        for (size_t j = i + 1; j < bubbles.size(); ++j)
+            EXPECT_FALSE(RectsOverlap(bubbles[i], bubbles[j])) << i << " " << j;
     }
     EXPECT_EQ((std::pair<uint32_t, uint32_t>{13, 3}), host.countdowns.back());
     area->OnCountdown(13u, 0u);
