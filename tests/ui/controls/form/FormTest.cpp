@@ -76,7 +76,9 @@ TEST_F(FormTest, ExtremeSpacingsKeepPlacesAndSizeWithinTheLayoutRange) {
   const Case cases[] = {
       {INT32_MAX, 0, {{0, 0}, {kL, 0}, {0, kL}}, {kL, kL}},
       {INT32_MAX, 1, {{0, 0}, {0, kL}, {kL, 0}}, {kL, kL}},
-      {INT32_MIN, 0, {{0, 0}, {-kL, 0}, {0, -kL}}, {10, 10}},  // a size below 1 keeps the old one
+      // A side below 1 keeps the old one: the width stays 10, the height is
+      // the one item's 40 from before the second line.
+      {INT32_MIN, 0, {{0, 0}, {-kL, 0}, {0, -kL}}, {10, 40}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dis << (c.vertical ? " vertical" : " horizontal"));
