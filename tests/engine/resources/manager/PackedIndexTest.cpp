@@ -100,7 +100,9 @@ TEST_F(PackedIndexTest, APackFilePackageAttachesAndReadsItsOwnIndex) {
   for (const Row& row : {Row{"alone", nullptr}, Row{"after a pack with an index of that name", "Other.dat"},
                          Row{"attached before", "Game.dat"}}) {
     SCOPED_TRACE(row.name);
-    if (row.attachedFirst) ASSERT_EQ(AttachPack(row.attachedFirst, "pw", 0), 1);
+    if (row.attachedFirst) {
+      ASSERT_EQ(AttachPack(row.attachedFirst, "pw", 0), 1);
+    }
     ASSERT_EQ(rm.AttachPackageIndex("Game.dat", "pw", "Game.xml"), 1) << log.Text();
     EXPECT_EQ(rm.ResourceExists(kResTexture, "other.bg"), 0);
     PreloadAndCheck();

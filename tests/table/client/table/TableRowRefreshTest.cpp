@@ -159,7 +159,8 @@ TEST_F(TableRowRefreshTest, AWholeTableRefreshOrdersEveryRowAgain)
     uint8_t record[1] = {};
     ASSERT_EQ(client.OnTableRefresh(record, sizeof record), 1);
     const std::vector<std::string> outs = Ordered(kUiSetOutTiles);
-    EXPECT_EQ(outs, (RefreshKeywords{"KW_OUT_MAH_0", "KW_OUT_MAH_1", "KW_OUT_MAH_2", "KW_OUT_MAH_3"}));
+    EXPECT_EQ(outs, (RefreshKeywords{"KW_OUT_MAH_0", "KW_OUT_MAH_1", "KW_OUT_MAH_2", "KW_OUT_MAH_3", "KW_FLOWER_0",
+                                     "KW_FLOWER_1", "KW_FLOWER_2", "KW_FLOWER_3"}));
     EXPECT_EQ(ShownTileRows::TilesHeld(host.Row("KW_OUT_MAH_2")), 2u);
 }
 
