@@ -128,7 +128,7 @@ TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
        },
        true, false, 1, true},
       // Drawn composed with the face reaching past the tile's edge, then in
-      // layers: the composite's pixels beyond the edge are drawn again.
+      // layers: beyond the edge too the layers show, not the old image.
       {"translucent, the face reaching past the edge",
        [](MahTileUI* t) { t->FaceLayer()->SetPos(t->GetWidth() - 2, t->FaceLayer()->GetY()); },
        [](MahTileUI* t) { t->SetAlpha(128, 0, -1); }, true, false, 0, true},
