@@ -142,21 +142,32 @@ function(vm_add_test_programs)
 endfunction()
 
 # vm_add_fuzzer(NAME SOURCES src... LIBS lib...)
-# A libFuzzer target; built only in a clang build configured with VM_FUZZ=ON
-# (scripts/fuzz.sh), never part of CI's time budget. Its seed inputs live
-# beside its sources in seeds/NAME/ (small files from the data set and the
-# test fixtures; scripts/fuzz.sh starts every run from them): a target
-# without seeds starts blind and is refused.
+# A libFuzzer target. In a clang build configured with VM_FUZZ=ON
+# (scripts/fuzz.sh) it is the fuzzer, never part of CI's time budget. Its
+# seed inputs live beside its sources in seeds/NAME/ (small files from the
+# data set and the test fixtures; scripts/fuzz.sh starts every run from
+# them): a target without seeds starts blind and is refused. In every other
+# build the same harness is built with a main that feeds it each seed once
+# (tests/support/FuzzSeedReplay.cpp), and that run is the test NAME_seeds
+# (label fuzz-seeds), so a regression on a seed fails CI without clang.
 function(vm_add_fuzzer name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  if(NOT IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name}")
+  set(seeds "${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name}")
+  if(NOT IS_DIRECTORY "${seeds}")
     message(FATAL_ERROR "fuzz target ${name} has no seeds/${name}/ beside its sources")
-  endif()
-  if(NOT VM_FUZZ)
-    return()
   endif()
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  if(VM_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    return()
+  endif()
+  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/FuzzSeedReplay.cpp)
+  target_compile_options(${name} PRIVATE ${VM_TEST_COMPILE_OPTIONS})
+  add_test(NAME ${name}_seeds COMMAND ${name} ${seeds})
+  set_tests_properties(${name}_seeds PROPERTIES
+    LABELS fuzz-seeds
+    ENVIRONMENT "VM_BACKEND=headless;VM_SOURCE_DIR=${CMAKE_SOURCE_DIR};VM_DATA_DIR=${CMAKE_BINARY_DIR}/bin"
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

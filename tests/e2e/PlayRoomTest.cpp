@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -224,6 +225,15 @@ TEST_F(PlayRoomTest, ATournamentReachesItsDiplomaOrFailurePanel)
         usleep(100000);
     EXPECT_EQ(0, server->Poll());
     EXPECT_EQ(1u, Events("match-sign-up").size());
+    // The sign-up button hides the panels with the player count: once
+    // signed up, the count goes out again.
+    const std::vector<std::string> traffic = e2e_test::LinesWith(Transcript(), "");
+    const auto signUp = std::find_if(traffic.begin(), traffic.end(), [](const std::string& line) {
+        return line.find("\"event\": \"match-sign-up\"") != std::string::npos;
+    });
+    EXPECT_NE(traffic.end(), std::find_if(signUp, traffic.end(), [](const std::string& line) {
+        return line.find("\"dir\": \"S>C\", \"cmd\": 11603,") != std::string::npos;
+    })) << "no player count after the sign-up";
     EXPECT_GE(Events("hand-end").size(), 1u) << "a hand in each round played (one when the first puts the person out)";
     EXPECT_LE(Events("hand-end").size(), 2u);
     const std::vector<std::string> end = Events("match-end");

@@ -67,7 +67,11 @@ protected:
             std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
                                      "VM_AUTOMATION=" + (dir / "channel/vm.sock")},
             std::vector<std::string>{e2e_test::ProgramPath(), "SCREENKEY"});
-        ASSERT_TRUE(channel.Connect(dir / "channel/vm.sock", 120));
+        const double deadline = platform::MonotonicSeconds() + 120;
+        bool connected = false;
+        while (!connected && ProgramRuns() && platform::MonotonicSeconds() < deadline)
+            connected = channel.Connect(dir / "channel/vm.sock", 1);
+        ASSERT_TRUE(connected) << "no automation channel";
     }
 
     void TearDown() override { channel.Ask("close"); }
@@ -78,6 +82,19 @@ protected:
     // speech bubble at every seat; a tournament instead.
     virtual std::vector<std::string> MoreServerArgs() const { return {"--claim-offer", "--chatter", "1"}; }
     virtual bool Bubbles() const { return true; }
+
+    // Whether the program still runs. Every wait asks it: a program that
+    // ended (a crash at start, a failed check) fails the test once, with
+    // its exit status, and no wait sits out its time for it.
+    bool ProgramRuns()
+    {
+        if (client && client->Running())
+            return true;
+        if (!endReported_)
+            ADD_FAILURE() << "the program ended, exit status " << (client ? client->Wait(0) : -1);
+        endReported_ = true;
+        return false;
+    }
 
     ScreenDump Dump(const std::string& keywords)
     {
@@ -108,7 +125,7 @@ protected:
     {
         const double deadline = platform::MonotonicSeconds() + seconds;
         ScreenDump screen = Dump(keywords);
-        while (!wanted(screen) && platform::MonotonicSeconds() < deadline) {
+        while (!wanted(screen) && ProgramRuns() && platform::MonotonicSeconds() < deadline) {
             usleep(50000);
             screen = Dump(keywords);
         }
@@ -124,7 +141,8 @@ protected:
         const std::string seen = "ok " + std::to_string(size.width) + "x" + std::to_string(size.height) + " ";
         ASSERT_EQ("ok", channel.AskLast("size " + std::to_string(size.width) + " " + std::to_string(size.height)));
         const double deadline = platform::MonotonicSeconds() + 60;
-        while (channel.AskLast("lint").rfind(seen, 0) != 0 && platform::MonotonicSeconds() < deadline)
+        while (channel.AskLast("lint").rfind(seen, 0) != 0 && ProgramRuns() &&
+               platform::MonotonicSeconds() < deadline)
             usleep(20000);
         ASSERT_EQ(0u, channel.AskLast("lint").rfind(seen, 0)) << "the window did not take the size";
     }
@@ -154,6 +172,8 @@ protected:
     void LintAtEverySize(const std::string& state)
     {
         for (const WindowSize& size : kScreenSizes) {
+            if (!ProgramRuns())
+                return;
             Resize(size);
             AwaitBubbles(state);
             ExpectClean(state, size);
@@ -168,6 +188,8 @@ protected:
                               const std::string& close)
     {
         for (const WindowSize& size : kScreenSizes) {
+            if (!ProgramRuns())
+                return;
             Resize(size);
             Click(open);
             if (shown.empty())
@@ -188,6 +210,7 @@ protected:
     std::unique_ptr<TableServerProcess> server;
     std::unique_ptr<ChildProgram> client;
     AutomationClient channel;
+    bool endReported_ = false;
 };
 
 TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
@@ -224,6 +247,7 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
     const double deadline = platform::MonotonicSeconds() + 300;
     for (;;) {
         ASSERT_LT(platform::MonotonicSeconds(), deadline) << "the hand did not end";
+        ASSERT_TRUE(ProgramRuns());
         const ScreenDump screen = Dump("KW_ACT_BTN_CANCEL");
         if (screen.endPanel)
             break;

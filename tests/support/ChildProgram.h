@@ -44,17 +44,21 @@ public:
     int Wait(double seconds)
     {
         const double deadline = platform::MonotonicSeconds() + seconds;
-        while (status_ < 0 && pid_ > 0) {
-            int raw = 0;
-            if (waitpid(pid_, &raw, WNOHANG) == pid_) {
-                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-                break;
-            }
-            if (platform::MonotonicSeconds() > deadline)
-                break;
+        while (Running() && platform::MonotonicSeconds() <= deadline)
             usleep(20000);
-        }
         return status_;
+    }
+
+    // Whether the program still runs, without waiting; once it has ended,
+    // Wait answers its exit status at once.
+    bool Running()
+    {
+        if (status_ < 0 && pid_ > 0) {
+            int raw = 0;
+            if (waitpid(pid_, &raw, WNOHANG) == pid_)
+                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        }
+        return pid_ > 0 && status_ < 0;
     }
 
 private:

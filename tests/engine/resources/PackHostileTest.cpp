@@ -172,16 +172,23 @@ TEST_F(PackHostileTest, ADirectoryPastItsSixteenBitCountIsReadToItsEnd) {
     std::snprintf(text, sizeof text, "d%05d", i);
     return std::string(text);
   };
+  // The walk past the count finds each next header after the name, the
+  // extra field and the entry comment of the one before.
+  struct Row {
+    int entries;
+    const char* comment;
+  };
   std::string bytes;
-  for (int entries : {65535, 65536, 65539}) {
+  for (const Row& row : {Row{65535, ""}, Row{65536, ""}, Row{65539, "a comment"}}) {
+    const int entries = row.entries;
     RawZip zip;
-    for (int i = 0; i < entries; ++i) zip.AddRecord(zip.AddStored(name(i), "x"), name(i));
+    for (int i = 0; i < entries; ++i) zip.AddRecord(zip.AddStored(name(i), "x"), name(i), row.comment);
     bytes = zip.Bytes();
     const std::string path = dir_.Write("many.dat", bytes);
     ArchiveFile pack;
     ASSERT_EQ(pack.Open(path.c_str(), nullptr, 0), 1) << entries;
     const std::vector<ArchiveEntryInfo> list = pack.ListEntries();
-    ASSERT_EQ(static_cast<size_t>(entries), list.size());
+    ASSERT_EQ(static_cast<size_t>(entries), list.size()) << row.comment;
     EXPECT_EQ(name(entries - 1), list.back().name);
     EXPECT_TRUE(pack.TestAll().empty()) << entries;
   }

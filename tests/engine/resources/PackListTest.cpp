@@ -91,6 +91,9 @@ TEST_F(PackListTest, ReadAheadAnswersAsTheSearchWould) {
   EXPECT_EQ(Load("a.txt"), longer);
   EXPECT_EQ(Load("b.txt"), shorter);
   EXPECT_EQ(Load("shared.txt"), "first");
+  // Read ahead from the first pack that has it only: taken once, the name
+  // is searched again, and the search answers the first pack again.
+  EXPECT_EQ(Load("shared.txt"), "first");
   EXPECT_EQ(Load("other.txt"), "plain");
   uint32_t size = 0;
   EXPECT_EQ(LoadFileUpTo("cap.txt", &size, 11), nullptr);  // one byte over the cap

@@ -49,8 +49,11 @@ class RawZip {
     return locals_.size() - 1;
   }
   // A directory record for a local header, under a name of the same length
-  // (the end record's count keeps the low 16 bits of the records' number).
-  void AddRecord(size_t local, const std::string& name) { records_.push_back({local, name}); }
+  // (the end record's count keeps the low 16 bits of the records' number),
+  // with an entry comment after the name when one is given.
+  void AddRecord(size_t local, const std::string& name, const std::string& comment = "") {
+    records_.push_back({local, name, comment});
+  }
 
   std::string Bytes() const {
     std::string zip = bytes_;
@@ -58,8 +61,9 @@ class RawZip {
     for (const Record& record : records_) {
       Local local = locals_[record.local];
       local.name = record.name;
-      zip += Header(0x02014b50, local, true);
+      zip += Header(0x02014b50, local, true, record.comment.size());
       zip += record.name;
+      zip += record.comment;
     }
     const size_t size = zip.size() - start;
     Put(zip, 0x06054b50, 4);
@@ -81,13 +85,14 @@ class RawZip {
   struct Record {
     size_t local;
     std::string name;
+    std::string comment;
   };
 
   static void Put(std::string& out, uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
   }
   // A local (or, with central set, a directory) header without its name.
-  static std::string Header(uint32_t signature, const Local& local, bool central) {
+  static std::string Header(uint32_t signature, const Local& local, bool central, size_t comment = 0) {
     std::string h;
     Put(h, signature, 4);
     if (central) Put(h, 20, 2);  // made by
@@ -101,7 +106,7 @@ class RawZip {
     Put(h, local.name.size(), 2);
     Put(h, 0, 2);  // extra
     if (central) {
-      Put(h, 0, 2);  // comment
+      Put(h, comment, 2);
       Put(h, 0, 2);  // disk
       Put(h, 0, 2);  // internal attributes
       Put(h, 0, 4);  // external attributes

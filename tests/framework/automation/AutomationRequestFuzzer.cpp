@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     switch (request.verb) {
     case automation::Verb::kClick:
+    case automation::Verb::kPoint:
     case automation::Verb::kRect:
         if (!automation::IsPlainKeyword(request.keyword) || request.tile > 0x7F)
             std::abort();
@@ -35,6 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case automation::Verb::kShot:
         if (request.file.size() < 5 || request.file.compare(request.file.size() - 4, 4, ".png") != 0)
             std::abort();
+        break;
+    default:  // typed text, a size, the lint and close carry nothing promised here
         break;
     }
     return 0;

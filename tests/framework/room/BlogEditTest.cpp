@@ -6,7 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
@@ -134,6 +136,13 @@ protected:
 TEST_F(BlogFlow, TheTitleBarEditorPostsAScreenshotOfTheGameArea)
 {
     host.RunFrames(1);
+    // What the game area shows before the editor covers part of it.
+    const Rect area = game->GetWindowRect();
+    ASSERT_GT(area.top, 0) << "the game area lies below the title bar";
+    std::vector<uint32_t> shown;
+    for (int32_t y = area.top; y < area.bottom; ++y)
+        for (int32_t x = area.left; x < area.right; ++x)
+            shown.push_back(host.PixelAt(x, y));
     Click("KW_TITLE_BAR_BTN_BLOG_EDIT");
     uiBlogEdit* blog = Blog();
     ASSERT_NE(nullptr, blog);
@@ -146,6 +155,21 @@ TEST_F(BlogFlow, TheTitleBarEditorPostsAScreenshotOfTheGameArea)
     EXPECT_EQ(game->GetWidth(), picture->Width());
     EXPECT_EQ(game->GetHeight(), picture->Height());
     EXPECT_LT(picture->Width(), framework->GetWidth());
+    // The picture is of the game area's place: pixel by pixel as it was
+    // shown there, up to the JPEG's loss.
+    if (picture->Width() == area.Width() && picture->Height() == area.Height()) {
+        int unlike = 0;
+        for (int32_t y = 0; y < area.Height(); ++y)
+            for (int32_t x = 0; x < area.Width(); ++x) {
+                const uint32_t a = picture->Row(y)[x], b = shown[static_cast<size_t>(y) * area.Width() + x];
+                for (int shift : {0, 8, 16})
+                    if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 48) {
+                        ++unlike;
+                        break;
+                    }
+            }
+        EXPECT_LT(unlike, area.Width() * area.Height() / 200) << "pixels unlike the game area's";
+    }
     EXPECT_EQ(0, blog->GetAttach());
     EXPECT_TRUE(blog->GetScreenshotBox()->IsVisible());
     EXPECT_TRUE(ButtonsEnabled(false));

@@ -135,6 +135,30 @@ TEST_F(FanCalcGroupsTest, AGroupOfWildTilesStandsInForAMissingList)
     EXPECT_TRUE(out.empty());
 }
 
+TEST_F(FanCalcGroupsTest, TheStandInIsTheFirstAllWildGroupNotTheFirstGroup)
+{
+    // A plain pair ahead of the wild one: the plain pair cannot stand in,
+    // and a wanted list it matches exactly still takes it.
+    table.State().SetWildContextText("53;");
+    Load({Group({0x12, 0x12}, MeldPair), Group({0x35, 0x35}, MeldWildPair)});
+    MeldList out;
+    ASSERT_TRUE(calc.MatchSecondGroups({{0x11, 0x11}}, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].type, MeldWildPair);
+    EXPECT_EQ(out[0].tiles, (TileList{0x35, 0x35}));
+    EXPECT_EQ(out[0].faces, (TileList{0x11, 0x11}));
+
+    ASSERT_TRUE(calc.MatchSecondGroups({{0x11, 0x11}, {0x12, 0x12}}, out));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].tiles, (TileList{0x35, 0x35}));
+    EXPECT_EQ(out[1].type, MeldPair);
+    EXPECT_EQ(out[1].tiles, (TileList{0x12, 0x12}));
+
+    // Two lists only the wild pair could stand for: one is left unmatched.
+    EXPECT_FALSE(calc.MatchSecondGroups({{0x11, 0x11}, {0x13, 0x13}}, out));
+    EXPECT_TRUE(out.empty());
+}
+
 TEST_F(FanCalcGroupsTest, MatchingTheFirstListReportsNothingForIt)
 {
     table.State().SetWildContextText("53;");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -158,11 +159,11 @@ TEST(NetLinkTest, OwnCloseIsNotReportedAndRefusalsAre)
     EXPECT_EQ(platform::NetLinkInterface(&sink, platform::kNetLinkVersion, 1), nullptr);
 }
 
-// Sends frame-sized pieces until the link refuses one (or `most` bytes were
-// taken); never waits on the peer, which reads nothing.
-size_t SendUntilRefused(platform::NetLink* link, size_t most)
+// Sends pieces of the size until the link refuses one (or `most` bytes
+// were taken); never waits on the peer, which reads nothing.
+size_t SendUntilRefused(platform::NetLink* link, size_t pieceSize, size_t most)
 {
-    const std::string piece(3080, 'p');
+    const std::string piece(pieceSize, 'p');
     size_t taken = 0;
     while (taken < most) {
         const int n = link->Send(piece.data(), piece.size(), 0);
@@ -177,19 +178,29 @@ size_t SendUntilRefused(platform::NetLink* link, size_t most)
 TEST(NetLinkTest, APeerThatStopsReadingNeverBlocksASend)
 {
     struct Case {
+        const char* name;
         size_t queueBytes;
         int64_t stallMs;
+        size_t piece;
         size_t sendAtMost;
         int code;
     };
     const Case cases[] = {
         // The queue's bound is passed: that send is refused and the
         // connection ends at once.
-        {64 * 1024, 600'000, 64 << 20, ENOBUFS},
+        {"frames past the bound", 64 * 1024, 600'000, 3080, 64 << 20, ENOBUFS},
+        // One send that would take the queue past its bound although the
+        // queue is empty: refused as it stands, not taken and then judged.
+        {"one send larger than the bound", 64 * 1024, 600'000, 16 << 20, 16 << 20, ENOBUFS},
         // Queued bytes that the peer takes none of for the stall limit.
-        {64 << 20, 1'500, 4 << 20, ETIMEDOUT},
+        {"queued bytes", 64 << 20, 1'500, 3080, 4 << 20, ETIMEDOUT},
+        // Bytes the socket took at once, nothing queued: the peer's network
+        // buffer is full, so they stay unacknowledged and the watch runs
+        // on after the queue (never filled) is empty.
+        {"a small send", 64 << 20, 1'500, 3080, 4 * 3080, ETIMEDOUT},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Listener listener(true);
         Sink sink;
         platform::NetLink* link = platform::NetLinkInterface(&sink, platform::kNetLinkVersion, 0);
@@ -198,14 +209,20 @@ TEST(NetLinkTest, APeerThatStopsReadingNeverBlocksASend)
         ASSERT_TRUE(link->Connect(listener.Port(), "127.0.0.1"));
         const int peer = listener.Accept();
         ASSERT_TRUE(sink.WaitFor([&] { return !sink.connects.empty(); }));
-        const size_t taken = SendUntilRefused(link, c.sendAtMost);
+        const size_t taken = SendUntilRefused(link, c.piece, c.sendAtMost);
         if (c.code == ENOBUFS) {
-            EXPECT_GT(taken, c.queueBytes);
+            // The socket takes some before the queue: more than the bound
+            // in small pieces, nothing of a piece the queue cannot hold.
+            if (c.piece < c.queueBytes)
+                EXPECT_GT(taken, c.queueBytes);
+            else
+                EXPECT_EQ(taken, 0u);
             EXPECT_LT(taken, c.sendAtMost);
         } else {
             EXPECT_GE(taken, c.sendAtMost);  // all of it taken, most of it queued
         }
-        ASSERT_TRUE(sink.WaitFor([&] { return !sink.closes.empty(); }, 120)) << c.code;
+        // Each bound ends the link within seconds of its limit.
+        ASSERT_TRUE(sink.WaitFor([&] { return !sink.closes.empty(); }, 30)) << c.code;
         EXPECT_EQ((std::vector<int>{c.code}), sink.Closes());
         EXPECT_EQ(-1, link->Send("x", 1, 0));
         link->Release();
@@ -244,6 +261,87 @@ TEST(NetLinkTest, QueuedBytesFollowInOrderOnceThePeerReads)
         got.append(buffer, static_cast<size_t>(n));
     }
     EXPECT_TRUE(got == sent);
+    EXPECT_TRUE(sink.Closes().empty());
+    link->Release();
+    close(peer);
+}
+
+// A send while older bytes wait in the queue goes behind them, even when
+// the socket has room for it at that moment: the link's thread is held in
+// the sink (so it cannot write the queue out) while the peer reads what
+// the socket holds, then one more send is made.
+TEST(NetLinkTest, ASendWaitsBehindTheQueueWhileTheSocketHasRoom)
+{
+    class HoldingSink : public Sink {
+    public:
+        void OnReceive(platform::NetLink* link, int flag) override
+        {
+            {
+                std::unique_lock lock(holdLock_);
+                held_ = true;
+                holdChanged_.notify_all();
+                holdChanged_.wait(lock, [&] { return released_; });
+            }
+            Sink::OnReceive(link, flag);
+        }
+        bool WaitHeld()
+        {
+            std::unique_lock lock(holdLock_);
+            return holdChanged_.wait_for(lock, std::chrono::seconds(30), [&] { return held_; });
+        }
+        void Release()
+        {
+            std::lock_guard lock(holdLock_);
+            released_ = true;
+            holdChanged_.notify_all();
+        }
+
+    private:
+        std::mutex holdLock_;
+        std::condition_variable holdChanged_;
+        bool held_ = false, released_ = false;
+    };
+
+    Listener listener(true);
+    HoldingSink sink;
+    platform::NetLink* link = platform::NetLinkInterface(&sink, platform::kNetLinkVersion, 0);
+    ASSERT_NE(link, nullptr);
+    link->SetSendLimits(64 << 20, 600'000);
+    ASSERT_TRUE(link->Connect(listener.Port(), "127.0.0.1"));
+    const int peer = listener.Accept();
+    ASSERT_TRUE(sink.WaitFor([&] { return !sink.connects.empty(); }));
+
+    // Far more than the network holds: most of it waits in the queue.
+    const std::string bulk(8 << 20, 'b');
+    ASSERT_EQ(static_cast<int>(bulk.size()), link->Send(bulk.data(), bulk.size(), 0));
+    ASSERT_EQ(1, write(peer, "!", 1));
+    ASSERT_TRUE(sink.WaitHeld());
+
+    // The peer takes what reached it, until nothing more comes: the socket
+    // then has room, and only the held thread could fill it from the queue.
+    std::string got;
+    char buffer[65536];
+    for (;;) {
+        pollfd in{peer, POLLIN, 0};
+        if (poll(&in, 1, 200) <= 0)
+            break;
+        const ssize_t n = read(peer, buffer, sizeof buffer);
+        ASSERT_GT(n, 0);
+        got.append(buffer, static_cast<size_t>(n));
+    }
+    ASSERT_LT(got.size(), bulk.size()) << "the queue held nothing";
+    const std::string marker = "the last bytes sent";
+    ASSERT_EQ(static_cast<int>(marker.size()), link->Send(marker.data(), marker.size(), 0));
+
+    sink.Release();
+    const std::string sent = bulk + marker;
+    while (got.size() < sent.size()) {
+        const ssize_t n = read(peer, buffer, sizeof buffer);
+        ASSERT_GT(n, 0);
+        got.append(buffer, static_cast<size_t>(n));
+    }
+    EXPECT_EQ(got.size(), sent.size());
+    EXPECT_EQ(got.find("the last"), bulk.size()) << "the later send overtook queued bytes";
     EXPECT_TRUE(sink.Closes().empty());
     link->Release();
     close(peer);

@@ -53,6 +53,10 @@ class PackedIndexTest : public ResourceFixture {
   // Reads the index, preloads with progress messages and checks everything.
   void LoadAndCheck(const char* index, const char* password) {
     ASSERT_EQ(rm.LoadResourceIndex(index, 0, password, 0), 1);
+    PreloadAndCheck();
+  }
+  // Preloads what the index listed and checks everything.
+  void PreloadAndCheck() {
     ASSERT_EQ(rm.PreloadResources(window.handle, kProgress), 1);
     window.Drain();
     EXPECT_EQ(window.progress, (Progress{{0, 0}, {1, 3}, {1, 3 | 1 << 16}, {1, 3 | 2 << 16}, {2, 0}}));
@@ -76,6 +80,45 @@ TEST_F(PackedIndexTest, FromAPasswordPackBuiltByPacktool) {
   std::filesystem::remove_all(dir / "data");  // only the pack is left
   ASSERT_EQ(AttachPack(pack.c_str(), "pw-e2e", 0), 1);
   LoadAndCheck("Game.xml", "pw-e2e");
+}
+
+// A package that is a pack file: attached, and its own index read from it.
+// Another pack attached before with an index of the same name is not asked,
+// and a pack that is attached already is read all the same.
+TEST_F(PackedIndexTest, APackFilePackageAttachesAndReadsItsOwnIndex) {
+  const std::string pack = dir / "Game.dat", other = dir / "Other.dat";
+  ASSERT_EQ(rm.BuildResourcePack(pack.c_str(), "pw", "data/Game.xml"), 1);
+  WriteIndex("other/Game.xml", "other", Entry("texture", "bg", "img/bg.png"));
+  ASSERT_EQ(rm.BuildResourcePack(other.c_str(), "pw", "other/Game.xml"), 1);
+  std::filesystem::remove_all(dir / "data");
+  std::filesystem::remove_all(dir / "other");
+
+  struct Row {
+    const char* name;
+    const char* attachedFirst;  // null: none
+  };
+  for (const Row& row : {Row{"alone", nullptr}, Row{"after a pack with an index of that name", "Other.dat"},
+                         Row{"attached before", "Game.dat"}}) {
+    SCOPED_TRACE(row.name);
+    if (row.attachedFirst) {
+      ASSERT_EQ(AttachPack(row.attachedFirst, "pw", 0), 1);
+    }
+    ASSERT_EQ(rm.AttachPackageIndex("Game.dat", "pw", "Game.xml"), 1) << log.Text();
+    EXPECT_EQ(rm.ResourceExists(kResTexture, "other.bg"), 0);
+    PreloadAndCheck();
+    rm.ReleaseAll();
+    ASSERT_EQ(rm.Init(), 1);
+    DetachAllPacks();
+    window.Drain();
+    window.progress.clear();
+  }
+
+  // No such pack, or no such index in it: nothing is read, and the log says why.
+  EXPECT_EQ(rm.AttachPackageIndex("Missing.dat", "pw", "Game.xml"), 0);
+  EXPECT_NE(log.Text().find("Can't attach pack from"), std::string::npos) << log.Text();
+  EXPECT_EQ(rm.AttachPackageIndex("Game.dat", "pw", "None.xml"), 0);
+  EXPECT_NE(log.Text().find("Can't load the index \"None.xml\""), std::string::npos) << log.Text();
+  EXPECT_EQ(rm.ResourceExists(kResTexture, "game.bg"), 0);
 }
 
 TEST_F(PackedIndexTest, AWrongPackPasswordReadsNothing) {

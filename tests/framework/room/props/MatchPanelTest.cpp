@@ -34,6 +34,22 @@ TEST_F(MatchFixture, ListReadsOwnUserThenRoomPlayersThenTheRestByRank)
     EXPECT_EQ((std::vector<std::string>{"30064771114", "100", "200", "400"}), RowKeys());
 }
 
+TEST_F(MatchFixture, APlayerJoiningTheRoomMovesUpAtTheNextRebuild)
+{
+    Player(0, 300, "p300", 1);
+    Player(0, 100, "p100", 7);
+    framework->FlushMatchUserList();
+    EXPECT_EQ((std::vector<std::string>{"300", "100"}), RowKeys());
+
+    // 100 comes into the room: a room player, listed before the ranks.
+    PlayerRecord record{};
+    framework->OnPlayerRecord(kOwnNid, kOwnBid, &record, nullptr);
+    framework->room.push_back({100, 0, 0, 1});
+    framework->OnPlayerRecord(100, 0, &record, nullptr);
+    framework->FlushMatchUserList();
+    EXPECT_EQ((std::vector<std::string>{"100", "300"}), RowKeys());
+}
+
 TEST_F(MatchFixture, IdsSharingTheLowHalfKeepRowsOfTheirOwn)
 {
     Player(1, 0x80000001u, "a", 2);

@@ -72,6 +72,9 @@ FanCaseList PungKongCases()
         // One concealed pung: each of its three tiles in the hand adds 1.
         {.id = 105, .expected = 1, .groups = {Pung(0x11), Chow(0x12)}, .seat = kHand13},
         {.id = 105, .expected = 0, .groups = {Pung(0x14), Chow(0x12)}, .seat = kHand13},
+        // No pung tile in the hand: the concealed kongs alone reach two, or not.
+        {.id = 105, .expected = 1, .seat = kKongMelds},
+        {.id = 105, .expected = 0, .seat = kOneKongEach},
         {.id = 106, .expected = 1, .seat = kOneKongEach},
         {.id = 106, .expected = 0, .seat = kTwoExposed},
         WithGroups(112, 2, {Pung(0x53), Pung(0x39), Chow(0x12), Pair(0x11)}),

@@ -144,6 +144,26 @@ TEST_F(TableRowRefreshTest, OnlyChangedRowsAreOrderedAgain)
     EXPECT_EQ(ShownTileRows::TilesHeld(host.Row("KW_WALL_MAH_1")), 2u);
 }
 
+// The server asking for the whole table again (a refresh after it lost
+// track of the client's screen) orders every row anew, unchanged or not.
+TEST_F(TableRowRefreshTest, AWholeTableRefreshOrdersEveryRowAgain)
+{
+    State().SetDiscardsOnTable(3, {0x11, 0x12});
+    client.ShowDiscards(client.AllSeats(), 1);
+    client.ShowWall(1, {0x72, 0x72, 0, 0x72}, 1);
+    host.Clear();
+    client.ShowDiscards(client.AllSeats(), 1);
+    EXPECT_TRUE(Ordered(kUiSetOutTiles).empty()) << "unchanged rows stand";
+
+    State().SetMakeHandStage(3);
+    uint8_t record[1] = {};
+    ASSERT_EQ(client.OnTableRefresh(record, sizeof record), 1);
+    const std::vector<std::string> outs = Ordered(kUiSetOutTiles);
+    EXPECT_EQ(outs, (RefreshKeywords{"KW_OUT_MAH_0", "KW_OUT_MAH_1", "KW_OUT_MAH_2", "KW_OUT_MAH_3", "KW_FLOWER_0",
+                                     "KW_FLOWER_1", "KW_FLOWER_2", "KW_FLOWER_3"}));
+    EXPECT_EQ(ShownTileRows::TilesHeld(host.Row("KW_OUT_MAH_2")), 2u);
+}
+
 // Whatever made the row stop showing its last order, the next refresh
 // orders it again and the row shows the tiles.
 TEST_F(TableRowRefreshTest, RowNoLongerShowingItsOrderIsOrderedAgain)

@@ -118,6 +118,20 @@ TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
        false, false, 0, true},
       // The body's soft corners then lie over clear pixels: not composed.
       {"face under the body", {}, [](MahTileUI* t) { t->FaceLayer()->SendToBack(); }, true, false, 1, true},
+      // The body's soft corners over the same corners of a body below:
+      // partly clear over partly clear, not composed.
+      {"face bound to the body's art, over the body", {},
+       [](MahTileUI* t) {
+         ASSERT_EQ(1, t->FaceLayer()->SetAnimation(t->BlockLayer()->GetResourceName(), 0, 0, 1));
+         t->FaceLayer()->SetAnimationFrame(t->BlockLayer()->GetCurrentFrameIndex(), 1, 1);
+         t->FaceLayer()->SetPos(t->BlockLayer()->GetX(), t->BlockLayer()->GetY());
+       },
+       true, false, 1, true},
+      // Drawn composed with the face reaching past the tile's edge, then in
+      // layers: beyond the edge too the layers show, not the old image.
+      {"translucent, the face reaching past the edge",
+       [](MahTileUI* t) { t->FaceLayer()->SetPos(t->GetWidth() - 2, t->FaceLayer()->GetY()); },
+       [](MahTileUI* t) { t->SetAlpha(128, 0, -1); }, true, false, 0, true},
       {"face bound to the marker's art", {},
        [](MahTileUI* t) { ASSERT_EQ(1, t->FaceLayer()->SetAnimation(t->JokerLayer()->GetResourceName(), 0, 0, 0)); },
        true, true, 1, true},
