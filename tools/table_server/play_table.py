@@ -339,9 +339,12 @@ class PlayTable:
             if left <= 0:
                 self.s.log(event="client-stayed")
                 return False
-            got = self.s.read_frame(left)
-            if got is not None and got[0] == CMD_PLAYERLEAVE:
-                self.s.log(event="client-leave")
+            try:
+                # Requests are judged as before; a table move is over.
+                self.next_move(left)
+            except ClientLeft:
+                if not self.s.peer_closed:
+                    self.s.log(event="client-leave")
         self.s.log(event="client-closed")
         return True
 
