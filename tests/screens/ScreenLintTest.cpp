@@ -165,31 +165,6 @@ TEST(ScreenLint, FindsAControlOverWhatAPanelHoldingItShows) {
   }
 }
 
-// A list shows its first columns and scrolls to the rest: a column its
-// rows' right edge crosses shows its header cut off, and columns that end
-// at the edge are clean. The list at x 240 reads its edge from the first
-// run's fault.
-TEST(ScreenLint, FindsAListColumnCutByTheListsEdge) {
-  testing_support::TempDir dir;
-  const auto list = [](const std::string& columns) {
-    return "<GUI Type='ListView' Key='List' Caption='l' Size='120,70' Offset='240,120' HeadCols=\"" + columns +
-           "\" Color='0xFF3A2008;0xFF3A2008'/>";
-  };
-  const ProbeRun cut = LintWith(dir, list("A'ab'60,B'cd'60,C'ef'60"));
-  ASSERT_EQ(1u, cut.faults.size());
-  EXPECT_EQ(0u, cut.faults[0].rfind("cut List column 1 300,", 0)) << cut.faults[0];
-  EXPECT_EQ(3, cut.status);
-  const size_t at = cut.faults[0].rfind(" at ");
-  ASSERT_NE(std::string::npos, at);
-  const int edge = std::atoi(cut.faults[0].c_str() + at + 4);
-  ASSERT_GT(edge, 300);
-  ASSERT_LE(edge, 360);
-  const std::string first = std::to_string(edge - 240 - 30);
-  const ProbeRun fits = LintWith(dir, list("A'ab'" + first + ",B'cd'30,C'ef'60"));
-  EXPECT_TRUE(fits.faults.empty()) << fits.faults.front();
-  EXPECT_EQ(0, fits.status);
-}
-
 // Nothing clips a child to its parent but a crop, and the mouse finds a
 // child only inside its parent: a child of the left panel (20,20 to
 // 120,100) may reach each edge of it and not one pixel past. Inside a crop

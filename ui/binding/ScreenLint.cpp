@@ -10,7 +10,6 @@
 #include "ui/binding/GuiBinder.h"
 #include "ui/controls/ListItemContainer.h"
 #include "ui/controls/uiCrop.h"
-#include "ui/controls/uiListView.h"
 
 namespace {
 
@@ -105,28 +104,10 @@ class Lint {
         result.faults.push_back(line);
       }
     }
-    if (const auto* list = dynamic_cast<const uiListView*>(gui)) CheckColumns(name, *list);
     // A control draws its image itself or hands it to the pieces it makes
     // (the digits of a number): the name must be one the resources know.
     if (*record.GetRes() && GetResourceManager().GetAnimationResource(record.GetRes()) == nullptr)
       result.faults.push_back("art " + name + " " + record.GetRes());
-  }
-
-  // A list shows its columns from the left as far as its rows reach; the
-  // rest are scrolled to. A column its right edge crosses shows a header
-  // cut off: the visible columns end at the edge.
-  void CheckColumns(const std::string& name, const uiListView& view) {
-    ListItemContainer* rows = const_cast<uiListView&>(view).GetList();
-    if (rows == nullptr) return;
-    const int32_t edge = rows->GetWindowRect().right;
-    for (int32_t i = 0; i < rows->GetColumnCount(); ++i) {
-      const GUI* head = rows->GetHeaderItem(i);
-      if (head == nullptr || !head->IsVisible()) continue;
-      const Rect r = head->GetWindowRect();
-      if (r.left < edge && r.right > edge)
-        result.faults.push_back("cut " + name + " column " + std::to_string(i) + " " + Text(r) + " at " +
-                                std::to_string(edge));
-    }
   }
 
   // Nothing but a crop clips a child to its parent, yet the mouse finds a

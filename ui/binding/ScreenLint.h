@@ -1,6 +1,6 @@
 #pragma once
 // The screen lint: what a player sees of the layout-bound controls below a
-// root GUI in a window of a given size, checked for eight faults, one line
+// root GUI in a window of a given size, checked for seven faults, one line
 // each:
 //   "outside KEY l,t,r,b"       a visible control (with the pieces it makes
 //                               itself) reaches past the window or past the
@@ -18,10 +18,7 @@
 //   "under KEY KEY2 ..."        an Over="1" control lies behind a sibling
 //                               it crosses (it would be covered);
 //   "text KEY needs WxH in wxh" a visible text does not fit its control;
-//   "art KEY RES"               a visible control's image is not a resource;
-//   "cut KEY column N l,t,r,b at X"
-//                               a list's column header crosses the right
-//                               edge X of its rows: shown cut off.
+//   "art KEY RES"               a visible control's image is not a resource.
 // Only controls a layout built take part; the pieces a control makes for
 // itself (tiles, shadows, a list) count toward its drawn extent, as far as
 // a crop control lets them show.
