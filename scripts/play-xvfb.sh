@@ -11,8 +11,14 @@
 # (default build/normal/play_xvfb/). The display is 1280x1024 unless
 # VM_XVFB_SCREEN says otherwise (WxH or WxHxDEPTH): the window opens at its
 # own size, shrunk to the display. Needs xvfb and xdotool.
+#
+# With --match first it plays `run.sh --match` instead: tournaments of one
+# hand a round until the rest clock, the diploma and the failure panel have
+# each been on the screen, then the leave button (x_person.py --match).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+match=""
+if [[ "${1:-}" == "--match" ]]; then match=1; shift; fi
 out="${1:-$root/build/normal/play_xvfb}"
 source "$root/scripts/xvfb-session.sh"
 run="$(mktemp -d)"
@@ -23,11 +29,20 @@ trap 'kill $runner $xvfb 2>/dev/null || true; rm -rf "$run"' EXIT
 screen="${VM_XVFB_SCREEN:-1280x1024}"
 [[ "$screen" =~ ^[0-9]+x[0-9]+$ ]] && screen+="x24"
 xvfb_start "$screen"
-VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 --turn-seconds 60 > "$run/run.out" 2>&1 &
-runner=$!
+shots="$root/build/normal/tools/x_screenshot/x_screenshot"
 status=0
-python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --hands 2 --close \
-  --tour --screenshot "$root/build/normal/tools/x_screenshot/x_screenshot" || status=$?
+if [[ -n "$match" ]]; then
+  VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --match --match-hands 1 \
+    --rest-seconds 30 --seed 3 --pace 0.3 --turn-seconds 60 > "$run/run.out" 2>&1 &
+  runner=$!
+  python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --match 8 --seconds 1800 \
+    --screenshot "$shots" || status=$?
+else
+  VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 --turn-seconds 60 > "$run/run.out" 2>&1 &
+  runner=$!
+  python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --hands 2 --close \
+    --tour --screenshot "$shots" || status=$?
+fi
 wait "$runner" || status=$?
 grep -E '^(HAND|PLAYED)' "$run/run.out" || true
 # A failed run shows the end of what the run command said.

@@ -12,6 +12,7 @@
 #include "platform/Backend.h"
 #include "platform/LocalSocketServer.h"
 #include "platform/MessageQueue.h"
+#include "platform/TextCodec.h"
 #include "platform/TextInput.h"
 #include "platform/Window.h"
 #include "platform/WindowMessageCodes.h"
@@ -106,6 +107,9 @@ std::string Dump(uiGameFramework& framework, const Request& request)
         const std::string text = ControlText(control);
         if (!text.empty())
             out += "text " + keyword + " " + text + "\n";
+        if (control != nullptr && IsOnScreen(control))
+            for (const std::string& caption : CoveringCaptions(control))
+                out += "under " + keyword + " " + platform::GbkToUtf8(caption) + "\n";
     }
     for (const std::string& line : ChatLines(framework.FindControl("", "KW_CHAT_PANEL_RICH_VIEW"), kDumpChatLines))
         out += "chat " + line + "\n";

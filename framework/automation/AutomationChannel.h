@@ -12,7 +12,10 @@
 //                              hovering shows); "ok X Y"
 //   rect KEYWORD [tile 0xNN]   "ok LEFT TOP WIDTH HEIGHT" on the screen
 //   dump [KEYWORD...]          "visible KEYWORD 1|0|-" per keyword (and
-//                              "tiles KEYWORD ..." for a hand row), the
+//                              "tiles KEYWORD ..." for a hand row, "text
+//                              KEYWORD ..." for a text or moving text,
+//                              "under KEYWORD CAPTION" for each shown GUI
+//                              drawn in front of it over its rectangle), the
 //                              game's "state ..." lines, the end panel's
 //                              "endpanel_rect LEFT TOP WIDTH HEIGHT" (on
 //                              the screen) and "endpanel X Y TEXT" lines

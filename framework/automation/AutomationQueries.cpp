@@ -10,6 +10,7 @@
 #include "framework/browser/RichTextView.h"
 #include "framework/uiGameFramework.h"
 #include "platform/TextCodec.h"
+#include "ui/controls/uiMovingText.h"
 #include "ui/controls/uiRichView.h"
 #include "ui/controls/mahjong/HandMahUI.h"
 #include "ui/controls/mahjong/MahTileUI.h"
@@ -107,6 +108,22 @@ GUI* FindByCaption(GUI* root, const char* caption)
 
 GUI* FindEndPanel(GUI* root) { return FindByCaption(root, kEndPanelCaption); }
 
+std::vector<std::string> CoveringCaptions(const GUI* control)
+{
+    std::vector<std::string> captions;
+    const Rect place = control->GetWindowRect();
+    for (const GUI* gui = control; gui->GetParent() != nullptr; gui = gui->GetParent()) {
+        const GUI* parent = gui->GetParent();
+        bool after = false;
+        for (int i = 0; GUI* sibling = parent->GetChildAt(i); ++i) {
+            if (after && sibling->IsVisible() && !IntersectRect(sibling->GetWindowRect(), place).IsEmpty())
+                captions.emplace_back(sibling->GetCaption() != nullptr ? sibling->GetCaption() : "");
+            after = after || sibling == gui;
+        }
+    }
+    return captions;
+}
+
 std::vector<PanelText> PanelTexts(GUI* panel)
 {
     std::vector<PanelText> texts;
@@ -150,6 +167,15 @@ std::vector<std::string> ChatLines(GUI* chatView, size_t count)
 
 std::string ControlText(const GUI* control)
 {
+    if (const auto* moving = dynamic_cast<const uiMovingText*>(control)) {
+        std::string notices;
+        for (int i = 0; GUI* message = moving->GetChildAt(i); ++i) {
+            const std::string line = message->IsVisible() ? ControlText(message) : std::string();
+            if (!line.empty())
+                notices += (notices.empty() ? "" : " | ") + line;
+        }
+        return notices;
+    }
     // A text control's text, or what an edit box holds (typed into it).
     const char* shown = nullptr;
     if (const auto* text = dynamic_cast<const uiTextCtrl*>(control))

@@ -60,8 +60,13 @@ std::vector<PanelText> PanelTexts(GUI* panel);
 // in UTF-8; a picture shows as its code "/NNe". Empty without the view.
 std::vector<std::string> ChatLines(GUI* chatView, size_t count);
 
-// The text of a text control, in UTF-8; empty for a control that shows no
-// text.
+// The text of a text control, in UTF-8, or the notices a moving text shows
+// now joined by " | "; empty for a control that shows no text.
 std::string ControlText(const GUI* control);
+
+// The captions of the visible GUIs drawn after the control, in front of it,
+// that cross its rectangle: its later siblings and those of every GUI above
+// it, nearest first. Each is reported whole, not what lies inside it.
+std::vector<std::string> CoveringCaptions(const GUI* control);
 
 }  // namespace automation

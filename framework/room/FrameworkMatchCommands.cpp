@@ -157,8 +157,15 @@ int uiGameFramework::StartMatchRestTime(const std::string& text)
     if (pieces.size() < 4)
         return 1;
     const int32_t seconds = StrUtil::ToInt(pieces[1]);
-    if (auto* clock = dynamic_cast<uiTextClock*>(FindControl("", "KW_MATCH_REST_TIME")))
+    if (auto* clock = dynamic_cast<uiTextClock*>(FindControl("", "KW_MATCH_REST_TIME"))) {
         clock->Start(0, seconds / 60, seconds % 60);
+        // Start leaves the clock's visibility to its owner, and framework
+        // message 10 hid it when the round's hands began: the person must
+        // see the rest run down to choose in time, over the last hand's
+        // settlement, which the game brings to the front when it shows.
+        clock->Show(1);
+        clock->BringToFront();
+    }
     return 1;
 }
 
@@ -229,5 +236,11 @@ int uiGameFramework::ShowMatchPanel(const std::string& text, const MatchPanelRow
     }
     ShowControl(panel, 1, 0);
     LayoutControl("", panel);
+    // The tournament's last hand ends with its settlement, which the game
+    // brings to the front of the game view when it shows and keeps until
+    // the person is ready or the next hand starts: the result opened after
+    // it lies over it.
+    if (GUI* shown = FindControl("", panel))
+        shown->BringToFront();
     return 1;
 }

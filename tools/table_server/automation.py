@@ -73,9 +73,10 @@ class Channel:
         "endpanel_at": [[x, y, text] inside the panel], "endrows": [texts of one line of the panel, left to right],
         "tiles": {keyword: "23 24 (31) | 25"} for hand rows,
         "endpanel_rect": [left, top, width, height] on the screen while shown,
-        "texts": {keyword: text} for text controls, "chat": [the chat view's last lines]}"""
+        "texts": {keyword: text} for text controls, "chat": [the chat view's last lines],
+        "under": {keyword: [captions of what is drawn in front of it]}}"""
         out = {"visible": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {},
-               "texts": {}, "chat": []}
+               "texts": {}, "chat": [], "under": {}}
         row_at = {}
         for line in self.ask(" ".join(("dump",) + keywords))[:-1]:
             kind, _, rest = line.partition(" ")
@@ -94,6 +95,9 @@ class Channel:
                 out["texts"][keyword] = value
             elif kind == "chat":
                 out["chat"].append(rest)
+            elif kind == "under":
+                keyword, _, caption = rest.partition(" ")
+                out["under"].setdefault(keyword, []).append(caption)
             elif kind == "endpanel":
                 x, y, text = (rest.split(" ", 2) + ["", ""])[:3]
                 out["endpanel"].append(text)

@@ -6,7 +6,11 @@ and the person's score count shown after every hand, the match user list
 with ranks, a rest time with a continue button between the rounds, and at
 the end a diploma (ranks 1-3) or a failure panel (rank 4, or a score below
 the first round's elimination score), then the continue and leave buttons:
-continue starts the next tournament, leave ends the run.
+continue starts the next tournament, leave ends the run (the server ends
+the stay with 11104). A rest without a continue ends on the client: its
+rest clock runs out, it says so and closes itself, and the server waits for
+that. 开始 on a settlement that no hand of the round follows answers that
+the person is ready, which clears the settlement.
 
 Everything reaches the client through the tournament records (commands
 106, 11603-11606) and text commands, as a tournament server sends them.
@@ -23,6 +27,8 @@ CMD_GAME_BTNTOROOM = 11275
 CMD_GAME_REQMATCHSIGNUP = 11274
 CMD_MATCHPLAYERCOUNT, CMD_MATCHPLAYERINFO, CMD_MATCHHINT, CMD_MATCHINFO = 11603, 11604, 11605, 11606
 FW_REPORTED_KEYWORDS = 19
+FW_PLAYER_READY = 8        # server to client: a player is ready (the answer to 开始)
+REST_CLICK_GRACE = 0.5     # a continue clicked as the client's rest clock shows 00:00:00 still counts
 
 HINT_BANNER, HINT_SIGN_UP = 5, 3
 SIGN_UP_HINT, SIGN_UP_DIPLOMA, SIGN_UP_FAILURE = 0, 1, 2
@@ -39,6 +45,10 @@ PRIZES = {1: ("金牌", "100元宝"), 2: ("银牌", "50元宝"), 3: ("铜牌", "
 
 class LeaveRun(Exception):
     """The person chose to leave after the tournament."""
+
+
+class RestOver(Exception):
+    """The rest time ran out without a continue: the client closes itself."""
 
 
 class Entrant:
@@ -131,7 +141,19 @@ class Tournament:
             move = self.t.next_move(min(0.2, max(0.0, deadline - time.monotonic())))
             if move is not None:
                 self.t.refuse(move, "the tournament is not at a hand")
+            self.answer_start()
         return ready()
+
+    def answer_start(self):
+        """开始 pressed on a settlement when no hand of the round follows (in
+        the rest, or after the tournament): the person is ready, and the
+        room says so, which takes the settlement and the start button off
+        the person's screen (framework message 8 for the own player)."""
+        if not self.t.start_requested:
+            return
+        self.t.start_requested = False
+        self.t.stream(FW_PLAYER_READY, struct.pack("<III", self.args.bid, self.args.nid + self.t.person, 1))
+        self.s.log(event="match-ready")
 
     # --- The tournament ------------------------------------------------------
     def run(self):
@@ -145,7 +167,7 @@ class Tournament:
                 if not self.rest():
                     # The client closes itself when its rest clock runs out.
                     self.s.log(event="match-end", panel="none", reason="no continue in the rest time")
-                    raise LeaveRun()
+                    raise RestOver()
                 out = self.play_round(1)
             if self.t.hands_done():
                 return
@@ -180,6 +202,8 @@ class Tournament:
         for turn in range(1, self.args.match_hands + 1):
             self.match_info(index, turn)
             result = self.t.play_hand()
+            # A start request from here on answers this hand's settlement.
+            self.t.start_requested = False
             scores = self.t.finish_hand(result)
             self.t.hands_played += 1
             for entrant, change in zip(self.entrants, scores):
@@ -206,7 +230,7 @@ class Tournament:
         self.text("BASECFG=>0'%d'0'0" % seconds)
         self.text("BLOOD=>0'第一轮结束，休息%d秒后进入%s，点击继续准备'0" % (seconds, ROUND_NAMES[1]))
         self.hint(HINT_BANNER, 0, "第一轮结束，请在休息时间内点击继续。")
-        if not self.wait_for(lambda: self.clicked == CONTINUE, seconds, press=CONTINUE):
+        if not self.wait_for(lambda: self.clicked == CONTINUE, seconds + REST_CLICK_GRACE, press=CONTINUE):
             if self.t.auto is not None:
                 self.t.stall("no continue in the rest time")
             return False

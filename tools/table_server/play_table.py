@@ -56,6 +56,8 @@ RESERVED_TILES = 14      # the hand is drawn when a draw would leave fewer
 FACE_DOWN = 0x72
 AUTO_TURN_SECONDS = 30   # --auto-person: the longest wait for the screen's move
 CLOCK_GRACE = 1.0        # the person's clock shows 00 a moment before the server acts
+CLIENT_CLOSE_SECONDS = 11  # a client told to leave closes after its 10-second countdown
+REST_CLOCK_LAG = 2       # the client's rest clock ends a moment after the server's rest
 WIN_SELF_DRAWN, WIN_ON_DISCARD, DRAWN_GAME = 1, 2, 5
 
 SCRIPTED_PLAYERS = (("东风客", "1"), ("小梅", "0"), ("老周", "1"))
@@ -301,22 +303,55 @@ class PlayTable:
             self.s.log(event="client-left" if isinstance(ended, ClientLeft) else "stopped",
                        hands=self.hands_played)
             print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
+            if isinstance(ended, ClientLeft):
+                # A client that left may still be counting down to its close.
+                self.await_client_close(CLIENT_CLOSE_SECONDS + self.args.timeout)
             return
         except match_mode.LeaveRun:
             pass
+        except match_mode.RestOver:
+            # The client's rest clock runs out too: it says so and closes
+            # itself, leaving first.
+            self.collect_problems()
+            self.s.log(event="rest-over", hands=self.hands_played)
+            print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
+            if not self.await_client_close(REST_CLOCK_LAG + CLIENT_CLOSE_SECONDS + self.args.timeout):
+                self.stall("the client stayed after its rest time ran out")
+                self.end_stay()
+            return
         finally:
             self.scorer.close()
         self.collect_problems()
+        print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
+        self.end_stay()
+
+    def end_stay(self):
+        """Ends the person's stay at the table on purpose (11104): the
+        client leaves and closes after its countdown."""
         self.s.log(event="server-leave", hands=self.hands_played)
         self.s.send(CMD_PLAYERLEAVEEX_TOCLIENT, b"")
-        print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
-        # The client closes on the leave; the server waits for that a while.
-        deadline = time.monotonic() + self.args.timeout
-        try:
-            while time.monotonic() < deadline:
-                self.next_move(deadline - time.monotonic())
-        except ClientLeft:
-            pass
+        self.await_client_close(CLIENT_CLOSE_SECONDS + self.args.timeout)
+
+    def await_client_close(self, seconds):
+        """Takes what the client still sends, its leave among it, until it
+        closes the link; True when it did within the seconds. The link
+        stays open until then: a link closed under the client reads there
+        as a lost connection ("与游戏服务器连接断开"), not as the end of
+        the stay."""
+        deadline = time.monotonic() + seconds
+        while not self.s.peer_closed:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                self.s.log(event="client-stayed")
+                return False
+            try:
+                # Requests are judged as before; a table move is over.
+                self.next_move(left)
+            except ClientLeft:
+                if not self.s.peer_closed:
+                    self.s.log(event="client-leave")
+        self.s.log(event="client-closed")
+        return True
 
     def await_next_hand(self):
         """The next hand follows the start request from the end panel, or

@@ -15,7 +15,13 @@ of the player list, then the mouse on its first entry), a tip, the prop
 tip and a prop used, the players tab, the blog dialog, the window resized
 by the title bar's maximise or restore button and back. Each shot waits until the screen shows the change.
 
-    x_person.py SOCKET SHOTS_DIR [--hands N] [--screenshot PROGRAM] [--close] [--tour]
+With --match N it plays tournaments instead (run.sh --match): signs up,
+plays, shoots the rest clock counting down and presses 继续, shoots the
+diploma or failure panel over the last settlement and then 开始's clearing
+of it, and goes on to the next tournament until each was seen; then 离开,
+and a shot of the close countdown.
+
+    x_person.py SOCKET SHOTS_DIR [--hands N] [--screenshot PROGRAM] [--close] [--tour] [--match N]
 """
 
 import argparse
@@ -29,6 +35,8 @@ import automation
 OWN_SEAT = 0
 DOUBLE_CLICK_SECONDS = 0.6    # above SDL's 500 ms double-click time
 BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CANCEL", "KW_BTN_START_GAME")
+MATCH_KEYWORDS = BUTTONS + ("KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_LI_KAI",
+                            "KW_MATCH_REST_TIME", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_NORMAL")
 
 
 def saved_pictures():
@@ -266,6 +274,101 @@ class XPerson:
             time.sleep(0.05)
         return done
 
+    def match(self, tournaments):
+        """Plays tournaments (run.sh --match) until the rest clock, the
+        diploma and the failure panel have each been on the screen, at most
+        `tournaments` of them, then leaves with 离开: the server ends the
+        stay and the client counts down to its close. Each result is shot
+        while the last hand's settlement is still up under it; 开始 then
+        clears the settlement. Answers the set of what was seen."""
+        seen = set()
+        for number in range(1, tournaments + 1):
+            # The sign-up notice with its button (the last result's panel
+            # stays up under it until the button hides it).
+            self.until("the sign-up", lambda d: {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_NORMAL"} <= self.shown(d),
+                       MATCH_KEYWORDS)
+            if number == 1:
+                self.shot("70_match_sign_up")
+            self.click("KW_BTN_MATCH_SIGN_UP")
+            self.until("the sign-up taken", lambda d: "KW_BTN_MATCH_SIGN_UP" not in self.shown(d), MATCH_KEYWORDS)
+            result = self.match_hands(number, seen)
+            seen.add(result)
+            if {"rest", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE"} <= seen or number == tournaments:
+                break
+            self.until("the continue button", lambda d: "KW_MATCH_BTN_JI_XU" in self.shown(d), MATCH_KEYWORDS)
+            self.click("KW_MATCH_BTN_JI_XU")
+        self.until("the leave button", lambda d: "KW_MATCH_BTN_LI_KAI" in self.shown(d), MATCH_KEYWORDS)
+        self.click("KW_MATCH_BTN_LI_KAI")
+        self.until("the close countdown", lambda d: any("自动关闭倒计时" in line for line in d["chat"]), ())
+        self.shot("79_match_left")
+        try:
+            while time.monotonic() < self.deadline:
+                dump = self.channel.dump()
+                if any("与游戏服务器连接断开" in line for line in dump["chat"]):
+                    raise TimeoutError("x_person: the client said the connection was lost")
+                time.sleep(0.2)
+            raise TimeoutError("x_person: the client did not close after the leave")
+        except automation.ChannelError:
+            pass                        # the client closed
+        return seen
+
+    def match_hands(self, number, seen):
+        """The hands of one tournament, the rest between its rounds, up to
+        its result panel; answers the panel's keyword."""
+        while True:
+            if time.monotonic() > self.deadline:
+                raise TimeoutError("x_person: the tournament did not end")
+            dump = self.channel.dump(*MATCH_KEYWORDS)
+            shown = self.shown(dump)
+            result = shown & {"KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE"}
+            if result and "KW_BTN_MATCH_SIGN_UP" in shown:
+                panel = result.pop()
+                if panel not in seen:
+                    # The settlement comes up a second after the hand's end.
+                    self.until("the settlement under the result", lambda d: d["endpanel"], MATCH_KEYWORDS)
+                    self.shot("%d_match_%s" % (73 if panel == "KW_MATCH_DIPLOMA" else 75,
+                                               "diploma" if panel == "KW_MATCH_DIPLOMA" else "failure"))
+                    self.click("KW_BTN_START_GAME")
+                    self.until("the settlement cleared", lambda d: not d["endpanel"], MATCH_KEYWORDS)
+                    self.shot("%d_match_%s_ready" % (74 if panel == "KW_MATCH_DIPLOMA" else 76,
+                                                     "diploma" if panel == "KW_MATCH_DIPLOMA" else "failure"))
+                return panel
+            if "KW_MATCH_BTN_JI_XU" in shown and "KW_MATCH_REST_TIME" in shown:
+                if "rest" not in seen:
+                    # The settlement comes up a second after the hand's end;
+                    # 开始 on it clears it for the shot.
+                    self.until("the settlement", lambda d: d["endpanel"], MATCH_KEYWORDS)
+                    self.click("KW_BTN_START_GAME")
+                    self.until("the settlement cleared", lambda d: not d["endpanel"], MATCH_KEYWORDS)
+                    first = self.channel.dump("KW_MATCH_REST_TIME")["texts"].get("KW_MATCH_REST_TIME")
+                    self.shot("71_match_rest_clock")
+                    self.until("the rest clock to count down", lambda d: d["texts"].get("KW_MATCH_REST_TIME") not in
+                               (None, first), ("KW_MATCH_REST_TIME",))
+                    time.sleep(2)
+                    later = self.channel.dump("KW_MATCH_REST_TIME")["texts"].get("KW_MATCH_REST_TIME")
+                    self.shot("72_match_rest_clock_later")
+                    print("x_person: rest clock %s, then %s" % (first, later), flush=True)
+                    seen.add("rest")
+                self.click("KW_MATCH_BTN_JI_XU")
+                self.until("the next round", lambda d: "KW_MATCH_BTN_JI_XU" not in self.shown(d), MATCH_KEYWORDS)
+            elif "KW_BTN_START_GAME" in shown and dump["endpanel"] and not result:
+                # Another hand of the round follows the start button.
+                self.click("KW_BTN_START_GAME")
+                self.until("the start taken", lambda d: "KW_BTN_START_GAME" not in self.shown(d), MATCH_KEYWORDS)
+            elif "KW_ACT_BTN_HU" in shown:
+                self.click("KW_ACT_BTN_HU")
+                self.until("the win taken", self.answered("KW_ACT_BTN_HU", dump), MATCH_KEYWORDS)
+            elif "KW_ACT_BTN_CANCEL" in shown:
+                self.click("KW_ACT_BTN_CANCEL")
+                self.until("the pass taken", self.answered("KW_ACT_BTN_CANCEL", dump), MATCH_KEYWORDS)
+            else:
+                tile = self.own_turn_tile(dump["state"])
+                hand = self.own_hand(dump)
+                if tile is not None and hand != self.clicked_hand:
+                    self.click("KW_PLAYER_MAH_1", tile)
+                    self.clicked_hand = hand
+            time.sleep(0.05)
+
     def close(self):
         """Closes the window with its close button, confirming when asked."""
         self.click("KW_TITLE_BAR_BTN_CLOSE")
@@ -286,9 +389,20 @@ def main(argv=None):
     p.add_argument("--screenshot", default="x_screenshot", help="the x_screenshot program")
     p.add_argument("--close", action="store_true", help="close the window afterwards")
     p.add_argument("--tour", action="store_true", help="then open the screens worth a look, a shot each")
+    p.add_argument("--match", type=int, metavar="N", default=0,
+                   help="a tournament run (run.sh --match): up to N tournaments until the rest clock, the diploma "
+                        "and the failure panel were each seen, then 离开")
     args = p.parse_args(argv)
     os.makedirs(args.shots, exist_ok=True)
     person = XPerson(automation.Channel(args.socket, timeout=600), args.shots, args.screenshot, args.seconds)
+    if args.match:
+        try:
+            seen = person.match(args.match)
+        except TimeoutError as error:
+            print(error, file=sys.stderr, flush=True)
+            return 1
+        print("x_person: the tournaments showed %s" % ", ".join(sorted(seen)), flush=True)
+        return 0 if {"rest", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE"} <= seen else 1
     try:
         done = person.play(args.hands)
         print("x_person: played %d hands" % done, flush=True)

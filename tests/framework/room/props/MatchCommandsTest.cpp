@@ -19,6 +19,32 @@ protected:
         return std::to_string(clock->GetHours()) + ":" + std::to_string(clock->GetMinutes()) + ":" +
                std::to_string(clock->GetSeconds());
     }
+    uiTextClock* RestClock() { return dynamic_cast<uiTextClock*>(framework->FindControl("", "KW_MATCH_REST_TIME")); }
+    void GameStarted()
+    {
+        const Bytes body = U32(0);
+        framework->PacketFromServer(10, body.data(), static_cast<uint16_t>(body.size()));
+    }
+    // A panel the game adds to the game view after the layout's controls,
+    // as it adds its settlement, in front of them.
+    GUI* AddSettlement()
+    {
+        GUI* view = framework->FindControl("", "KW_MATCH_DIPLOMA")->GetParent();
+        auto* settlement = new GUI;
+        EXPECT_EQ(1, settlement->Create("settlement", 400, 300, nullptr, 0));
+        EXPECT_TRUE(view->AddChild(settlement, 250, 450));
+        return settlement;
+    }
+    static bool InFrontOf(GUI* a, GUI* b)
+    {
+        GUI* parent = a->GetParent();
+        int at = -1, other = -1;
+        for (int i = 0; i < parent->GetChildCount(); ++i) {
+            at = parent->GetChildAt(i) == a ? i : at;
+            other = parent->GetChildAt(i) == b ? i : other;
+        }
+        return parent == b->GetParent() && at > other;
+    }
     std::string ButtonState(const char* keyword)
     {
         auto* button = dynamic_cast<uiButton*>(framework->FindControl("", keyword));
@@ -51,12 +77,9 @@ TEST_F(MatchCommands, MatchClockAndRestClock)
 // count down to its own close.
 TEST_F(MatchCommands, GameStartStopsTheRestClockAndHidesTheMatchControls)
 {
-    auto* clock = dynamic_cast<uiTextClock*>(framework->FindControl("", "KW_MATCH_REST_TIME"));
+    auto* clock = RestClock();
     ASSERT_NE(nullptr, clock);
-    const auto gameStarted = [&] {
-        const Bytes body = U32(0);
-        framework->PacketFromServer(10, body.data(), static_cast<uint16_t>(body.size()));
-    };
+    const auto gameStarted = [&] { GameStarted(); };
     framework->ParseTextCommand("BASECFG=>0'2'0'0");
     ASSERT_TRUE(clock->IsRunning());
     framework->ShowMatchNormal("hint", 0);
@@ -83,6 +106,44 @@ TEST_F(MatchCommands, GameStartStopsTheRestClockAndHidesTheMatchControls)
     framework->ShowMatchNormal("closing", 5);
     gameStarted();
     EXPECT_TRUE(MessageBox()->IsVisible());
+}
+
+// The other half: a rest clock that message 10 does not stop counts down
+// and, at 00:00:00, puts the Parts' banner up and closes the client after
+// ten seconds (notification 1105).
+TEST_F(MatchCommands, ARestClockLeftRunningRunsOutAndClosesTheClient)
+{
+    auto* clock = RestClock();
+    ASSERT_NE(nullptr, clock);
+    framework->ParseTextCommand("BASECFG=>0'2'0'0");
+    EXPECT_EQ(0, clock->GetCountUp());
+    EXPECT_EQ(0, framework->CloseCountdown());
+    host.RunFrames(1, 1000);
+    EXPECT_EQ("0:0:1", Clock("KW_MATCH_REST_TIME"));
+    host.RunFrames(3, 1000);
+    EXPECT_FALSE(clock->IsRunning());
+    EXPECT_EQ(std::vector<std::string>{"休息时间已过,您没有选择继续游戏,客户端即将关闭!"}, framework->bannerTexts);
+    EXPECT_GT(framework->CloseCountdown(), 0);
+}
+
+// Start leaves a clock's visibility to its owner and message 10 hides the
+// rest clock at every hand's start: the rest that follows a round shows its
+// clock, in front of the settlement the game added to the view after it.
+TEST_F(MatchCommands, TheRestClockShowsWhenItStartsInFrontOfTheSettlement)
+{
+    auto* clock = RestClock();
+    ASSERT_NE(nullptr, clock);
+    EXPECT_FALSE(clock->IsVisible());
+    GameStarted();
+    GUI* settlement = AddSettlement();
+    ASSERT_FALSE(clock->IsVisible());
+    framework->ParseTextCommand("BASECFG=>0'30'0'0");
+    EXPECT_TRUE(clock->IsVisible());
+    EXPECT_TRUE(clock->IsRunning());
+    EXPECT_TRUE(InFrontOf(clock, settlement));
+    EXPECT_EQ("00:00:30", std::string(clock->GetText()));
+    host.RunFrames(1, 1000);
+    EXPECT_EQ("00:00:29", std::string(clock->GetText()));
 }
 
 TEST_F(MatchCommands, RestAndBloodButtons)
@@ -190,6 +251,21 @@ TEST_F(MatchCommands, DiplomaShowsTheFirstValueOfEachKeyAndHidesTheRest)
     framework->ShowMatchFailure("junk");
     EXPECT_TRUE(framework->FindControl("", "KW_MATCH_FAILURE")->IsVisible());
     EXPECT_FALSE(framework->FindControl("", "KW_MATCH_FAILURE_RANK")->IsVisible());
+}
+
+// The tournament's last hand leaves its settlement up, in front of the
+// layout's panels: the result opened after it comes in front of it.
+TEST_F(MatchCommands, TheResultPanelsOpenInFrontOfTheSettlement)
+{
+    GUI* settlement = AddSettlement();
+    GUI* diploma = framework->FindControl("", "KW_MATCH_DIPLOMA");
+    GUI* failure = framework->FindControl("", "KW_MATCH_FAILURE");
+    ASSERT_FALSE(InFrontOf(diploma, settlement));
+    framework->ShowMatchDiploma("RANK=1");
+    EXPECT_TRUE(InFrontOf(diploma, settlement));
+    settlement->BringToFront();
+    framework->ShowMatchFailure("RANK=4");
+    EXPECT_TRUE(InFrontOf(failure, settlement));
 }
 
 TEST_F(MatchCommands, OutLeavesOnceAndClosesAfterTenSeconds)

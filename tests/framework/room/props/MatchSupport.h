@@ -43,7 +43,8 @@ inline std::string MatchLayout()
          {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_BU_CHONG", "KW_MATCH_BTN_LI_KAI"})
         add("Button", keyword, button);
     add("TextClock", "KW_MATCH_TIME", text);
-    add("TextClock", "KW_MATCH_REST_TIME", text);
+    // As the data set's: the rest counts down, hidden until it starts.
+    add("TextClock", "KW_MATCH_REST_TIME", text + " Asc=\"0\" Render=\"0\"");
     std::string diploma, failure;
     for (const char* keyword :
          {"KW_MATCH_DIPLOMA_NICKNAME", "KW_MATCH_DIPLOMA_MATCHNAME", "KW_MATCH_DIPLOMA_RANK", "KW_MATCH_DIPLOMA_PRIZE_0",
