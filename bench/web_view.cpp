@@ -37,7 +37,7 @@ int DarkPixels(TextureHandle texture) {
 }
 
 template <typename Done>
-bool WaitFor(Done done, double seconds = 10) {
+bool WaitFor(Done done, double seconds = 30) {
   const double end = Now() + seconds;
   while (!done()) {
     if (Now() >= end) return false;

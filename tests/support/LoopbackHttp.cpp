@@ -77,7 +77,7 @@ void LoopbackHttp::Answer(int connection) {
   {
     std::lock_guard<std::mutex> guard(lock_);
     paths_.push_back(path);
-    auto it = pages_.find(path);
+    auto it = pages_.find(path.substr(0, path.find('?')));  // a query does not change the page
     if (it == pages_.end()) {
       status = "404 Not Found";
       type = "text/plain";

@@ -61,12 +61,14 @@ TEST_F(EngineControlsTest, PageAndChatReachTheWindow) {
                       "<h3 style='margin:0;color:#a00000'>今日比赛</h3><p>欢迎来到麻将大厅 <img src='/face.gif'></p>"
                       "<a href='app:3'>报名参加</a></body></html>",
                "text/html; charset=gbk");
-  auto* page = Add(new uiHtmlView, 10, 10);
+  auto* page = new uiHtmlView;
   ASSERT_EQ(1, page->Create("ad", 220, 150, nullptr, 0));
-  auto* chat = Add(new uiRichView, 250, 10);
+  Add(page, 10, 10);
+  auto* chat = new uiRichView;
   chat->SetTemplate("");
   EmotionImages::Get().SetFolder(folder);
   ASSERT_EQ(1, chat->Create("chat", 220, 150, nullptr, 0));
+  Add(chat, 250, 10);
   host.Render();
   ASSERT_TRUE(static_cast<RichTextView*>(chat->View())->OnEngine());
 
