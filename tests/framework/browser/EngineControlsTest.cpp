@@ -4,6 +4,7 @@
 // saved as engine_views.png beside the test for a look.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -91,7 +92,8 @@ TEST_F(EngineControlsTest, PageAndChatReachTheWindow) {
   })) << "the engine's pixels did not reach the window";
   // A few frames more let the picture's pixels arrive too.
   host.RunFrames(3);
-  host.SavePng("engine_views.png");
+  // Beside the test (a relative path would land in the data set).
+  host.SavePng((std::filesystem::current_path() / "engine_views.png").string());
 }
 
 }  // namespace
