@@ -6,7 +6,7 @@ void NullHtmlView::OnNavigated(const std::string& url) {
   if (url == "about:blank" || logged_.count(url)) return;
   if (logged_.size() >= kMaxLoggedUrls) logged_.clear();
   logged_.insert(url);
-  WriteLog(kLogToFile, "Web page %s is not shown: this platform has no web browser", url.c_str());
+  WriteLog(kLogToFile, "Web page %s is not shown: the web engine is not running", url.c_str());
 }
 
 int NullHtmlView::OnReset(const char* html) { return html && *html ? 1 : 0; }

@@ -1,5 +1,5 @@
 #pragma once
-// The page view stand-in: web pages are not shown on this platform. It
+// The page view stand-in, when the web engine does not run: no page is shown. It
 // records the URL of each navigation, logs once per URL that the page is not
 // shown, fetches nothing and answers success so callers go on. What shows in
 // its place is the control's own background.

@@ -1,9 +1,11 @@
 #pragma once
-// The chat text view. It hosts the rich-text stand-in (RichTextView): the
-// page template's text ("ChatView.html" by default; only its text outside
-// tags is used), then coloured fragments and line breaks appended by the
-// room framework, scrolled to the end after each. Fragments are markup of a
-// closed set (RichMarkup.h), so server text cannot run or fetch anything.
+// The chat text view. It hosts the chat's view (RichTextView): the page
+// template's text ("ChatView.html" by default; only its text outside tags is
+// used), then coloured fragments and line breaks appended by the room
+// framework, scrolled to the end after each. Fragments are read as markup of
+// a closed set (RichMarkup.h), so server text cannot run or fetch anything;
+// the lines show through a locked page of the web engine, or are drawn by
+// the view itself without it.
 //
 // Every navigation but "about:blank" is refused: the refusal is a log line
 // and a message box (OK) showing the word after the link's first ':' under

@@ -1,0 +1,99 @@
+// The HTML view and the chat view on the engine, drawn by the GUI: the
+// engine's pixels reach the window through the controls (the frame's pump,
+// the changed area marking the control, its drawing), and the scene is
+// saved as engine_views.png beside the test for a look.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/EngineStartup.h"
+#include "framework/browser/EmotionImages.h"
+#include "framework/browser/RichTextView.h"
+#include "platform/MainContextPump.h"
+#include "tests/support/ControlFixture.h"
+#include "tests/support/Deadline.h"
+#include "tests/support/LoopbackHttp.h"
+#include "ui/controls/DataNames.h"
+#include "ui/controls/uiHtmlView.h"
+#include "ui/controls/uiRichView.h"
+
+namespace {
+
+class EngineControlsTest : public testing_support::ControlFixture {
+ protected:
+  EngineControlsTest() : ControlFixture(480, 220) {}
+
+  // Frames run until the condition holds, the engine served in between.
+  template <typename Condition>
+  bool Frames(Condition condition) {
+    const testing_support::Deadline deadline(20);
+    for (;;) {
+      host.RunFrame();
+      if (condition()) return true;
+      if (deadline.Passed()) return false;
+      platform::WaitMainContext(10);
+    }
+  }
+  int DarkIn(const Rect& r) const {
+    int n = 0;
+    for (int32_t y = r.top; y < r.bottom; ++y)
+      for (int32_t x = r.left; x < r.right; ++x) {
+        const uint32_t c = host.PixelAt(x, y);
+        if (((c >> 16) & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90) ++n;
+      }
+    return n;
+  }
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(EngineControlsTest, PageAndChatReachTheWindow) {
+  testing_support::LoopbackHttp server;
+  ASSERT_TRUE(server.Ok());
+  const std::string folder = ResolvePath(kEmotionFolder);
+  server.Serve("/face.gif", ReadFile(folder + "/05.gif"), "image/gif");
+  server.Serve("/ad", "<html><body style='margin:6px;background:#fff8e0;font:14px sans-serif'>"
+                      "<h3 style='margin:0;color:#a00000'>今日比赛</h3><p>欢迎来到麻将大厅 <img src='/face.gif'></p>"
+                      "<a href='app:3'>报名参加</a></body></html>",
+               "text/html; charset=gbk");
+  auto* page = new uiHtmlView;
+  ASSERT_EQ(1, page->Create("ad", 220, 150, nullptr, 0));
+  Add(page, 10, 10);
+  auto* chat = new uiRichView;
+  chat->SetTemplate("");
+  EmotionImages::Get().SetFolder(folder);
+  ASSERT_EQ(1, chat->Create("chat", 220, 150, nullptr, 0));
+  Add(chat, 250, 10);
+  host.Render();
+  ASSERT_TRUE(static_cast<RichTextView*>(chat->View())->OnEngine());
+
+  ASSERT_EQ(1, page->Navigate(server.Url("/ad").c_str()));
+  const char* lines[] = {"[系统] 欢迎进入房间", "玩家一: 你好 <img src='%s\\01.gif' width=20 height=20 />",
+                         "玩家二: 这把牌打得好 <img src='%s\\07.gif' width=20 height=20 />",
+                         "<script>alert(1)</script> 只是文字"};
+  const Color32 colours[] = {0xFFC00000u, 0xFF000000u, 0xFF0000C0u, 0xFF008000u};
+  for (int i = 0; i < 4; ++i) {
+    std::string text = lines[i];
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, EmotionImages::Get().Folder());
+    chat->AppendLineBreak();
+    chat->AppendText(text.c_str(), colours[i]);
+    chat->ScrollToEnd();
+  }
+  EXPECT_TRUE(Frames([&] {
+    return DarkIn(MakeRect(10, 10, 220, 150)) > 200 && DarkIn(MakeRect(250, 10, 220, 150)) > 200 &&
+           server.Requests() >= 2;
+  })) << "the engine's pixels did not reach the window";
+  // A few frames more let the picture's pixels arrive too.
+  host.RunFrames(3);
+  // Beside the test (a relative path would land in the data set).
+  host.SavePng((std::filesystem::current_path() / "engine_views.png").string());
+}
+
+}  // namespace
