@@ -11,6 +11,7 @@ packages=(
   zip unzip espeak-ng
   python3 python3-cryptography
   xvfb xdotool
+  libwpewebkit-1.1-dev libwpebackend-fdo-1.0-dev libwpe-1.0-dev libwayland-dev gstreamer1.0-plugins-good
 )
 missing=()
 for p in "${packages[@]}"; do

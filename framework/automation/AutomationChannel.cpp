@@ -106,6 +106,9 @@ std::string Dump(uiGameFramework& framework, const Request& request)
         const std::string text = ControlText(control);
         if (!text.empty())
             out += "text " + keyword + " " + text + "\n";
+        const std::string url = ViewUrl(control);
+        if (!url.empty())
+            out += "url " + keyword + " " + url + "\n";
     }
     for (const std::string& line : ChatLines(framework.FindControl("", "KW_CHAT_PANEL_RICH_VIEW"), kDumpChatLines))
         out += "chat " + line + "\n";

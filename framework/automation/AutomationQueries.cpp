@@ -9,6 +9,7 @@
 #include "framework/browser/RichTextView.h"
 #include "framework/uiGameFramework.h"
 #include "platform/TextCodec.h"
+#include "ui/controls/WebViewControl.h"
 #include "ui/controls/uiRichView.h"
 #include "ui/controls/mahjong/HandMahUI.h"
 #include "ui/controls/mahjong/MahTileUI.h"
@@ -151,6 +152,14 @@ std::string ControlText(const GUI* control)
 {
     const auto* text = dynamic_cast<const uiTextCtrl*>(control);
     return text != nullptr && text->GetText() != nullptr ? platform::GbkToUtf8(text->GetText()) : std::string();
+}
+
+std::string ViewUrl(const GUI* control)
+{
+    const auto* web = dynamic_cast<const WebViewControl*>(control);
+    const WebView* view = web != nullptr ? web->View() : nullptr;
+    const char* url = view != nullptr ? view->GetLocationUrl() : nullptr;
+    return url != nullptr ? platform::GbkToUtf8(url) : std::string();
 }
 
 }  // namespace automation

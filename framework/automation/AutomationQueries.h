@@ -64,4 +64,8 @@ std::vector<std::string> ChatLines(GUI* chatView, size_t count);
 // text.
 std::string ControlText(const GUI* control);
 
+// The URL a web view control (HTML or rich view) last went to, in UTF-8;
+// empty for another control or before any navigation.
+std::string ViewUrl(const GUI* control);
+
 }  // namespace automation

@@ -40,3 +40,4 @@ bool DrawUserIconArt(DataSet& data);
 bool DrawGameAreaArt(DataSet& data);
 bool DrawMatchArt(DataSet& data);
 bool DrawAdArt(DataSet& data);
+bool DrawPageArt(DataSet& data);
