@@ -13,11 +13,17 @@ pkg_check_modules(VM_SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(VM_FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(VM_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
+# The web engine behind the web views, and the main loop it runs on.
+pkg_check_modules(VM_GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+pkg_check_modules(VM_WPE REQUIRED IMPORTED_TARGET wpe-webkit-1.1 wpebackend-fdo-1.0 wayland-server)
+
 add_library(vm::minizip ALIAS PkgConfig::VM_MINIZIP)
 add_library(vm::tinyxml ALIAS PkgConfig::VM_TINYXML)
 add_library(vm::sdl2 ALIAS PkgConfig::VM_SDL2)
 add_library(vm::freetype ALIAS PkgConfig::VM_FREETYPE)
 add_library(vm::fontconfig ALIAS PkgConfig::VM_FONTCONFIG)
+add_library(vm::glib ALIAS PkgConfig::VM_GLIB)
+add_library(vm::wpe ALIAS PkgConfig::VM_WPE)
 
 # Header-only libraries.
 find_path(VM_RAPIDXML_DIR rapidxml.hpp PATH_SUFFIXES rapidxml REQUIRED)

@@ -1,11 +1,14 @@
 #include "platform/MessageQueue.h"
 
 
-
+#include "platform/MainContextPump.h"
 #include "platform/WindowMessages.h"
 
 namespace platform {
 namespace {
+
+// While waiting in the engine's context, how often platform events are read.
+constexpr long kSourcePollMs = 8;
 
 uint32_t NowTicks() {
   using namespace std::chrono;
@@ -25,6 +28,7 @@ bool MessageQueue::Post(WindowHandle window, uint32_t message, uintptr_t wparam,
   }
   arrived_.notify_one();
   if (source) source->Wake();
+  WakeMainContext();
   return true;
 }
 
@@ -38,6 +42,7 @@ void MessageQueue::PostQuit(int exitCode) {
   }
   arrived_.notify_one();
   if (source) source->Wake();
+  WakeMainContext();
 }
 
 bool MessageQueue::TakeLocked(Message* out, WindowHandle window, bool remove, const uint32_t* exceptMessage) {
@@ -84,6 +89,23 @@ bool MessageQueue::WaitMessage(uint32_t timeoutMs) {
   std::unique_lock<std::mutex> guard(lock_);
   auto ready = [this] { return !messages_.empty() || quitPosted_; };
   if (ready()) return true;
+  if (MainContextEnabled()) {
+    // The wait serves the engine's main context; a post wakes it. Platform
+    // events (the SDL source) cannot wake it, so they are looked at often.
+    EventSource* source = source_;
+    guard.unlock();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+      if (left <= 0) break;
+      WaitMainContext(static_cast<uint32_t>(source && left > kSourcePollMs ? kSourcePollMs : left));
+      if (source) source->Pump();
+      std::lock_guard<std::mutex> check(lock_);
+      if (ready()) return true;
+    }
+    guard.lock();
+    return ready();
+  }
   if (source_) {
     EventSource* source = source_;
     guard.unlock();

@@ -8,6 +8,7 @@
 #include "engine/graphics/Surface.h"
 #include "engine/gui/GuiShell.h"
 #include "platform/Clock.h"
+#include "platform/MainContextPump.h"
 #include "platform/MessageQueue.h"
 #include "platform/Window.h"
 
@@ -89,6 +90,8 @@ void GuiShell::RunFrame() {
   const int64_t start = times.Enabled() ? MonotonicNanos() : 0;
   // Whatever happens while drawing, the frame thread must be released.
   try {
+    // The web engine's events and the calls other threads left for the views.
+    platform::RunFrameWork();
     UpdateMouseInside();
     TickTree(elapsed_.load());
     Render();

@@ -1,17 +1,22 @@
 #include <new>
 
+#include "framework/browser/EnginePageView.h"
 #include "framework/browser/NullHtmlView.h"
 #include "framework/browser/RichTextView.h"
+#include "framework/browser/WebEngine.h"
 #include "framework/browser/WebView.h"
 
 int CreateWebViewById(uint32_t kind, WebView** out) {
   if (!out) return 1;
   switch (kind) {
     case kWebViewRichText:
-      *out = new (std::nothrow) RichTextView();
+      *out = new (std::nothrow) RichTextView();  // on the engine when it runs
       break;
     case kWebViewPage:
-      *out = new (std::nothrow) NullHtmlView();
+      if (WebEngine::Get().Start())
+        *out = new (std::nothrow) EnginePageView();
+      else
+        *out = new (std::nothrow) NullHtmlView();
       break;
     default:
       return 1;

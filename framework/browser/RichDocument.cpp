@@ -113,6 +113,7 @@ void RichDocument::Layout(Line& line) const {
 }
 
 void RichDocument::NewLine() {
+  ++linesBegun_;
   lines_.emplace_back();
   Layout(lines_.back());
   contentHeight_ += lines_.back().height;

@@ -56,6 +56,9 @@ class RichDocument {
   int32_t ContentHeight() const { return contentHeight_; }
   // Lines dropped from the top since the last call (for the scroll position).
   int32_t TakeDroppedHeight();
+  // Lines begun since the document was made (dropped ones included): a
+  // mirror of the document learns from it which lines are new.
+  uint64_t LinesBegun() const { return linesBegun_; }
 
  private:
   void NewLine();
@@ -70,4 +73,5 @@ class RichDocument {
   int32_t width_ = 0;
   int32_t contentHeight_ = 0;
   int32_t droppedHeight_ = 0;
+  uint64_t linesBegun_ = 0;
 };

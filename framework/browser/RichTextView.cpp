@@ -4,8 +4,42 @@
 
 #include "engine/graphics/Surface.h"
 #include "framework/browser/EmotionImages.h"
+#include "framework/browser/WebEngine.h"
 
 RichTextView::RichTextView() : markup_(kTextColour) {}
+
+int RichTextView::Create(WebHostWindow* host, WebViewSink* sink) {
+  if (!WebViewBase::Create(host, sink)) return 0;
+  if (WebEngine::Get().Start()) {
+    auto engine = std::make_unique<EngineChat>();
+    const Rect view = ViewRect();
+    if (engine->Create(std::max(1, view.Width()), std::max(1, view.Height()))) engine_ = std::move(engine);
+  }
+  return 1;
+}
+
+int RichTextView::Move(int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (!WebViewBase::Move(x, y, width, height)) return 0;
+  if (engine_) engine_->Resize(std::max(1, width), std::max(1, height));
+  return 1;
+}
+
+int RichTextView::SendInput(const WebInputEvent& event) {
+  if (!engine_ || !Usable("SendInput")) return 0;
+  const Rect view = ViewRect();
+  const WebHostWindow* host = GetHostWindow();
+  return engine_->Surface().Input(event, host->rect.left + event.x - view.left, host->rect.top + event.y - view.top);
+}
+
+bool RichTextView::TakeChangedArea(Rect* area) {
+  Rect changed;
+  if (!engine_ || !engine_->Surface().TakeChanged(&changed)) return false;
+  const Rect view = ViewRect();
+  if (area)
+    *area = IntersectRect(MakeRect(view.left + changed.left, view.top + changed.top, changed.Width(), changed.Height()),
+                          view);
+  return true;
+}
 
 RichTextView::~RichTextView() {
   if (font_) DestroyXFont(font_);
@@ -35,6 +69,7 @@ int RichTextView::OnReset(const char* html) {
   document_.Clear();
   markup_.Reset();
   scrollY_ = 0;
+  if (engine_) engine_->Reset(document_);
   if (!html || !*html) return 0;  // an empty page
   return OnWrite(html);
 }
@@ -48,6 +83,7 @@ int RichTextView::OnWrite(const char* html) {
   document_.Append(parsed_);
   // Lines dropped at the cap take the view's position with them.
   scrollY_ = std::max(0, scrollY_ - document_.TakeDroppedHeight());
+  if (engine_) engine_->Update(document_);
   return 1;
 }
 
@@ -55,6 +91,7 @@ void RichTextView::OnScroll(int32_t, int32_t y) {
   FitWidth();
   const int32_t wanted = y < 0 ? document_.ContentHeight() : y;
   scrollY_ = std::clamp(wanted, 0, MaxScroll());
+  if (engine_) engine_->ScrollTo(y < 0 ? -1 : y);
 }
 
 void RichTextView::OnScrollSize(int32_t* width, int32_t* height) {
@@ -64,6 +101,20 @@ void RichTextView::OnScrollSize(int32_t* width, int32_t* height) {
 }
 
 void RichTextView::OnDraw(ISurface* surface, const Rect& clip) {
+  if (engine_) {
+    // The engine's page of the lines, as far as it has drawn it.
+    const TextureHandle texture = engine_->Surface().Texture();
+    if (!texture) return;
+    const Rect view = ViewRect();
+    TextureRegion region;
+    region.texture = texture;
+    region.x = clip.left - view.left;
+    region.y = clip.top - view.top;
+    region.w = std::min(clip.Width(), GetTextureWidth(texture, 1) - region.x);
+    region.h = std::min(clip.Height(), GetTextureHeight(texture) - region.y);
+    if (region.w > 0 && region.h > 0) surface->DrawImage(&clip, clip.left, clip.top, 0, 0, 0, 0, &region);
+    return;
+  }
   FitWidth();
   const Rect view = ViewRect();
   const FontHandle previous = surface->SetFont(font_);

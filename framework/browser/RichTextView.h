@@ -1,12 +1,16 @@
 #pragma once
-// The chat's web view stand-in: keeps the written document as parsed lines
-// (RichDocument), draws coloured runs with the engine's fonts and emotion
-// pictures at 20 x 20, wraps at its width and scrolls. Only the closed
-// markup set of RichMarkup is understood; everything else is shown as text.
+// The chat's view: keeps the written document as parsed lines (RichDocument)
+// - only the closed markup set of RichMarkup is understood, everything else
+// is shown as text - and shows them through a locked page of the web engine
+// (EngineChat). Without the engine it draws them itself: coloured runs with
+// the engine's fonts and emotion pictures at 20 x 20, wrapped at its width
+// and scrolled.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/Color32.h"
+#include "framework/browser/EngineChat.h"
 #include "framework/browser/RichDocument.h"
 #include "framework/browser/RichMarkup.h"
 #include "framework/browser/WebViewBase.h"
@@ -19,8 +23,17 @@ class RichTextView : public WebViewBase {
 
   RichTextView();
 
+  int Create(WebHostWindow* host, WebViewSink* sink) override;
+  int Move(int32_t x, int32_t y, int32_t width, int32_t height) override;
+  int SendInput(const WebInputEvent& event) override;
+  bool TakeChangedArea(Rect* area) override;
+
   const RichDocument& Document() const { return document_; }
   int32_t ScrollY() const { return scrollY_; }
+  // True when the lines are shown through the engine.
+  bool OnEngine() const { return engine_ != nullptr; }
+  // The engine's pixels of the lines (null without the engine).
+  EngineSurface* Surface() { return engine_ ? &engine_->Surface() : nullptr; }
 
  protected:
   ~RichTextView() override;
@@ -41,4 +54,5 @@ class RichTextView : public WebViewBase {
   std::vector<MarkupItem> parsed_;  // reused between writes
   FontHandle font_ = 0;
   int32_t scrollY_ = 0;
+  std::unique_ptr<EngineChat> engine_;
 };

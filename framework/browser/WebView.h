@@ -1,21 +1,22 @@
 #pragma once
-// The embedded web view of the client. There is no system browser on this
-// platform and none may be added: the two implementations behind
-// CreateWebView are stand-ins of our own.
+// The embedded web view of the client. Behind CreateWebView:
 //
-//   kWebViewRichText  the chat's rich-text view (RichTextView): draws a closed
-//                     set of markup, inert by construction (RichMarkup.h)
-//   kWebViewPage      a page view (NullHtmlView): records the URL, shows no
-//                     page and fetches nothing
+//   kWebViewPage      a page view on the web engine (EnginePageView): the page
+//                     drawn offscreen into the host's rectangle, input
+//                     forwarded, the operations and events of a browser
+//   kWebViewRichText  the chat's view (RichTextView): a closed set of markup
+//                     read by our own reader (RichMarkup.h), kept as lines and
+//                     shown through a locked page of the engine
 //
-// Both raise the events callers wait for (before-navigate, navigate-complete)
-// and turn a navigation to "app:N" into "about:blank" plus WM_APP with N
-// posted to the host window. Operations that need a real browser (history,
-// refresh, stop, browser flags, key translation, opening and closing the
-// document, the browser object itself) exist and answer 0.
+// When the engine cannot start (or VM_WEB_ENGINE=own) our own stand-ins take
+// over: the page view shows no page (NullHtmlView) and the chat view draws
+// its lines itself. Every view turns a navigation to "app:N" into
+// "about:blank" plus WM_APP with N posted to the host window.
 //
-// Views are UI-thread objects: the thread that runs Create owns the view and
-// a call from any other thread is refused with a log line.
+// The thread that runs Create owns the view. On the engine a call from
+// another thread is carried out on the owner's thread at its next frame and
+// fails once the view is detached (UiThreadCalls.h); the stand-ins refuse
+// such calls with a log line.
 #include <cstdint>
 
 #include "engine/graphics/Rect.h"
@@ -34,6 +35,17 @@ struct WebNavigateArgs {
   const void* postData = nullptr;
   uint32_t postLength = 0;
   const char* headers = nullptr;
+};
+
+// Input the host hands to a view, in the host's coordinates (relative to
+// the host rectangle's top-left).
+struct WebInputEvent {
+  enum Kind : uint8_t { kMouseMove, kButtonDown, kButtonUp, kWheel, kKeyDown, kKeyUp, kChar };
+  Kind kind = kMouseMove;
+  int32_t x = 0, y = 0;
+  uint32_t button = 0;  // 1 left, 2 right, 3 middle
+  int32_t notches = 0;  // wheel: positive scrolls up
+  uint32_t key = 0;     // keys: the virtual-key code; kChar: the character (Unicode)
 };
 
 class WebView {
@@ -81,6 +93,11 @@ class WebView {
   virtual void Draw(ISurface* surface, const Rect& clip) = 0;
   // The URL of the last navigation that went ahead ("" before any).
   virtual const char* GetLocationUrl() const = 0;
+  // Forwards the host's input to the page; 0 when the view takes none.
+  virtual int SendInput(const WebInputEvent& event) = 0;
+  // The part of the host the view changed since the last call (it must be
+  // drawn again), in window coordinates.
+  virtual bool TakeChangedArea(Rect* area) = 0;
 
  protected:
   virtual ~WebView() = default;  // Destroy deletes

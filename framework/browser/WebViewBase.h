@@ -41,6 +41,8 @@ class WebViewBase : public WebView {
   int Stop() override { return 0; }
   void Draw(ISurface* surface, const Rect& clip) override;
   const char* GetLocationUrl() const override { return location_.c_str(); }
+  int SendInput(const WebInputEvent&) override { return 0; }
+  bool TakeChangedArea(Rect*) override { return false; }
 
  protected:
   // True when the view is created and called on its own thread; otherwise

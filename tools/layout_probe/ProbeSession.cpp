@@ -6,6 +6,7 @@
 #include "engine/graphics/GraphicsApi.h"
 #include "engine/graphics/Surface.h"
 #include "engine/gui/GuiShell.h"
+#include "platform/MainContextPump.h"
 #include "platform/Clock.h"
 #include "platform/MessageQueue.h"
 #include "platform/Threads.h"
@@ -63,6 +64,7 @@ bool ProbeSession::Load(const std::string& file, const std::string& key) {
 }
 
 void ProbeSession::Frame() {
+  platform::RunFrameWork();
   shell_->UpdateMouseInside();
   shell_->TickTree(kFrameSeconds);
   shell_->Render();

@@ -12,6 +12,7 @@
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 #include "platform/KeyState.h"
+#include "platform/MainContextPump.h"
 #include "platform/MessageQueue.h"
 #include "platform/Process.h"
 #include "platform/TextInput.h"
@@ -60,6 +61,7 @@ void SceneHost::RunLive(const std::function<bool()>& afterFrame) {
     }
     if (static_cast<int32_t>(platform::TickCount() - nextFrame) >= 0) {
       nextFrame += kFrameMillis;
+      platform::RunFrameWork();
       shell_->UpdateMouseInside();
       shell_->TickTree(static_cast<float>(kFrameMillis) / 1000.0f);
       shell_->Render();
@@ -121,6 +123,7 @@ void SceneHost::Close() {
 void SceneHost::RunFrame(uint32_t millis) {
   if (!shell_) return;
   AdvanceTick(millis);
+  platform::RunFrameWork();
   shell_->UpdateMouseInside();
   shell_->TickTree(static_cast<float>(millis) / 1000.0f);
   shell_->Render();

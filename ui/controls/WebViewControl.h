@@ -19,6 +19,17 @@ class WebViewControl : public GUI {
   void OnShow(int visible) override;
   void OnParentShow(int visible) override;
   void OnDragging(GuiPoint* position) override;
+  // The engine's new pixels mark the control for drawing.
+  int OnTick(float elapsed) override;
+  // Input goes on to the page.
+  void OnMouseMove(int32_t x, int32_t y) override;
+  void OnLButton(int32_t x, int32_t y, int32_t action) override;
+  void OnRButton(int32_t x, int32_t y, int32_t action) override;
+  void OnMButton(int32_t x, int32_t y, int32_t action) override;
+  void OnMouseWheel(int32_t x, int32_t y, int up) override;
+  void OnKeyDown(uintptr_t wparam, intptr_t lparam) override;
+  void OnKeyUp(uintptr_t wparam, intptr_t lparam) override;
+  void OnChar(uintptr_t wparam, intptr_t lparam) override;
 
   const WebHostWindow& Host() const { return host_; }
   WebView* View() const { return view_; }
@@ -37,6 +48,8 @@ class WebViewControl : public GUI {
   }
   // Where the view goes inside its host.
   virtual Rect ViewPlace() const = 0;
+  // A button's press or release at (x, y) of the control, for the page.
+  void ForwardButton(uint32_t button, int32_t x, int32_t y, int32_t action);
 
   GuiPoint offset_{};
   GuiPoint endOffset_{};
@@ -44,6 +57,7 @@ class WebViewControl : public GUI {
  private:
   WebHostWindow host_;
   WebView* view_ = nullptr;
+  unsigned char leadByte_ = 0;  // the first half of a typed GBK character
 };
 
 // True when the control and all its parents are visible.

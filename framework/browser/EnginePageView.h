@@ -1,0 +1,113 @@
+#pragma once
+// A page view on the web engine: the page drawn offscreen into the host's
+// rectangle, input forwarded, every operation of the view carried out by the
+// engine and its events handed to the sink (before-navigate for the page
+// itself with cancel, new windows refused, navigate and document complete,
+// errors, status, title, progress, the begin and end of each load, the
+// history commands' state). "app:N" links load "about:blank" and post
+// WM_APP with N to the host window.
+//
+// A page view shows http, https and about pages and the data set's own
+// files; any other address is refused with a log line.
+//
+// Calls from other threads are carried out on the view's thread
+// (UiThreadCalls.h) and fail once the view is detached.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/browser/EngineSurface.h"
+#include "framework/browser/UiThreadCalls.h"
+#include "framework/browser/WebView.h"
+
+typedef struct _WebKitWebView WebKitWebView;
+
+class EnginePageView : public WebView {
+ public:
+  EnginePageView();
+
+  uint32_t GetVersion() const override { return 0x10001; }
+  void Destroy() override;
+  int Create(WebHostWindow* host, WebViewSink* sink) override;
+  int Detach() override;
+  int Move(int32_t x, int32_t y, int32_t width, int32_t height) override;
+  int NavigateUrl(const WebNavigateArgs& args) override;
+  int Navigate2(const WebNavigateArgs& args) override;
+  int Navigate(const char* url) override;
+  int ResetBlank(const char* html) override;
+  int WriteHtml(const char* html) override;
+  int CloseDocument() override;
+  int OpenDocument() override;
+  int TranslateAccelerator(const platform::Message* message) override;
+  int SetScroll(int32_t x, int32_t y) override;
+  int GetScrollSize(int32_t* width, int32_t* height) override;
+  int SetBrowserFlag(int32_t which, int on) override;
+  int GetBrowserFlag(int32_t which, int* on) override;
+  uint32_t SetOption(uint32_t value) override;
+  uint32_t GetOption() const override { return option_; }
+  WebHostWindow* GetHostWindow() const override { return host_; }
+  int GetBrowser(void** out) override;
+  int SetExternalSite(void* site) override;
+  int GetExternalSite(void** out) override;
+  int GoBack() override;
+  int GoForward() override;
+  int GoHome() override;
+  int GoSearch() override;
+  int Refresh() override;
+  int Refresh2(int32_t level) override;
+  int Stop() override;
+  void Draw(ISurface* surface, const Rect& clip) override;
+  const char* GetLocationUrl() const override { return location_.c_str(); }
+  int SendInput(const WebInputEvent& event) override;
+  bool TakeChangedArea(Rect* area) override;
+
+  // The engine's pixels of the page.
+  EngineSurface& Surface() { return surface_; }
+
+  // True when the address may be shown in a page view.
+  static bool IsAllowedAddress(const std::string& utf8Url);
+
+  // The engine's events (its signal handlers call these).
+  bool OnNavigationAction(void* decision, bool newWindow);
+  void OnLoadChanged(int event);
+  bool OnLoadFailed(const char* uri, int code, bool cancelled);
+  void OnTitle();
+  void OnProgress();
+  void OnHoverLink(const char* uri);
+  void OnProcessEnded(const char* reason);
+
+ protected:
+  ~EnginePageView() override;
+
+ private:
+  // Carries the call out on the view's thread; false when it cannot be.
+  bool OnViewThread(const std::function<void()>& call) const;
+  int Go(const WebNavigateArgs& args);
+  // Loads the text as a page of its own at "about:blank".
+  void LoadBlank(const std::string& utf8Html);
+  // A script of ours: at once, or once the page being loaded is there.
+  void Script(const std::string& script);
+  bool WaitLoaded(uint32_t timeoutMs);
+  void CommandStates();
+  Rect ViewRect() const;
+  void Drop();
+
+  WebHostWindow* host_ = nullptr;
+  WebViewSink* sink_ = nullptr;
+  std::shared_ptr<ViewLife> life_;
+  WebKitWebView* web_ = nullptr;
+  EngineSurface surface_;
+  Rect place_{};
+  bool placed_ = false;
+  uint32_t option_ = 0;
+  void* externalSite_ = nullptr;
+  std::string location_;
+  bool loading_ = false;    // a load of the page is under way
+  bool committed_ = false;  // ... and its document has begun
+  int apiLoads_ = 0;        // loads we asked for, not yet decided
+  std::vector<std::string> pendingScripts_;
+  bool flags_[8] = {};
+  int lastBack_ = -1, lastForward_ = -1;
+  std::string hoverLink_;
+  bool postLogged_ = false;
+};
