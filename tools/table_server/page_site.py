@@ -149,10 +149,44 @@ def open_site(session):
     return PageSite(session, folder)
 
 
+class _QuietSession:
+    def log(self, **entry):
+        pass
+
+
 def selftest_failures():
-    """Message 18's bytes."""
+    """Message 18's bytes; a page served, and nothing outside the folder,
+    no folder and no file of an unknown kind."""
+    import http.client
+    import io
+    import tempfile
     failures = []
     got = advertisement(PLACE_TITLE_BAR, "http://127.0.0.1:80/a.html")
     if got != b"\x01\x1ahttp://127.0.0.1:80/a.html":
         failures.append("advertisement record: %s" % got.hex())
+    with tempfile.TemporaryDirectory() as top:
+        folder = os.path.join(top, "pages")
+        os.makedirs(os.path.join(folder, "sub"))
+        for name, data in (("pages/a.html", b"<p>a</p>"), ("secret.html", b"no"), ("pages/b.txt", b"no")):
+            with open(os.path.join(top, name), "wb") as f:
+                f.write(data)
+        saved, sys.stdout = sys.stdout, io.StringIO()   # the PAGES line
+        try:
+            site = PageSite(_QuietSession(), folder)
+        finally:
+            sys.stdout = saved
+        try:
+            cases = (("/a.html", 200), ("/a.html?x=1", 200), ("/../secret.html", 404),
+                     ("/%2e%2e/secret.html", 404), ("/sub/../../secret.html", 404), ("/", 404), ("/sub", 404),
+                     ("/b.txt", 404), ("/missing.html", 404))
+            for path, status in cases:
+                connection = http.client.HTTPConnection("127.0.0.1", site.httpd.server_address[1], timeout=10)
+                connection.request("GET", path)
+                answer = connection.getresponse()
+                body = answer.read()
+                connection.close()
+                if answer.status != status or (status == 200 and body != b"<p>a</p>"):
+                    failures.append("page site: GET %s answered %d" % (path, answer.status))
+        finally:
+            site.close()
     return failures
