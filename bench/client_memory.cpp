@@ -108,7 +108,8 @@ void BM_PlayedHandMemory(benchmark::State& state)
                                                   dir / "vellmora"});
         if (server.Port() <= 0)
             return state.SkipWithError("the table server did not start");
-        testing_support::ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
+        testing_support::ChildProgram client({"VM_BACKEND=headless", "VM_WEB_ENGINE=wpe",
+                                              "XDG_RUNTIME_DIR=" + dir.Path(),
                                               "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
                                              {VM_PROGRAM, "BENCHKEY"});
         long peakRss = 0, peakPss = 0;

@@ -82,7 +82,8 @@ void BM_ScriptedHands(benchmark::State& state)
                                                   "--launch-dir", dir / "vellmora"});
         if (server.Port() <= 0)
             return state.SkipWithError("the table server did not start");
-        testing_support::ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
+        testing_support::ChildProgram client({"VM_BACKEND=headless", "VM_WEB_ENGINE=wpe",
+                                              "XDG_RUNTIME_DIR=" + dir.Path(),
                                               "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket,
                                               "VM_FRAME_TIMES=" + frames},
                                              {VM_PROGRAM, "BENCHKEY"});

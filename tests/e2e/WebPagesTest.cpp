@@ -6,7 +6,8 @@
 // pictures, and draw them in their places. The chat view shows a scripted
 // player's greeting with its emotion picture.
 //
-// VM_E2E_SHOTS=FOLDER keeps the pictures of the screens checked
+// The views run on the web engine here (the tests' own setting asks for
+// our stand-ins elsewhere). VM_E2E_SHOTS=FOLDER keeps the pictures of the screens checked
 // (web_01_right_bar_page.png, web_02_chat_emotion.png,
 // web_03_match_page.png): docs/screenshots/ holds such a set.
 #include <gtest/gtest.h>
@@ -108,8 +109,8 @@ protected:
         if (server->Port() <= 0)
             return false;
         client = std::make_unique<ChildProgram>(
-            std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
-                                     "VM_AUTOMATION=" + Socket()},
+            std::vector<std::string>{"VM_BACKEND=headless", "VM_WEB_ENGINE=wpe", "XDG_RUNTIME_DIR=" + dir.Path(),
+                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + Socket()},
             std::vector<std::string>{e2e_test::ProgramPath(), "PAGESKEY"});
         return channel.Connect(Socket(), 120);
     }
@@ -119,7 +120,8 @@ protected:
         Screen out;
         for (const std::string& line : channel.Ask("dump " + keywords)) {
             const size_t space = line.find(' ');
-            const std::string kind = line.substr(0, space), rest = space == std::string::npos ? "" : line.substr(space + 1);
+            const std::string kind = line.substr(0, space);
+            const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
             const size_t split = rest.find(' ');
             if (kind == "visible")
                 out.visible[rest.substr(0, split)] = rest.substr(split + 1);
@@ -237,7 +239,8 @@ TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
     // The views went to them.
     const std::string bars = "KW_RIGHT_BAR_AD KW_TITLE_BAR_AD";
     const Screen named = WaitFor(bars, [&base](const Screen& s) {
-        return s.Url("KW_RIGHT_BAR_AD") == base + "right_bar.html" && s.Url("KW_TITLE_BAR_AD") == base + "title_bar.html";
+        return s.Url("KW_RIGHT_BAR_AD") == base + "right_bar.html" &&
+               s.Url("KW_TITLE_BAR_AD") == base + "title_bar.html";
     });
     EXPECT_EQ(base + "right_bar.html", named.Url("KW_RIGHT_BAR_AD"));
     EXPECT_EQ(base + "title_bar.html", named.Url("KW_TITLE_BAR_AD"));
@@ -261,7 +264,7 @@ TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
     EXPECT_TRUE(chat.ChatHas(greeting)) << "chat lines: " << chat.chat.size();
     const Rect view = PlaceOf("KW_CHAT_PANEL_RICH_VIEW");
     ASSERT_FALSE(view.IsEmpty());
-    EXPECT_GE(WaitForPixels(view, EmotionBlue, 150, "web_02_chat_emotion"), 150u) << "no emotion picture drawn in " << view.left << "," << view.top << " " << view.Width() << "x" << view.Height();
+    EXPECT_GE(WaitForPixels(view, EmotionBlue, 150, "web_02_chat_emotion"), 150u) << "no emotion picture drawn";
 
     EXPECT_EQ("ok", channel.AskLast("close"));
     EXPECT_EQ(0, client->Wait(120));
