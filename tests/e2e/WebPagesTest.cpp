@@ -229,13 +229,6 @@ TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
     const std::string base = PagesBase();
     ASSERT_EQ(0u, base.rfind("http://127.0.0.1:", 0)) << base;
 
-    // Framework message 18, place 0 then place 1, each with its page's URL.
-    std::vector<std::string> places;
-    for (const std::string& line : e2e_test::LinesWith(Transcript(), "\"cmd\": 11200"))
-        if (TextField(line, "body").rfind("1200", 0) == 0)
-            places.push_back(TextField(line, "body").substr(8, 2));
-    EXPECT_EQ((std::vector<std::string>{"00", "01"}), places);
-
     // The views went to them.
     const std::string bars = "KW_RIGHT_BAR_AD KW_TITLE_BAR_AD";
     const Screen named = WaitFor(bars, [&base](const Screen& s) {
@@ -246,6 +239,12 @@ TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
     EXPECT_EQ(base + "title_bar.html", named.Url("KW_TITLE_BAR_AD"));
     EXPECT_TRUE(named.Shown("KW_RIGHT_BAR_AD"));
     EXPECT_TRUE(named.Shown("KW_TITLE_BAR_AD"));
+    // They came in framework message 18, place 0 then place 1, once each.
+    std::vector<std::string> places;
+    for (const std::string& line : e2e_test::LinesWith(Transcript(), "\"cmd\": 11200"))
+        if (TextField(line, "body").rfind("1200", 0) == 0)
+            places.push_back(TextField(line, "body").substr(8, 2));
+    EXPECT_EQ((std::vector<std::string>{"00", "01"}), places);
 
     // The pages are fetched with their pictures and drawn in their places:
     // the tiles' green shows where the stand-in shows none.
