@@ -4,7 +4,9 @@
 // Goals: a scripted full hand costs at most 1 s of the client's CPU time
 // (cpu_s_per_hand, also the reported time), and the client's own frames
 // while playing at 30 fps take at most 5 ms at p99 (frame_p99_ms, from its
-// VM_FRAME_TIMES record). load1 is the machine's load when measured.
+// VM_FRAME_TIMES record), with the chat view and the two page views the
+// server names live (pages_fetched: the server's page answers; 0 means no
+// page view was live). load1 is the machine's load when measured.
 // A full hand runs from one settlement to the next: the start button, the
 // deal, the turns, the win or drawn game and the end panel.
 #include <benchmark/benchmark.h>
@@ -71,14 +73,17 @@ void BM_ScriptedHands(benchmark::State& state)
         setenv("VM_CIPHER_IV", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf", 0);
         const std::string socket = dir / "channel/vm.sock";
         const std::string frames = dir / "frames.txt";
+        const std::string transcript = dir / "transcript.jsonl";
         std::ostringstream paceText;
         paceText << pace;
         protocol_test::TableServerProcess server({"--play", "--auto-person", "--automation", socket, "--seed", "3",
                                                   "--hands", std::to_string(kHands), "--pace", paceText.str(),
-                                                  "--write-launch", "BENCHKEY", "--launch-dir", dir / "vellmora"});
+                                                  "--transcript", transcript, "--write-launch", "BENCHKEY",
+                                                  "--launch-dir", dir / "vellmora"});
         if (server.Port() <= 0)
             return state.SkipWithError("the table server did not start");
-        testing_support::ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
+        testing_support::ChildProgram client({"VM_BACKEND=headless", "VM_WEB_ENGINE=wpe",
+                                              "XDG_RUNTIME_DIR=" + dir.Path(),
                                               "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket,
                                               "VM_FRAME_TIMES=" + frames},
                                              {VM_PROGRAM, "BENCHKEY"});
@@ -113,6 +118,12 @@ void BM_ScriptedHands(benchmark::State& state)
                 sum += m;
             state.counters["frame_mean_ms"] = sum / static_cast<double>(ms.size());
         }
+        std::ifstream log(transcript);
+        size_t fetched = 0;
+        for (std::string line; std::getline(log, line);)
+            fetched += line.find("\"event\": \"page-request\"") != std::string::npos &&
+                       line.find("\"status\": 200") != std::string::npos;
+        state.counters["pages_fetched"] = static_cast<double>(fetched);
         double load[1] = {0};
         if (getloadavg(load, 1) == 1)
             state.counters["load1"] = load[0];

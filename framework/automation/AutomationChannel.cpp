@@ -110,6 +110,9 @@ std::string Dump(uiGameFramework& framework, const Request& request)
         if (control != nullptr && IsOnScreen(control))
             for (const std::string& caption : CoveringCaptions(control))
                 out += "under " + keyword + " " + platform::GbkToUtf8(caption) + "\n";
+        const std::string url = ViewUrl(control);
+        if (!url.empty())
+            out += "url " + keyword + " " + url + "\n";
     }
     for (const std::string& line : ChatLines(framework.FindControl("", "KW_CHAT_PANEL_RICH_VIEW"), kDumpChatLines))
         out += "chat " + line + "\n";

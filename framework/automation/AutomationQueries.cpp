@@ -11,6 +11,7 @@
 #include "framework/uiGameFramework.h"
 #include "platform/TextCodec.h"
 #include "ui/controls/uiMovingText.h"
+#include "ui/controls/WebViewControl.h"
 #include "ui/controls/uiRichView.h"
 #include "ui/controls/mahjong/HandMahUI.h"
 #include "ui/controls/mahjong/MahTileUI.h"
@@ -183,6 +184,14 @@ std::string ControlText(const GUI* control)
     else if (const auto* edit = dynamic_cast<const uiEditCtrl*>(control))
         shown = edit->GetText();
     return shown != nullptr ? platform::GbkToUtf8(shown) : std::string();
+}
+
+std::string ViewUrl(const GUI* control)
+{
+    const auto* web = dynamic_cast<const WebViewControl*>(control);
+    const WebView* view = web != nullptr ? web->View() : nullptr;
+    const char* url = view != nullptr ? view->GetLocationUrl() : nullptr;
+    return url != nullptr ? platform::GbkToUtf8(url) : std::string();
 }
 
 }  // namespace automation

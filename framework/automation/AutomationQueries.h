@@ -69,4 +69,8 @@ std::string ControlText(const GUI* control);
 // it, nearest first. Each is reported whole, not what lies inside it.
 std::vector<std::string> CoveringCaptions(const GUI* control);
 
+// The URL a web view control (HTML or rich view) last went to, in UTF-8;
+// empty for another control or before any navigation.
+std::string ViewUrl(const GUI* control);
+
 }  // namespace automation

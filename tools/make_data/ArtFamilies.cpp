@@ -27,6 +27,7 @@ const ArtFamily* ArtFamilies(int* count) {
       {"game area", &DrawGameAreaArt},
       {"tournament panels", &DrawMatchArt},
       {"advertisement places", &DrawAdArt},
+      {"web pages", &DrawPageArt},
   };
   *count = static_cast<int>(sizeof kFamilies / sizeof kFamilies[0]);
   return kFamilies;

@@ -41,3 +41,4 @@ bool DrawUserIconArt(DataSet& data);
 bool DrawGameAreaArt(DataSet& data);
 bool DrawMatchArt(DataSet& data);
 bool DrawAdArt(DataSet& data);
+bool DrawPageArt(DataSet& data);

@@ -182,6 +182,8 @@ class Tournament:
         self.s.send(CMD_MATCHPLAYERCOUNT, struct.pack("<III", self.match_id, 0, count))
         self.text("ALP=>%d'%d" % (count, count))
         self.text("TIM=>0:0:0")
+        if self.s.pages is not None:
+            self.text(self.s.pages.match_ad_command())   # the tournament's page
         self.hint(HINT_SIGN_UP, SIGN_UP_HINT, "%s第%d场开始报名，请点击报名按钮参赛。" % (MATCH_NAME, self.match_id))
         # A person may take its time; the automated one signs up at once.
         seconds = 24 * 3600 if self.t.auto is None else self.args.next_hand_seconds

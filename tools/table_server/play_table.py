@@ -285,6 +285,10 @@ class PlayTable:
 
     def run(self):
         self.seat_players()
+        # The room's pages (page_site.py) and a scripted player's greeting.
+        if self.s.pages is not None:
+            self.s.pages.advertise(self.stream)
+        self.room.greet()
         if self.args.auto_person:
             self.auto = auto_person.AutoPerson(self.args.automation, self.args.shots)
         try:

@@ -32,6 +32,7 @@ START_SCORE = 1200
 OWN_PROPS = ((1, 3), (2, 1), (4, 2), (5, 5))
 INGOTS = 100
 BUGLE = 301
+GREETING = "大家好，祝各位好运！/12e"
 
 
 SHORT_FORM_LIMIT = 244        # the longest text a reader takes in the one-byte form
@@ -105,6 +106,11 @@ class RoomServices:
         """A public chat line from a player, as every player receives it."""
         body = b"\x01" + struct.pack("<III", colour, self.args.bid, sender_nid) + text_field(text)
         self.s.send(CMD_CHATMSG, body)
+
+    def greet(self):
+        """A scripted player greets the table in the chat, with an emotion
+        picture (the code /NNe, which every client shows as the picture)."""
+        self.chat(self.t.players[1].nid, GREETING)
 
     def phrase(self, seat, phrase_id, male):
         """A quick phrase said at the seat: every client plays its voice and

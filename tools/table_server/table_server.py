@@ -46,7 +46,9 @@ Further verbs (table play) register in VERBS.
 Play mode (--play [--seed N]): after the handshake the person sits down with
 three scripted players and plays hand after hand (play_table.py); the server
 judges every move by play_rules.py. With --auto-person the server plays the
-person's seat on the client's screen (auto_person.py).
+person's seat on the client's screen (auto_person.py). The room's own web
+pages are served on loopback HTTP and named where a game server names them
+(page_site.py).
 
 Upper-case verbs are the table verbs that the table client's in-process
 runner reads too (client_verbs.py); here they reach the real client through
@@ -65,6 +67,7 @@ import socket
 import struct
 import sys
 import tempfile
+import threading
 import time
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
@@ -215,14 +218,17 @@ class Session:
         self.peer_closed = False
         self.channel = None     # the client's automation channel, once used
         self.own_seat = 0
+        self.pages = None       # the play mode's page site (page_site.py)
+        self.log_lock = threading.Lock()   # the page site logs from its thread
 
     def log(self, **entry):
         if self.transcript:
             # The machine's monotonic clock, so that a test can line the
             # traffic up with what the client recorded meanwhile.
-            entry["t"] = round(time.monotonic(), 4)
-            self.transcript.write(json.dumps(entry, ensure_ascii=False) + "\n")
-            self.transcript.flush()
+            with self.log_lock:
+                entry["t"] = round(time.monotonic(), 4)
+                self.transcript.write(json.dumps(entry, ensure_ascii=False) + "\n")
+                self.transcript.flush()
 
     # Writing ------------------------------------------------------------
     def write(self, data):
@@ -659,6 +665,8 @@ def selftest():
     if len(user_record(1, 2, "me", 0)) != 8 + len(short_text("me")) + len(short_text("102")) + required + tail:
         failures.append("player record size")
     failures += scenario_block_failures()
+    import page_site
+    failures += page_site.selftest_failures()
     for line in failures:
         print("selftest FAILED:", line)
     print("selftest %s: %d NIST vectors, %d frames" % ("failed" if failures else "passed",
@@ -774,9 +782,15 @@ def run(args):
 def play_session(session):
     """The play mode after the connection: the handshake, then hands until
     the person leaves or --hands are played."""
+    import page_site
     import play_table
-    verb_handshake(session, [])
-    table = play_table.play(session, session.args)
+    session.pages = page_site.open_site(session)
+    try:
+        verb_handshake(session, [])
+        table = play_table.play(session, session.args)
+    finally:
+        if session.pages is not None:
+            session.pages.close()
     if table.problems:
         raise ScenarioFailure("; ".join(table.problems))
 
@@ -837,6 +851,10 @@ def main(argv=None):
                    help="play mode, for tests: each hand a scripted seat is dealt a special win")
     p.add_argument("--claim-offer", action="store_true",
                    help="play mode, for tests: the first hand offers the person a claim when it deals")
+    p.add_argument("--pages", metavar="DIR",
+                   help="play mode: the folder of the pages served on loopback HTTP and named in framework "
+                        "message 18 and the tournament's AD command (default: the data set's pages folder "
+                        "beside the fan_score tool)")
     args = p.parse_args(argv)
     if args.play and args.fan_score is None:
         import fan_scorer

@@ -1,0 +1,300 @@
+// The room's web pages in the play mode, on the program through its
+// automation channel: the play server serves our own pages on loopback HTTP
+// and names them where a game server does (framework message 18 for the
+// right bar and the title bar, the text command AD=>URL for a tournament's
+// page); the HTML views go to those URLs, fetch the pages with their
+// pictures, and draw them in their places. The chat view shows a scripted
+// player's greeting with its emotion picture.
+//
+// The views run on the web engine here (the tests' own setting asks for
+// our stand-ins elsewhere). VM_E2E_SHOTS=FOLDER keeps the pictures of the screens checked
+// (web_01_right_bar_page.png, web_02_chat_emotion.png,
+// web_03_match_page.png): docs/screenshots/ holds such a set.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/ImageCodecs.h"
+#include "platform/Clock.h"
+#include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/TranscriptFields.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using e2e_test::AutomationClient;
+using protocol_test::TableServerProcess;
+using testing_support::ChildProgram;
+
+// The program's channel speaks UTF-8; this file's plain literals are GBK.
+std::string U(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+// What one dump showed.
+struct Screen {
+    std::map<std::string, std::string> visible;  // "1", "0" or "-"
+    std::map<std::string, std::string> urls;
+    std::vector<std::string> chat;
+
+    bool Shown(const std::string& keyword) const
+    {
+        const auto it = visible.find(keyword);
+        return it != visible.end() && it->second == "1";
+    }
+    std::string Url(const std::string& keyword) const
+    {
+        const auto it = urls.find(keyword);
+        return it == urls.end() ? std::string() : it->second;
+    }
+    bool ChatHas(const std::string& text) const
+    {
+        for (const std::string& line : chat)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// A text value of a transcript line ("key": "value"; no quotes inside).
+std::string TextField(const std::string& line, const std::string& key)
+{
+    const size_t at = e2e_test::ValueAt(line, key);
+    if (at == std::string::npos || line[at] != '"')
+        return {};
+    return line.substr(at + 1, line.find('"', at + 1) - at - 1);
+}
+
+// Counts the pixels of the rectangle that the test takes.
+size_t CountPixels(const Bitmap& image, const Rect& r, const std::function<bool(int, int, int)>& wanted)
+{
+    size_t count = 0;
+    for (int32_t y = std::max(0, r.top); y < std::min(image.Height(), r.bottom); ++y)
+        for (int32_t x = std::max(0, r.left); x < std::min(image.Width(), r.right); ++x) {
+            const uint32_t c = image.Row(y)[x];
+            count += wanted(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                            static_cast<int>(c & 0xFF));
+        }
+    return count;
+}
+
+// The tiles' green back (the pictures of the bars' pages): the stand-in
+// plaque drawn without a page holds no green.
+bool TileGreen(int r, int g, int b) { return g > r + 40 && g > b + 10; }
+// The tournament page's medal ribbon and its red words.
+bool RibbonRed(int r, int g, int b) { return r > 160 && g < 70 && b < 60; }
+// Emotion picture 12's face colour (0x40A0E0, the third of the ten shades).
+bool EmotionBlue(int r, int g, int b)
+{
+    return std::abs(r - 0x40) < 24 && std::abs(g - 0xA0) < 24 && std::abs(b - 0xE0) < 24;
+}
+
+class WebPagesTest : public ::testing::Test {
+protected:
+    std::string Socket() const { return dir / "channel/vm.sock"; }
+    std::string Transcript() const { return dir / "transcript.jsonl"; }
+
+    bool Start(std::vector<std::string> extra)
+    {
+        std::vector<std::string> args = {"--play", "--transcript", Transcript(), "--write-launch", "PAGESKEY",
+                                         "--launch-dir", dir / "vellmora"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        server = std::make_unique<TableServerProcess>(args);
+        if (server->Port() <= 0)
+            return false;
+        client = std::make_unique<ChildProgram>(
+            std::vector<std::string>{"VM_BACKEND=headless", "VM_WEB_ENGINE=wpe", "XDG_RUNTIME_DIR=" + dir.Path(),
+                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + Socket()},
+            std::vector<std::string>{e2e_test::ProgramPath(), "PAGESKEY"});
+        return channel.Connect(Socket(), 120);
+    }
+
+    Screen Dump(const std::string& keywords)
+    {
+        Screen out;
+        for (const std::string& line : channel.Ask("dump " + keywords)) {
+            const size_t space = line.find(' ');
+            const std::string kind = line.substr(0, space);
+            const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+            const size_t split = rest.find(' ');
+            if (kind == "visible")
+                out.visible[rest.substr(0, split)] = rest.substr(split + 1);
+            else if (kind == "url")
+                out.urls[rest.substr(0, split)] = rest.substr(split + 1);
+            else if (kind == "chat")
+                out.chat.push_back(rest);
+        }
+        return out;
+    }
+
+    Screen WaitFor(const std::string& keywords, const std::function<bool(const Screen&)>& wanted,
+                   double seconds = 120)
+    {
+        const double deadline = platform::MonotonicSeconds() + seconds;
+        Screen screen = Dump(keywords);
+        while (!wanted(screen) && platform::MonotonicSeconds() < deadline) {
+            usleep(50000);
+            screen = Dump(keywords);
+        }
+        return screen;
+    }
+
+    std::vector<std::string> Events(const std::string& event) const
+    {
+        return e2e_test::LinesWith(Transcript(), "\"event\": \"" + event + "\"");
+    }
+
+    // The base URL of the server's pages ("http://127.0.0.1:PORT/"), once
+    // the server has said it.
+    std::string PagesBase() const
+    {
+        const double deadline = platform::MonotonicSeconds() + 60;
+        std::vector<std::string> pages = Events("pages");
+        while (pages.empty() && platform::MonotonicSeconds() < deadline) {
+            usleep(50000);
+            pages = Events("pages");
+        }
+        return pages.empty() ? std::string() : TextField(pages[0], "base");
+    }
+
+    // The paths the server's page site answered with 200.
+    std::vector<std::string> Fetched() const
+    {
+        std::vector<std::string> out;
+        for (const std::string& line : Events("page-request"))
+            if (e2e_test::NumberField(line, "status") == 200)
+                out.push_back(TextField(line, "path"));
+        return out;
+    }
+
+    // The control's rectangle in the window's picture: "rect" answers on
+    // the screen, and the outer frame KW_FRAMEWORK starts at the window's
+    // corner.
+    Rect PlaceOf(const std::string& keyword)
+    {
+        int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+        const std::string answer = channel.AskLast("rect " + keyword);
+        const std::string frame = channel.AskLast("rect KW_FRAMEWORK");
+        if (std::sscanf(answer.c_str(), "ok %d %d %d %d", &x, &y, &w, &h) != 4 ||
+            std::sscanf(frame.c_str(), "ok %d %d", &ox, &oy) != 2)
+            return {};
+        return MakeRect(x - ox, y - oy, w, h);
+    }
+
+    // Shots of the window until the rectangle holds at least `least` pixels
+    // the test takes; answers the count of the last shot (kept as `name` in
+    // VM_E2E_SHOTS when set).
+    size_t WaitForPixels(const Rect& place, const std::function<bool(int, int, int)>& wanted, size_t least,
+                         const std::string& name, double seconds = 60)
+    {
+        const double deadline = platform::MonotonicSeconds() + seconds;
+        const std::string shot = dir / (name + ".png");
+        size_t count = 0;
+        for (;;) {
+            if (channel.AskLast("shot " + shot) == "ok") {
+                const std::string png = testing_support::TempDir::Read(shot);
+                if (const std::unique_ptr<Bitmap> image = ReadPNG(png.data(), png.size()))
+                    count = CountPixels(*image, place, wanted);
+            }
+            if (count >= least || platform::MonotonicSeconds() > deadline)
+                break;
+            usleep(100000);
+        }
+        std::fprintf(stderr, "%s: %zu pixels in %d,%d %dx%d\n", name.c_str(), count, place.left, place.top,
+                     place.Width(), place.Height());
+        if (const char* keep = std::getenv("VM_E2E_SHOTS"); keep != nullptr && *keep != '\0') {
+            std::filesystem::create_directories(keep);
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return count;
+    }
+
+    testing_support::TempDir dir;
+    std::unique_ptr<TableServerProcess> server;
+    std::unique_ptr<ChildProgram> client;
+    AutomationClient channel;
+};
+
+TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
+{
+    // The person does not play; the scripted seats wait for its turn.
+    ASSERT_TRUE(Start({"--seed", "5", "--pace", "0.3", "--turn-seconds", "120"}));
+    const std::string base = PagesBase();
+    ASSERT_EQ(0u, base.rfind("http://127.0.0.1:", 0)) << base;
+
+    // The views went to them.
+    const std::string bars = "KW_RIGHT_BAR_AD KW_TITLE_BAR_AD";
+    const Screen named = WaitFor(bars, [&base](const Screen& s) {
+        return s.Url("KW_RIGHT_BAR_AD") == base + "right_bar.html" &&
+               s.Url("KW_TITLE_BAR_AD") == base + "title_bar.html";
+    });
+    EXPECT_EQ(base + "right_bar.html", named.Url("KW_RIGHT_BAR_AD"));
+    EXPECT_EQ(base + "title_bar.html", named.Url("KW_TITLE_BAR_AD"));
+    EXPECT_TRUE(named.Shown("KW_RIGHT_BAR_AD"));
+    EXPECT_TRUE(named.Shown("KW_TITLE_BAR_AD"));
+    // They came in framework message 18, place 0 then place 1, once each.
+    std::vector<std::string> places;
+    for (const std::string& line : e2e_test::LinesWith(Transcript(), "\"cmd\": 11200"))
+        if (TextField(line, "body").rfind("1200", 0) == 0)
+            places.push_back(TextField(line, "body").substr(8, 2));
+    EXPECT_EQ((std::vector<std::string>{"00", "01"}), places);
+
+    // The pages are fetched with their pictures and drawn in their places:
+    // the tiles' green shows where the stand-in shows none.
+    const Rect right = PlaceOf("KW_RIGHT_BAR_AD"), title = PlaceOf("KW_TITLE_BAR_AD");
+    ASSERT_FALSE(right.IsEmpty());
+    EXPECT_GE(WaitForPixels(right, TileGreen, 150, "web_01_right_bar_page"), 150u) << "the right bar's page not drawn";
+    EXPECT_GE(WaitForPixels(title, TileGreen, 20, "web_01_title_bar_page"), 20u) << "the title bar's page not drawn";
+    const std::vector<std::string> fetched = Fetched();
+    for (const char* path : {"/right_bar.html", "/tiles.png", "/title_bar.html", "/tile.png"})
+        EXPECT_NE(fetched.end(), std::find(fetched.begin(), fetched.end(), path)) << path << " not fetched";
+
+    // A scripted player's greeting with emotion picture 12: the line in the
+    // chat view, the picture drawn in it.
+    const std::string greeting = U(u8"东风客说:大家好，祝各位好运！/12e");
+    const Screen chat = WaitFor("", [&greeting](const Screen& s) { return s.ChatHas(greeting); });
+    EXPECT_TRUE(chat.ChatHas(greeting)) << "chat lines: " << chat.chat.size();
+    const Rect view = PlaceOf("KW_CHAT_PANEL_RICH_VIEW");
+    ASSERT_FALSE(view.IsEmpty());
+    EXPECT_GE(WaitForPixels(view, EmotionBlue, 150, "web_02_chat_emotion"), 150u) << "no emotion picture drawn";
+
+    EXPECT_EQ("ok", channel.AskLast("close"));
+    EXPECT_EQ(0, client->Wait(120));
+}
+
+TEST_F(WebPagesTest, ATournamentShowsItsPage)
+{
+    ASSERT_TRUE(Start({"--seed", "3", "--pace", "0.3", "--turn-seconds", "120", "--match", "--match-hands", "1"}));
+    const std::string base = PagesBase();
+    ASSERT_FALSE(base.empty());
+    // The page is named when the tournament opens its sign-up; the panel
+    // that holds it shows once the person has signed up and a round runs.
+    const Screen named = WaitFor("KW_MATCH_AD KW_BTN_MATCH_SIGN_UP", [&base](const Screen& s) {
+        return s.Url("KW_MATCH_AD") == base + "match.html" && s.Shown("KW_BTN_MATCH_SIGN_UP");
+    });
+    ASSERT_EQ(base + "match.html", named.Url("KW_MATCH_AD"));
+    ASSERT_EQ("ok", channel.AskLast("click KW_BTN_MATCH_SIGN_UP").substr(0, 2));
+    const Screen shown = WaitFor("KW_MATCH_AD", [](const Screen& s) { return s.Shown("KW_MATCH_AD"); });
+    ASSERT_TRUE(shown.Shown("KW_MATCH_AD"));
+    // Once, as a text command ("AD=>http://" in the record's bytes).
+    EXPECT_EQ(1u, e2e_test::LinesWith(Transcript(), "41443d3e687474703a2f2f").size());
+
+    const Rect place = PlaceOf("KW_MATCH_AD");
+    ASSERT_FALSE(place.IsEmpty());
+    EXPECT_GE(WaitForPixels(place, RibbonRed, 15, "web_03_match_page"), 15u) << "the tournament's page not drawn";
+    const std::vector<std::string> fetched = Fetched();
+    for (const char* path : {"/match.html", "/medal.png"})
+        EXPECT_NE(fetched.end(), std::find(fetched.begin(), fetched.end(), path)) << path << " not fetched";
+
+    EXPECT_EQ("ok", channel.AskLast("close"));
+    EXPECT_EQ(0, client->Wait(120));
+}
+
+}  // namespace
