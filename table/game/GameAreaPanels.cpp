@@ -206,6 +206,10 @@ void GameAreaGui::FitSidePages()
     for (GUI* page : {userPanel_, chatPanel_, historyPanel_})
         if (page != nullptr)
             page->SetSize(page->GetWidth(), page == chatPanel_ ? std::min(height, chatHeight) : height);
+    // The chat page's dark backing covers the page, whatever its height.
+    if (chatPanel_ != nullptr)
+        if (GUI* back = Find("ChatPageBack"); back != nullptr && back->GetParent() == chatPanel_)
+            back->SetSize(chatPanel_->GetWidth(), chatPanel_->GetHeight());
     for (GUI* page : {userPanel_, historyPanel_})
         if (page != nullptr)
             for (GUI* cell = page->GetNextChild(nullptr); cell != nullptr; cell = page->GetNextChild(cell))

@@ -28,6 +28,7 @@ class RecordingSession:
         self.sent = []
         self.events = []
         self.peer_closed = False
+        self.pages = None  # no page site: sign-up names no tournament page
 
     def send(self, command, body=b""):
         self.sent.append((command, body))
