@@ -128,10 +128,14 @@ int GUI::SetPos(int32_t x, int32_t y) {
   if (y == kKeepCoord) y = props_->y;
   int answer = OnMoving(&x, &y);
   if (answer) {
+    const bool moved = x != props_->x || y != props_->y;
     props_->x = x;
     props_->y = y;
     LookChanged();
     UpdateWindowPos();
+    // The subtree's old and new places are drawn again: a GUI drawn without
+    // a bound animation never marks them itself.
+    if (moved) Invalidate(nullptr, 1);
     OnMoved(x, y);
   }
   props_->state &= static_cast<uint8_t>(~kGuiInSetPos);
@@ -156,9 +160,11 @@ int GUI::SetSize(int32_t width, int32_t height) {
   props_->state |= kGuiInSetSize;
   int answer = OnSizing(&width, &height);
   if (answer) {
+    const bool resized = (width > 0 && width != props_->width) || (height > 0 && height != props_->height);
     if (width > 0) props_->width = width;
     if (height > 0) props_->height = height;
     LookChanged();
+    if (resized) Invalidate(nullptr, 0);
     OnSize(props_->width, props_->height);
   }
   props_->state &= static_cast<uint8_t>(~kGuiInSetSize);
