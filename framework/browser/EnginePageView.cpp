@@ -397,19 +397,7 @@ int EnginePageView::Stop() { return OnViewThread([&] { webkit_web_view_stop_load
 
 void EnginePageView::Draw(ISurface* surface, const Rect& clip) {
   if (!surface || !host_ || !host_->visible || !life_ || std::this_thread::get_id() != life_->Owner()) return;
-  const TextureHandle texture = surface_.Texture();
-  if (!texture) return;
-  const Rect view = ViewRect();
-  const Rect area = IntersectRect(view, clip);
-  if (area.IsEmpty()) return;
-  TextureRegion region;
-  region.texture = texture;
-  region.x = area.left - view.left;
-  region.y = area.top - view.top;
-  region.w = std::min(area.Width(), GetTextureWidth(texture, 1) - region.x);
-  region.h = std::min(area.Height(), GetTextureHeight(texture) - region.y);
-  if (region.w <= 0 || region.h <= 0) return;
-  surface->DrawImage(&area, area.left, area.top, 0, 0, 0, 0, &region);
+  surface_.DrawTo(surface, ViewRect(), clip);
 }
 
 int EnginePageView::SendInput(const WebInputEvent& event) {

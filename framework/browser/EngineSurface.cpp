@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/graphics/Surface.h"
 #include "platform/Clock.h"
 
 struct EngineSurface::Core {
@@ -203,4 +204,18 @@ int EngineSurface::Input(const WebInputEvent& e, int32_t x, int32_t y) {
       return 1;
   }
   return 0;
+}
+
+void EngineSurface::DrawTo(ISurface* surface, const Rect& view, const Rect& clip) const {
+  if (!surface || !texture_) return;
+  const Rect area = IntersectRect(view, clip);
+  if (area.IsEmpty()) return;
+  TextureRegion region;
+  region.texture = texture_;
+  region.x = area.left - view.left;
+  region.y = area.top - view.top;
+  region.w = std::min(area.Width(), GetTextureWidth(texture_, 1) - region.x);
+  region.h = std::min(area.Height(), GetTextureHeight(texture_) - region.y);
+  if (region.w <= 0 || region.h <= 0) return;
+  surface->DrawImage(&area, area.left, area.top, 0, 0, 0, 0, &region);
 }

@@ -31,6 +31,9 @@ class EngineSurface {
 
   // The texture holding the last frame (0 before the first).
   TextureHandle Texture() const { return texture_; }
+  // Draws the part of the last frame that lies inside clip, the frame's
+  // top-left at view's; nothing before the first frame.
+  void DrawTo(ISurface* surface, const Rect& view, const Rect& clip) const;
   // The area changed since the last call, in view coordinates.
   bool TakeChanged(Rect* area);
   uint64_t FrameCount() const { return frames_; }

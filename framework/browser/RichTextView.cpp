@@ -103,16 +103,7 @@ void RichTextView::OnScrollSize(int32_t* width, int32_t* height) {
 void RichTextView::OnDraw(ISurface* surface, const Rect& clip) {
   if (engine_) {
     // The engine's page of the lines, as far as it has drawn it.
-    const TextureHandle texture = engine_->Surface().Texture();
-    if (!texture) return;
-    const Rect view = ViewRect();
-    TextureRegion region;
-    region.texture = texture;
-    region.x = clip.left - view.left;
-    region.y = clip.top - view.top;
-    region.w = std::min(clip.Width(), GetTextureWidth(texture, 1) - region.x);
-    region.h = std::min(clip.Height(), GetTextureHeight(texture) - region.y);
-    if (region.w > 0 && region.h > 0) surface->DrawImage(&clip, clip.left, clip.top, 0, 0, 0, 0, &region);
+    engine_->Surface().DrawTo(surface, ViewRect(), clip);
     return;
   }
   FitWidth();
