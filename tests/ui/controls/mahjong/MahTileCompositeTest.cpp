@@ -51,13 +51,15 @@ class MahTileCompositeTest : public testing_support::TileFixture {
     twin->Show(t->IsVisible());
     return twin;
   }
-  // The tile's area (and a margin) against the twin's, pixel by pixel.
+  // The tile's area and a margin against the twin's, pixel by pixel; the
+  // margin reaches a tile's size past its right and bottom edges, where a
+  // layer moved past the edge draws.
   void ExpectSameAsTwin(MahTileUI* t) {
     const std::vector<uint32_t> frame = Frame();
     const GuiPoint at = t->GetWindowPos();
     int wrong = 0;
-    for (int32_t y = -3; y < t->GetHeight() + 3; ++y)
-      for (int32_t x = -3; x < t->GetWidth() + 3; ++x)
+    for (int32_t y = -3; y < 2 * t->GetHeight(); ++y)
+      for (int32_t x = -3; x < 2 * t->GetWidth(); ++x)
         wrong += At(frame, at.x + x, at.y + y) != At(frame, kTwinX + x, kTwinY + y) ? 1 : 0;
     EXPECT_EQ(0, wrong) << "pixels unlike the layers drawn in turn";
   }
@@ -130,8 +132,22 @@ TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
       // Drawn composed with the face reaching past the tile's edge, then in
       // layers: beyond the edge too the layers show, not the old image.
       {"translucent, the face reaching past the edge",
-       [](MahTileUI* t) { t->FaceLayer()->SetPos(t->GetWidth() - 2, t->FaceLayer()->GetY()); },
+       [](MahTileUI* t) { t->FaceLayer()->SetPos(t->GetWidth() - t->FaceLayer()->GetWidth() + 2, t->FaceLayer()->GetY()); },
        [](MahTileUI* t) { t->SetAlpha(128, 0, -1); }, true, false, 0, true},
+      // Moved while composed (the layer itself is not prepared then, so its
+      // marks stay at the first place), then moved on and faded: where it
+      // lay in the composite is drawn again only because the tile redraws
+      // the composite's area when it goes back to drawing its layers.
+      {"face moved while composed, then moved on and faded",
+       [this](MahTileUI* t) {
+         host.Render();
+         t->FaceLayer()->SetPos(t->FaceLayer()->GetX() + 4, t->FaceLayer()->GetY() + 6);
+       },
+       [](MahTileUI* t) {
+         t->FaceLayer()->SetPos(t->FaceLayer()->GetX() - 8, t->FaceLayer()->GetY() - 12);
+         t->FaceLayer()->SetAnimationAlpha(128, 0, -1);
+       },
+       true, false, 0, true},
       {"face bound to the marker's art", {},
        [](MahTileUI* t) { ASSERT_EQ(1, t->FaceLayer()->SetAnimation(t->JokerLayer()->GetResourceName(), 0, 0, 0)); },
        true, true, 1, true},
