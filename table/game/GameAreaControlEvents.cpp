@@ -212,7 +212,8 @@ int GameAreaGui::HandleClick(const std::string& keyword)
 
 int GameAreaGui::OnCountdown(uint32_t id, uint32_t secondsLeft)
 {
-    if (id == kEndCountdown && secondsLeft == 0 && endPanel_ != nullptr) {
+    if (id == kEndCountdown && secondsLeft == 0 && endPanel_ != nullptr && settlementPending_) {
+        settlementPending_ = false;
         endPanel_->Show(1);
         const uint8_t kind = endPanel_->Result().kind;
         if (kind >= 1 && kind <= 3 && winTag_ != nullptr) {

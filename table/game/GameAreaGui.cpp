@@ -386,6 +386,7 @@ int GameAreaGui::OnPlayerValue(uint32_t nid, uint32_t bid, uint32_t value)
     if (host_ == nullptr || PairToId(nid, bid) != host_->SelfId() || !IsTableReady())
         return 0;
     GetTableClient()->Commands().ShowControl("KW_JOKER_MAH", 0, 0);
+    DropPendingSettlement();
     if (endPanel_ != nullptr)
         endPanel_->Show(0);
     if (winTag_ != nullptr)

@@ -94,6 +94,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     // -1 while the own player has no seat (the table client sends nothing
     // for an unknown seat); the seat conversions count it as 0.
     int16_t OwnServerSeat() const override;
+    void DropPendingSettlement() override;
 
     // --- Players and the table ---
     std::optional<TablePlayer> GetOwnPlayer() const;
@@ -261,6 +262,8 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     std::array<GUI*, 5> animations_{};
     GUI* winTag_ = nullptr;
     int winTagView_ = -1;  // the view seat the win tag marks
+    // A settlement waits for its countdown to show it (see ShowEndPanel).
+    bool settlementPending_ = false;
     std::array<GUI*, 3> piaoButtons_{};
     ::EndPanel* endPanel_ = nullptr;
     GuiPoint sizeSeen_{0, 0};  // the area's size at the last resize

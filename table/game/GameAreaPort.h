@@ -19,4 +19,7 @@ class GameAreaPort {
     virtual GUI* PiaoButton(int index) = 0;
     // -1 while the own player has no seat.
     virtual int16_t OwnServerSeat() const = 0;
+    // A hand that starts takes the last settlement away: the countdown that
+    // would put it up a second after the hand's end must not put it back.
+    virtual void DropPendingSettlement() = 0;
 };

@@ -174,6 +174,7 @@ int GameAreaGui::OnRoundResult(const uint8_t* data, size_t size)
 
 void GameAreaGui::ShowEndPanel(const EndResult& result)
 {
+    settlementPending_ = true;
     if (services_ != nullptr)
         services_->SetCountdown(kEndCountdown, 1);
     if (endPanel_ != nullptr) {
@@ -194,6 +195,15 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
         GetTableClient()->GetLogicClient()->ClearMakeHandStage();
     if (services_ != nullptr)
         services_->SetCountdown(kMakeHandCountdown, 0);
+}
+
+// The person ready for the next hand, or the next hand begun, before the
+// settlement's countdown ran out: the settlement stays away.
+void GameAreaGui::DropPendingSettlement()
+{
+    settlementPending_ = false;
+    if (services_ != nullptr)
+        services_->SetCountdown(kEndCountdown, 0);
 }
 
 // The seal lies in the room the speech bubbles' places leave, clear of

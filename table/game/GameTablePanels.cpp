@@ -99,6 +99,7 @@ int GameTableClient::ShowGouSign(int16_t seat, int32_t value, int show)
 int GameTableClient::OnHandStart(const void* record, size_t size)
 {
     if (IsReady() && area_) {
+        area_->DropPendingSettlement();
         ShowIf(area_->EndPanel(), false);
         ShowIf(area_->WinTag(), false);
     }

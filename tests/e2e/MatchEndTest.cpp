@@ -130,6 +130,7 @@ protected:
                 out.endPanel = true;
         }
         lostLineSeen = lostLineSeen || out.ChatHas(kLostLine);
+        settlementBack = settlementBack || (settlementGone && out.endPanel);
         return out;
     }
 
@@ -183,6 +184,8 @@ protected:
     AutomationClient channel;
     bool lostLineSeen = false;
     bool countdownSeen = false;
+    // Once 开始 took the settlement away, every later dump is looked at for it.
+    bool settlementGone = false, settlementBack = false;
 };
 
 // BASECFG starts the rest clock, counting down; at 00:00:00 the client puts
@@ -233,8 +236,8 @@ TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
 // The diploma or failure panel opens in front of the last hand's
 // settlement; 开始 on the settlement asks for no hand, but the person is
 // ready and the room says so, which takes the settlement away (framework
-// message 8); 离开 ends the stay with 11104, and the client
-// closes after its countdown.
+// message 8) for good, although its countdown may not have run out yet;
+// 离开 ends the stay with 11104, and the client closes after its countdown.
 TEST_F(MatchEndTest, TheResultOpensInFrontOfTheSettlementAndLeaveEndsTheStay)
 {
     Start({"--match", "--match-hands", "1", "--rest-seconds", "120"});
@@ -257,12 +260,14 @@ TEST_F(MatchEndTest, TheResultOpensInFrontOfTheSettlementAndLeaveEndsTheStay)
                      [](const Screen& s) { return !s.endPanel && !s.Shown("KW_BTN_START_GAME"); }, 60);
     EXPECT_TRUE(screen.Shown(result)) << "the result stays";
     EXPECT_EQ(1u, Events("match-ready").size());
+    settlementGone = true;
 
     WaitFor("the leave button", "KW_MATCH_BTN_LI_KAI", [](const Screen& s) { return s.Shown("KW_MATCH_BTN_LI_KAI"); });
     Click("KW_MATCH_BTN_LI_KAI");
     countdownSeen = WaitFor("the close countdown", "", [](const Screen& s) { return s.ChatHas(kCountdownLine); }, 60)
                         .ChatHas(kCountdownLine);
     ExpectCountdownToTheClose();
+    EXPECT_FALSE(settlementBack) << "the settlement came back after 开始 took it away";
     EXPECT_EQ(1u, Sent(11104).size());
     EXPECT_EQ(1u, Events("client-leave").size());
 }

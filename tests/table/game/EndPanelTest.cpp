@@ -2,10 +2,12 @@
 // fills it from the message and the table, and countdown 18 that shows it.
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/gui/uiTextCtrl.h"
 #include "mahjong/rules/table/MahTableState.h"
+#include "table/client/GameMessageType.h"
 #include "table/game/EndPanel.h"
 #include "table/game/ViewRecords.h"
 #include "tests/table/game/GameAreaFixture.h"
@@ -179,6 +181,41 @@ TEST_F(EndPanelTest, RoundResultComposesTheSettlementAndTheChatLines)
     auto shortBody = RoundResult(5, 0, 9, "");
     shortBody.pop_back();
     EXPECT_EQ(0, View(kViewRoundResult, shortBody));
+}
+
+// The settlement comes up a second after the hand's end, when countdown 18
+// runs out. The own player ready for the next hand (framework message 8),
+// or the next hand begun, before then takes it away for good: the countdown
+// is stopped, and a call of it that comes all the same shows nothing. With
+// neither, the countdown shows it.
+TEST_F(EndPanelTest, ASettlementTakenAwayBeforeItsCountdownStaysAway)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> before;
+        bool shows;
+    } rows[] = {
+        {"nothing in between", {}, true},
+        {"another player ready", [this] { area->OnPlayerValue(101, 0, 1); }, true},
+        {"the own player ready", [this] { area->OnPlayerValue(102, 0, 1); }, false},
+        {"the next hand begun", [this] { EXPECT_EQ(1, Table(GM_HAND_START, {0})); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.countdowns.clear();
+        ASSERT_EQ(0, View(kViewRoundResult, RoundResult(2, 0, 9, "")));
+        ASSERT_FALSE(area->GetEndPanel()->IsVisible());
+        if (row.before)
+            row.before();
+        const bool stopped = !host.countdowns.empty() &&
+                             host.countdowns.back() == std::pair<uint32_t, uint32_t>{18, 0};
+        EXPECT_EQ(!row.shows, stopped) << "countdown 18 stopped";
+        area->OnCountdown(18u, 0u);
+        EXPECT_EQ(row.shows, area->GetEndPanel()->IsVisible());
+        EXPECT_EQ(row.shows, Shown("TAGTYPE_MJJ"));
+        area->GetEndPanel()->Show(0);
+        host.Control("TAGTYPE_MJJ")->Show(0);
+    }
 }
 
 }  // namespace

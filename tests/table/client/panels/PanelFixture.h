@@ -28,8 +28,10 @@ class FakeGameArea : public GameAreaPort {
         return index >= 0 && index < 3 ? host_.Control(kButtons[index]) : nullptr;
     }
     int16_t OwnServerSeat() const override { return seat; }
+    void DropPendingSettlement() override { ++settlementsDropped; }
 
     int16_t seat = 0;
+    int settlementsDropped = 0;
 
  private:
     LayoutTableHost& host_;
