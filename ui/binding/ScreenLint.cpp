@@ -7,10 +7,15 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/uiTextCtrl.h"
 #include "engine/resources/ResourceManager.h"
+#include "platform/TextCodec.h"
 #include "ui/binding/CfgGui.h"
 #include "ui/binding/GuiBinder.h"
+#include "ui/controls/ListHeadButton.h"
+#include "ui/controls/ListHeadCaption.h"
 #include "ui/controls/ListItemContainer.h"
 #include "ui/controls/uiCrop.h"
+#include "ui/controls/uiListView.h"
+#include "ui/controls/uiScrollBar.h"
 
 namespace {
 
@@ -150,10 +155,41 @@ class Lint {
         result.faults.push_back(line);
       }
     }
+    if (auto* view = dynamic_cast<uiListView*>(gui)) CheckColumnTitles(view, name);
     // A control draws its image itself or hands it to the pieces it makes
     // (the digits of a number): the name must be one the resources know.
     if (*record.GetRes() && GetResourceManager().GetAnimationResource(record.GetRes()) == nullptr)
       result.faults.push_back("art " + name + " " + record.GetRes());
+  }
+
+  // A list's column titles, the list scrolled to its left end: each stays
+  // inside its own column, and one whose column begins inside the rows'
+  // width shows whole. The rows' width is taken with the vertical bar up,
+  // as it is whenever the rows outgrow the list, so the answer does not
+  // hang on how many rows there are now.
+  void CheckColumnTitles(uiListView* view, const std::string& name) {
+    ListItemContainer* list = view->GetList();
+    if (list == nullptr) return;
+    const uiScrollBar* bar = view->GetVertScrollBar();
+    // A hidden bar still takes one pixel of the view's width.
+    const int32_t edge = list->GetWidth() - (bar != nullptr && !bar->IsVisible() ? bar->GetWidth() - 1 : 0);
+    int32_t left = 0;
+    for (int32_t i = 0; i < list->GetColumnCount() && left < edge; ++i) {
+      const int32_t width = list->GetColumnWidth(i);
+      const auto* item = dynamic_cast<const ListHeadButton*>(list->GetHeaderItem(i));
+      const ListHeadCaption* caption = item != nullptr ? item->GetCaptionCtrl() : nullptr;
+      const int32_t inked = caption != nullptr ? caption->GetTextRight() : 0;
+      if (inked > 0) {
+        const int32_t right = left + caption->GetX() + inked;
+        if (right > left + width || right > edge) {
+          char line[200];
+          std::snprintf(line, sizeof line, "cut %s %s ends at %d, its column at %d, the rows at %d", name.c_str(),
+                        platform::GbkToUtf8(caption->GetText()).c_str(), right, left + width, edge);
+          result.faults.push_back(line);
+        }
+      }
+      left += width;
+    }
   }
 
   // Nothing but a crop clips a child to its parent, yet the mouse finds a

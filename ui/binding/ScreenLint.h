@@ -1,6 +1,6 @@
 #pragma once
 // The screen lint: what a player sees of the layout-bound controls below a
-// root GUI in a window of a given size, checked for eight faults, one line
+// root GUI in a window of a given size, checked for nine faults, one line
 // each:
 //   "outside KEY l,t,r,b"       a visible control (with the pieces it makes
 //                               itself) reaches past the window or past the
@@ -30,6 +30,9 @@
 //                               layout's controls (a settlement), or an
 //                               "under" when drawn before that panel;
 //   "text KEY needs WxH in wxh" a visible text does not fit its control;
+//   "cut KEY TITLE ends at ..."  a list's column title runs past its column,
+//                               or past the rows' width (the vertical bar
+//                               up) where its column begins inside it;
 //   "art KEY RES"               a visible control's image is not a resource.
 // Only controls a layout built take part; the pieces a control makes for
 // itself (tiles, shadows, a list) count toward its drawn extent, as far as

@@ -1,5 +1,7 @@
 #include "ui/controls/uiBorderFontDraw.h"
 
+#include <cstring>
+
 const RuntimeClass uiBorderFontDraw::kRuntimeClass = {"uiBorderFontDraw", sizeof(uiBorderFontDraw),
                                                       &uiPaintCtrl::kRuntimeClass};
 
@@ -43,6 +45,24 @@ bool uiBorderFontDraw::SetFontFace(const char* faceGbk, int32_t height) {
   if (!font) return false;
   font_ = std::move(font);
   return true;
+}
+
+int32_t uiBorderFontDraw::GetTextRight() const {
+  platform::PaintCanvas* canvas = GetPaintCanvas();
+  if (!text_[0] || !canvas || !font_) return 0;
+  // Blanks at the end take their place in the line but show nothing.
+  int32_t inked = static_cast<int32_t>(std::strlen(text_));
+  while (inked > 0 && text_[inked - 1] == ' ') --inked;
+  if (inked == 0) return 0;
+  platform::PaintFont* old = canvas->SelectFont(font_.get());
+  const int32_t width = canvas->TextWidth(text_, -1), inkedWidth = canvas->TextWidth(text_, inked);
+  canvas->SelectFont(old);
+  int32_t left = 0;
+  if (format_ & platform::kPaintCenter)
+    left = (GetWidth() - width) / 2;
+  else if (format_ & platform::kPaintRight)
+    left = GetWidth() - width;
+  return offsetX_ + left + inkedWidth + 1;
 }
 
 void uiBorderFontDraw::Redraw() {

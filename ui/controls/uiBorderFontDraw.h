@@ -38,6 +38,11 @@ class uiBorderFontDraw : public uiPaintCtrl {
   Color32 GetTextColor() const { return textColour_; }
   Color32 GetBorderColor() const { return borderColour_; }
   platform::PaintFont* GetFont() const { return font_.get(); }
+  // Where the drawn text ends, its outline included, from the control's
+  // left edge (the text is not cut at the control's edge here; blanks at
+  // its end show nothing); 0 without a text to show, a font or a canvas to
+  // measure on.
+  int32_t GetTextRight() const;
 
  private:
   uint32_t format_ = kDefaultFormat;

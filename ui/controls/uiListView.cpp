@@ -87,9 +87,7 @@ void uiListView::OnSize(int32_t width, int32_t height) {
   GUI::OnSize(width, height);
 }
 
-void uiListView::Layout() {
-  if (!hbar_ || !vbar_ || !list_) return;
-  const int32_t w = GetWidth(), h = GetHeight();
+GuiPoint uiListView::RowsSize() const {
   // A hidden bar still takes one pixel.
   const int32_t vw = vbar_->IsVisible() ? vbar_->GetWidth() : 1;
   const int32_t hh = hbar_->IsVisible() ? hbar_->GetHeight() : 1;
@@ -98,17 +96,40 @@ void uiListView::Layout() {
   // of its former size, drawing rows past its own edge. One pixel is the
   // least each is given.
   const auto side = [](int32_t length) { return std::max<int32_t>(length, 1); };
-  if (style_.UseChild) {
-    list_->SetPos(0, 0);
-    list_->SetSize(side(w - vw), side(h - hh));
-    return;
+  if (style_.UseChild) return {side(GetWidth() - vw), side(GetHeight() - hh)};
+  return {side(GetWidth() - style_.DisVer - vw), side(GetHeight() - style_.DisHor - hh)};
+}
+
+void uiListView::Layout() {
+  if (!hbar_ || !vbar_ || !list_) return;
+  // The rows area reports its new size from inside its own SetSize, and the
+  // bars shown or hidden for the new scroll range change the area again; a
+  // SetSize from there would be refused, so the pass runs again here until
+  // the area matches the bars.
+  if (layingOut_) return;
+  layingOut_ = true;
+  for (int pass = 0; pass < 4; ++pass) {
+    PlaceParts();
+    const GuiPoint rows = RowsSize();
+    if (list_->GetWidth() == rows.x && list_->GetHeight() == rows.y) break;
   }
-  hbar_->GUI::SetPos(style_.StartXHor, h - hh);
-  hbar_->SetSize(side(w - vw - style_.StartXHor), hbar_->GetHeight());
-  vbar_->GUI::SetPos(w - vw, style_.StartYVer);
-  vbar_->SetSize(vbar_->GetWidth(), side(h - style_.StartYVer - hh));
+  layingOut_ = false;
+}
+
+void uiListView::PlaceParts() {
+  const int32_t w = GetWidth(), h = GetHeight();
+  const int32_t vw = vbar_->IsVisible() ? vbar_->GetWidth() : 1;
+  const int32_t hh = hbar_->IsVisible() ? hbar_->GetHeight() : 1;
+  const GuiPoint rows = RowsSize();
+  if (!style_.UseChild) {
+    const auto side = [](int32_t length) { return std::max<int32_t>(length, 1); };
+    hbar_->GUI::SetPos(style_.StartXHor, h - hh);
+    hbar_->SetSize(side(w - vw - style_.StartXHor), hbar_->GetHeight());
+    vbar_->GUI::SetPos(w - vw, style_.StartYVer);
+    vbar_->SetSize(vbar_->GetWidth(), side(h - style_.StartYVer - hh));
+  }
   list_->SetPos(0, 0);
-  list_->SetSize(side(w - style_.DisVer - vw), side(h - style_.DisHor - hh));
+  list_->SetSize(rows.x, rows.y);
 }
 
 int32_t uiListView::GetColumnIndex(const char* key) const {

@@ -67,12 +67,17 @@ class uiListView : public GUI {
 
  private:
   int BuildHeaderItems();
+  // The rows area's size for the bars as they show now.
+  GuiPoint RowsSize() const;
+  // Places the bars and sizes the rows area once.
+  void PlaceParts();
   uiScrollBar* MakeBar(const char* caption, int vertical, const std::string& image);
 
   uiScrollBar* hbar_ = nullptr;
   uiScrollBar* vbar_ = nullptr;
   ListItemContainer* list_ = nullptr;
   GuiPoint hSteps_{10, 1}, vSteps_{10, 1};  // page and line step each bar came with
+  bool layingOut_ = false;
   // The key map's nodes come from a pool that keeps what is freed, so a
   // refill after RemoveAllRows allocates nothing.
   std::pmr::unsynchronized_pool_resource keyPool_;

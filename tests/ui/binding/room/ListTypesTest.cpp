@@ -13,6 +13,9 @@
 #include "ui/binding/room/MenuCtrlBinding.h"
 #include "ui/binding/room/ScrollBarBinding.h"
 #include "ui/controls/DataNames.h"
+#include "ui/binding/ScreenLint.h"
+#include "ui/controls/ListHeadButton.h"
+#include "ui/controls/ListHeadCaption.h"
 #include "ui/controls/ListItemContainer.h"
 #include "ui/controls/uiScrollBar.h"
 
@@ -224,6 +227,70 @@ TEST_F(MenuTypes, WindowMessagesGoToTheSinkWhileTheMenuIsTheHook) {
   auto* menu = Bound<MenuCtrlBinder>("M");
   ASSERT_NE(nullptr, menu);
   ExpectHookReport(menu, "M");
+}
+
+}  // namespace
+
+namespace {
+
+// The screen lint on a list's column titles: a title that begins inside the
+// rows' width (taken with the vertical bar up) shows whole, and none runs
+// past its own column. The rows' edge is moved one pixel at a time across
+// the fourth title's end and across the fifth column's start.
+class ColumnTitleLint : public RoomBinding {
+ protected:
+  static constexpr const char* kColumns = "a'Rank'36,b'Name'50,c'Score'50,d'Sex'36,e'Level'50";
+  ScreenLintResult LintAtWidth(int32_t width, const std::string& columns = kColumns) {
+    EXPECT_EQ(1, LoadWithSink("<GUI Type='ListView' Key='L' Caption='l' Offset='10,10' Size='" +
+                              std::to_string(width) + ",120' HeadCols=\"" + columns + "\"/>"));
+    return LintScreen(host.Root(), 640, 480);
+  }
+  // Where the title of column `index` ends, from the list's left edge, and
+  // the vertical bar's width.
+  int32_t TitleEnd(int index) {
+    LintAtWidth(300);
+    auto* view = Bound<ListViewBinder>("L");
+    ListItemContainer* list = view->GetList();
+    int32_t left = 0;
+    for (int i = 0; i < index; ++i) left += list->GetColumnWidth(i);
+    const ListHeadCaption* caption = static_cast<ListHeadButton*>(list->GetHeaderItem(index))->GetCaptionCtrl();
+    return left + caption->GetX() + caption->GetTextRight();
+  }
+  int32_t BarWidth() {
+    LintAtWidth(300);
+    return Bound<ListViewBinder>("L")->GetVertScrollBar()->GetWidth();
+  }
+  static bool HasCut(const ScreenLintResult& r) {
+    for (const std::string& f : r.faults)
+      if (f.rfind("cut L ", 0) == 0) return true;
+    return false;
+  }
+};
+
+TEST_F(ColumnTitleLint, ATitleCutByTheRowsEdgeOrItsColumnIsAFault) {
+  const int32_t sexEnd = TitleEnd(3), bar = BarWidth();
+  ASSERT_GT(sexEnd, 136);
+  ASSERT_LT(sexEnd, 172);
+  struct Row {
+    const char* what;
+    int32_t rowsEdge;
+    bool cut;
+  } rows[] = {
+      {"the fourth title ends at the rows' edge", sexEnd, false},
+      {"the rows' edge one pixel inside the fourth title", sexEnd - 1, true},
+      {"the fifth column begins at the rows' edge", 172, false},
+      {"the fifth column begins one pixel inside, its title cut", 173, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    // The bar is hidden while the rows fit; the lint counts it all the same.
+    const ScreenLintResult r = LintAtWidth(row.rowsEdge + bar);
+    EXPECT_FALSE(Bound<ListViewBinder>("L")->GetVertScrollBar()->IsVisible());
+    EXPECT_EQ(row.cut, HasCut(r)) << (r.faults.empty() ? "" : r.faults.front());
+  }
+  // A title longer than its own column runs into the next one.
+  EXPECT_TRUE(HasCut(LintAtWidth(400, "a'Rank'36,b'A much longer title'50")));
+  EXPECT_FALSE(HasCut(LintAtWidth(400, "a'Rank'36,b'Name'50")));
 }
 
 }  // namespace

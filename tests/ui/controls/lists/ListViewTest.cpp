@@ -270,6 +270,31 @@ TEST_F(ListViewTest, AViewShorterOrNarrowerThanItsBarsKeepsItsRowsInside) {
   }
 }
 
+// A resize of the view sizes the rows area, which reports its new scroll
+// range from inside its own resize; the vertical bar shown or hidden for
+// that range changes the rows area again, and the area follows the bar.
+// Four rows and the header need 92 pixels: a view one pixel taller than
+// that (the hidden horizontal bar takes one) needs no vertical bar.
+TEST_F(ListViewTest, TheRowsAreaFollowsABarItsOwnResizeShowsOrHides) {
+  struct Case {
+    int32_t from, to;
+    bool bar;
+  };
+  for (const Case& c : {Case{200, 93, false}, Case{200, 92, true}, Case{92, 93, false}, Case{93, 92, true}}) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    RecordingListView* view = MakeView();
+    Fill(view, 4);
+    view->SetSize(300, c.from);
+    host.Render();
+    view->SetSize(300, c.to);
+    host.Render();
+    uiScrollBar* v = view->GetVertScrollBar();
+    ASSERT_EQ(c.bar, v->IsVisible() != 0);
+    EXPECT_EQ(c.bar ? 300 - v->GetWidth() : 299, view->GetList()->GetWidth());
+    EXPECT_EQ(c.to - 1, view->GetList()->GetHeight());
+  }
+}
+
 TEST_F(ListViewTest, SuppliedBarsAreUsedOnceBothAreKnown) {
   ListViewStyle style = Style("name'Name'80");
   style.UseChild = 1;
