@@ -164,29 +164,31 @@ class Lint {
 
   // A list's column titles, the list scrolled to its left end: each stays
   // inside its own column, and one whose column begins inside the rows'
-  // width shows whole. The rows' width is taken with the vertical bar up,
-  // as it is whenever the rows outgrow the list, so the answer does not
-  // hang on how many rows there are now.
+  // width shows whole, with the vertical bar up and with it hidden: the bar
+  // comes and goes with the rows, so both are seen.
   void CheckColumnTitles(uiListView* view, const std::string& name) {
     ListItemContainer* list = view->GetList();
     if (list == nullptr) return;
     const uiScrollBar* bar = view->GetVertScrollBar();
     // A hidden bar still takes one pixel of the view's width.
-    const int32_t edge = list->GetWidth() - (bar != nullptr && !bar->IsVisible() ? bar->GetWidth() - 1 : 0);
+    const int32_t breadth = bar != nullptr ? bar->GetWidth() - 1 : 0;
+    const bool up = bar != nullptr && bar->IsVisible();
+    const int32_t edges[] = {up ? list->GetWidth() : list->GetWidth() - breadth,
+                             up ? list->GetWidth() + breadth : list->GetWidth()};
     int32_t left = 0;
-    for (int32_t i = 0; i < list->GetColumnCount() && left < edge; ++i) {
+    for (int32_t i = 0; i < list->GetColumnCount() && left < edges[1]; ++i) {
       const int32_t width = list->GetColumnWidth(i);
       const auto* item = dynamic_cast<const ListHeadButton*>(list->GetHeaderItem(i));
       const ListHeadCaption* caption = item != nullptr ? item->GetCaptionCtrl() : nullptr;
       const int32_t inked = caption != nullptr ? caption->GetTextRight() : 0;
-      if (inked > 0) {
-        const int32_t right = left + caption->GetX() + inked;
-        if (right > left + width || right > edge) {
-          char line[200];
-          std::snprintf(line, sizeof line, "cut %s %s ends at %d, its column at %d, the rows at %d", name.c_str(),
-                        platform::GbkToUtf8(caption->GetText()).c_str(), right, left + width, edge);
-          result.faults.push_back(line);
-        }
+      const int32_t right = left + (caption != nullptr ? caption->GetX() : 0) + inked;
+      for (const int32_t edge : edges) {
+        if (inked <= 0 || left >= edge || (right <= left + width && right <= edge)) continue;
+        char line[200];
+        std::snprintf(line, sizeof line, "cut %s %s ends at %d, its column at %d, the rows at %d", name.c_str(),
+                      platform::GbkToUtf8(caption->GetText()).c_str(), right, left + width, edge);
+        result.faults.push_back(line);
+        break;
       }
       left += width;
     }

@@ -31,8 +31,9 @@
 //                               "under" when drawn before that panel;
 //   "text KEY needs WxH in wxh" a visible text does not fit its control;
 //   "cut KEY TITLE ends at ..."  a list's column title runs past its column,
-//                               or past the rows' width (the vertical bar
-//                               up) where its column begins inside it;
+//                               or past the rows' width where its column
+//                               begins inside it (the vertical bar up or
+//                               hidden);
 //   "art KEY RES"               a visible control's image is not a resource.
 // Only controls a layout built take part; the pieces a control makes for
 // itself (tiles, shadows, a list) count toward its drawn extent, as far as

@@ -234,23 +234,23 @@ TEST_F(MenuTypes, WindowMessagesGoToTheSinkWhileTheMenuIsTheHook) {
 namespace {
 
 // The screen lint on a list's column titles: a title that begins inside the
-// rows' width (taken with the vertical bar up) shows whole, and none runs
-// past its own column. The rows' edge is moved one pixel at a time across
-// the fourth title's end and across the fifth column's start.
+// rows' width shows whole, with the vertical bar up and with it hidden (the
+// lint sees both, whichever shows now), and none runs past its own column.
+// The view's width moves one pixel at a time across the fourth title's end
+// (the bar up) and across the fifth column's start (the bar hidden).
 class ColumnTitleLint : public RoomBinding {
  protected:
-  static constexpr const char* kColumns = "a'Rank'36,b'Name'50,c'Score'50,d'Sex'36,e'Level'50";
+  static constexpr const char* kColumns = "a'Rank'36,b'Name'50,c'Score'50,d'Sex'60,e'Level'50";
+  static constexpr int32_t kFifthColumn = 196;
   ScreenLintResult LintAtWidth(int32_t width, const std::string& columns = kColumns) {
     EXPECT_EQ(1, LoadWithSink("<GUI Type='ListView' Key='L' Caption='l' Offset='10,10' Size='" +
                               std::to_string(width) + ",120' HeadCols=\"" + columns + "\"/>"));
     return LintScreen(host.Root(), 640, 480);
   }
-  // Where the title of column `index` ends, from the list's left edge, and
-  // the vertical bar's width.
+  // Where the title of column `index` ends, from the list's left edge.
   int32_t TitleEnd(int index) {
     LintAtWidth(300);
-    auto* view = Bound<ListViewBinder>("L");
-    ListItemContainer* list = view->GetList();
+    ListItemContainer* list = Bound<ListViewBinder>("L")->GetList();
     int32_t left = 0;
     for (int i = 0; i < index; ++i) left += list->GetColumnWidth(i);
     const ListHeadCaption* caption = static_cast<ListHeadButton*>(list->GetHeaderItem(index))->GetCaptionCtrl();
@@ -269,22 +269,24 @@ class ColumnTitleLint : public RoomBinding {
 
 TEST_F(ColumnTitleLint, ATitleCutByTheRowsEdgeOrItsColumnIsAFault) {
   const int32_t sexEnd = TitleEnd(3), bar = BarWidth();
+  // The rows' width is the view's less the bar's width, or less one pixel
+  // while the bar is hidden.
   ASSERT_GT(sexEnd, 136);
-  ASSERT_LT(sexEnd, 172);
+  ASSERT_LT(sexEnd + bar - 1, kFifthColumn);
   struct Row {
     const char* what;
-    int32_t rowsEdge;
+    int32_t viewWidth;
     bool cut;
   } rows[] = {
-      {"the fourth title ends at the rows' edge", sexEnd, false},
-      {"the rows' edge one pixel inside the fourth title", sexEnd - 1, true},
-      {"the fifth column begins at the rows' edge", 172, false},
-      {"the fifth column begins one pixel inside, its title cut", 173, true},
+      {"the bar up, the fourth title ends at the rows' edge", sexEnd + bar, false},
+      {"the bar up, the rows' edge one pixel inside the fourth title", sexEnd + bar - 1, true},
+      {"the bar hidden, the fifth column begins at the rows' edge", kFifthColumn + 1, false},
+      {"the bar hidden, the fifth column begins one pixel inside", kFifthColumn + 2, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    // The bar is hidden while the rows fit; the lint counts it all the same.
-    const ScreenLintResult r = LintAtWidth(row.rowsEdge + bar);
+    const ScreenLintResult r = LintAtWidth(row.viewWidth);
+    // No rows: the bar is hidden; the lint counts it up all the same.
     EXPECT_FALSE(Bound<ListViewBinder>("L")->GetVertScrollBar()->IsVisible());
     EXPECT_EQ(row.cut, HasCut(r)) << (r.faults.empty() ? "" : r.faults.front());
   }
