@@ -13,6 +13,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/ProgramEnvironment.h"
 #include "tests/e2e/ScenarioTranscript.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/ChildProgram.h"
@@ -110,8 +111,7 @@ protected:
         ASSERT_NE(0, server->Port());
         const std::string socket = dir / "channel/vm.sock";
         client = std::make_unique<ChildProgram>(
-            std::vector<std::string>{"VM_BACKEND=sdl", "DISPLAY=" + display->Name(), "XDG_RUNTIME_DIR=" + dir.Path(),
-                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
+            e2e_test::ProgramEnvironment(dir.Path(), socket, {"VM_BACKEND=sdl", "DISPLAY=" + display->Name()}),
             std::vector<std::string>{e2e_test::ProgramPath(), "XKEY"});
         ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
     }
@@ -233,8 +233,7 @@ TEST(Xvfb, AFullHandPlayedWithRealClicksShowsTheEndPanel)
         scenario, transcript,
         {"--write-launch", "XKEY", "--launch-dir", dir / "vellmora", "--automation", socket, "--x-clicks"});
     ASSERT_NE(0, server.Port());
-    ChildProgram client({"VM_BACKEND=sdl", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
-                         "VM_AUTOMATION=" + socket},
+    ChildProgram client(e2e_test::ProgramEnvironment(dir.Path(), socket, {"VM_BACKEND=sdl"}),
                         {e2e_test::ProgramPath(), "XKEY"});
 
     // The server leaves once the end panel showed all it expects; the panel
