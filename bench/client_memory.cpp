@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,10 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/PlayedClient.h"
 #include "platform/Clock.h"
-#include "tests/framework/protocol/TableServerProcess.h"
-#include "tests/support/ChildProgram.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -96,37 +93,18 @@ size_t CountLines(const std::string& path, const std::string& text)
 void BM_PlayedHandMemory(benchmark::State& state)
 {
     for (auto _ : state) {
-        testing_support::TempDir dir;
-        setenv("VM_SOURCE_DIR", VM_SOURCE_ROOT, 1);
-        setenv("VM_CIPHER_KEY", "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", 0);
-        setenv("VM_CIPHER_IV", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf", 0);
-        const std::string socket = dir / "channel/vm.sock";
-        const std::string transcript = dir / "transcript.jsonl";
-        protocol_test::TableServerProcess server({"--play", "--auto-person", "--automation", socket, "--seed", "3",
-                                                  "--hands", std::to_string(kHands), "--pace", "0", "--transcript",
-                                                  transcript, "--write-launch", "BENCHKEY", "--launch-dir",
-                                                  dir / "vellmora"});
-        if (server.Port() <= 0)
+        PlayedClient run(kHands, "0");
+        if (!run.Started())
             return state.SkipWithError("the table server did not start");
-        testing_support::ChildProgram client({"VM_BACKEND=headless", "VM_WEB_ENGINE=wpe",
-                                              "XDG_RUNTIME_DIR=" + dir.Path(),
-                                              "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
-                                             {VM_PROGRAM, "BENCHKEY"});
         long peakRss = 0, peakPss = 0;
-        size_t processes = 0, hands = 0;
-        bool played = false;
-        const double deadline = platform::MonotonicSeconds() + 60 + kHands * 60;
+        size_t processes = 0;
         double next = 0;
-        while (!played && server.Poll() < 0 && platform::MonotonicSeconds() < deadline) {
-            for (const std::string& line : server.Lines(10)) {
-                hands += line.rfind("HAND ", 0) == 0;
-                played = played || line.rfind("PLAYED ", 0) == 0;
-            }
+        const size_t hands = run.Play(60 + kHands * 60, 10, [] {}, [&] {
             if (platform::MonotonicSeconds() < next)
-                continue;
+                return;
             next = platform::MonotonicSeconds() + 0.05;
             long rss = 0, pss = 0;
-            const std::vector<pid_t> tree = Tree(client.Pid());
+            const std::vector<pid_t> tree = Tree(run.ClientPid());
             for (pid_t pid : tree) {
                 const auto [r, p] = Memory(pid);
                 rss += r;
@@ -135,13 +113,13 @@ void BM_PlayedHandMemory(benchmark::State& state)
             peakRss = std::max(peakRss, rss);
             peakPss = std::max(peakPss, pss);
             processes = std::max(processes, tree.size());
-        }
+        });
         if (hands != static_cast<size_t>(kHands))
             return state.SkipWithError("the hands were not played to their ends");
         state.counters["peak_rss_mib"] = static_cast<double>(peakRss) / 1024.0;
         state.counters["peak_pss_mib"] = static_cast<double>(peakPss) / 1024.0;
         state.counters["processes"] = static_cast<double>(processes);
-        state.counters["pages_fetched"] = static_cast<double>(CountLines(transcript, "\"status\": 200"));
+        state.counters["pages_fetched"] = static_cast<double>(CountLines(run.Transcript(), "\"status\": 200"));
     }
 }
 BENCHMARK(BM_PlayedHandMemory)->Iterations(1)->Unit(benchmark::kSecond);

@@ -20,10 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/PlayedClient.h"
 #include "platform/Clock.h"
-#include "tests/framework/protocol/TableServerProcess.h"
-#include "tests/support/ChildProgram.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -67,47 +65,25 @@ void BM_ScriptedHands(benchmark::State& state)
 {
     const double pace = static_cast<double>(state.range(0)) / 1000.0;
     for (auto _ : state) {
-        testing_support::TempDir dir;
-        setenv("VM_SOURCE_DIR", VM_SOURCE_ROOT, 1);
-        setenv("VM_CIPHER_KEY", "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", 0);
-        setenv("VM_CIPHER_IV", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf", 0);
-        const std::string socket = dir / "channel/vm.sock";
-        const std::string frames = dir / "frames.txt";
-        const std::string transcript = dir / "transcript.jsonl";
         std::ostringstream paceText;
         paceText << pace;
-        protocol_test::TableServerProcess server({"--play", "--auto-person", "--automation", socket, "--seed", "3",
-                                                  "--hands", std::to_string(kHands), "--pace", paceText.str(),
-                                                  "--transcript", transcript, "--write-launch", "BENCHKEY",
-                                                  "--launch-dir", dir / "vellmora"});
-        if (server.Port() <= 0)
+        PlayedClient run(kHands, paceText.str(), true);
+        if (!run.Started())
             return state.SkipWithError("the table server did not start");
-        testing_support::ChildProgram client({"VM_BACKEND=headless", "VM_WEB_ENGINE=wpe",
-                                              "XDG_RUNTIME_DIR=" + dir.Path(),
-                                              "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket,
-                                              "VM_FRAME_TIMES=" + frames},
-                                             {VM_PROGRAM, "BENCHKEY"});
         // The client's CPU time and the clock at each settlement the server
-        // reports ("HAND n ...").
+        // reports.
         std::vector<double> cpu;
         std::vector<int64_t> micros;
-        bool played = false;
-        const double deadline = platform::MonotonicSeconds() + 60 + kHands * (30 + 120 * pace);
-        while (!played && server.Poll() < 0 && platform::MonotonicSeconds() < deadline) {
-            for (const std::string& line : server.Lines(5)) {
-                if (line.rfind("HAND ", 0) == 0) {
-                    cpu.push_back(ProcessCpuSeconds(client.Pid()));
-                    micros.push_back(platform::MonotonicNanos() / 1000);
-                }
-                played = played || line.rfind("PLAYED ", 0) == 0;
-            }
-        }
+        run.Play(60 + kHands * (30 + 120 * pace), 5, [&] {
+            cpu.push_back(ProcessCpuSeconds(run.ClientPid()));
+            micros.push_back(platform::MonotonicNanos() / 1000);
+        }, [] {});
         if (cpu.size() != static_cast<size_t>(kHands))
             return state.SkipWithError("the hands were not played to their ends");
         const double perHand = (cpu.back() - cpu.front()) / (kHands - 1);
         state.SetIterationTime(perHand);
         state.counters["cpu_s_per_hand"] = perHand;
-        std::vector<double> ms = FramesBetween(frames, micros.front(), micros.back());
+        std::vector<double> ms = FramesBetween(run.FrameTimes(), micros.front(), micros.back());
         std::sort(ms.begin(), ms.end());
         if (!ms.empty()) {
             state.counters["frames"] = static_cast<double>(ms.size());
@@ -118,7 +94,7 @@ void BM_ScriptedHands(benchmark::State& state)
                 sum += m;
             state.counters["frame_mean_ms"] = sum / static_cast<double>(ms.size());
         }
-        std::ifstream log(transcript);
+        std::ifstream log(run.Transcript());
         size_t fetched = 0;
         for (std::string line; std::getline(log, line);)
             fetched += line.find("\"event\": \"page-request\"") != std::string::npos &&

@@ -12,6 +12,8 @@
 #include "platform/Clock.h"
 #include "tests/e2e/AutomationClient.h"
 #include "tests/e2e/FanPayments.h"
+#include "tests/e2e/ProgramEnvironment.h"
+#include "tests/e2e/TranscriptFields.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/ChildProgram.h"
 #include "tests/support/Deadline.h"
@@ -45,9 +47,9 @@ protected:
         TableServerProcess server(args);
         if (server.Port() <= 0)
             return -1;
-        ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
-                             "VM_AUTOMATION=" + socket, "VM_FRAME_TIMES=" + (dir / "frames.txt")},
-                            {e2e_test::ProgramPath(), "PLAYKEY"});
+        ChildProgram client(
+            e2e_test::ProgramEnvironment(dir.Path(), socket, {"VM_FRAME_TIMES=" + (dir / "frames.txt")}),
+            {e2e_test::ProgramPath(), "PLAYKEY"});
         const testing_support::Deadline deadline(seconds);
         deadline.Until([&] { return server.Poll() >= 0; });
         printed = server.Lines(100);
@@ -57,12 +59,7 @@ protected:
 
     std::vector<std::string> TranscriptLines(const std::string& text) const
     {
-        std::vector<std::string> out;
-        std::ifstream in(dir / "transcript.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (line.find(text) != std::string::npos)
-                out.push_back(line);
-        return out;
+        return e2e_test::LinesWith(dir / "transcript.jsonl", text);
     }
 
     // The game-stream records both ways with one of the sub-ids, in order.

@@ -12,6 +12,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/ProgramEnvironment.h"
 #include "tests/framework/shell/ProgramRun.h"
 #include "tests/support/ChildProgram.h"
 #include "tests/support/Deadline.h"
@@ -36,8 +37,7 @@ protected:
                                      socket});
         ASSERT_NE(0, server->Port());
         client = std::make_unique<ChildProgram>(
-            std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(),
-                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket, "VM_LOG_DIR=" + dir.Path()},
+            e2e_test::ProgramEnvironment(dir.Path(), socket, {"VM_LOG_DIR=" + dir.Path()}),
             std::vector<std::string>{e2e_test::ProgramPath(), "AUTOKEY"});
     }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/ProgramEnvironment.h"
 #include "tests/e2e/ScenarioTranscript.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/ChildProgram.h"
@@ -76,8 +77,7 @@ TEST(HandSound, EachDiscardAndClaimIsHeardInTheRecording)
                                               dir / "transcript.jsonl", "--write-launch", "SOUNDKEY",
                                               "--launch-dir", dir / "vellmora"});
     ASSERT_NE(0, server.Port());
-    ChildProgram client({"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=wav:" + wav,
-                         "VM_AUTOMATION=" + socket},
+    ChildProgram client(e2e_test::ProgramEnvironment(dir.Path(), socket, {"VM_AUDIO_DEVICE=wav:" + wav}),
                         {e2e_test::ProgramPath(), "SOUNDKEY"});
 
     // Where the recording starts on the monotonic clock: the file grows with

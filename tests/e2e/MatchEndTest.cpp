@@ -12,62 +12,14 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <functional>
-#include <map>
-#include <memory>
 
-#include "platform/Clock.h"
-#include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/PlayTableTest.h"
 #include "tests/e2e/TranscriptFields.h"
-#include "tests/framework/protocol/TableServerProcess.h"
-#include "tests/support/ChildProgram.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
-using e2e_test::AutomationClient;
-using protocol_test::TableServerProcess;
-using testing_support::ChildProgram;
-
-// The program's channel speaks UTF-8; this file's plain literals are GBK.
-std::string U(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-struct Screen {
-    std::map<std::string, std::string> visible;
-    std::map<std::string, std::string> texts;
-    std::map<std::string, std::vector<std::string>> under;
-    std::vector<std::string> chat;
-    bool endPanel = false;
-    bool answered = false;  // false once the program is gone
-
-    bool Shown(const std::string& keyword) const
-    {
-        const auto it = visible.find(keyword);
-        return it != visible.end() && it->second == "1";
-    }
-    std::string Text(const std::string& keyword) const
-    {
-        const auto it = texts.find(keyword);
-        return it != texts.end() ? it->second : std::string();
-    }
-    bool ChatHas(const std::string& text) const
-    {
-        for (const std::string& line : chat)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    bool Under(const std::string& keyword, const std::string& caption) const
-    {
-        const auto it = under.find(keyword);
-        if (it == under.end())
-            return false;
-        for (const std::string& c : it->second)
-            if (c == caption)
-                return true;
-        return false;
-    }
-};
+using e2e_test::ScreenDump;
+using e2e_test::U;
 
 // A clock's text ending in "00:01:05" (after its prefix) -> 65; -1 for
 // anything else.
@@ -86,82 +38,45 @@ const std::string kLostLine = U(u8"与游戏服务器连接断开");
 const std::string kCountdownLine = U(u8"自动关闭倒计时");
 const std::string kSettlement = U(u8"结算面板");
 
-class MatchEndTest : public ::testing::Test {
+class MatchEndTest : public e2e_test::PlayTableTest {
 protected:
-    std::string Socket() const { return dir / "channel/vm.sock"; }
-    std::string Transcript() const { return dir / "transcript.jsonl"; }
+    MatchEndTest() { waitSeconds = 240; }
 
     // The play mode with the options, the person's clock at one second
     // (the server plays the seat in trust), and the program with its channel.
-    void Start(std::vector<std::string> extra)
+    void Start(const std::vector<std::string>& extra)
     {
-        std::vector<std::string> args = {"--play", "--seed", "3", "--pace", "0", "--turn-seconds", "1",
-                                         "--transcript", Transcript(), "--write-launch", "ENDKEY", "--launch-dir",
-                                         dir / "vellmora"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        server = std::make_unique<TableServerProcess>(args);
-        ASSERT_GT(server->Port(), 0);
-        client = std::make_unique<ChildProgram>(
-            std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
-                                     "VM_AUTOMATION=" + Socket()},
-            std::vector<std::string>{e2e_test::ProgramPath(), "ENDKEY"});
-        ASSERT_TRUE(channel.Connect(Socket(), 120));
+        std::vector<std::string> options = {"--seed", "3", "--pace", "0", "--turn-seconds", "1"};
+        options.insert(options.end(), extra.begin(), extra.end());
+        ASSERT_TRUE(StartPlay("ENDKEY", options));
     }
 
-    Screen Dump(const std::string& keywords)
+    // Every screen seen is read for the lost-connection line.
+    ScreenDump Dump(const std::string& keywords) override
     {
-        Screen out;
-        const std::vector<std::string> lines = channel.Ask("dump " + keywords);
-        out.answered = !lines.empty() && lines.back().rfind("ok", 0) == 0;
-        for (const std::string& line : lines) {
-            const size_t space = line.find(' ');
-            const std::string kind = line.substr(0, space), rest = space == std::string::npos ? "" : line.substr(space + 1);
-            const size_t split = rest.find(' ');
-            const std::string first = rest.substr(0, split), second = split == std::string::npos ? "" : rest.substr(split + 1);
-            if (kind == "visible")
-                out.visible[first] = second;
-            else if (kind == "text")
-                out.texts[first] = second;
-            else if (kind == "under")
-                out.under[first].push_back(second);
-            else if (kind == "chat")
-                out.chat.push_back(rest);
-            else if (kind == "endpanel_rect")
-                out.endPanel = true;
-        }
-        lostLineSeen = lostLineSeen || out.ChatHas(kLostLine);
-        settlementBack = settlementBack || (settlementGone && out.endPanel);
-        return out;
-    }
-
-    // Dumps until the screen shows what is wanted (or the program is gone);
-    // the last screen seen.
-    Screen WaitFor(const std::string& what, const std::string& keywords,
-                   const std::function<bool(const Screen&)>& wanted, double seconds = 240)
-    {
-        const double deadline = platform::MonotonicSeconds() + seconds;
-        Screen screen = Dump(keywords);
-        while (screen.answered && !wanted(screen) && platform::MonotonicSeconds() < deadline) {
-            usleep(100000);
-            screen = Dump(keywords);
-        }
-        EXPECT_TRUE(wanted(screen)) << "gave up waiting for " << what;
+        const ScreenDump screen = PlayTableTest::Dump(keywords);
+        lostLineSeen = lostLineSeen || screen.ChatHas(kLostLine);
+        settlementBack = settlementBack || (settlementGone && screen.endPanel);
         return screen;
     }
 
-    void Click(const std::string& keyword) { ASSERT_EQ("ok", channel.AskLast("click " + keyword).substr(0, 2)); }
-
     void SignUp()
     {
-        WaitFor("the sign-up button", "KW_BTN_MATCH_SIGN_UP", [](const Screen& s) { return s.Shown("KW_BTN_MATCH_SIGN_UP"); });
+        WaitFor("the sign-up button", "KW_BTN_MATCH_SIGN_UP",
+                [](const ScreenDump& s) { return s.Shown("KW_BTN_MATCH_SIGN_UP"); });
         Click("KW_BTN_MATCH_SIGN_UP");
     }
 
-    // The client, told to go or gone by itself, counts down and closes: it
-    // is watched until it is gone, and never says the connection was lost.
-    void ExpectCountdownToTheClose(const std::string& keywords = "")
+    // The client, told to go or gone by itself, puts its close countdown in
+    // the chat (within the seconds given) and closes: it is watched until it
+    // is gone, and never says the connection was lost.
+    void ExpectCountdownToTheClose(double countdownSeconds = -1)
     {
-        WaitFor("the client's close", keywords, [](const Screen& s) { return !s.answered; }, 60);
+        const bool countdownSeen =
+            WaitFor("the close countdown", "", [](const ScreenDump& s) { return s.ChatHas(kCountdownLine); },
+                    countdownSeconds)
+                .ChatHas(kCountdownLine);
+        WaitFor("the client's close", "", [](const ScreenDump& s) { return !s.answered; }, 60);
         EXPECT_EQ(0, client->Wait(30));
         EXPECT_TRUE(countdownSeen) << "no close countdown in the chat";
         EXPECT_FALSE(lostLineSeen) << "the chat said the connection was lost";
@@ -169,21 +84,12 @@ protected:
         EXPECT_EQ(1u, Events("client-closed").size());
     }
 
-    std::vector<std::string> Events(const std::string& event) const
-    {
-        return e2e_test::LinesWith(Transcript(), "\"event\": \"" + event + "\"");
-    }
     std::vector<std::string> Sent(int command) const
     {
         return e2e_test::LinesWith(Transcript(), "\"dir\": \"S>C\", \"cmd\": " + std::to_string(command) + ",");
     }
 
-    testing_support::TempDir dir;
-    std::unique_ptr<TableServerProcess> server;
-    std::unique_ptr<ChildProgram> client;
-    AutomationClient channel;
     bool lostLineSeen = false;
-    bool countdownSeen = false;
     // Once 开始 took the settlement away, every later dump is looked at for it.
     bool settlementGone = false, settlementBack = false;
 };
@@ -198,7 +104,7 @@ TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
     SignUp();
     const std::string clocks = "KW_MATCH_REST_TIME KW_MATCH_TIME KW_MATCH_BTN_JI_XU KW_MATCH_FAILURE "
                                "KW_MATCH_TURN_COUNT KW_MATCH_TURN_COUNT_TEXT KW_MATCH_TURN_COUNT_UNIT";
-    const Screen rest = WaitFor("the rest clock", clocks, [](const Screen& s) {
+    const ScreenDump rest = WaitFor("the rest clock", clocks, [](const ScreenDump& s) {
         return (s.Shown("KW_MATCH_REST_TIME") && Seconds(s.Text("KW_MATCH_REST_TIME")) > 0) ||
                s.Shown("KW_MATCH_FAILURE");
     });
@@ -214,7 +120,7 @@ TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
     EXPECT_EQ(U(u8"局"), rest.Text("KW_MATCH_TURN_COUNT_UNIT"));
     const int first = Seconds(rest.Text("KW_MATCH_REST_TIME"));
     EXPECT_LE(first, 8);
-    const Screen later = WaitFor("the rest clock to count down", clocks, [first](const Screen& s) {
+    const ScreenDump later = WaitFor("the rest clock to count down", clocks, [first](const ScreenDump& s) {
         const int now = Seconds(s.Text("KW_MATCH_REST_TIME"));
         return now >= 0 && now < first;
     });
@@ -222,12 +128,10 @@ TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
 
     // No continue: the rest runs out on the client.
     const std::string closing = U(u8"休息时间已过");
-    WaitFor("the rest's end", "KW_MATCH_MOVING_TEXT", [&closing](const Screen& s) {
+    WaitFor("the rest's end", "KW_MATCH_MOVING_TEXT", [&closing](const ScreenDump& s) {
         return s.Text("KW_MATCH_MOVING_TEXT").find(closing) != std::string::npos;
     });
-    countdownSeen = WaitFor("the close countdown", "", [](const Screen& s) { return s.ChatHas(kCountdownLine); }, 30)
-                        .ChatHas(kCountdownLine);
-    ExpectCountdownToTheClose();
+    ExpectCountdownToTheClose(30);
     EXPECT_EQ(1u, Events("rest-over").size());
     EXPECT_EQ(1u, Events("client-leave").size()) << "the client leaves before it closes";
     EXPECT_TRUE(Sent(11104).empty()) << "the client closes by itself; the server does not send it away";
@@ -243,12 +147,12 @@ TEST_F(MatchEndTest, TheResultOpensInFrontOfTheSettlementAndLeaveEndsTheStay)
     Start({"--match", "--match-hands", "1", "--rest-seconds", "120"});
     SignUp();
     const std::string panels = "KW_MATCH_BTN_JI_XU KW_MATCH_DIPLOMA KW_MATCH_FAILURE KW_BTN_START_GAME";
-    Screen screen = WaitFor("the rest or the result", panels, [](const Screen& s) {
+    ScreenDump screen = WaitFor("the rest or the result", panels, [](const ScreenDump& s) {
         return s.Shown("KW_MATCH_BTN_JI_XU") || s.Shown("KW_MATCH_DIPLOMA") || s.Shown("KW_MATCH_FAILURE");
     });
     if (screen.Shown("KW_MATCH_BTN_JI_XU"))
         Click("KW_MATCH_BTN_JI_XU");
-    screen = WaitFor("the result over the settlement", panels, [](const Screen& s) {
+    screen = WaitFor("the result over the settlement", panels, [](const ScreenDump& s) {
         return (s.Shown("KW_MATCH_DIPLOMA") || s.Shown("KW_MATCH_FAILURE")) && s.endPanel;
     });
     const std::string result = screen.Shown("KW_MATCH_DIPLOMA") ? "KW_MATCH_DIPLOMA" : "KW_MATCH_FAILURE";
@@ -257,16 +161,15 @@ TEST_F(MatchEndTest, TheResultOpensInFrontOfTheSettlementAndLeaveEndsTheStay)
     ASSERT_TRUE(screen.Shown("KW_BTN_START_GAME"));
     Click("KW_BTN_START_GAME");
     screen = WaitFor("the settlement taken away", panels,
-                     [](const Screen& s) { return !s.endPanel && !s.Shown("KW_BTN_START_GAME"); }, 60);
+                     [](const ScreenDump& s) { return !s.endPanel && !s.Shown("KW_BTN_START_GAME"); }, 60);
     EXPECT_TRUE(screen.Shown(result)) << "the result stays";
     EXPECT_EQ(1u, Events("match-ready").size());
     settlementGone = true;
 
-    WaitFor("the leave button", "KW_MATCH_BTN_LI_KAI", [](const Screen& s) { return s.Shown("KW_MATCH_BTN_LI_KAI"); });
+    WaitFor("the leave button", "KW_MATCH_BTN_LI_KAI",
+            [](const ScreenDump& s) { return s.Shown("KW_MATCH_BTN_LI_KAI"); });
     Click("KW_MATCH_BTN_LI_KAI");
-    countdownSeen = WaitFor("the close countdown", "", [](const Screen& s) { return s.ChatHas(kCountdownLine); }, 60)
-                        .ChatHas(kCountdownLine);
-    ExpectCountdownToTheClose();
+    ExpectCountdownToTheClose(60);
     EXPECT_FALSE(settlementBack) << "the settlement came back after 开始 took it away";
     EXPECT_EQ(1u, Sent(11104).size());
     EXPECT_EQ(1u, Events("client-leave").size());
@@ -276,8 +179,6 @@ TEST_F(MatchEndTest, TheResultOpensInFrontOfTheSettlementAndLeaveEndsTheStay)
 TEST_F(MatchEndTest, TheLastHandOfHandsEndsTheStayWithoutALostConnection)
 {
     Start({"--hands", "1"});
-    countdownSeen = WaitFor("the close countdown", "", [](const Screen& s) { return s.ChatHas(kCountdownLine); })
-                        .ChatHas(kCountdownLine);
     ExpectCountdownToTheClose();
     EXPECT_EQ(1u, Sent(11104).size());
     EXPECT_EQ(1u, Events("client-leave").size());

@@ -4,12 +4,12 @@
 // offer that lapses on the turn clock.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <numeric>
 
 #include "mahjong/rules/table/MahTableState.h"
 #include "platform/Clock.h"
 #include "tests/e2e/PlayBot.h"
+#include "tests/e2e/TranscriptFields.h"
 #include "tests/framework/protocol/ProtocolTestSupport.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/TempDir.h"
@@ -60,12 +60,7 @@ protected:
     // The transcript lines holding the text.
     std::vector<std::string> TranscriptLines(const std::string& text) const
     {
-        std::vector<std::string> out;
-        std::ifstream in(Transcript());
-        for (std::string line; std::getline(in, line);)
-            if (line.find(text) != std::string::npos)
-                out.push_back(line);
-        return out;
+        return LinesWith(Transcript(), text);
     }
     // The sub-ids of the game-stream records the server sent, in order.
     std::vector<int> ServerRecords() const

@@ -11,108 +11,26 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
 
 #include "platform/Clock.h"
-#include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/PlayTableTest.h"
 #include "tests/e2e/TranscriptFields.h"
 #include "tests/framework/protocol/TableServerProcess.h"
-#include "tests/support/ChildProgram.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
-using e2e_test::AutomationClient;
+using e2e_test::ScreenDump;
+using e2e_test::U;
 using protocol_test::TableServerProcess;
-using testing_support::ChildProgram;
 
-// The program's channel speaks UTF-8; this file's plain literals are GBK.
-std::string U(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-// What one dump showed.
-struct Screen {
-    std::map<std::string, std::string> visible;  // "1", "0" or "-"
-    std::map<std::string, std::string> texts;
-    std::vector<std::string> chat;
-
-    bool Shown(const std::string& keyword) const
-    {
-        const auto it = visible.find(keyword);
-        return it != visible.end() && it->second == "1";
-    }
-    bool ChatHas(const std::string& text) const
-    {
-        for (const std::string& line : chat)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-};
-
-class PlayRoomTest : public ::testing::Test {
+class PlayRoomTest : public e2e_test::PlayTableTest {
 protected:
-    std::string Socket() const { return dir / "channel/vm.sock"; }
-    std::string Transcript() const { return dir / "transcript.jsonl"; }
-
     // The server's play mode with the options, and the program with its
     // channel; false when either does not come up.
-    bool Start(std::vector<std::string> extra, bool connect = true)
+    bool Start(const std::vector<std::string>& options, bool connect = true)
     {
-        std::vector<std::string> args = {"--play", "--transcript", Transcript(), "--write-launch", "ROOMKEY",
-                                         "--launch-dir", dir / "vellmora"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        server = std::make_unique<TableServerProcess>(args);
-        if (server->Port() <= 0)
-            return false;
-        client = std::make_unique<ChildProgram>(
-            std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
-                                     "VM_AUTOMATION=" + Socket()},
-            std::vector<std::string>{e2e_test::ProgramPath(), "ROOMKEY"});
-        return !connect || channel.Connect(Socket(), 120);
+        return StartPlay("ROOMKEY", options, {}, connect);
     }
-
-    Screen Dump(const std::string& keywords)
-    {
-        Screen out;
-        for (const std::string& line : channel.Ask("dump " + keywords)) {
-            const size_t space = line.find(' ');
-            const std::string kind = line.substr(0, space), rest = space == std::string::npos ? "" : line.substr(space + 1);
-            const size_t split = rest.find(' ');
-            if (kind == "visible")
-                out.visible[rest.substr(0, split)] = rest.substr(split + 1);
-            else if (kind == "text")
-                out.texts[rest.substr(0, split)] = rest.substr(split + 1);
-            else if (kind == "chat")
-                out.chat.push_back(rest);
-        }
-        return out;
-    }
-
-    // Dumps until the screen shows what is wanted; the last screen seen.
-    Screen WaitFor(const std::string& keywords, const std::function<bool(const Screen&)>& wanted,
-                   double seconds = 120)
-    {
-        const double deadline = platform::MonotonicSeconds() + seconds;
-        Screen screen = Dump(keywords);
-        while (!wanted(screen) && platform::MonotonicSeconds() < deadline) {
-            usleep(50000);
-            screen = Dump(keywords);
-        }
-        return screen;
-    }
-
-    // The transcript's event lines of the kind.
-    std::vector<std::string> Events(const std::string& event) const
-    {
-        return e2e_test::LinesWith(Transcript(), "\"event\": \"" + event + "\"");
-    }
-
-    testing_support::TempDir dir;
-    std::unique_ptr<TableServerProcess> server;
-    std::unique_ptr<ChildProgram> client;
-    AutomationClient channel;
 };
 
 TEST_F(PlayRoomTest, TheLaunchBlockIsWrittenOnlyOnceTheServerListens)
@@ -132,18 +50,18 @@ TEST_F(PlayRoomTest, TypedChatComesBackAndAScriptedPhraseShowsItsBubble)
     // The person does not play: its first discard clock runs out after two
     // seconds and the scripted seats move on.
     ASSERT_TRUE(Start({"--seed", "5", "--pace", "0.3", "--turn-seconds", "2"}));
-    WaitFor("BtnChatPanel", [](const Screen& s) { return s.Shown("BtnChatPanel"); });
+    WaitFor("BtnChatPanel", [](const ScreenDump& s) { return s.Shown("BtnChatPanel"); });
     ASSERT_EQ("ok", channel.AskLast("click BtnChatPanel").substr(0, 2));
     // The chat page's own box takes the line.
-    WaitFor("ChatBox", [](const Screen& s) { return s.Shown("ChatBox"); });
+    WaitFor("ChatBox", [](const ScreenDump& s) { return s.Shown("ChatBox"); });
     ASSERT_EQ("ok", channel.AskLast("click ChatBox").substr(0, 2));
     ASSERT_EQ("ok", channel.AskLast("type " + U(u8"你好 e2e")).substr(0, 2));
-    const Screen typed = WaitFor("ChatBox", [](const Screen& s) { return s.texts.count("ChatBox") != 0; }, 10);
+    const ScreenDump typed = WaitFor("ChatBox", [](const ScreenDump& s) { return s.texts.count("ChatBox") != 0; }, 10);
     EXPECT_EQ(U(u8"你好 e2e"), typed.texts.count("ChatBox") ? typed.texts.at("ChatBox") : "")
         << "the chat page's box took no typing";
     ASSERT_EQ("ok", channel.AskLast("click KW_CHAT_PANEL_BTN_SEND").substr(0, 2));
     const std::string echoed = U(u8"me说:你好 e2e");
-    const Screen chat = WaitFor("", [&echoed](const Screen& s) { return s.ChatHas(echoed); });
+    const ScreenDump chat = WaitFor("", [&echoed](const ScreenDump& s) { return s.ChatHas(echoed); });
     EXPECT_TRUE(chat.ChatHas(echoed)) << "chat lines: " << chat.chat.size();
     ASSERT_EQ(1u, Events("chat").size());
     EXPECT_NE(std::string::npos, Events("chat")[0].find(U(u8"你好 e2e")));
@@ -151,7 +69,7 @@ TEST_F(PlayRoomTest, TypedChatComesBackAndAScriptedPhraseShowsItsBubble)
     // Each scripted player says a phrase on its first move: a bubble at its
     // seat with the phrase, and the phrase in the chat after its name.
     const std::string bubbles = "QP_SPEAK_0 QP_SPEAK_2 QP_SPEAK_3 SP_TEXT_0 SP_TEXT_2 SP_TEXT_3";
-    const Screen said = WaitFor(bubbles, [](const Screen& s) {
+    const ScreenDump said = WaitFor(bubbles, [](const ScreenDump& s) {
         return s.Shown("QP_SPEAK_0") || s.Shown("QP_SPEAK_2") || s.Shown("QP_SPEAK_3");
     });
     std::string phrase;
@@ -168,13 +86,13 @@ TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButto
     ASSERT_TRUE(Start({"--seed", "7", "--pace", "0.5", "--turn-seconds", "2"}));
     // The trust button is there from the start of the hand, before the
     // clock has run out.
-    const Screen dealt = WaitFor("KW_BTN_TRUST KW_BTN_NOT_TRUST", [](const Screen& s) {
+    const ScreenDump dealt = WaitFor("KW_BTN_TRUST KW_BTN_NOT_TRUST", [](const ScreenDump& s) {
         return s.Shown("KW_BTN_TRUST") || s.Shown("KW_BTN_NOT_TRUST");
     });
     EXPECT_TRUE(dealt.Shown("KW_BTN_TRUST")) << "the trust button did not show before the seat went into trust";
     EXPECT_FALSE(dealt.Shown("KW_BTN_NOT_TRUST"));
     const std::string panel = "KW_TRUST_PANEL KW_BTN_NOT_TRUST KW_BTN_TRUST";
-    const Screen trusted = WaitFor(panel, [](const Screen& s) { return s.Shown("KW_BTN_NOT_TRUST"); });
+    const ScreenDump trusted = WaitFor(panel, [](const ScreenDump& s) { return s.Shown("KW_BTN_NOT_TRUST"); });
     ASSERT_TRUE(trusted.Shown("KW_BTN_NOT_TRUST"));
     EXPECT_TRUE(trusted.Shown("KW_TRUST_PANEL"));
     std::vector<std::string> trust = Events("trust");
@@ -183,7 +101,7 @@ TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButto
     EXPECT_NE(std::string::npos, trust[0].find("the discard clock ran out"));
 
     ASSERT_EQ("ok", channel.AskLast("click KW_BTN_NOT_TRUST").substr(0, 2));
-    const Screen back = WaitFor(panel, [](const Screen& s) { return !s.Shown("KW_TRUST_PANEL"); });
+    const ScreenDump back = WaitFor(panel, [](const ScreenDump& s) { return !s.Shown("KW_TRUST_PANEL"); });
     EXPECT_FALSE(back.Shown("KW_TRUST_PANEL"));
     EXPECT_FALSE(back.Shown("KW_BTN_NOT_TRUST"));
     EXPECT_TRUE(back.Shown("KW_BTN_TRUST"));
@@ -220,10 +138,7 @@ TEST_F(PlayRoomTest, ATournamentReachesItsDiplomaOrFailurePanel)
     ASSERT_TRUE(Start({"--seed", "3", "--pace", "0", "--match", "--match-hands", "1", "--rest-seconds", "30",
                        "--auto-person", "--automation", Socket()},
                       false));
-    const double deadline = platform::MonotonicSeconds() + 240;
-    while (server->Poll() < 0 && platform::MonotonicSeconds() < deadline)
-        usleep(100000);
-    EXPECT_EQ(0, server->Poll());
+    EXPECT_EQ(0, server->Wait(240));
     EXPECT_EQ(1u, Events("match-sign-up").size());
     // The sign-up button hides the panels with the player count: once
     // signed up, the count goes out again.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/ProgramEnvironment.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/framework/shell/ProgramRun.h"
 #include "tests/support/ChildProgram.h"
@@ -42,9 +43,7 @@ public:
     {
         if (server_.Port() != 0)
             client_ = std::make_unique<testing_support::ChildProgram>(
-                std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir_.Path(),
-                                         "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket_,
-                                         "VM_LOG_DIR=" + dir_.Path()},
+                ProgramEnvironment(dir_.Path(), socket_, {"VM_LOG_DIR=" + dir_.Path()}),
                 std::vector<std::string>{ProgramPath(), "SCNKEY"});
     }
 

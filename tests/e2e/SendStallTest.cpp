@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/ProgramEnvironment.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/framework/shell/ProgramRun.h"
 #include "tests/support/ChildProgram.h"
@@ -39,8 +40,9 @@ TEST(SendStallTest, AServerThatStopsReadingNeitherFreezesNorKeepsTheClient)
         {"--write-launch", "STALLKEY", "--launch-dir", dir / "vellmora", "--automation", socket, "--small-window"});
     ASSERT_NE(0, server.Port());
     testing_support::ChildProgram client(
-        {"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket,
-         "VM_LOG_DIR=" + dir.Path(), "VM_SEND_TIMEOUT=5", "VM_SEND_QUEUE_LIMIT=67108864", "VM_FRAME_TIMES=" + frames},
+        e2e_test::ProgramEnvironment(dir.Path(), socket,
+                                     {"VM_LOG_DIR=" + dir.Path(), "VM_SEND_TIMEOUT=5", "VM_SEND_QUEUE_LIMIT=67108864",
+                                      "VM_FRAME_TIMES=" + frames}),
         {e2e_test::ProgramPath(), "STALLKEY"});
     e2e_test::AutomationClient channel;
     ASSERT_TRUE(channel.Connect(socket, deadline.Left()));

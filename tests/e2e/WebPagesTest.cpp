@@ -14,53 +14,22 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "platform/Clock.h"
-#include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/PlayTableTest.h"
 #include "tests/e2e/TranscriptFields.h"
-#include "tests/framework/protocol/TableServerProcess.h"
-#include "tests/support/ChildProgram.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using e2e_test::AutomationClient;
-using protocol_test::TableServerProcess;
-using testing_support::ChildProgram;
-
-// The program's channel speaks UTF-8; this file's plain literals are GBK.
-std::string U(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-// What one dump showed.
-struct Screen {
-    std::map<std::string, std::string> visible;  // "1", "0" or "-"
-    std::map<std::string, std::string> urls;
-    std::vector<std::string> chat;
-
-    bool Shown(const std::string& keyword) const
-    {
-        const auto it = visible.find(keyword);
-        return it != visible.end() && it->second == "1";
-    }
-    std::string Url(const std::string& keyword) const
-    {
-        const auto it = urls.find(keyword);
-        return it == urls.end() ? std::string() : it->second;
-    }
-    bool ChatHas(const std::string& text) const
-    {
-        for (const std::string& line : chat)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-};
+using e2e_test::ScreenDump;
+using e2e_test::U;
 
 // A text value of a transcript line ("key": "value"; no quotes inside).
 std::string TextField(const std::string& line, const std::string& key)
@@ -95,59 +64,11 @@ bool EmotionBlue(int r, int g, int b)
     return std::abs(r - 0x40) < 24 && std::abs(g - 0xA0) < 24 && std::abs(b - 0xE0) < 24;
 }
 
-class WebPagesTest : public ::testing::Test {
+class WebPagesTest : public e2e_test::PlayTableTest {
 protected:
-    std::string Socket() const { return dir / "channel/vm.sock"; }
-    std::string Transcript() const { return dir / "transcript.jsonl"; }
-
-    bool Start(std::vector<std::string> extra)
+    bool Start(const std::vector<std::string>& options)
     {
-        std::vector<std::string> args = {"--play", "--transcript", Transcript(), "--write-launch", "PAGESKEY",
-                                         "--launch-dir", dir / "vellmora"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        server = std::make_unique<TableServerProcess>(args);
-        if (server->Port() <= 0)
-            return false;
-        client = std::make_unique<ChildProgram>(
-            std::vector<std::string>{"VM_BACKEND=headless", "VM_WEB_ENGINE=wpe", "XDG_RUNTIME_DIR=" + dir.Path(),
-                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + Socket()},
-            std::vector<std::string>{e2e_test::ProgramPath(), "PAGESKEY"});
-        return channel.Connect(Socket(), 120);
-    }
-
-    Screen Dump(const std::string& keywords)
-    {
-        Screen out;
-        for (const std::string& line : channel.Ask("dump " + keywords)) {
-            const size_t space = line.find(' ');
-            const std::string kind = line.substr(0, space);
-            const std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-            const size_t split = rest.find(' ');
-            if (kind == "visible")
-                out.visible[rest.substr(0, split)] = rest.substr(split + 1);
-            else if (kind == "url")
-                out.urls[rest.substr(0, split)] = rest.substr(split + 1);
-            else if (kind == "chat")
-                out.chat.push_back(rest);
-        }
-        return out;
-    }
-
-    Screen WaitFor(const std::string& keywords, const std::function<bool(const Screen&)>& wanted,
-                   double seconds = 120)
-    {
-        const double deadline = platform::MonotonicSeconds() + seconds;
-        Screen screen = Dump(keywords);
-        while (!wanted(screen) && platform::MonotonicSeconds() < deadline) {
-            usleep(50000);
-            screen = Dump(keywords);
-        }
-        return screen;
-    }
-
-    std::vector<std::string> Events(const std::string& event) const
-    {
-        return e2e_test::LinesWith(Transcript(), "\"event\": \"" + event + "\"");
+        return StartPlay("PAGESKEY", options, {"VM_WEB_ENGINE=wpe"});
     }
 
     // The base URL of the server's pages ("http://127.0.0.1:PORT/"), once
@@ -188,7 +109,7 @@ protected:
     }
 
     // Shots of the window until the rectangle holds at least `least` pixels
-    // the test takes; answers the count of the last shot (kept as `name` in
+    // the test takes (or the program has ended); answers the count of the last shot (kept as `name` in
     // VM_E2E_SHOTS when set).
     size_t WaitForPixels(const Rect& place, const std::function<bool(int, int, int)>& wanted, size_t least,
                          const std::string& name, double seconds = 60)
@@ -202,7 +123,7 @@ protected:
                 if (const std::unique_ptr<Bitmap> image = ReadPNG(png.data(), png.size()))
                     count = CountPixels(*image, place, wanted);
             }
-            if (count >= least || platform::MonotonicSeconds() > deadline)
+            if (count >= least || !client->Running() || platform::MonotonicSeconds() > deadline)
                 break;
             usleep(100000);
         }
@@ -215,11 +136,6 @@ protected:
         }
         return count;
     }
-
-    testing_support::TempDir dir;
-    std::unique_ptr<TableServerProcess> server;
-    std::unique_ptr<ChildProgram> client;
-    AutomationClient channel;
 };
 
 TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
@@ -231,7 +147,7 @@ TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
 
     // The views went to them.
     const std::string bars = "KW_RIGHT_BAR_AD KW_TITLE_BAR_AD";
-    const Screen named = WaitFor(bars, [&base](const Screen& s) {
+    const ScreenDump named = WaitFor(bars, [&base](const ScreenDump& s) {
         return s.Url("KW_RIGHT_BAR_AD") == base + "right_bar.html" &&
                s.Url("KW_TITLE_BAR_AD") == base + "title_bar.html";
     });
@@ -259,7 +175,7 @@ TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
     // A scripted player's greeting with emotion picture 12: the line in the
     // chat view, the picture drawn in it.
     const std::string greeting = U(u8"东风客说:大家好，祝各位好运！/12e");
-    const Screen chat = WaitFor("", [&greeting](const Screen& s) { return s.ChatHas(greeting); });
+    const ScreenDump chat = WaitFor("", [&greeting](const ScreenDump& s) { return s.ChatHas(greeting); });
     EXPECT_TRUE(chat.ChatHas(greeting)) << "chat lines: " << chat.chat.size();
     const Rect view = PlaceOf("KW_CHAT_PANEL_RICH_VIEW");
     ASSERT_FALSE(view.IsEmpty());
@@ -276,12 +192,12 @@ TEST_F(WebPagesTest, ATournamentShowsItsPage)
     ASSERT_FALSE(base.empty());
     // The page is named when the tournament opens its sign-up; the panel
     // that holds it shows once the person has signed up and a round runs.
-    const Screen named = WaitFor("KW_MATCH_AD KW_BTN_MATCH_SIGN_UP", [&base](const Screen& s) {
+    const ScreenDump named = WaitFor("KW_MATCH_AD KW_BTN_MATCH_SIGN_UP", [&base](const ScreenDump& s) {
         return s.Url("KW_MATCH_AD") == base + "match.html" && s.Shown("KW_BTN_MATCH_SIGN_UP");
     });
     ASSERT_EQ(base + "match.html", named.Url("KW_MATCH_AD"));
     ASSERT_EQ("ok", channel.AskLast("click KW_BTN_MATCH_SIGN_UP").substr(0, 2));
-    const Screen shown = WaitFor("KW_MATCH_AD", [](const Screen& s) { return s.Shown("KW_MATCH_AD"); });
+    const ScreenDump shown = WaitFor("KW_MATCH_AD", [](const ScreenDump& s) { return s.Shown("KW_MATCH_AD"); });
     ASSERT_TRUE(shown.Shown("KW_MATCH_AD"));
     // Once, as a text command ("AD=>http://" in the record's bytes).
     EXPECT_EQ(1u, e2e_test::LinesWith(Transcript(), "41443d3e687474703a2f2f").size());

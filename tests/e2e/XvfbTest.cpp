@@ -3,8 +3,6 @@
 // reports, and x_screenshot saves what the display shows.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -13,7 +11,9 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/ProgramEnvironment.h"
 #include "tests/e2e/ScenarioTranscript.h"
+#include "tests/e2e/ScreenDump.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/ChildProgram.h"
 #include "tests/support/Deadline.h"
@@ -110,8 +110,7 @@ protected:
         ASSERT_NE(0, server->Port());
         const std::string socket = dir / "channel/vm.sock";
         client = std::make_unique<ChildProgram>(
-            std::vector<std::string>{"VM_BACKEND=sdl", "DISPLAY=" + display->Name(), "XDG_RUNTIME_DIR=" + dir.Path(),
-                                     "VM_AUDIO_DEVICE=null", "VM_AUTOMATION=" + socket},
+            e2e_test::ProgramEnvironment(dir.Path(), socket, {"VM_BACKEND=sdl", "DISPLAY=" + display->Name()}),
             std::vector<std::string>{e2e_test::ProgramPath(), "XKEY"});
         ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
     }
@@ -161,7 +160,7 @@ TEST_F(IdleClientOnDisplay, ATitleBarPressHandledAfterItsReleaseLeavesTheWindowW
     ASSERT_EQ(0u, channel.AskLast("click KW_TITLE_BAR").rfind("ok ", 0));
     // The mouse rests on one button, then on another: the tip shows the
     // second button's text only when the mouse moved over the window, not
-    // with it. The tip's text as the channel writes it ("" while hidden).
+    // with it. The tip's text ("" while hidden).
     std::string tipText;
     const auto restOn = [&](const std::string& button) {
         int x = 0, y = 0, w = 0, h = 0;
@@ -174,13 +173,10 @@ TEST_F(IdleClientOnDisplay, ATitleBarPressHandledAfterItsReleaseLeavesTheWindowW
         const std::string previous = tipText;
         const testing_support::Deadline shown{8};
         shown.Until([&] {
-            const std::vector<std::string> lines = channel.Ask("dump KW_FW_TIP KW_TIP_TEXT");
-            tipText.clear();
-            if (std::find(lines.begin(), lines.end(), "visible KW_FW_TIP 1") != lines.end())
-                for (const std::string& line : lines)
-                    if (line.rfind("text KW_TIP_TEXT ", 0) == 0)
-                        tipText = line;
-            return !tipText.empty() && tipText != previous;
+            const bool running = client->Running();
+            const e2e_test::ScreenDump dump = e2e_test::ReadDump(channel.Ask("dump KW_FW_TIP KW_TIP_TEXT"));
+            tipText = dump.Shown("KW_FW_TIP") ? dump.Text("KW_TIP_TEXT") : std::string();
+            return (!tipText.empty() && tipText != previous) || !running;
         });
         return tipText;
     };
@@ -233,8 +229,7 @@ TEST(Xvfb, AFullHandPlayedWithRealClicksShowsTheEndPanel)
         scenario, transcript,
         {"--write-launch", "XKEY", "--launch-dir", dir / "vellmora", "--automation", socket, "--x-clicks"});
     ASSERT_NE(0, server.Port());
-    ChildProgram client({"VM_BACKEND=sdl", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
-                         "VM_AUTOMATION=" + socket},
+    ChildProgram client(e2e_test::ProgramEnvironment(dir.Path(), socket, {"VM_BACKEND=sdl"}),
                         {e2e_test::ProgramPath(), "XKEY"});
 
     // The server leaves once the end panel showed all it expects; the panel

@@ -13,65 +13,33 @@
 
 #include <unistd.h>
 
-#include <functional>
-#include <map>
-#include <memory>
-#include <sstream>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Clock.h"
-#include "tests/e2e/AutomationClient.h"
-#include "tests/framework/protocol/TableServerProcess.h"
-#include "tests/support/ChildProgram.h"
-#include "tests/support/TempDir.h"
+#include "tests/e2e/PlayTableTest.h"
 
 namespace {
-
-using e2e_test::AutomationClient;
-using protocol_test::TableServerProcess;
-using testing_support::ChildProgram;
 
 struct WindowSize {
     int width, height;
 };
 constexpr WindowSize kScreenSizes[] = {{1024, 738}, {1232, 776}, {1600, 1000}, {1024, 680}};
 
-// One dump of the channel: which controls show and the table state's lines.
-struct ScreenDump {
-    std::map<std::string, std::string> visible;
-    std::map<std::string, std::vector<std::string>> state;  // "drawn 0" -> its words
-    bool endPanel = false;
+using e2e_test::ScreenDump;
 
-    bool Shown(const std::string& keyword) const
-    {
-        const auto it = visible.find(keyword);
-        return it != visible.end() && it->second == "1";
-    }
-    std::vector<std::string> Field(const std::string& name) const
-    {
-        const auto it = state.find(name);
-        return it != state.end() ? it->second : std::vector<std::string>{};
-    }
-};
-
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public e2e_test::PlayTableTest {
 protected:
     void SetUp() override
     {
-        std::vector<std::string> args{"--play", "--seed", "3", "--pace", "0.3", "--turn-seconds", "255",
-                                      "--write-launch", "SCREENKEY", "--launch-dir", dir / "vellmora"};
+        std::vector<std::string> options{"--seed", "3", "--pace", "0.3", "--turn-seconds", "255"};
         for (const std::string& arg : MoreServerArgs())
-            args.push_back(arg);
-        server = std::make_unique<TableServerProcess>(args);
-        ASSERT_GT(server->Port(), 0);
-        client = std::make_unique<ChildProgram>(
-            std::vector<std::string>{"VM_BACKEND=headless", "XDG_RUNTIME_DIR=" + dir.Path(), "VM_AUDIO_DEVICE=null",
-                                     "VM_AUTOMATION=" + (dir / "channel/vm.sock")},
-            std::vector<std::string>{e2e_test::ProgramPath(), "SCREENKEY"});
-        const double deadline = platform::MonotonicSeconds() + 120;
-        bool connected = false;
-        while (!connected && ProgramRuns() && platform::MonotonicSeconds() < deadline)
-            connected = channel.Connect(dir / "channel/vm.sock", 1);
-        ASSERT_TRUE(connected) << "no automation channel";
+            options.push_back(arg);
+        if (!StartPlay("SCREENKEY", options)) {
+            ASSERT_GT(server->Port(), 0);
+            ProgramRuns();
+            FAIL() << "no automation channel";
+        }
     }
 
     void TearDown() override { channel.Ask("close"); }
@@ -96,44 +64,16 @@ protected:
         return false;
     }
 
-    ScreenDump Dump(const std::string& keywords)
+    // A wait that gave up because the program ended fails the test with
+    // its exit status.
+    ScreenDump WaitFor(const std::string& what, const std::string& keywords, const Wanted& wanted,
+                       double seconds = 120)
     {
-        ScreenDump out;
-        for (const std::string& line : channel.Ask("dump " + keywords)) {
-            std::istringstream words(line);
-            std::string kind, first, second;
-            words >> kind >> first;
-            if (kind == "visible" && words >> second)
-                out.visible[first] = second;
-            else if (kind == "endpanel_rect")
-                out.endPanel = true;
-            else if (kind == "state") {
-                std::vector<std::string> rest;
-                for (std::string w; words >> w;)
-                    rest.push_back(w);
-                const std::string key = rest.empty() ? first : first + " " + rest.front();
-                if (!rest.empty())
-                    rest.erase(rest.begin());
-                out.state[key] = rest;
-            }
-        }
-        return out;
-    }
-
-    ScreenDump WaitFor(const std::string& what, const std::string& keywords,
-                       const std::function<bool(const ScreenDump&)>& wanted, double seconds = 120)
-    {
-        const double deadline = platform::MonotonicSeconds() + seconds;
-        ScreenDump screen = Dump(keywords);
-        while (!wanted(screen) && ProgramRuns() && platform::MonotonicSeconds() < deadline) {
-            usleep(50000);
-            screen = Dump(keywords);
-        }
-        EXPECT_TRUE(wanted(screen)) << "gave up waiting for " << what;
+        const ScreenDump screen = PlayTableTest::WaitFor(what, keywords, wanted, seconds);
+        if (!wanted(screen))
+            ProgramRuns();
         return screen;
     }
-
-    void Click(const std::string& keyword) { ASSERT_EQ("ok", channel.AskLast("click " + keyword).substr(0, 2)); }
 
     // Sizes the window and waits until the lint sees the new size laid out.
     void Resize(const WindowSize& size)
@@ -206,10 +146,6 @@ protected:
         }
     }
 
-    testing_support::TempDir dir;
-    std::unique_ptr<TableServerProcess> server;
-    std::unique_ptr<ChildProgram> client;
-    AutomationClient channel;
     bool endReported_ = false;
 };
 

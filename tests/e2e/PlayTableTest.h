@@ -1,0 +1,101 @@
+#pragma once
+// A test of the program at the table server's play mode, driven through its
+// automation channel: both started in a folder of their own, the screen
+// read by dumps, the server's transcript read by events. Every wait on the
+// screen ends once the program has ended: a program that is gone shows
+// nothing more.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "tests/e2e/AutomationClient.h"
+#include "tests/e2e/ProgramEnvironment.h"
+#include "tests/e2e/ScreenDump.h"
+#include "tests/e2e/TranscriptFields.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/TempDir.h"
+
+namespace e2e_test {
+
+class PlayTableTest : public ::testing::Test {
+protected:
+    using Wanted = std::function<bool(const ScreenDump&)>;
+
+    std::string Socket() const { return dir / "channel/vm.sock"; }
+    std::string Transcript() const { return dir / "transcript.jsonl"; }
+
+    // The server's play mode with the options (its transcript and the launch
+    // block under `key` in this folder), then the program with its channel,
+    // its environment added to with `env`. False when the server does not
+    // listen, or the channel does not answer (the program ended first, or
+    // within two minutes).
+    bool StartPlay(const std::string& key, const std::vector<std::string>& options,
+                   const std::vector<std::string>& env = {}, bool connect = true)
+    {
+        std::vector<std::string> args = {"--play", "--transcript", Transcript(), "--write-launch", key,
+                                         "--launch-dir", dir / "vellmora"};
+        args.insert(args.end(), options.begin(), options.end());
+        server = std::make_unique<protocol_test::TableServerProcess>(args);
+        if (server->Port() <= 0)
+            return false;
+        client = std::make_unique<testing_support::ChildProgram>(ProgramEnvironment(dir.Path(), Socket(), env),
+                                                                 std::vector<std::string>{ProgramPath(), key});
+        if (!connect)
+            return true;
+        const double deadline = platform::MonotonicSeconds() + 120;
+        bool connected = false;
+        while (!connected && client->Running() && platform::MonotonicSeconds() < deadline)
+            connected = channel.Connect(Socket(), 1);
+        return connected;
+    }
+
+    virtual ScreenDump Dump(const std::string& keywords) { return ReadDump(channel.Ask("dump " + keywords)); }
+
+    // Dumps until the screen shows what is wanted, the program has ended
+    // or the time (waitSeconds unless given) is up; the last screen seen.
+    ScreenDump WaitFor(const std::string& keywords, const Wanted& wanted, double seconds = -1)
+    {
+        const double deadline = platform::MonotonicSeconds() + (seconds < 0 ? waitSeconds : seconds);
+        for (;;) {
+            // Asked before the dump: a program that had ended by then
+            // answers that dump with nothing.
+            const bool running = client && client->Running();
+            const ScreenDump screen = Dump(keywords);
+            if (wanted(screen) || !running || !screen.answered || platform::MonotonicSeconds() >= deadline)
+                return screen;
+            usleep(50000);
+        }
+    }
+
+    // The same, failing the test when the screen never showed `what`.
+    ScreenDump WaitFor(const std::string& what, const std::string& keywords, const Wanted& wanted,
+                       double seconds = -1)
+    {
+        const ScreenDump screen = WaitFor(keywords, wanted, seconds);
+        EXPECT_TRUE(wanted(screen)) << "gave up waiting for " << what;
+        return screen;
+    }
+
+    void Click(const std::string& keyword) { ASSERT_EQ("ok", channel.AskLast("click " + keyword).substr(0, 2)); }
+
+    // The transcript's event lines of the kind.
+    std::vector<std::string> Events(const std::string& event) const
+    {
+        return LinesWith(Transcript(), "\"event\": \"" + event + "\"");
+    }
+
+    double waitSeconds = 120;  // a wait's time where the test names none
+    testing_support::TempDir dir;
+    std::unique_ptr<protocol_test::TableServerProcess> server;
+    std::unique_ptr<testing_support::ChildProgram> client;
+    AutomationClient channel;
+};
+
+}  // namespace e2e_test
