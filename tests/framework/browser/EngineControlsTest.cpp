@@ -37,12 +37,18 @@ class EngineControlsTest : public testing_support::ControlFixture {
       platform::WaitMainContext(10);
     }
   }
-  int DarkIn(const Rect& r) const {
+  // Pixels within 40 of the colour in each channel: text drawn in it (its
+  // smoothed edges aside).
+  int NearIn(const Rect& r, uint32_t colour) const {
+    const auto near = [](uint32_t a, uint32_t b, int shift) {
+      const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+      return d > -40 && d < 40;
+    };
     int n = 0;
     for (int32_t y = r.top; y < r.bottom; ++y)
       for (int32_t x = r.left; x < r.right; ++x) {
         const uint32_t c = host.PixelAt(x, y);
-        if (((c >> 16) & 0xFF) < 90 && ((c >> 8) & 0xFF) < 90 && (c & 0xFF) < 90) ++n;
+        if (near(c, colour, 16) && near(c, colour, 8) && near(c, colour, 0)) ++n;
       }
     return n;
   }
@@ -86,10 +92,15 @@ TEST_F(EngineControlsTest, PageAndChatReachTheWindow) {
     chat->AppendText(text.c_str(), colours[i]);
     chat->ScrollToEnd();
   }
+  // The page's red heading, and the chat's red first line and blue third
+  // line (the window's own green and the chat page's dark ground hold none
+  // of these colours).
+  const Rect pageArea = MakeRect(10, 10, 220, 150), chatArea = MakeRect(250, 10, 220, 150);
   EXPECT_TRUE(Frames([&] {
-    return DarkIn(MakeRect(10, 10, 220, 150)) > 200 && DarkIn(MakeRect(250, 10, 220, 150)) > 200 &&
+    return NearIn(pageArea, 0xA00000) > 30 && NearIn(chatArea, 0xC00000) > 30 && NearIn(chatArea, 0x0000C0) > 30 &&
            server.Requests() >= 2;
-  })) << "the engine's pixels did not reach the window";
+  })) << "the engine's pixels did not reach the window: page heading " << NearIn(pageArea, 0xA00000)
+      << ", chat lines " << NearIn(chatArea, 0xC00000) << " and " << NearIn(chatArea, 0x0000C0);
   // A few frames more let the picture's pixels arrive too.
   host.RunFrames(3);
   // Beside the test (a relative path would land in the data set).
