@@ -163,13 +163,7 @@ int EnginePageView::Detach() {
   return result;
 }
 
-Rect EnginePageView::ViewRect() const {
-  if (!host_) return {};
-  if (!placed_) return host_->rect;
-  const Rect moved{host_->rect.left + place_.left, host_->rect.top + place_.top, host_->rect.left + place_.right,
-                   host_->rect.top + place_.bottom};
-  return IntersectRect(moved, host_->rect);
-}
+Rect EnginePageView::ViewRect() const { return PlacedViewRect(host_, placed_, place_); }
 
 int EnginePageView::Move(int32_t x, int32_t y, int32_t width, int32_t height) {
   return OnViewThread([&] {

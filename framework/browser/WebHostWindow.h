@@ -11,3 +11,14 @@ struct WebHostWindow {
   Rect rect{};                              // the host's area
   bool visible = true;
 };
+
+// A view's rectangle in the window: the host's whole area until the view
+// is placed, then the place Move gave it (from the host's corner) cut to
+// the host's area; empty without a host.
+inline Rect PlacedViewRect(const WebHostWindow* host, bool placed, const Rect& place) {
+  if (!host) return {};
+  if (!placed) return host->rect;
+  const Rect moved{host->rect.left + place.left, host->rect.top + place.top, host->rect.left + place.right,
+                   host->rect.top + place.bottom};
+  return IntersectRect(moved, host->rect);
+}

@@ -46,13 +46,7 @@ int WebViewBase::Move(int32_t x, int32_t y, int32_t width, int32_t height) {
   return 1;
 }
 
-Rect WebViewBase::ViewRect() const {
-  if (!host_) return {};
-  if (!placed_) return host_->rect;
-  const Rect moved{host_->rect.left + place_.left, host_->rect.top + place_.top, host_->rect.left + place_.right,
-                   host_->rect.top + place_.bottom};
-  return IntersectRect(moved, host_->rect);
-}
+Rect WebViewBase::ViewRect() const { return PlacedViewRect(host_, placed_, place_); }
 
 int WebViewBase::Go(const WebNavigateArgs& args) {
   if (!Usable("Navigate")) return 0;

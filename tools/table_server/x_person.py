@@ -265,14 +265,18 @@ class XPerson:
                 self.click("KW_ACT_BTN_CANCEL")
                 self.until("the pass taken", self.answered("KW_ACT_BTN_CANCEL", dump))
             else:
-                tile = self.own_turn_tile(dump["state"])
-                hand = self.own_hand(dump)
-                # One click per turn: the next once the hand shows the tile gone.
-                if tile is not None and hand != self.clicked_hand:
-                    self.click("KW_PLAYER_MAH_1", tile)
-                    self.clicked_hand = hand
+                self.discard(dump)
             time.sleep(0.05)
         return done
+
+    def discard(self, dump):
+        """The own turn's tile clicked, once a turn: the next click waits
+        until the hand shows the tile gone."""
+        tile = self.own_turn_tile(dump["state"])
+        hand = self.own_hand(dump)
+        if tile is not None and hand != self.clicked_hand:
+            self.click("KW_PLAYER_MAH_1", tile)
+            self.clicked_hand = hand
 
     def match(self, tournaments):
         """Plays tournaments (run.sh --match) until the rest clock, the
@@ -362,11 +366,7 @@ class XPerson:
                 self.click("KW_ACT_BTN_CANCEL")
                 self.until("the pass taken", self.answered("KW_ACT_BTN_CANCEL", dump), MATCH_KEYWORDS)
             else:
-                tile = self.own_turn_tile(dump["state"])
-                hand = self.own_hand(dump)
-                if tile is not None and hand != self.clicked_hand:
-                    self.click("KW_PLAYER_MAH_1", tile)
-                    self.clicked_hand = hand
+                self.discard(dump)
             time.sleep(0.05)
 
     def close(self):
