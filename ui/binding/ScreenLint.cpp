@@ -181,9 +181,9 @@ class Lint {
       const auto* item = dynamic_cast<const ListHeadButton*>(list->GetHeaderItem(i));
       const ListHeadCaption* caption = item != nullptr ? item->GetCaptionCtrl() : nullptr;
       const int32_t inked = caption != nullptr ? caption->GetTextRight() : 0;
-      const int32_t right = left + (caption != nullptr ? caption->GetX() : 0) + inked;
+      const int32_t right = inked > 0 ? left + caption->GetX() + inked : left;
       for (const int32_t edge : edges) {
-        if (inked <= 0 || left >= edge || (right <= left + width && right <= edge)) continue;
+        if (right <= left || left >= edge || (right <= left + width && right <= edge)) continue;
         char line[200];
         std::snprintf(line, sizeof line, "cut %s %s ends at %d, its column at %d, the rows at %d", name.c_str(),
                       platform::GbkToUtf8(caption->GetText()).c_str(), right, left + width, edge);
