@@ -4,29 +4,47 @@
 #include "ui/binding/BindingRegistry.h"
 #include "ui/binding/GuiBinder.h"
 
-BinderFactory::~BinderFactory() { FlushPending(); }
-
-void BinderFactory::FlushPending() {
-  std::vector<GUI*> doomed;
-  doomed.swap(pending_);
-  for (GUI* g : doomed) delete g;
+BinderFactory::~BinderFactory() {
+  for (auto& [type, list] : free_) {
+    for (GuiBinder* binder : list) {
+      binder->pooled_ = false;
+      delete binder->GetControl();
+    }
+  }
 }
 
 GuiBinder* BinderFactory::Create(int32_t type) {
-  FlushPending();
   const BindingType* binding = Bindings().Find(type);
   if (!binding || !binding->makeBinder) return nullptr;
-  return binding->makeBinder();
+  GuiBinder* binder = nullptr;
+  auto pool = free_.find(type);
+  if (pool != free_.end() && !pool->second.empty() && binding->renewBinder) {
+    binder = binding->renewBinder(pool->second.front());
+    pool->second.pop_front();
+  } else {
+    binder = binding->makeBinder();
+    if (!binder) return nullptr;
+  }
+  binder->madeType_ = type;
+  return binder;
 }
 
 int BinderFactory::Destroy(GuiBinder* binder) {
-  if (!binder) return 0;
-  GUI* control = binder->GetControl();
+  if (!binder || binder->pooled_ || binder->madeType_ == 0) return 0;
+  const BindingType* binding = Bindings().Find(binder->madeType_);
+  if (!binding || !binding->renewBinder) return 0;
   binder->ClearLinks();
-  if (!control) return 1;
-  control->SetAnimationAlpha(255, 0, -1);
-  control->Show(0);
-  if (control->GetParent()) control->Detach(1);
-  else pending_.push_back(control);
+  if (GUI* control = binder->GetControl()) {
+    control->SetAnimationAlpha(255, 0, -1);
+    control->Show(0);
+    control->Detach(0);
+  }
+  binder->pooled_ = true;
+  free_[binder->madeType_].push_back(binder);
   return 1;
+}
+
+size_t BinderFactory::FreeCount(int32_t type) const {
+  auto it = free_.find(type);
+  return it == free_.end() ? 0 : it->second.size();
 }

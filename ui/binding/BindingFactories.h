@@ -1,10 +1,9 @@
 #pragma once
 // The two process-wide factories of the binding, reached only through these
-// functions while a reference is held: configuration records (pooled per
-// type, reused first in first out) and bound controls (made new each time;
-// given back they are reset, detached and deleted through the GUI deletion
-// queue). The first acquire creates a factory, the last release destroys it
-// with everything it holds.
+// functions while a reference is held: configuration records and bound
+// controls, each pooled per type and reused first in first out. The first
+// acquire creates a factory, the last release destroys it with everything
+// it holds.
 #include <cstdint>
 
 #include "ui/binding/GuiTypeNames.h"

@@ -15,6 +15,9 @@ struct BindingType {
   const char* name = "";
   CfgGui* (*makeCfg)() = nullptr;
   GuiBinder* (*makeBinder)() = nullptr;
+  // Makes a bound control made by makeBinder new again in its own storage
+  // (the binder factory's reuse of a pooled control); null: not pooled.
+  GuiBinder* (*renewBinder)(GuiBinder*) = nullptr;
 };
 
 class BindingRegistry {
@@ -24,7 +27,12 @@ class BindingRegistry {
   template <class Cfg, class Binder>
   void Add(int32_t id, const char* name) {
     Add(BindingType{id, name, [] () -> CfgGui* { return new (std::nothrow) Cfg; },
-                    [] () -> GuiBinder* { return new (std::nothrow) Binder; }});
+                    [] () -> GuiBinder* { return new (std::nothrow) Binder; },
+                    [] (GuiBinder* old) -> GuiBinder* {
+                      Binder* whole = static_cast<Binder*>(old);
+                      whole->~Binder();
+                      return new (whole) Binder;
+                    }});
   }
   const BindingType* Find(int32_t id) const {
     auto it = types_.find(id);

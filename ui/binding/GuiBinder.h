@@ -7,11 +7,11 @@
 // names), shows the tooltip its TipKey names while the mouse rests on the
 // control, and turns notifications into UI events for the section's sink.
 //
-// Ownership: the GUI tree owns the bound objects. A binder given back to
-// the factory is detached and deleted through the GUI deletion queue; a
-// bound object its host destroys unlinks itself from its binder parent,
-// from the binders that place against it and, for a section's top binder,
-// from its owner.
+// Ownership: the GUI tree owns the bound objects it holds. A binder given
+// back to the factory is detached and kept in the factory's pool; a bound
+// object its host destroys unlinks itself from its binder parent, from the
+// binders that place against it and, for a section's top binder, from its
+// owner.
 #include <cstdint>
 #include <vector>
 
@@ -166,4 +166,6 @@ class GuiBinder {
   int tipPending_ = 0;
   TickTimer tipTimer_;
   bool inLayout_ = false;
+  int32_t madeType_ = 0;  // the factory type this bound control was made for
+  bool pooled_ = false;   // waiting in the factory's free list
 };
