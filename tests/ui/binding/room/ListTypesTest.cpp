@@ -290,9 +290,15 @@ TEST_F(ColumnTitleLint, ATitleCutByTheRowsEdgeOrItsColumnIsAFault) {
     EXPECT_FALSE(Bound<ListViewBinder>("L")->GetVertScrollBar()->IsVisible());
     EXPECT_EQ(row.cut, HasCut(r)) << (r.faults.empty() ? "" : r.faults.front());
   }
-  // A title longer than its own column runs into the next one.
+  // A title longer than its own column runs into the next one: one that
+  // ends exactly at its column's end shows whole, one pixel past it is cut.
   EXPECT_TRUE(HasCut(LintAtWidth(400, "a'Rank'36,b'A much longer title'50")));
-  EXPECT_FALSE(HasCut(LintAtWidth(400, "a'Rank'36,b'Name'50")));
+  const int32_t nameEnd = TitleEnd(1);
+  for (const auto& [width, cut] : {std::pair{nameEnd - 36, false}, std::pair{nameEnd - 37, true}}) {
+    const ScreenLintResult r = LintAtWidth(400, "a'Rank'36,b'Name'" + std::to_string(width) + ",c'Score'50");
+    EXPECT_EQ(cut, HasCut(r)) << "the second column " << width << " wide: "
+                              << (r.faults.empty() ? "" : r.faults.front());
+  }
 }
 
 }  // namespace
