@@ -1,7 +1,7 @@
 // The blog editor's place in the main window, the screenshot folder that
 // is emptied before each shot, the editor opened from the room with a
-// screenshot of the game area and posted, and the game area's own
-// screenshot handed to it.
+// screenshot of the game area and posted, the game area's own screenshot
+// handed to it, and where the picture a post names lies.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
