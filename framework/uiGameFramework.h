@@ -410,6 +410,7 @@ private:
     uint32_t chatTargetBid_ = 0;
     std::string emotionFolder_;
     int32_t blogMode_ = 0;
+    std::string blogPicture_;  // the picture the blog editor was opened with
 };
 
 // The kinds of face pictures.

@@ -43,6 +43,20 @@ std::string ScreenshotFolder()
     return state.empty() ? beside : state + "/BufferImage";
 }
 
+std::string WholePicturePath(const std::string& posted, const std::string& opened, size_t recordBytes)
+{
+    // A double-byte character that did not fit leaves the record one byte short.
+    if (recordBytes < 2 || posted.size() + 2 < recordBytes)
+        return posted;
+    if (opened.size() > posted.size() && opened.compare(0, posted.size(), posted) == 0)
+        return opened;
+    if (platform::FileExists(posted))
+        return posted;
+    WriteLog(kLogToFile, "uiGameFramework => the picture's path %s... is longer than a post holds; posted without it",
+             posted.c_str());
+    return {};
+}
+
 std::string PictureForPost(const std::string& path)
 {
     const std::string plain = Plain(path);

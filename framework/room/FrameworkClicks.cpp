@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/gui/GUI.h"
+#include "framework/room/BlogPicture.h"
+#include "framework/room/FrameworkHost.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/uiGameFramework.h"
 #include "platform/Backend.h"
@@ -259,7 +261,9 @@ int uiGameFramework::OnTitleDrag()
 
 int uiGameFramework::OnBlogSend(const char* screenshot, const char* text)
 {
-    ReqSendTwitterMsg(text, screenshot);
+    const std::string picture =
+        WholePicturePath(screenshot != nullptr ? screenshot : "", blogPicture_, sizeof BlogSendEvent{}.ScreenshotPath);
+    ReqSendTwitterMsg(text, picture.c_str());
     return 0;
 }
 

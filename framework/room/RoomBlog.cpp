@@ -39,7 +39,8 @@ int uiGameFramework::ShowBlogEdit(const char* screenshot, int attach, int offerS
     if (module == nullptr || editor == nullptr)
         return 0;
     blogMode_ = kBlogCentred;
-    editor->Open(screenshot != nullptr ? screenshot : "", attach, offerScreenshot);
+    blogPicture_ = screenshot != nullptr ? screenshot : "";
+    editor->Open(blogPicture_.c_str(), attach, offerScreenshot);
     module->Window().Show(1);
     for (const char* button : kBlogButtons)
         EnableControl(button, 0);

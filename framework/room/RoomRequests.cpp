@@ -28,10 +28,13 @@ int SendRequest(ProtocolClient& client, uint16_t command, size_t bound, Writer&&
     }
 }
 
-// The picture path as the server takes it: relative to the executable's
-// folder with "\" separators ("BufferImage\<time>.jpg"); a picture saved
-// elsewhere is named by its file name inside BufferImage. The user's own
-// folders never leave the machine.
+// The picture path as the server takes it, with "\" separators: relative to
+// the executable's folder ("BufferImage\<time>.jpg") when it lies there.
+// A picture saved elsewhere (the desktop) was copied into the screenshot
+// folder before (PictureForPost), so the user's own folders never leave the
+// machine; that folder lies outside the executable's folder only when that
+// one cannot be written (an installed program's), and is then named whole,
+// so the path posted is always one where the picture is.
 std::string PicturePathForServer(const char* path)
 {
     if (path == nullptr || *path == '\0')
@@ -48,9 +51,7 @@ std::string PicturePathForServer(const char* path)
         base += '\\';
     if (text.compare(0, base.size(), base) == 0)
         return text.substr(base.size());
-    if (text.front() != '\\')
-        return text;
-    return "BufferImage\\" + text.substr(text.rfind('\\') + 1);
+    return text;
 }
 
 } // namespace

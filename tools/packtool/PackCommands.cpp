@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/EngineStartup.h"
+#include "engine/LogFile.h"
 #include "engine/resources/ArchiveFile.h"
 #include "engine/resources/FileAccess.h"
 #include "engine/resources/ResourceManager.h"
@@ -42,10 +43,15 @@ bool OpenForReading(ArchiveFile& archive, const std::string& pack, const std::st
   return false;
 }
 
+// An entry's name as a line shows it: the pack chose the bytes, so control
+// bytes are escaped as the log escapes them; a name can neither start a
+// line of its own nor send the terminal an escape sequence.
+std::string Shown(const std::string& name) { return LogFile::LineText(name); }
+
 // One line per entry: its name and why.
 void ReportProblems(const char* what, const std::vector<ArchiveEntryProblem>& problems) {
   for (const ArchiveEntryProblem& problem : problems)
-    Complain(std::string("packtool: ") + what + ": " + problem.name + " (" + problem.reason + ")\n");
+    Complain(std::string("packtool: ") + what + ": " + Shown(problem.name) + " (" + problem.reason + ")\n");
 }
 
 int Finish(ArchiveFile& archive, const std::string& pack, bool ok) {
@@ -117,7 +123,7 @@ int ListPack(const std::string& pack, const std::string& password) {
     std::snprintf(line, sizeof line, "%10llu %10llu %08x %s ", static_cast<unsigned long long>(entry.size),
                   static_cast<unsigned long long>(entry.compressedSize), entry.crc,
                   entry.encrypted ? "E" : "-");
-    Say(line + entry.name + "\n");
+    Say(line + Shown(entry.name) + "\n");
   }
   // A directory cut short lists only its first entries: said, and a failure.
   std::fflush(stdout);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/gui/LayoutCoord.h"
 #include "engine/resources/AnimationData.h"
 #include "engine/resources/ResourceManager.h"
 #include "ui/controls/uiPaintCtrl.h"
@@ -268,13 +269,15 @@ void ListItemContainer::MarkRowsLayout() {
 }
 
 void ListItemContainer::LayoutHeader() {
-  int32_t x = scrollX_;
+  // Summed wide and placed within the layout range: however many columns
+  // of the largest width, neither a place nor the whole width overflows.
+  int64_t x = scrollX_;
   for (ListColumnEntry& c : columns_) {
     if (!c.item) continue;
-    c.item->SetPos(x, 0);
+    c.item->SetPos(ClampLayoutCoord(x), 0);
     x += c.item->GetWidth();
   }
-  columnsWidth_ = x - scrollX_;
+  columnsWidth_ = ClampLayoutCoord(x - scrollX_);
   Invalidate(nullptr, 0);
   SendNotify(kNotifyList, kListResized, 0);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/gui/LayoutCoord.h"
 #include "ui/controls/ListHeadButton.h"
 #include "ui/controls/ListItemContainer.h"
 #include "ui/controls/StrUtil.h"
@@ -158,7 +159,8 @@ int uiListView::SetColumns(const char* spec) {
     StrUtil::Split(piece, "'", fields);
     if (fields.size() < 3) continue;
     ListColumnInfo info;
-    info.width = StrUtil::ToInt(fields[2]);
+    // The widths come from layout files: within the layout range.
+    info.width = ClampLayoutCoord(StrUtil::ToInt(fields[2]));
     uiPaintCtrl::CopyText(info.title, sizeof info.title, fields[1].c_str());
     // A repeated key keeps its first title and width, yet makes a column.
     columnInfos_.emplace(fields[0], info);

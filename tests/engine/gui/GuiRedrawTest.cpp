@@ -1,6 +1,6 @@
-// What a frame leaves in the window's back buffer once a GUI is hidden:
-// the area it showed shows what lies under it, also where a GUI that draws
-// its children itself is involved.
+// What a frame leaves in the window's back buffer once a GUI is hidden,
+// moved or resized: the area it showed and no longer shows shows what lies
+// under it, also where a GUI that draws its children itself is involved.
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Surface.h"
@@ -111,16 +111,41 @@ TEST_F(GuiRedraw, HiddenPanelHoldingACoveringGuiShowsWhatLiesUnder) {
   ExpectArea(70, 70, 20, 20, kPaper);
 }
 
-// A panel moved while it shows: its old place shows what lies under it.
-TEST_F(GuiRedraw, MovedPanelLeavesNothingBehind) {
-  FillGui* panel = MakeFillGui(kPanelRed, 40, 40);
-  back_->AddChild(panel, 20, 20);
-  panel->AddChild(MakeFillGui(kLayerBlue, 10, 10), 0, 0);
-  shell_->Render();
-  shell_->Render();
-  panel->SetPos(100, 80);
-  shell_->Render();
-  ExpectArea(20, 20, 40, 40, kPaper);
-  ExpectArea(110, 80, 30, 40, kPanelRed);
-  ExpectArea(100, 80, 10, 10, kLayerBlue);
+// A panel moved or resized while it shows: where it lay and no longer lies
+// shows what is under it, and its new place shows it whole. A move along
+// one axis and a change of one side alone each count.
+TEST_F(GuiRedraw, MovedOrResizedPanelLeavesNothingBehind) {
+  struct Row {
+    const char* what;
+    int32_t x, y, w, h;  // the panel's new place and size (40 x 40 at 20,20 before)
+  } rows[] = {
+      {"moved along both axes", 100, 80, 40, 40},
+      {"moved along x alone", 100, 20, 40, 40},
+      {"moved along y alone", 20, 80, 40, 40},
+      {"narrower alone", 20, 20, 10, 40},
+      {"lower alone", 20, 20, 40, 10},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    FillGui* panel = MakeFillGui(kPanelRed, 40, 40);
+    back_->AddChild(panel, 20, 20);
+    panel->AddChild(MakeFillGui(kLayerBlue, 10, 10), 0, 0);
+    shell_->Render();
+    shell_->Render();
+    panel->SetPos(row.x, row.y);
+    panel->SetSize(row.w, row.h);
+    shell_->Render();
+    // The old place less the new one: at most two bands.
+    const Rect old = MakeRect(20, 20, 40, 40), now = MakeRect(row.x, row.y, row.w, row.h);
+    if (!RectsOverlap(old, now)) {
+      ExpectArea(20, 20, 40, 40, kPaper);
+    } else {
+      if (now.right < old.right) ExpectArea(now.right, old.top, old.right - now.right, old.Height(), kPaper);
+      if (now.bottom < old.bottom) ExpectArea(old.left, now.bottom, old.Width(), old.bottom - now.bottom, kPaper);
+    }
+    ExpectArea(row.x + 10, row.y, row.w - 10, row.h, kPanelRed);
+    ExpectArea(row.x, row.y, 10, 10, kLayerBlue);
+    back_->RemoveChild(panel, 1);
+    shell_->Render();
+  }
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -162,6 +163,48 @@ TEST_F(PackHostileTest, PacktoolSaysEachEntryItRefusesAndWhy) {
   ASSERT_EQ(AttachPack("pw.dat", "wrong", 0), 1);
   EXPECT_EQ(Load("ok.txt"), "<null>");
   EXPECT_NE(Log().find("Pack entry 'OK.TXT': wrong password."), std::string::npos) << Log();
+}
+
+// Entry names are the pack's bytes: packtool shows their control bytes
+// escaped, as the log does, so a name can neither fake a line of the
+// listing or of a refusal nor send the terminal an escape sequence. Each
+// command prints its own lines and no byte below 0x20 but their ends.
+TEST_F(PackHostileTest, PacktoolShowsControlBytesInNamesEscaped) {
+  const std::string forged = "a.txt\n         4          4 00000000 - forged.txt";
+  const std::string titled = "\x1B]0;owned\x07" "b.txt";
+  RawZip zip;
+  zip.AddRecord(zip.AddStored(forged, "aaaa"), forged);
+  zip.AddRecord(zip.AddStored(titled, "bbbb"), titled);
+  std::string bytes = zip.Bytes();
+  bytes[bytes.find("bbbb")] = 'x';  // the second entry's data no longer matches its checksum
+  dir_.Write("names.dat", bytes);
+  const std::string forgedShown = "a.txt\\n         4          4 00000000 - forged.txt";
+  const std::string titledShown = "\\x1B]0;owned\\x07b.txt";
+  struct Row {
+    const char* command;
+    std::vector<std::string> lines;  // each printed line contains its text, in turn
+  } rows[] = {
+      {"list names.dat", {" " + forgedShown, " " + titledShown}},
+      {"test names.dat", {"failed: " + titledShown + " ("}},
+      {"extract names.dat out", {"not extracted: " + titledShown + " (", "files written"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.command);
+    std::string said;
+    Packtool(row.command, &said);
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; at < said.size(); at = end + 1) {
+      end = said.find('\n', at);
+      if (end == std::string::npos) end = said.size();
+      lines.push_back(said.substr(at, end - at));
+    }
+    EXPECT_EQ(row.lines.size(), lines.size()) << said;
+    for (size_t i = 0; i < std::min(lines.size(), row.lines.size()); ++i)
+      EXPECT_NE(std::string::npos, lines[i].find(row.lines[i])) << lines[i];
+    EXPECT_EQ(0, std::count_if(said.begin(), said.end(),
+                               [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; }))
+        << "raw control bytes in: " << said;
+  }
 }
 
 TEST_F(PackHostileTest, ADirectoryPastItsSixteenBitCountIsReadToItsEnd) {

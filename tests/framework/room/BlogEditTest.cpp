@@ -1,24 +1,30 @@
 // The blog editor's place in the main window, the screenshot folder that
 // is emptied before each shot, the editor opened from the room with a
-// screenshot of the game area and posted, and the game area's own
-// screenshot handed to it.
+// screenshot of the game area and posted, the game area's own screenshot
+// handed to it, and where the picture a post names lies.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "framework/protocol/CommandTable.h"
+#include "framework/room/BlogPicture.h"
 #include "framework/room/BlogPlacement.h"
 #include "framework/room/EmptyFolder.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/room/ModuleBus.h"
 #include "table/game/FrameworkTableHost.h"
 #include "tests/framework/room/RoomTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempDir.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/uiBlogEdit.h"
@@ -82,6 +88,34 @@ TEST(EmptyFolder, RemovesFilesKeepsFoldersAndNeverFollowsLinks)
     EXPECT_TRUE(fs::exists(outside / "keep.txt"));
 }
 
+// A post's record holds recordBytes - 1 bytes of the picture's path, or one
+// less where a double-byte character did not fit: a path that fills it is
+// taken whole from the path the editor was opened with; one that cannot be
+// is posted without, and the log says why.
+TEST(BlogPicture, APathCutByThePostIsTakenWholeOrSaidToBeCut)
+{
+    testing_support::TempDir dir;
+    testing_support::LogCapture log;
+    const std::string opened = dir / "a-long-picture-name.jpg";
+    const size_t record = opened.size() - 4;  // holds all but the last five bytes
+    const std::string other = dir.Write(std::string(record - dir.Path().size() - 2, 'b'), "x");
+    struct Case {
+        std::string posted, whole;
+    };
+    const Case cases[] = {
+        {opened.substr(0, record - 3), opened.substr(0, record - 3)},  // two bytes short: not cut
+        {opened.substr(0, record - 2), opened},  // one short: cut before a double-byte character
+        {opened.substr(0, record - 1), opened},
+        {(dir / "zzzzzzzzzzzzzzzzzzzzzzzz").substr(0, record - 1), ""},  // not the opened one, no such file
+        {other, other},                                                // not the opened one, a file
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        EXPECT_EQ(c.whole, WholePicturePath(c.posted, opened, record)) << c.posted;
+        EXPECT_EQ(c.whole.empty(), log.Has("is longer than a post holds; posted without it")) << c.posted;
+    }
+}
+
 // The room with both blog buttons and the editor's section.
 class BlogFlow : public room_test::RoomFixture {
 protected:
@@ -126,6 +160,44 @@ protected:
     {
         const Rect r = control->GetWindowRect();
         on.Click(r.left + r.Width() / 2, r.top + r.Height() / 2);
+    }
+    // Types a line into the open editor and sends it; answers the picture's
+    // path the post names (the body holds the text, then the path, each
+    // after its length), or "<no post>".
+    std::string PostAndTakePicture()
+    {
+        uiBlogEdit* blog = Blog();
+        host.RunFrames(1);
+        ClickAt(host, blog->GetInput());
+        host.Type(u8"post");
+        host.RunFrames(1);
+        ClickAt(host, blog->GetSendButton());
+        for (const room_test::Request& request : TakeRequests()) {
+            if (request.command != CMDT_GAME_REQSENDTWITTERMSG)
+                continue;
+            const std::vector<uint8_t>& b = request.body;
+            size_t at = 0;
+            auto text = [&]() {
+                size_t n = at < b.size() ? b[at++] : 0;
+                if (n == 255 && at + 2 <= b.size()) {
+                    n = b[at] | b[at + 1] << 8;
+                    at += 2;
+                }
+                const size_t from = std::min(at, b.size()), to = std::min(at + n, b.size());
+                at = to;
+                return std::string(b.begin() + static_cast<std::ptrdiff_t>(from), b.begin() + static_cast<std::ptrdiff_t>(to));
+            };
+            text();
+            return text();
+        }
+        return "<no post>";
+    }
+    // Where a posted path lies: "\\" are separators, and a relative path
+    // lies in the program's folder.
+    std::string OnDisk(std::string posted) const
+    {
+        std::replace(posted.begin(), posted.end(), '\\', '/');
+        return posted.empty() || posted.front() == '/' ? posted : dir / posted;
     }
 };
 
@@ -248,6 +320,92 @@ TEST_F(BlogFlow, ADesktopScreenshotIsPostedFromACopyInBufferImage)
     EXPECT_EQ("picture bytes", testing_support::TempDir::Read(dir / "BufferImage/2026-03-05-07-08-09.jpg"));
     EXPECT_FALSE(fs::exists(dir / "BufferImage/older.jpg"));
     EXPECT_EQ("picture bytes", testing_support::TempDir::Read(desktopShot)) << "the desktop's picture stays";
+}
+
+// The picture a post names lies where the post says, whoever took it and
+// wherever the program is installed: when the program's folder is
+// read-only, in the screenshot folder of the user's state folder, named
+// whole; else in BufferImage beside the program. A shot already in the
+// screenshot folder stays as it is; one elsewhere (a desktop shot, one in a
+// folder whose name starts with the program folder's, one whose path is
+// longer than the post's record holds) is copied there first and stays
+// where it was.
+TEST_F(BlogFlow, ThePostNamesThePictureWhereItLies)
+{
+    testing_support::TempDir state, desktop;
+    const char* keptState = std::getenv("XDG_STATE_HOME");
+    const std::string beside = dir.Path() + "-shots";
+    // Put back however the test ends.
+    struct Restore {
+        std::string beside, state;
+        bool had;
+        ~Restore()
+        {
+            std::error_code ignored;
+            fs::remove_all(beside, ignored);
+            if (had)
+                setenv("XDG_STATE_HOME", state.c_str(), 1);
+            else
+                unsetenv("XDG_STATE_HOME");
+        }
+    } restore{beside, keptState != nullptr ? keptState : "", keptState != nullptr};
+    setenv("XDG_STATE_HOME", state.Path().c_str(), 1);
+    const std::string stateShots = state / "vellmora/BufferImage";
+    std::string deep = desktop.Path();
+    while (deep.size() < 260)
+        deep += "/" + std::string(60, 'd');
+    enum Source { kTitleBar, kElsewhere };
+    struct Row {
+        const char* what;
+        bool readOnly;
+        Source source;
+        std::string picture;   // kElsewhere: the picture's path
+        std::string folder;    // where the posted picture lies
+    } rows[] = {
+        {"read-only: the title bar's own shot", true, kTitleBar, "", stateShots},
+        {"read-only: a desktop shot", true, kElsewhere, desktop / "2026-03-05-07-08-09.jpg", stateShots},
+        {"read-only: a desktop shot past 255 bytes of path", true, kElsewhere, deep + "/2026-03-05-07-08-10.jpg",
+         stateShots},
+        {"a shot in a folder named like the program's and more", false, kElsewhere, beside + "/b.jpg",
+         dir / "BufferImage"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        log.Clear();
+        std::string picture = row.picture, bytes = "picture bytes";
+        if (row.source == kElsewhere) {
+            fs::create_directories(fs::path(picture).parent_path());
+            std::ofstream(picture, std::ios::binary) << bytes;
+        }
+        std::optional<testing_support::ReadOnlyFolder> readOnly;
+        if (row.readOnly) {
+            readOnly.emplace(dir.Path());
+            ASSERT_TRUE(readOnly->Holds()) << "the program's folder takes writes";
+        }
+        if (row.source == kTitleBar) {
+            Click("KW_TITLE_BAR_BTN_BLOG_EDIT");
+            ASSERT_NE(nullptr, Blog());
+            picture = Blog()->GetScreenshotPath();
+            bytes = testing_support::TempDir::Read(picture);
+            ASSERT_FALSE(bytes.empty()) << picture;
+            host.RunFrames(1);
+            ClickAt(host, Blog()->GetScreenshotBox());
+        } else {
+            FrameworkTableHost(framework).ShowBlogEdit(picture);
+        }
+        ASSERT_NE(nullptr, Blog());
+        ASSERT_EQ(1, Blog()->GetAttach());
+        const std::string posted = PostAndTakePicture();
+        EXPECT_EQ(row.folder, fs::path(OnDisk(posted)).parent_path().string()) << posted;
+        EXPECT_TRUE(bytes == testing_support::TempDir::Read(OnDisk(posted))) << "no such picture at " << posted;
+        EXPECT_TRUE(bytes == testing_support::TempDir::Read(picture)) << "the picture taken is gone: " << picture;
+        EXPECT_FALSE(log.Has("posted without it"));
+    }
+    // A picture gone before the post: posted without it, and the log says so.
+    const std::string gone = desktop / "gone.jpg";
+    FrameworkTableHost(framework).ShowBlogEdit(gone);
+    EXPECT_EQ("", PostAndTakePicture());
+    EXPECT_TRUE(log.Has("the picture " + gone + " is gone; posted without it"));
 }
 
 } // namespace

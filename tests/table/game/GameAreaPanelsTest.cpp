@@ -1,6 +1,7 @@
 // The game area's own screen on the real game view: the settings box and
 // the screenshot, the quick-phrase menu, the side panel's tabs, the history
 // rows and the speech bubbles.
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -120,6 +121,31 @@ TEST_F(GameAreaScreen, PhraseMenuWaitsThreeSecondsAfterAPhrase)
     EXPECT_FALSE(menu->IsVisible());
 }
 
+// The quick-phrase menu opens beside the side panel: what it shows (its
+// crop area and scroll bar reach past its own width) ends where the panel
+// begins, wherever its parts lie inside it.
+TEST_F(GameAreaScreen, ThePhraseMenuEndsWhereTheSidePanelBegins)
+{
+    uiEmoteView* menu = area->PhraseMenu();
+    ASSERT_NE(nullptr, menu);
+    GUI* panel = host.Control("VariousPanel");
+    ASSERT_NE(nullptr, panel);
+    GUI* bar = menu->Bar();
+    for (const int32_t shift : {0, 10}) {
+        SCOPED_TRACE(shift);
+        static_cast<GUI*>(bar)->SetPos(bar->GetX() + shift, bar->GetY());
+        Click("SpeakMenu");
+        ASSERT_TRUE(menu->IsVisible());
+        int32_t right = menu->GetWindowRect().right;
+        for (GUI* part = menu->GetNextChild(nullptr); part != nullptr; part = menu->GetNextChild(part))
+            right = std::max(right, part->GetWindowRect().right);
+        EXPECT_GT(right, menu->GetWindowRect().right) << "no part reaches past the menu";
+        EXPECT_EQ(panel->GetWindowRect().left, right);
+        Click("SpeakMenu");
+        ASSERT_FALSE(menu->IsVisible());
+    }
+}
+
 // The quick-phrase menu as a person sees it: the phrase under the mouse
 // reads through its highlight, and every phrase fits beside the scroll bar
 // (the last one too, once the list is scrolled to its end).
@@ -132,12 +158,39 @@ TEST_F(GameAreaScreen, ThePhraseUnderTheMouseReadsThroughItsHighlightAndEveryPhr
     ASSERT_EQ(8u, menu->List()->Count());
     host.RunFrames(2);
     const Rect item = menu->List()->Item(2)->GetWindowRect();
+    // What the menu shows before the highlight comes.
+    const Rect whole = menu->GetWindowRect();
+    std::vector<uint32_t> under;
+    for (int32_t y = whole.top; y < whole.bottom; ++y)
+        for (int32_t x = whole.left; x < whole.right; ++x)
+            under.push_back(host.PixelAt(x, y));
     host.Scene().Move(item.left + 40, (item.top + item.bottom) / 2);
     host.RunFrames(6);   // the highlight glides there in 3 steps
     GUI* bar = menu->List()->Bar();
     ASSERT_TRUE(bar->IsVisible());
     const Rect lit = bar->GetWindowRect();
     EXPECT_LE(lit.top, item.top + 2);
+    // The highlight's inside lets most of what lies under it through: at the
+    // row's left margin it moves the pixel less than half of the way from
+    // what was there to its own colour (a gold between D8B25A and B8923E).
+    {
+        const int32_t x = lit.left + 2, y = (lit.top + lit.bottom) / 2;
+        const uint32_t before = under[static_cast<size_t>(y - whole.top) * whole.Width() + (x - whole.left)];
+        const uint32_t now = host.PixelAt(x, y);
+        const int gold[] = {0x4C, 0xA2, 0xC8};  // blue, green, red
+        int moved = 0, way = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int from = static_cast<int>((before >> (8 * c)) & 0xFF), to = static_cast<int>((now >> (8 * c)) & 0xFF);
+            if (std::abs(gold[c] - from) > std::abs(way)) {
+                way = gold[c] - from;
+                moved = to - from;
+            }
+        }
+        ASSERT_GT(std::abs(way), 64) << "the menu's ground is too like the highlight to tell";
+        EXPECT_LT(2 * moved * (way > 0 ? 1 : -1), std::abs(way))
+            << std::hex << "was " << before << ", now " << now << ": the highlight is nearly opaque";
+        EXPECT_GT(moved * (way > 0 ? 1 : -1), 0) << "no highlight shows";
+    }
     // The highlight alone: its colour at the row's left margin, where no
     // text is. The phrase's strokes differ from it clearly.
     const uint32_t plain = host.PixelAt(lit.left + 2, (lit.top + lit.bottom) / 2);
@@ -165,7 +218,6 @@ TEST_F(GameAreaScreen, ThePhraseUnderTheMouseReadsThroughItsHighlightAndEveryPhr
         EXPECT_LE(text->GetWindowRect().left + text->GetMeasuredWidth(), scroll.left) << "phrase " << i;
     }
     const Rect last = menu->List()->Item(7)->GetWindowRect();
-    const Rect whole = menu->GetWindowRect();
     EXPECT_GE(last.top, whole.top);
     EXPECT_LE(last.top + dynamic_cast<uiTextCtrl*>(menu->List()->Item(7))->GetMeasuredHeight(), whole.bottom);
 }

@@ -88,6 +88,25 @@ TEST_F(BasicTypes, ButtonsAndPushButtons) {
   EXPECT_EQ(1, lib_.GetRootBinder()->FindBinder("B")->GetCfg()->SetTypeProperty("NoSuch", "1"));
 }
 
+// A text's LineLimit is a width in pixels (a speech bubble's is its widest
+// line, which the table adds margins to): read within the layout range.
+TEST_F(BasicTypes, ATextsLineLimitStaysWithinTheLayoutRange) {
+  constexpr int32_t kL = 1 << 24;
+  const struct {
+    const char* text;
+    int32_t value;
+  } rows[] = {{"96", 96}, {"16777216", kL}, {"16777217", kL}, {"2147483647", kL}, {"-16777216", -kL},
+              {"-16777217", -kL}, {"-2147483648", -kL}};
+  for (const auto& row : rows) {
+    ASSERT_EQ(1, Load(std::string("<GUI Type='TextCtrl' Keyword='K_TEXT' Caption='t' Text='a phrase' LineLimit='") +
+                      row.text + "'/>"));
+    auto* text = static_cast<uiTextCtrl*>(lib_.FindControl("K_TEXT"));
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(row.value, text->GetLineLimit()) << row.text;
+    lib_.Unload();
+  }
+}
+
 TEST_F(BasicTypes, TitleBarReportsOnlyWithToShell) {
   ASSERT_EQ(1, Load("<GUI Type='TitleBar' Keyword='T1' Caption='t1' Size='100,20'/>"
                     "<GUI Type='TitleBar' Keyword='T0' Caption='t0' Size='100,20' Offset='0,100' ToShell='0'/>"));

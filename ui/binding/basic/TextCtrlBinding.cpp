@@ -7,7 +7,7 @@ namespace {
 
 using T = CfgTextCtrl;
 const TypeAttribute<CfgTextCtrl> kAttributes[] = {
-    {"LineLimit", ParseInt, &T::LineLimit, "512"},
+    {"LineLimit", ParseCoord, &T::LineLimit, "512"},  // a width in pixels
     {"Text", ParseString, &T::Text, ""},
     {"EndEllipsis", ParseBool, &T::EndEllipsis, "0"},
     {"WordBreak", ParseBool, &T::WordBreak, "0"},

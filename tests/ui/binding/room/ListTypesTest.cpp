@@ -98,6 +98,43 @@ TEST_F(ListTypes, ListViewColoursFromItsLists) {
   EXPECT_STREQ("a'A'80,b'B'60", cfg->GetHeadCols());
 }
 
+// The numbers a layout gives a list view are kept within the layout range:
+// its bars' spacings and starts, and its columns' widths, so that neither a
+// column's place nor the header's whole width overflows however many wide
+// columns there are.
+TEST_F(ListTypes, ListViewLayoutNumbersStayWithinTheLayoutRange) {
+  constexpr int32_t kL = 1 << 24;
+  const struct {
+    const char* text;
+    int32_t value;
+  } rows[] = {{"16777216", kL},   {"16777217", kL},   {"2147483647", kL},
+              {"-16777216", -kL}, {"-16777217", -kL}, {"-2147483648", -kL}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    const std::string n = row.text;
+    ASSERT_EQ(1, LoadWithSink("<GUI Type='ListView' Key='L' Caption='l' Size='300,200' DisHor='" + n + "' DisVer='" +
+                              n + "' StartXHor='" + n + "' StartYVer='" + n + "'/>"));
+    const ListViewStyle& s = Bound<ListViewBinder>("L")->GetStyle();
+    EXPECT_EQ(row.value, s.DisHor);
+    EXPECT_EQ(row.value, s.DisVer);
+    EXPECT_EQ(row.value, s.StartXHor);
+    EXPECT_EQ(row.value, s.StartYVer);
+  }
+  // Past 128 columns of the largest width their sum passes 2^31.
+  std::string columns = "a'A'16777215,b'B'16777216,c'C'16777217";
+  for (int i = 0; i < 130; ++i) columns += ",w" + std::to_string(i) + "'W'2147483647";
+  ASSERT_EQ(1, LoadWithSink("<GUI Type='ListView' Key='L' Caption='l' Size='300,200' HeadCols=\"" + columns + "\"/>"));
+  ListItemContainer* list = Bound<ListViewBinder>("L")->GetList();
+  ASSERT_EQ(133, list->GetColumnCount());
+  for (int32_t i = 0; i < list->GetColumnCount(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(i == 0 ? kL - 1 : kL, list->GetColumnWidth(i));
+    EXPECT_EQ(i == 0 ? 0 : i == 1 ? kL - 1 : kL, list->GetHeaderItem(i)->GetX());
+  }
+  EXPECT_EQ(kL - list->GetWidth(), list->GetScrollRange().x);
+  host.Render();
+}
+
 TEST_F(ListTypes, OwnBarsNeedTheirImagesUnlessTheChildrenServe) {
   // The list view makes its own bars from ResHor/ResVer: an unlisted image
   // fails it, and with it the section.
@@ -290,9 +327,15 @@ TEST_F(ColumnTitleLint, ATitleCutByTheRowsEdgeOrItsColumnIsAFault) {
     EXPECT_FALSE(Bound<ListViewBinder>("L")->GetVertScrollBar()->IsVisible());
     EXPECT_EQ(row.cut, HasCut(r)) << (r.faults.empty() ? "" : r.faults.front());
   }
-  // A title longer than its own column runs into the next one.
+  // A title longer than its own column runs into the next one: one that
+  // ends exactly at its column's end shows whole, one pixel past it is cut.
   EXPECT_TRUE(HasCut(LintAtWidth(400, "a'Rank'36,b'A much longer title'50")));
-  EXPECT_FALSE(HasCut(LintAtWidth(400, "a'Rank'36,b'Name'50")));
+  const int32_t nameEnd = TitleEnd(1);
+  for (const auto& [width, cut] : {std::pair{nameEnd - 36, false}, std::pair{nameEnd - 37, true}}) {
+    const ScreenLintResult r = LintAtWidth(400, "a'Rank'36,b'Name'" + std::to_string(width) + ",c'Score'50");
+    EXPECT_EQ(cut, HasCut(r)) << "the second column " << width << " wide: "
+                              << (r.faults.empty() ? "" : r.faults.front());
+  }
 }
 
 }  // namespace

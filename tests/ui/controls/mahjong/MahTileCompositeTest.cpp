@@ -75,6 +75,7 @@ class MahTileCompositeTest : public testing_support::TileFixture {
 // tiles are destroyed afterwards rather than pooled.
 TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
   using Step = std::function<void(MahTileUI*)>;
+  int32_t bodyX = 0;  // where a row's body lay before it moved
   struct Row {
     const char* name;
     Step before, change;
@@ -145,6 +146,20 @@ TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
        },
        [](MahTileUI* t) {
          t->FaceLayer()->SetPos(t->FaceLayer()->GetX() - 8, t->FaceLayer()->GetY() - 12);
+         t->FaceLayer()->SetAnimationAlpha(128, 0, -1);
+       },
+       true, false, 0, true},
+      // The body moved past the edge while composed (a layer's own marks
+      // stay where it was then), then moved back, and the face faded: no
+      // layer's mark reaches past the edge, only the composite's area does.
+      {"body moved past the edge while composed, then back, the face faded",
+       [this, &bodyX](MahTileUI* t) {
+         host.Render();
+         bodyX = t->BlockLayer()->GetX();
+         t->BlockLayer()->SetPos(bodyX + 4, t->BlockLayer()->GetY());
+       },
+       [&bodyX](MahTileUI* t) {
+         t->BlockLayer()->SetPos(bodyX, t->BlockLayer()->GetY());
          t->FaceLayer()->SetAnimationAlpha(128, 0, -1);
        },
        true, false, 0, true},
