@@ -21,9 +21,7 @@ START_BUTTON = "KW_BTN_START_GAME"
 # How long the screen may take to catch up: generous, as a busy machine is
 # slow; only a fault reaches it.
 WAIT_SECONDS = 60.0
-
-
-WIN = 16
+WIN = 16                  # the offer's win bit
 
 
 def seat_view(state, seat):

@@ -13,7 +13,9 @@ the table shows. The room answers around the table (room_services.py): chat
 and quick phrases come back, the user list shows the scores after each hand,
 props are listed and used. When the person's discard clock runs out the
 server discards for it and puts the seat in trust until the stop-trust
-button hands it back. --match plays a short tournament (match_mode.py).
+button hands it back; the trust button puts it there at once, and the
+server makes the move it was waiting for then and there. --match plays a
+short tournament (match_mode.py).
 """
 
 import random
