@@ -40,11 +40,13 @@ TEST_F(PersonKongTest, AnAddedKongIsLaidAndPlayGoesOn)
     EXPECT_EQ(OwnMeld(tile, 3, 2), offered.Field("melds 0")) << "the pung laid at the deal";
 
     Click("KW_ACT_BTN_KONG");
+    const std::vector<std::string> kong = OwnMeld(tile, 4, 5);
+    const ScreenDump laid =
+        WaitFor("the kong on the table", "", [&kong](const ScreenDump& s) { return s.Field("melds 0") == kong; });
+    EXPECT_EQ(kong, laid.Field("melds 0"));
     // The server's next offer to the person follows the kong and its
     // replacement tile.
-    const ScreenDump laid = WaitFor("the kong laid and the next move offered", "KW_ACT_BTN_KONG",
-                                    [this](const ScreenDump&) { return Events("turn-offer").size() >= 2; });
-    EXPECT_EQ(OwnMeld(tile, 4, 5), laid.Field("melds 0")) << "the kong on the table";
+    WaitFor("the next move offered", "", [this](const ScreenDump&) { return Events("turn-offer").size() >= 2; });
     EXPECT_TRUE(Events("refused").empty()) << Events("refused").front();
     EXPECT_LT(server->Poll(), 0) << "the server stopped";
     Shot("play_15_added_kong");

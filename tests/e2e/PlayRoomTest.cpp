@@ -163,9 +163,8 @@ TEST_F(PlayRoomTest, AfterASeatChangeEverySeatNamesItsNewPlayer)
     Shot("play_21_names_after_seat_change");
     Click("KW_BTN_START_GAME");
     // The server logs the deal once the client has taken it.
-    const ScreenDump dealt =
-        WaitFor("the next deal", names, [this](const ScreenDump&) { return Events("deal").size() >= 2; });
-    EXPECT_EQ(wanted, labels(dealt));
+    WaitFor("the next deal", "", [this](const ScreenDump&) { return Events("deal").size() >= 2; });
+    EXPECT_EQ(wanted, labels(Dump(names)));
 }
 
 TEST_F(PlayRoomTest, ATournamentReachesItsDiplomaOrFailurePanel)
