@@ -187,10 +187,13 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
         if (endFriends_ != nullptr)
             endFriends_->BringToFront();
     }
-    // The start button for the next hand sits over the settlement; it must
-    // stay above the panel or no click could reach it.
+    // The start button for the next hand and the room's enter buttons (换座)
+    // beside it sit over the settlement; they must stay above the panel or
+    // no click could reach them.
     if (startButton_ != nullptr)
         startButton_->BringToFront();
+    if (GUI* enterButtons = FindIn("GV", "KW_BUFFER_ENTER_BTNS"))
+        enterButtons->BringToFront();
     if (IsTableReady())
         GetTableClient()->GetLogicClient()->ClearMakeHandStage();
     if (services_ != nullptr)

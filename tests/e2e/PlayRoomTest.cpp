@@ -3,7 +3,8 @@
 // line typed into the chat page's own box comes back into the chat; a scripted player's
 // quick phrase shows its speech bubble and its chat line; a person who lets
 // the discard clock run out is put in trust and the stop-trust button hands
-// the seat back; a tournament runs to its diploma or failure panel.
+// the seat back; a seat change names every seat's new player; a tournament
+// runs to its diploma or failure panel.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -126,6 +127,44 @@ TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButto
         }
     }
     EXPECT_GT(offersAfter, 0u) << "no turn offered to the person after the stop-trust button";
+}
+
+// After a hand the change-seat button (换座) beside the start button lies
+// over the settlement, reachable; pressed, the scripted players move one
+// seat on and every seat's name label names its new player, into the next
+// hand (VM_E2E_SHOTS keeps play_21_names_after_seat_change.png).
+TEST_F(PlayRoomTest, AfterASeatChangeEverySeatNamesItsNewPlayer)
+{
+    // The person's clock runs out at once: the server plays the hand out
+    // for it, then waits for the start button.
+    ASSERT_TRUE(Start({"--seed", "5", "--pace", "0", "--turn-seconds", "1", "--next-hand-seconds", "600"}));
+    const std::string buttons = "KW_BTN_CHANGE_SEAT KW_BTN_START_GAME";
+    const ScreenDump settled = WaitFor("the settlement with 换座", buttons, [](const ScreenDump& s) {
+        return s.endPanel && s.Shown("KW_BTN_CHANGE_SEAT");
+    });
+    ASSERT_TRUE(settled.endPanel);
+    const auto over = settled.under.find("KW_BTN_CHANGE_SEAT");
+    EXPECT_TRUE(over == settled.under.end()) << "换座 lies under " << over->second.front();
+    Click("KW_BTN_CHANGE_SEAT");
+    const std::string names = "KW_PLAYER_NAME_0 KW_PLAYER_NAME_1 KW_PLAYER_NAME_2 KW_PLAYER_NAME_3";
+    // The system line comes after the seats' records: the labels are final.
+    const ScreenDump moved = WaitFor("the seat change said", names,
+                                     [](const ScreenDump& s) { return s.ChatHas(U(u8"牌友们换了座位")); });
+    ASSERT_EQ(1u, Events("change-seat").size());
+    // Own seat 0 at view seat 1; server seats 1, 2, 3 at view seats 2, 3, 0.
+    const std::vector<std::string> wanted = {U(u8"小梅"), "me", U(u8"老周"), U(u8"东风客")};
+    const auto labels = [](const ScreenDump& s) {
+        std::vector<std::string> out;
+        for (int v = 0; v < 4; ++v)
+            out.push_back(s.Text("KW_PLAYER_NAME_" + std::to_string(v)));
+        return out;
+    };
+    EXPECT_EQ(wanted, labels(moved));
+    Shot("play_21_names_after_seat_change");
+    Click("KW_BTN_START_GAME");
+    // The server logs the deal once the client has taken it.
+    WaitFor("the next deal", "", [this](const ScreenDump&) { return Events("deal").size() >= 2; });
+    EXPECT_EQ(wanted, labels(Dump(names)));
 }
 
 TEST_F(PlayRoomTest, ATournamentReachesItsDiplomaOrFailurePanel)

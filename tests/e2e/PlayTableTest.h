@@ -3,11 +3,13 @@
 // automation channel: both started in a folder of their own, the screen
 // read by dumps, the server's transcript read by events. Every wait on the
 // screen ends once the program has ended: a program that is gone shows
-// nothing more.
+// nothing more. VM_E2E_SHOTS=FOLDER keeps the pictures a test takes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,6 +86,26 @@ protected:
     }
 
     void Click(const std::string& keyword) { ASSERT_EQ("ok", channel.AskLast("click " + keyword).substr(0, 2)); }
+
+    // A picture of the window now as `name`.png in the test's folder, kept
+    // in VM_E2E_SHOTS too when that names a folder; its path.
+    std::string Shot(const std::string& name)
+    {
+        const std::string shot = dir / (name + ".png");
+        EXPECT_EQ("ok", channel.AskLast("shot " + shot));
+        Keep(shot, name);
+        return shot;
+    }
+
+    // The picture kept in VM_E2E_SHOTS as `name`.png when that names a folder.
+    static void Keep(const std::string& shot, const std::string& name)
+    {
+        if (const char* keep = std::getenv("VM_E2E_SHOTS"); keep != nullptr && *keep != '\0') {
+            std::filesystem::create_directories(keep);
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / (name + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
 
     // The transcript's event lines of the kind.
     std::vector<std::string> Events(const std::string& event) const

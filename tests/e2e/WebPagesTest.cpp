@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -129,11 +128,7 @@ protected:
         }
         std::fprintf(stderr, "%s: %zu pixels in %d,%d %dx%d\n", name.c_str(), count, place.left, place.top,
                      place.Width(), place.Height());
-        if (const char* keep = std::getenv("VM_E2E_SHOTS"); keep != nullptr && *keep != '\0') {
-            std::filesystem::create_directories(keep);
-            std::filesystem::copy_file(shot, std::filesystem::path(keep) / (name + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
-        }
+        Keep(shot, name);
         return count;
     }
 };

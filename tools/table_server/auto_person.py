@@ -3,8 +3,11 @@
 With --auto-person the server clicks for the person through the client's
 automation channel, as a person would: a win offered is taken, on its own
 turn the drawn tile (else the scripted seats' choice) is discarded, every
-other claim is passed. After each hand it reads the end panel's headline and
-presses the start button, which must be shown and reachable.
+other claim is passed. Each answer waits until the client shows the offer
+(its table state in the channel's dump): a click the client takes before
+the offer has reached it does nothing. After each hand it reads the end
+panel's headline and presses the start button, which must be shown and
+reachable.
 """
 
 import time
@@ -18,12 +21,29 @@ START_BUTTON = "KW_BTN_START_GAME"
 # How long the screen may take to catch up: generous, as a busy machine is
 # slow; only a fault reaches it.
 WAIT_SECONDS = 60.0
+WIN = 16                  # the offer's win bit
+
+
+def seat_view(state, seat):
+    """What the dump's table state lines show of the seat: the offered
+    mask, whether the seat is on turn, and its tiles (hand and drawn)."""
+    offer, current, tiles = 0, None, []
+    for line in state:
+        words = line.split()
+        if words[:2] == ["offer", str(seat)] and len(words) > 2:
+            offer = int(words[2])
+        elif words[:1] == ["current"] and len(words) > 1:
+            current = int(words[1])
+        elif words[:2] in (["hand", str(seat)], ["drawn", str(seat)]) and len(words) > 2:
+            tiles += [int(t) for t in words[2].split("'") if t]
+    return offer, current == seat, tiles
 
 
 class AutoPerson:
-    def __init__(self, path, shots=None):
-        self.channel = automation.Channel(path)
+    def __init__(self, channel, shots=None, seat=0):
+        self.channel = channel
         self.shots = shots
+        self.seat = seat
         self.problems = []
 
     def _retry(self, what, action, seconds=WAIT_SECONDS, required=True):
@@ -60,14 +80,32 @@ class AutoPerson:
             return shown[0]
         return self._retry("show %s" % " or ".join(keywords), action)
 
+    def offer_shown(self, mask, own_turn, discard):
+        """Whether the client shows the offer: its mask for the seat and, on
+        the own turn, the seat on turn holding a full hand with the tile to
+        play (an earlier turn's mask may still stand until the next)."""
+        offer, on_turn, tiles = seat_view(self.channel.dump()["state"], self.seat)
+        if offer != mask:
+            return False
+        return not own_turn or (on_turn and len(tiles) % 3 == 2 and discard in tiles)
+
     def on_offer(self, mask, own_turn, discard):
-        """Answers the offer on the screen; `discard` is the tile to play on
-        the person's own turn."""
-        if mask & 16:
+        """Answers the offer on the screen once the client shows it;
+        `discard` is the tile to play on the person's own turn."""
+        if not mask:
+            return
+
+        def shown():
+            if not self.offer_shown(mask, own_turn, discard):
+                raise automation.ChannelError("the offer %d is not on the screen" % mask)
+            return True
+        if not self._retry("offer %d shown" % mask, shown):
+            return
+        if mask & WIN:
             self.press(WIN_BUTTON)
         elif own_turn:
             self._retry("discard %02x" % discard, lambda: self.channel.click(OWN_AREA, discard))
-        elif mask:
+        else:
             self.press(PASS_BUTTON)
 
     def after_hand(self, number, headline):

@@ -27,7 +27,6 @@ CMD_GAME_BTNTOROOM = 11275
 CMD_GAME_REQMATCHSIGNUP = 11274
 CMD_MATCHPLAYERCOUNT, CMD_MATCHPLAYERINFO, CMD_MATCHHINT, CMD_MATCHINFO = 11603, 11604, 11605, 11606
 FW_REPORTED_KEYWORDS = 19
-FW_PLAYER_READY = 8        # server to client: a player is ready (the answer to 开始)
 REST_CLICK_GRACE = 0.5     # a continue clicked as the client's rest clock shows 00:00:00 still counts
 
 HINT_BANNER, HINT_SIGN_UP = 5, 3
@@ -152,7 +151,7 @@ class Tournament:
         if not self.t.start_requested:
             return
         self.t.start_requested = False
-        self.t.stream(FW_PLAYER_READY, struct.pack("<III", self.args.bid, self.args.nid + self.t.person, 1))
+        self.t.say_person_ready()
         self.s.log(event="match-ready")
 
     # --- The tournament ------------------------------------------------------

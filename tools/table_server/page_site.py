@@ -155,8 +155,9 @@ class _QuietSession:
 
 
 def selftest_failures():
-    """Message 18's bytes; a page served, and nothing outside the folder,
-    no folder and no file of an unknown kind."""
+    """Message 18's bytes; a page served (through a link inside the
+    folder too), and nothing outside the folder (nor through a link), no
+    folder and no file of an unknown kind."""
     import http.client
     import io
     import tempfile
@@ -170,6 +171,10 @@ def selftest_failures():
         for name, data in (("pages/a.html", b"<p>a</p>"), ("secret.html", b"no"), ("pages/b.txt", b"no")):
             with open(os.path.join(top, name), "wb") as f:
                 f.write(data)
+        # Links inside the folder: to a page beside them, to a file and to
+        # a folder outside it.
+        for name, target in (("alias.html", "a.html"), ("out.html", "../secret.html"), ("up", "..")):
+            os.symlink(target, os.path.join(folder, name))
         saved, sys.stdout = sys.stdout, io.StringIO()   # the PAGES line
         try:
             site = PageSite(_QuietSession(), folder)
@@ -178,7 +183,8 @@ def selftest_failures():
         try:
             cases = (("/a.html", 200), ("/a.html?x=1", 200), ("/../secret.html", 404),
                      ("/%2e%2e/secret.html", 404), ("/sub/../../secret.html", 404), ("/", 404), ("/sub", 404),
-                     ("/b.txt", 404), ("/missing.html", 404))
+                     ("/b.txt", 404), ("/missing.html", 404), ("/alias.html", 200), ("/out.html", 404),
+                     ("/up/secret.html", 404), ("/up/pages/a.html", 200))
             for path, status in cases:
                 connection = http.client.HTTPConnection("127.0.0.1", site.httpd.server_address[1], timeout=10)
                 connection.request("GET", path)

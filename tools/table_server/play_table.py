@@ -13,7 +13,9 @@ the table shows. The room answers around the table (room_services.py): chat
 and quick phrases come back, the user list shows the scores after each hand,
 props are listed and used. When the person's discard clock runs out the
 server discards for it and puts the seat in trust until the stop-trust
-button hands it back. --match plays a short tournament (match_mode.py).
+button hands it back; the trust button puts it there at once, and the
+server makes the move it was waiting for then and there. --match plays a
+short tournament (match_mode.py).
 """
 
 import random
@@ -22,8 +24,10 @@ import sys
 import time
 
 import auto_person
+import automation
 import claim_offer
 import fan_scorer
+import kong_offer
 import match_mode
 import play_rules as rules
 import room_services
@@ -118,7 +122,10 @@ class PlayTable:
         # same walls whatever the pace.
         self.talk = random.Random(None if args.seed is None else args.seed + 1)
         self.person = 0
-        self.players = [room_services.Player(args.nid, "me", "1", 0)] + [
+        # The person is the logged-in player (the launch block's own id),
+        # whatever seat it has.
+        self.me = room_services.Player(args.nid, "me", "1", 0)
+        self.players = [self.me] + [
             room_services.Player(args.nid + i, name, sex, i) for i, (name, sex) in enumerate(SCRIPTED_PLAYERS, 1)]
         self.seats = [Seat() for _ in range(4)]
         self.room = room_services.RoomServices(self)
@@ -130,6 +137,7 @@ class PlayTable:
         self.hands_played = 0
         self.refused = 0
         self.start_requested = False
+        self.seated = False
         self.in_hand = False
         self.trusted = False
         self.auto = None
@@ -143,10 +151,22 @@ class PlayTable:
         """A table event; every seat but the person's is face down for it."""
         self.stream(sub_id, body)
 
-    def next_move(self, timeout):
-        """The person's next table move, or None when the time ran out.
-        Continues, start requests, trust, room and tournament requests and
-        heartbeats are taken on the way."""
+    def person_id(self):
+        """The person's id pair as the records carry it."""
+        return struct.pack("<II", self.args.bid, self.me.nid)
+
+    def say_person_ready(self):
+        """The room says the person is ready (the answer to its start
+        request), which clears the settlement and the start button from
+        the person's screen."""
+        self.stream(FW_PLAYER_READY, self.person_id() + struct.pack("<I", 1))
+
+    def next_move(self, timeout, until_trust=False):
+        """The person's next table move, or None when the time ran out (or,
+        with until_trust, once the seat is in trust: its pending move is
+        then the server's to make at once). Continues, start requests,
+        trust, room and tournament requests and heartbeats are taken on the
+        way."""
         deadline = time.monotonic() + timeout
         while True:
             now = time.monotonic()
@@ -171,12 +191,14 @@ class PlayTable:
             data = body[4:4 + size]
             if sub_id == FW_START_REQUEST:
                 # The request names the player who is ready: only the person.
-                if data[:8] == struct.pack("<II", self.args.bid, self.args.nid + self.person):
+                if data[:8] == self.person_id():
                     self.start_requested = True
                 else:
                     self.refuse(Move(sub_id, data), "a start request for another player")
             elif sub_id == C_TRUST:
                 self.on_trust_request(data)
+                if until_trust and self.trusted:
+                    return None
             elif self.room.take_stream(sub_id, data):
                 continue
             elif sub_id in (C_CONTINUE, C_DISCARD, C_PASS, C_WIN, C_MELD):
@@ -268,6 +290,7 @@ class PlayTable:
             self.room.send_record(player)
             self.stream(5, struct.pack("<IIB", a.bid, player.nid, 1))
             self.stream(6, struct.pack("<IIB", a.bid, player.nid, 0))
+        self.seated = True
 
     def rotate_scripted_seats(self):
         """The scripted players move one seat on (the change-seat request)."""
@@ -276,8 +299,13 @@ class PlayTable:
         for seat, player in enumerate(others, 1):
             player.seat = seat
         self.players[1:] = others
+        # Every moved player's record goes before any "player changed" (6):
+        # the client writes a seat's name on 6 from the player its records
+        # put at that seat, and between two records of the move one seat
+        # is held by two players.
         for player in others:
             self.room.send_record(player)
+        for player in others:
             self.stream(6, struct.pack("<IIB", self.args.bid, player.nid, 0))
 
     def hands_done(self):
@@ -290,7 +318,8 @@ class PlayTable:
             self.s.pages.advertise(self.stream)
         self.room.greet()
         if self.args.auto_person:
-            self.auto = auto_person.AutoPerson(self.args.automation, self.args.shots)
+            self.auto = auto_person.AutoPerson(automation.Channel(self.args.automation), self.args.shots,
+                                               self.person)
         try:
             if self.match is not None:
                 self.match.run()
@@ -369,10 +398,7 @@ class PlayTable:
         if not self.start_requested and self.auto is not None:
             self.stall("the start button pressed on the screen asked for no hand")
         if self.start_requested:
-            # The person is ready: the room says so, which clears the
-            # settlement and the start button from the person's screen.
-            a = self.args
-            self.stream(FW_PLAYER_READY, struct.pack("<III", a.bid, a.nid + self.person, 1))
+            self.say_person_ready()
             self.s.log(event="start-request", hand=self.hands_played + 1)
 
     def deal(self):
@@ -388,6 +414,8 @@ class PlayTable:
         dealer.hand.append(dealer.drawn)
         if self.args.claim_offer and self.hands_played == 0:
             claim_offer.rig(self)
+        if self.args.kong_offer and self.hands_played == 0:
+            kong_offer.rig(self)
 
     def round_wind(self):
         """East until the deal has gone round all four seats, then South..."""
@@ -482,16 +510,20 @@ class PlayTable:
                 can_win = False   # a chow or pung is followed by a discard
 
     def lay_meld(self, index, meld):
+        """The seat lays the meld: the tiles it takes from the hand leave it
+        (all but a claimed discard); an added kong takes its one tile and
+        turns the seat's pung of it into the kong."""
         seat = self.seats[index]
-        taken = list(meld.tiles)
-        if meld.claimed is not None and meld.type != rules.ADDED_KONG:
-            taken.remove(meld.claimed)
-        for t in taken:
-            seat.hand.remove(t)
         if meld.type == rules.ADDED_KONG:
+            seat.hand.remove(meld.claimed)
             pung = next(m for m in seat.melds if m.type == rules.PUNG and m.tiles[0] == meld.claimed)
             pung.type, pung.tiles = rules.ADDED_KONG, pung.tiles + [meld.claimed]
         else:
+            taken = list(meld.tiles)
+            if meld.claimed is not None:
+                taken.remove(meld.claimed)
+            for t in taken:
+                seat.hand.remove(t)
             seat.melds.append(meld)
         seat.drawn = None
         self.to_all(GM_MELD, bytes([index]) + meld.wire())
@@ -553,7 +585,7 @@ class PlayTable:
                     self.stall("no move on the person's turn")
                 self.set_trust(True, "the discard clock ran out" if left <= 0 else "the person asked")
                 return self.scripted_turn(self.person, can_win)
-            move = self.next_move(left)
+            move = self.next_move(left, until_trust=True)
             if move is None:
                 continue
             reason = self.check_turn_move(move, mask)
@@ -652,7 +684,12 @@ class PlayTable:
         self.offer(mask, clock=True)
         deadline = time.monotonic() + self.args.turn_seconds
         while True:
-            move = self.next_move(max(0.0, deadline - time.monotonic()))
+            move = self.next_move(max(0.0, deadline - time.monotonic()), until_trust=True)
+            if move is None and self.trusted:
+                # Trust taken on while the claim waits: the server answers
+                # it at once, as it does for a trusted seat (a win only).
+                self.offer(0)
+                return ("win",) if mask & rules.WIN else None
             if move is None:
                 self.s.log(event="offer-lapsed", mask=mask)
                 self.offer(0)

@@ -212,7 +212,7 @@ class RoomServices:
             return
         colour = struct.unpack_from("<I", body, 1)[0]
         self.s.log(event="chat", text=text[0].decode("gbk", "replace"))
-        self.chat(self.args.nid + self.t.person, text[0], colour)
+        self.chat(self.t.me.nid, text[0], colour)
 
     def on_prop_on_player(self, body):
         # Window value, room value, prop id, target bid, target nid, u64
@@ -221,7 +221,7 @@ class RoomServices:
             self.s.log(event="prop-refused", body=body.hex())
             return
         _, _, prop, bid, nid = struct.unpack_from("<IIIII", body)
-        if (bid, nid) != (self.args.bid, self.args.nid + self.t.person):
+        if struct.pack("<II", bid, nid) != self.t.person_id():
             self.s.log(event="prop-refused", reason="a prop on another player", prop=prop)
             self.s.send(CMD_RESPUSEPROPS, struct.pack("<BIII", 1, prop, 0, 0) + text_field(""))
             return

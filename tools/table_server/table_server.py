@@ -795,7 +795,8 @@ def play_session(session):
         raise ScenarioFailure("; ".join(table.problems))
 
 
-def main(argv=None):
+def arg_parser():
+    """The server's options (the play mode's tests take its defaults too)."""
     import play_table
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0], epilog=play_table.SCORE_RULE)
     p.add_argument("--selftest", action="store_true", help="check the cipher and known frames, then exit")
@@ -851,10 +852,18 @@ def main(argv=None):
                    help="play mode, for tests: each hand a scripted seat is dealt a special win")
     p.add_argument("--claim-offer", action="store_true",
                    help="play mode, for tests: the first hand offers the person a claim when it deals")
+    p.add_argument("--kong-offer", action="store_true",
+                   help="play mode, for tests: when the person deals the first hand, its pung of the drawn "
+                        "tile is laid, so its first turn offers an added kong")
     p.add_argument("--pages", metavar="DIR",
                    help="play mode: the folder of the pages served on loopback HTTP and named in framework "
                         "message 18 and the tournament's AD command (default: the data set's pages folder "
                         "beside the fan_score tool)")
+    return p
+
+
+def main(argv=None):
+    p = arg_parser()
     args = p.parse_args(argv)
     if args.play and args.fan_score is None:
         import fan_scorer

@@ -33,6 +33,7 @@ import time
 import automation
 
 OWN_SEAT = 0
+DISCARD = 2                   # the offer's discard bit
 DOUBLE_CLICK_SECONDS = 0.6    # above SDL's 500 ms double-click time
 BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CANCEL", "KW_BTN_START_GAME")
 MATCH_KEYWORDS = BUTTONS + ("KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_LI_KAI",
@@ -215,17 +216,23 @@ class XPerson:
         return lambda d: button not in self.shown(d) or d["state"] != before["state"]
 
     def own_turn_tile(self, state):
-        """The tile to discard when the table waits for the own seat, else None."""
-        current, hand, drawn = None, [], None
+        """The tile to discard when the table waits for the own seat and the
+        client shows the discard offered (a click ahead of the offer does
+        nothing), else None."""
+        current, hand, drawn, offer = None, [], None, 0
         for line in state:
             words = line.split()
             if words[0] == "current" and len(words) > 1:
                 current = int(words[1])
-            elif words[0] == "hand" and words[1:2] == [str(OWN_SEAT)] and len(words) > 2:
+            elif words[1:2] != [str(OWN_SEAT)] or len(words) < 3:
+                continue
+            elif words[0] == "hand":
                 hand = [int(t) for t in words[2].split("'") if t]
-            elif words[0] == "drawn" and words[1:2] == [str(OWN_SEAT)] and len(words) > 2:
+            elif words[0] == "drawn":
                 drawn = int(words[2])
-        if current != OWN_SEAT or (len(hand) + (1 if drawn else 0)) % 3 != 2:
+            elif words[0] == "offer":
+                offer = int(words[2])
+        if current != OWN_SEAT or not offer & DISCARD or (len(hand) + (1 if drawn else 0)) % 3 != 2:
             return None
         return drawn if drawn else hand[-1]
 

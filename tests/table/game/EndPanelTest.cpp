@@ -248,25 +248,33 @@ TEST_F(EndPanelTest, TheScreenShowsTheDrawnGame)
     EXPECT_EQ(board.left + (board.Width() - line0->GetWidth()) / 2, head.left);
 }
 
-// The room's start button (shown by the enter buttons before the panel
-// appears) sits over the settlement: a click at its centre reaches the
-// button, not the panel brought to the front.
-TEST_F(EndPanelTest, TheStartButtonStaysAboveTheSettlement)
+// The room's start and change-seat buttons (shown by the enter buttons
+// before the panel appears) sit over the settlement: a click at the centre
+// of each reaches the button, not the panel brought to the front.
+TEST_F(EndPanelTest, TheEnterButtonsStayAboveTheSettlement)
 {
-    GUI* start = host.Control("KW_BTN_START_GAME");
     GUI* view = host.Control("KW_GAME_VIEW");
-    ASSERT_NE(nullptr, start);
     ASSERT_NE(nullptr, view);
-    start->Show(1);
-    start->Enable(1);
+    const char* const keywords[] = {"KW_BTN_START_GAME", "KW_BTN_CHANGE_SEAT"};
+    for (const char* keyword : keywords) {
+        GUI* button = host.Control(keyword);
+        ASSERT_NE(nullptr, button) << keyword;
+        button->Show(1);
+        button->Enable(1);
+    }
+    host.LayoutControl("", "KW_BUFFER_ENTER_BTNS");
     View(kViewRoundResult, RoundResult(2, 0, 9, ""));
     area->OnCountdown(18u, 0u);
     host.RunFrames(1);
-    const Rect button = start->GetWindowRect();
-    ASSERT_TRUE(RectsOverlap(area->GetEndPanel()->GetWindowRect(), button)) << "the panel lies over the button";
-    const int32_t x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
-    host.Scene().Move(x, y);
-    EXPECT_EQ(start, view->HitTest(x, y, 1));
+    for (const char* keyword : keywords) {
+        GUI* button = host.Control(keyword);
+        const Rect place = button->GetWindowRect();
+        SCOPED_TRACE(keyword);
+        ASSERT_TRUE(RectsOverlap(area->GetEndPanel()->GetWindowRect(), place)) << "the panel lies over the button";
+        const int32_t x = (place.left + place.right) / 2, y = (place.top + place.bottom) / 2;
+        host.Scene().Move(x, y);
+        EXPECT_EQ(button, view->HitTest(x, y, 1));
+    }
 }
 
 // The settlement's add-friend buttons (the framework shows a seat's pair

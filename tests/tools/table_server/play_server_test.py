@@ -1,57 +1,19 @@
 """The play table's own rules, without a client: who deals after a hand,
-and what the tournament sends once the person has signed up.
+what the tournament sends once the person has signed up, the records of a
+seat change, the person's ready named whatever its seat, and a client that
+left awaited until it closes."""
 
-The table runs on a session that records what it would send; no fan tool
-is started (no hand here is valued)."""
-
-import argparse
-import os
+import contextlib
+import io
 import struct
-import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools",
-                                "table_server"))
+from table_fixture import CLOSE, game, make_table, seat_person_at
 
-import fan_scorer  # noqa: E402
-import match_mode  # noqa: E402
-import play_table  # noqa: E402
-
-# No hand here is valued: the table gets no fan tool process.
-fan_scorer.FanScorer = lambda path: None
-
-
-class RecordingSession:
-    """What the table sends and logs, in order."""
-
-    def __init__(self):
-        self.sent = []
-        self.events = []
-        self.peer_closed = False
-        self.pages = None  # no page site: sign-up names no tournament page
-
-    def send(self, command, body=b""):
-        self.sent.append((command, body))
-
-    def log(self, **entry):
-        self.events.append(entry)
-        if "event" in entry:
-            self.sent.append(("event", entry["event"]))
-
-    def read_frame(self, timeout):
-        return None
-
-
-def make_table(**more):
-    args = argparse.Namespace(seed=1, nid=42, bid=7, match=False, fan_score=None, pace=0,
-                              next_hand_seconds=0.1, continue_seconds=0.1, match_hands=1, rest_seconds=1,
-                              special_hands=False, claim_offer=False, auto_person=False, hands=0)
-    for key, value in more.items():
-        setattr(args, key, value)
-    table = play_table.PlayTable(RecordingSession(), args)
-    # No win here is valued: the fan tool is not asked.
-    table.value_win = lambda kind, winner, tile: None
-    return table
+import match_mode
+import play_table
+import room_services
+import table_server
 
 
 class DealAfterAHand(unittest.TestCase):
@@ -80,7 +42,7 @@ class DealAfterAHand(unittest.TestCase):
 
 class TournamentSignUp(unittest.TestCase):
     def test_the_player_count_goes_out_again_once_signed_up(self):
-        table = make_table(match=True)
+        table = make_table(options=["--match"])
         tournament = table.match
         tournament.match_id = 1
 
@@ -98,6 +60,87 @@ class TournamentSignUp(unittest.TestCase):
         after = [i for i in counts if i > at]
         self.assertTrue(after, "no player count after the sign-up")
         self.assertEqual(struct.unpack("<III", sent[after[0]][1]), (1, 0, 4))
+
+    def test_the_phrases_every_second_wait_for_the_seats(self):
+        # The sign-up waits before any hand: --match with --chatter.
+        table = make_table(options=["--match", "--chatter", "1"])
+        self.assertIsNone(table.room.chatter(0.0))
+        table.seat_players()
+        self.assertEqual(table.room.chatter(0.0), 1.0)
+
+
+def record_seat(record):
+    """A player record's (nid, seat), read from its layout: the id pair,
+    nickname and id text, then sex, level to clan, post and face, four
+    64-bit values, experience to escapes, state and seat."""
+    at = 8
+    for _ in range(2):
+        at += 1 + record[at]
+    at += 1 + 32 + 6 + 32 + 20 + 2
+    return struct.unpack_from("<I", record, 4)[0], struct.unpack_from("<h", record, at)[0]
+
+
+class SeatChange(unittest.TestCase):
+    def test_each_moved_player_is_alone_at_its_seat_when_named(self):
+        # The client names a seat on "player changed" (6) by the player its
+        # records put there: a seat two players hold at that moment shows
+        # the wrong one.
+        table = make_table()
+        table.seat_players()
+        seats = {p.nid: p.seat for p in table.players}
+        names = {p.nid: p.name for p in table.players}
+        start = len(table.s.sent)
+        table.room.on_change_seat()
+        named = []
+        for command, body in table.s.sent[start:]:
+            if command != table_server.CMD_GAME_TOCLIENT:
+                continue
+            sub_id = struct.unpack_from("<H", body)[0]
+            if sub_id == room_services.FW_PLAYER_RECORD:
+                nid, seat = record_seat(body[4:])
+                seats[nid] = seat
+            elif sub_id == 6:
+                nid = struct.unpack_from("<I", body, 8)[0]
+                sharing = sorted(names[n] for n, s in seats.items() if s == seats[nid])
+                self.assertEqual(sharing, [names[nid]], "seat %d when %s is named" % (seats[nid], names[nid]))
+                named.append(nid)
+        self.assertEqual({names[n]: seats[n] for n in seats}, {"me": 0, "老周": 1, "东风客": 2, "小梅": 3})
+        self.assertEqual(sorted(named), sorted(n for n in seats if n != table.me.nid))
+
+
+class PersonReady(unittest.TestCase):
+    # The person sits at seat 2 here: seat 0's player is someone else.
+    def test_the_ready_answer_names_the_person_wherever_it_sits(self):
+        request = struct.pack("<III", 7, 42, 0)
+        rows = [("between hands", lambda table: table.await_next_hand()),
+                ("in the tournament's rest", lambda table: table.match.wait_for(lambda: False, 0.05))]
+        for what, answer in rows:
+            with self.subTest(what):
+                table = make_table([game(play_table.FW_START_REQUEST, request)], ["--match"], strict=False)
+                seat_person_at(table, 2)
+                answer(table)
+                self.assertNotIn("refused", table.s.event_names())
+                self.assertEqual(table.s.records(play_table.FW_PLAYER_READY), [struct.pack("<III", 7, 42, 1)])
+
+    def test_a_start_request_for_another_player_is_refused(self):
+        table = make_table([game(play_table.FW_START_REQUEST, struct.pack("<III", 7, 44, 0))], strict=False)
+        seat_person_at(table, 2)
+        table.await_next_hand()
+        self.assertIn("refused", table.s.event_names())
+        self.assertEqual(table.s.records(play_table.FW_PLAYER_READY), [])
+
+
+class ClientLeft(unittest.TestCase):
+    def test_the_table_takes_what_a_leaving_client_sends_until_it_closes(self):
+        # The leave comes during the deal; the client still sends a chat
+        # line while it counts down to its close.
+        chat = b"\x01" + struct.pack("<III", 0, 7, 42) + room_services.text_field("bye")
+        table = make_table([(play_table.CMD_PLAYERLEAVE, b""), (room_services.CMD_CHATMSG, chat), CLOSE])
+        with contextlib.redirect_stdout(io.StringIO()):
+            table.run()
+        events = table.s.event_names()
+        self.assertEqual(events[-3:], ["client-left", "chat", "client-closed"])
+        self.assertTrue(table.s.peer_closed)
 
 
 if __name__ == "__main__":
