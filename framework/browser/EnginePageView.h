@@ -96,6 +96,8 @@ class EnginePageView : public WebView {
   ~EnginePageView() override;
 
  private:
+  static constexpr char kBlankPage[] = "about:blank";
+
   // Carries the call out on the view's thread; false when it cannot be.
   bool OnViewThread(const std::function<void()>& call) const;
   void Connect();
