@@ -156,6 +156,19 @@ class EngineViewTest : public ::testing::Test {
   bool Loaded(const std::string& url, size_t completes = 2) {
     return Pump([&] { return std::count(sink.complete.begin(), sink.complete.end(), url) >= static_cast<long>(completes); });
   }
+  // Waits until the page shows opaque black at (x, y) of the view.
+  bool ShowsBlack(int32_t x, int32_t y) { return Pump([&] { return BlackAt(x, y); }); }
+  bool BlackAt(int32_t x, int32_t y) {
+    const Frame f = Grab(view->Surface().Texture());
+    return f.width > x && f.height > y && f.At(x, y) == 0xFF000000u;
+  }
+  // Waits until the server was asked for the path.
+  static bool Requested(const testing_support::LoopbackHttp& server, const std::string& path) {
+    return Pump([&] {
+      const auto paths = server.Paths();
+      return std::find(paths.begin(), paths.end(), path) != paths.end();
+    });
+  }
   void Click(uint32_t button, int32_t x, int32_t y) {
     WebInputEvent e;
     e.button = button;
@@ -250,15 +263,10 @@ TEST_F(EngineViewTest, AppLinksPostTheirNumberAndLoadABlankPage) {
     uintptr_t number;
   } const kLinks[] = {{20, 20, 12}, {120, 20, 7}, {20, 80, 0}};
   // Clicks go to the page once it shows (the links are black blocks).
-  auto black = [&](int32_t x, int32_t y) {
-    const Frame f = Grab(view->Surface().Texture());
-    return f.width > x && f.height > y && f.At(x, y) == 0xFF000000u;
-  };
-  auto shown = [&](int32_t x, int32_t y) { return Pump([&] { return black(x, y); }); };
   for (const Link& l : kLinks) {
     sink.Clear();
     ASSERT_EQ(1, view->ResetBlank(page));
-    ASSERT_TRUE(shown(l.x, l.y));
+    ASSERT_TRUE(ShowsBlack(l.x, l.y));
     TakeApp();
     sink.Clear();
     Click(1, l.x, l.y);
@@ -269,11 +277,11 @@ TEST_F(EngineViewTest, AppLinksPostTheirNumberAndLoadABlankPage) {
     }));
     EXPECT_EQ(std::vector<uintptr_t>{l.number}, got);
     // ... and the page gives way to a blank one.
-    EXPECT_TRUE(Pump([&] { return !black(l.x, l.y); })) << "the page stayed after app:" << l.number;
+    EXPECT_TRUE(Pump([&] { return !BlackAt(l.x, l.y); })) << "the page stayed after app:" << l.number;
     EXPECT_NE(sink.before.end(), std::find(sink.before.begin(), sink.before.end(), "about:blank"));
   }
   ASSERT_EQ(1, view->ResetBlank(page));
-  ASSERT_TRUE(shown(120, 80));
+  ASSERT_TRUE(ShowsBlack(120, 80));
   TakeApp();
   Click(2, 120, 80);
   Click(1, 120, 80);
@@ -298,10 +306,7 @@ TEST_F(EngineViewTest, PagesFramesAndRefusedAddresses) {
   const std::string page = server.Url("/page");
   ASSERT_EQ(1, view->Navigate(page.c_str()));
   ASSERT_TRUE(Loaded(page));
-  EXPECT_TRUE(Pump([&] {
-    const auto paths = server.Paths();
-    return std::find(paths.begin(), paths.end(), "/frame2") != paths.end();
-  }));
+  EXPECT_TRUE(Requested(server, "/frame2"));
   // The frame's navigations were made, but only the page's reached the sink.
   EXPECT_EQ(std::vector<std::string>{page}, sink.before);
   EXPECT_TRUE(std::all_of(sink.complete.begin(), sink.complete.end(), [&](const std::string& u) { return u == page; }));
@@ -421,10 +426,7 @@ TEST_F(EngineViewTest, ANavigationWithABodyPostsItAndShowsTheAnswer) {
   EXPECT_STREQ(form.c_str(), view->GetLocationUrl());
   EXPECT_TRUE(Pump([&] { return !sink.titles.empty() && sink.titles.back() == "answer"; }));
 
-  ASSERT_TRUE(Pump([&] {
-    const auto paths = server.Paths();
-    return std::find(paths.begin(), paths.end(), "/after.png") != paths.end();
-  }));
+  ASSERT_TRUE(Requested(server, "/after.png"));
   const auto received = server.Received();
   const auto posted = std::find_if(received.begin(), received.end(), [](const auto& r) { return r.path == "/form"; });
   ASSERT_NE(received.end(), posted);
@@ -458,17 +460,11 @@ TEST_F(EngineViewTest, TheSinkSeesThePagesNavigationsNotItsFrames) {
   const std::string page = server.Url("/page");
   ASSERT_EQ(1, view->Navigate(page.c_str()));
   ASSERT_TRUE(Loaded(page));
-  ASSERT_TRUE(Pump([&] {
-    const Frame f = Grab(view->Surface().Texture());
-    return f.width > 20 && f.height > 20 && f.At(20, 20) == 0xFF000000u;
-  })) << "the frame's link never showed";
+  ASSERT_TRUE(ShowsBlack(20, 20)) << "the frame's link never showed";
   sink.Clear();
   sink.refuse = "/frame2";
   Click(1, 20, 20);
-  EXPECT_TRUE(Pump([&] {
-    const auto paths = server.Paths();
-    return std::find(paths.begin(), paths.end(), "/frame2") != paths.end();
-  })) << "the frame's link was stopped";
+  EXPECT_TRUE(Requested(server, "/frame2")) << "the frame's link was stopped";
   EXPECT_EQ(std::vector<std::string>{}, sink.before);
   EXPECT_STREQ(page.c_str(), view->GetLocationUrl());
 
@@ -557,10 +553,7 @@ TEST_F(EngineViewTest, InputReachesThePageAtItsPoint) {
   };
   for (const Row& r : kRows) {
     if (!r.place.IsEmpty()) view->Move(r.place.left, r.place.top, r.place.Width(), r.place.Height());
-    ASSERT_TRUE(Pump([&] {
-      const Frame f = Grab(view->Surface().Texture());
-      return f.width > r.x && f.height > r.y && f.At(r.x, r.y) == 0xFF000000u;
-    }));
+    ASSERT_TRUE(ShowsBlack(r.x, r.y));
     sink.Clear();
     Click(1, r.x, r.y);
     EXPECT_TRUE(Pump([&] { return !sink.titles.empty() && sink.titles.back() == r.seen; }))
