@@ -9,9 +9,9 @@
 // a body is posted by the client itself (EnginePost.h).
 //
 // Which navigations are the page's: the view's own (navigate, back,
-// forward) are reported to the sink before they start; any other one - a
-// link, a form, the page's script - when the engine starts loading the
-// page's main resource. A frame's navigations are not reported.
+// forward; a refresh is none) are reported to the sink before they start;
+// any other one - a link, a form, the page's script - when the engine starts
+// loading the page's main resource. A frame's navigations are not reported.
 //
 // Until the page has drawn something the control's own picture shows: the
 // engine draws on a clear ground, and the view puts white under the page
@@ -86,7 +86,7 @@ class EnginePageView : public WebView {
   bool OnNavigationAction(void* decision, bool newWindow);
   void OnResourceLoad(WebKitWebResource* resource, WebKitURIRequest* request);
   void OnLoadChanged(int event);
-  bool OnLoadFailed(const char* uri, int code, bool cancelled);
+  bool OnLoadFailed(const char* uri, int code, bool refused);
   void OnTitle();
   void OnProgress();
   void OnHoverLink(const char* uri);
