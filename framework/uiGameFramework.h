@@ -4,7 +4,7 @@
 // block, the event sink, the module bus with the outer frame and the game
 // view, the countdowns and the close countdown. It creates the game's GUI,
 // connects to the server and offers its services to the game and the
-// controls. Services of room features that are not built yet answer 0.
+// controls. A service that finds no control or module to act on answers 0.
 // The room's own services (players, user list, chat, faces, requests and
 // replies) live in framework/room/, one concern per file.
 #include <cstdint>
@@ -325,8 +325,8 @@ public:
     void SetStartSize(int32_t width, int32_t height);
     // Headless runs: close after this many frames, saving the last frame.
     void SetFrameBudget(int32_t frames, std::string shotPath);
-    // The chat panel's line (the chat panel itself comes with the room's
-    // chat); logged until then.
+    // A line in the chat panel's view, its colour kept readable on the chat
+    // page; the log gets it too.
     virtual void AppendChatLine(const std::string& text, uint32_t colour);
     // Moves and sizes the window's client area (the maximise and restore
     // buttons; the automation channel's size request).

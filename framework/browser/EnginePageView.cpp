@@ -1,89 +1,21 @@
 #include "framework/browser/EnginePageView.h"
 
-#include <libsoup/soup.h>
 #include <wpe/webkit.h>
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
-#include <filesystem>
 
-#include "engine/EngineStartup.h"
 #include "engine/LogFile.h"
 #include "engine/graphics/Surface.h"
-#include "framework/browser/AppLink.h"
 #include "framework/browser/EngineWebView.h"
 #include "framework/browser/WebEngine.h"
 #include "platform/TextCodec.h"
-#include "platform/WindowMessages.h"
 
 namespace {
 
-constexpr char kBlank[] = "about:blank";
-constexpr uint32_t kReadyWaitMs = 1000;    // ResetBlank waits this long for the blank page
-constexpr uint32_t kAnswerWaitMs = 1000;   // a script's answer is waited for this long
-constexpr int32_t kCommandForward = 1;     // the history commands' numbers
-constexpr int32_t kCommandBack = 2;
-constexpr int32_t kProgressMax = 10000;
-
-EnginePageView* Self(gpointer data) { return static_cast<EnginePageView*>(data); }
-
-std::string ToGbk(const char* utf8) { return utf8 ? platform::Utf8ToGbk(utf8) : std::string(); }
-
-gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                        gpointer data) {
-  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
-    // Nothing is downloaded: what the engine cannot show is dropped.
-    if (!webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    }
-    return FALSE;
-  }
-  return Self(data)->OnNavigationAction(decision, type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION);
-}
-
-void OnLoadChangedSignal(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-  Self(data)->OnLoadChanged(static_cast<int>(event));
-}
-
-gboolean OnLoadFailedSignal(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer data) {
-  const bool cancelled = g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED) ||
-                         g_error_matches(error, WEBKIT_POLICY_ERROR,
-                                         WEBKIT_POLICY_ERROR_FRAME_LOAD_INTERRUPTED_BY_POLICY_CHANGE);
-  return Self(data)->OnLoadFailed(uri, error ? error->code : 0, cancelled) ? TRUE : FALSE;
-}
-
-void OnTitleSignal(GObject*, GParamSpec*, gpointer data) { Self(data)->OnTitle(); }
-void OnProgressSignal(GObject*, GParamSpec*, gpointer data) { Self(data)->OnProgress(); }
-
-void OnMouseTarget(WebKitWebView*, WebKitHitTestResult* hit, guint, gpointer data) {
-  Self(data)->OnHoverLink(webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit)
-                                                                     : nullptr);
-}
-
-void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
-  Self(data)->OnProcessEnded(reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "out of memory" : "crashed");
-}
-
-// Headers given as "Name: value" lines.
-void AddHeaders(WebKitURIRequest* request, const std::string& headers) {
-  SoupMessageHeaders* out = webkit_uri_request_get_http_headers(request);
-  if (!out) return;
-  size_t begin = 0;
-  while (begin < headers.size()) {
-    size_t end = headers.find('\n', begin);
-    if (end == std::string::npos) end = headers.size();
-    std::string line = headers.substr(begin, end - begin);
-    begin = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const size_t colon = line.find(':');
-    if (colon == std::string::npos || colon == 0) continue;
-    std::string value = line.substr(colon + 1);
-    value.erase(0, value.find_first_not_of(" \t"));
-    soup_message_headers_append(out, line.substr(0, colon).c_str(), value.c_str());
-  }
-}
+constexpr uint32_t kReadyWaitMs = 1000;       // ResetBlank waits this long for the blank page
+constexpr uint32_t kAnswerWaitMs = 1000;      // a script's answer is waited for this long
+constexpr Color32 kPageGround = 0xFFFFFFFFu;  // under a page that draws no background
 
 struct ScriptAnswer {
   bool done = false;
@@ -105,6 +37,25 @@ void OnScrollSizeAnswer(GObject* view, GAsyncResult* result, gpointer data) {
   answer->done = true;
 }
 
+// The script that appends the markup to the page's body.
+std::string AppendScript(const std::string& utf8Html) {
+  return "(function(h){var b=document.body;if(!b){b=document.createElement('body');"
+         "document.documentElement.appendChild(b);}b.insertAdjacentHTML('beforeend',h);})(" +
+         ScriptLiteral(utf8Html) + ")";
+}
+
+// True when any pixel of the texture is not wholly clear.
+bool AnyPixelShows(TextureHandle texture) {
+  if (!texture) return false;
+  const uint32_t* pixels = GetTexturePixels(texture);
+  const int32_t width = GetTextureWidth(texture, 1), height = GetTextureHeight(texture);
+  const int32_t pitch = GetTextureWidth(texture, 0);
+  for (int32_t y = 0; y < height; ++y)
+    for (int32_t x = 0; x < width; ++x)
+      if (pixels[static_cast<size_t>(y) * pitch + x] >> 24) return true;
+  return false;
+}
+
 }  // namespace
 
 EnginePageView::EnginePageView() = default;
@@ -113,6 +64,7 @@ EnginePageView::~EnginePageView() { Drop(); }
 
 void EnginePageView::Drop() {
   if (life_) life_->Close();
+  post_.reset();
   DropEngineWebView(web_, this);
   web_ = nullptr;
 }
@@ -136,18 +88,16 @@ void EnginePageView::Destroy() {
 int EnginePageView::Create(WebHostWindow* host, WebViewSink* sink) {
   if (!host || host_ || web_) return 0;
   const Rect r = host->rect;
-  web_ = NewEngineWebView(&surface_, std::max(1, r.Width()), std::max(1, r.Height()), EngineViewOptions{});
+  // A clear ground: what the engine shows before the page has drawn stays
+  // out of sight (Draw puts the page's white under it afterwards).
+  EngineViewOptions options;
+  options.transparent = true;
+  web_ = NewEngineWebView(&surface_, std::max(1, r.Width()), std::max(1, r.Height()), options);
   if (!web_) return 0;
   host_ = host;
   sink_ = sink;
   life_ = std::make_shared<ViewLife>(std::this_thread::get_id());
-  g_signal_connect(web_, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
-  g_signal_connect(web_, "load-changed", G_CALLBACK(OnLoadChangedSignal), this);
-  g_signal_connect(web_, "load-failed", G_CALLBACK(OnLoadFailedSignal), this);
-  g_signal_connect(web_, "notify::title", G_CALLBACK(OnTitleSignal), this);
-  g_signal_connect(web_, "notify::estimated-load-progress", G_CALLBACK(OnProgressSignal), this);
-  g_signal_connect(web_, "mouse-target-changed", G_CALLBACK(OnMouseTarget), this);
-  g_signal_connect(web_, "web-process-terminated", G_CALLBACK(OnTerminated), this);
+  Connect();
   return 1;
 }
 
@@ -173,75 +123,12 @@ int EnginePageView::Move(int32_t x, int32_t y, int32_t width, int32_t height) {
   }) ? 1 : 0;
 }
 
-bool EnginePageView::IsAllowedAddress(const std::string& url) {
-  const size_t colon = url.find(':');
-  if (colon == std::string::npos) return false;
-  std::string scheme = url.substr(0, colon);
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (scheme == "http" || scheme == "https" || scheme == "about") return true;
-  if (scheme != "file") return false;
-  gchar* path = g_filename_from_uri(url.c_str(), nullptr, nullptr);
-  if (!path) return false;
-  std::error_code error;
-  const std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
-  g_free(path);
-  if (error) return false;
-  const std::filesystem::path base = std::filesystem::weakly_canonical(GetBaseDir(), error);
-  if (error || base.empty()) return false;
-  // Inside the data set: the base folder is a prefix of the path's parts.
-  auto b = base.begin(), f = file.begin();
-  for (; b != base.end() && !b->empty(); ++b, ++f)
-    if (f == file.end() || *f != *b) return false;
-  return true;
-}
-
-int EnginePageView::Go(const WebNavigateArgs& args) {
-  if (!args.url) return 0;
-  const std::string url = platform::GbkToUtf8(args.url);
-  uint32_t number = 0;
-  if (ParseAppLink(url.c_str(), &number)) {
-    // The page's signal to the client: a blank page, and N to the host.
-    if (host_ && host_->window) platform::PostMessage(host_->window, platform::WM_APP, number, 0);
-    ++apiLoads_;
-    webkit_web_view_load_uri(web_, kBlank);
-    return 1;
-  }
-  if (!IsAllowedAddress(url)) {
-    WriteLog(kLogToFile, "WebView: %s refused: a page view shows http, https and about pages and the data set's files",
-             args.url);
-    return 0;
-  }
-  WebKitURIRequest* request = webkit_uri_request_new(url.c_str());
-  if (args.headers && *args.headers) AddHeaders(request, platform::GbkToUtf8(args.headers));
-  if (args.postData && args.postLength && !postLogged_) {
-    postLogged_ = true;
-    WriteLog(kLogToFile, "WebView: the engine takes no request body from the host; %s is loaded without it", args.url);
-  }
-  ++apiLoads_;
-  webkit_web_view_load_request(web_, request);
-  g_object_unref(request);
-  return 1;
-}
-
-int EnginePageView::NavigateUrl(const WebNavigateArgs& args) {
-  int result = 0;
-  return OnViewThread([&] { result = Go(args); }) ? result : 0;
-}
-
-int EnginePageView::Navigate2(const WebNavigateArgs& args) { return NavigateUrl(args); }
-
-int EnginePageView::Navigate(const char* url) {
-  WebNavigateArgs args;
-  args.url = url && *url ? url : kBlank;
-  return NavigateUrl(args);
-}
-
 void EnginePageView::LoadBlank(const std::string& utf8Html) {
+  ExpectOwn(kBlankPage);
   pendingScripts_.clear();
-  ++apiLoads_;
   loading_ = true;
   committed_ = false;
-  webkit_web_view_load_html(web_, utf8Html.c_str(), kBlank);
+  webkit_web_view_load_html(web_, utf8Html.c_str(), kBlankPage);
 }
 
 bool EnginePageView::WaitLoaded(uint32_t timeoutMs) {
@@ -252,7 +139,16 @@ int EnginePageView::ResetBlank(const char* html) {
   int result = 0;
   if (!OnViewThread([&] {
         const bool text = html && *html;
-        LoadBlank(text ? platform::GbkToUtf8(html) : std::string());
+        const std::string utf8 = text ? platform::GbkToUtf8(html) : std::string();
+        WebNavigateArgs args;
+        args.url = kBlankPage;
+        if (!BeforeOwn(kBlankPage, args)) {
+          // The sink kept the page: the text goes into it, as into the blank one.
+          if (text) Script(AppendScript(utf8));
+          result = text ? 1 : 0;
+          return;
+        }
+        LoadBlank(utf8);
         // As a browser waits for its blank page before writing into it.
         WaitLoaded(kReadyWaitMs);
         result = text ? 1 : 0;
@@ -271,9 +167,7 @@ void EnginePageView::Script(const std::string& script) {
 int EnginePageView::WriteHtml(const char* html) {
   if (!html || !*html) return 0;
   return OnViewThread([&] {
-    Script("(function(h){var b=document.body;if(!b){b=document.createElement('body');"
-           "document.documentElement.appendChild(b);}b.insertAdjacentHTML('beforeend',h);})(" +
-           ScriptLiteral(platform::GbkToUtf8(html)) + ")");
+    Script(AppendScript(platform::GbkToUtf8(html)));
   }) ? 1 : 0;
 }
 
@@ -332,22 +226,20 @@ int EnginePageView::GetScrollSize(int32_t* width, int32_t* height) {
   return result;
 }
 
-// Of the browser's flags the engine has the silent one (page dialogs are
-// never shown anyway) and full screen (refused unless set); the bars and
-// the window's own properties do not exist for an offscreen page.
+// All eight flags are kept; of them the engine has full screen (refused
+// unless set), and silent needs nothing: page dialogs are never shown.
 int EnginePageView::SetBrowserFlag(int32_t which, int on) {
-  if (which != 1 && which != 6) return 0;
+  if (!BrowserFlags::Known(which)) return 0;
   return OnViewThread([&] {
-    flags_[which] = on != 0;
-    if (which == 6) webkit_settings_set_enable_fullscreen(webkit_web_view_get_settings(web_), on ? TRUE : FALSE);
+    flags_.Set(which, on != 0, this, sink_);
+    if (which == BrowserFlags::kFullScreen)
+      webkit_settings_set_enable_fullscreen(webkit_web_view_get_settings(web_), on ? TRUE : FALSE);
   }) ? 1 : 0;
 }
 
 int EnginePageView::GetBrowserFlag(int32_t which, int* on) {
-  if (which != 1 && which != 6) return 0;
-  return OnViewThread([&] {
-    if (on) *on = flags_[which] ? 1 : 0;
-  }) ? 1 : 0;
+  if (!BrowserFlags::Known(which)) return 0;
+  return OnViewThread([&] { flags_.Get(which, on); }) ? 1 : 0;
 }
 
 uint32_t EnginePageView::SetOption(uint32_t value) {
@@ -372,26 +264,18 @@ int EnginePageView::GetExternalSite(void** out) {
   return 1;
 }
 
-int EnginePageView::GoBack() { return OnViewThread([&] { webkit_web_view_go_back(web_); }) ? 1 : 0; }
-int EnginePageView::GoForward() { return OnViewThread([&] { webkit_web_view_go_forward(web_); }) ? 1 : 0; }
-// There is no home or search page of our own: both show a blank page.
-int EnginePageView::GoHome() { return Navigate(kBlank); }
-int EnginePageView::GoSearch() { return Navigate(kBlank); }
-int EnginePageView::Refresh() { return OnViewThread([&] { webkit_web_view_reload(web_); }) ? 1 : 0; }
-int EnginePageView::Refresh2(int32_t level) {
-  // Level 3 reloads completely, past every cache.
-  return OnViewThread([&] {
-    if (level == 3)
-      webkit_web_view_reload_bypass_cache(web_);
-    else
-      webkit_web_view_reload(web_);
-  }) ? 1 : 0;
-}
-int EnginePageView::Stop() { return OnViewThread([&] { webkit_web_view_stop_loading(web_); }) ? 1 : 0; }
-
+// Nothing until the page has drawn: the control's own picture stays. Then
+// the page over its white ground, where the engine's frame reaches.
 void EnginePageView::Draw(ISurface* surface, const Rect& clip) {
-  if (!surface || !host_ || !host_->visible || !life_ || std::this_thread::get_id() != life_->Owner()) return;
-  surface_.DrawTo(surface, ViewRect(), clip);
+  if (!surface || !host_ || !host_->visible || !drawn_ || !life_ || std::this_thread::get_id() != life_->Owner())
+    return;
+  const Rect view = ViewRect();
+  const TextureHandle frame = surface_.Texture();
+  const Rect ground = IntersectRect(
+      IntersectRect(MakeRect(view.left, view.top, GetTextureWidth(frame, 1), GetTextureHeight(frame)), view), clip);
+  if (ground.IsEmpty()) return;
+  surface->FillRect(&ground, ground.left, ground.top, ground.Width(), ground.Height(), 0, kPageGround);
+  surface_.DrawTo(surface, view, clip);
 }
 
 int EnginePageView::SendInput(const WebInputEvent& event) {
@@ -410,136 +294,16 @@ bool EnginePageView::TakeChangedArea(Rect* area) {
   Rect changed;
   if (!host_ || !surface_.TakeChanged(&changed)) return false;
   const Rect view = ViewRect();
+  if (!drawn_) {
+    // The engine's frames before the page's first pixels are clear.
+    if (surface_.FrameCount() == framesLooked_) return false;
+    framesLooked_ = surface_.FrameCount();
+    if (!AnyPixelShows(surface_.Texture())) return false;
+    drawn_ = true;  // the page and its ground show at once, all of it
+    if (area) *area = view;
+    return true;
+  }
   if (area) *area = IntersectRect(MakeRect(view.left + changed.left, view.top + changed.top, changed.Width(),
                                            changed.Height()), view);
   return true;
-}
-
-bool EnginePageView::OnNavigationAction(void* decisionObject, bool newWindow) {
-  auto* decision = WEBKIT_POLICY_DECISION(decisionObject);
-  auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decisionObject);
-  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(navigation);
-  WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-  const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
-  const std::string url = uri ? uri : "";
-  const bool ours = apiLoads_ > 0 && !newWindow;
-  if (ours) --apiLoads_;
-
-  uint32_t number = 0;
-  if (ParseAppLink(url.c_str(), &number)) {
-    webkit_policy_decision_ignore(decision);
-    if (host_ && host_->window) platform::PostMessage(host_->window, platform::WM_APP, number, 0);
-    ++apiLoads_;
-    webkit_web_view_load_uri(web_, kBlank);
-    return true;
-  }
-  if (newWindow) {
-    bool cancel = false;
-    if (sink_) sink_->NewWindow2(this, nullptr, &cancel);
-    webkit_policy_decision_ignore(decision);  // a page never opens a window
-    return true;
-  }
-  if (!IsAllowedAddress(url)) {
-    WriteLog(kLogToFile, "WebView: %s refused: a page view shows http, https and about pages and the data set's files",
-             ToGbk(uri).c_str());
-    webkit_policy_decision_ignore(decision);
-    return true;
-  }
-  // The engine does not say which frame a navigation is for. A frame's
-  // first load is one the page itself starts, with no user's hand in it,
-  // while the page's own document is under way or there: the page's
-  // navigations are ours, the history's and reloads, and those a user or
-  // a script starts while no document of the page is being built.
-  const WebKitNavigationType type = webkit_navigation_action_get_navigation_type(action);
-  const bool frame = !ours && type == WEBKIT_NAVIGATION_TYPE_OTHER &&
-                     !webkit_navigation_action_is_user_gesture(action) && committed_;
-  if (frame) return false;
-  bool cancel = false;
-  if (sink_) {
-    const std::string gbk = ToGbk(uri);
-    const char* target = webkit_navigation_policy_decision_get_frame_name(navigation);
-    const std::string targetGbk = ToGbk(target);
-    sink_->BeforeNavigate2(this, gbk.c_str(), 0, target ? targetGbk.c_str() : nullptr, nullptr, 0, nullptr, &cancel);
-  }
-  if (cancel) {
-    webkit_policy_decision_ignore(decision);
-    return true;
-  }
-  webkit_policy_decision_use(decision);
-  return true;
-}
-
-void EnginePageView::OnLoadChanged(int event) {
-  const char* uri = webkit_web_view_get_uri(web_);
-  switch (event) {
-    case WEBKIT_LOAD_STARTED:
-      loading_ = true;
-      committed_ = false;
-      if (sink_) sink_->DownloadBegin(this);
-      break;
-    case WEBKIT_LOAD_COMMITTED: {
-      committed_ = true;
-      location_ = ToGbk(uri);
-      WebEngine::Get().NoteLoaded();
-      if (sink_) sink_->NavigateComplete(this, location_.c_str());
-      CommandStates();
-      break;
-    }
-    case WEBKIT_LOAD_FINISHED: {
-      loading_ = false;
-      // The document is complete: the scripts that waited for it run.
-      std::vector<std::string> scripts;
-      scripts.swap(pendingScripts_);
-      for (const std::string& s : scripts) RunPageScript(web_, s);
-      location_ = ToGbk(uri);
-      if (sink_) sink_->NavigateComplete(this, location_.c_str());
-      if (sink_) sink_->DownloadComplete(this);
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-bool EnginePageView::OnLoadFailed(const char* uri, int code, bool cancelled) {
-  if (!cancelled && sink_) {
-    bool cancel = false;
-    const std::string gbk = ToGbk(uri);
-    sink_->NavigateError(this, gbk.c_str(), nullptr, code, &cancel);
-  }
-  return true;  // the engine's own error page is never shown
-}
-
-void EnginePageView::OnTitle() {
-  const char* title = webkit_web_view_get_title(web_);
-  if (sink_) sink_->TitleChange(this, ToGbk(title ? title : "").c_str());
-}
-
-void EnginePageView::OnProgress() {
-  const double p = webkit_web_view_get_estimated_load_progress(web_);
-  if (sink_) sink_->ProgressChange(this, static_cast<int32_t>(std::clamp(p, 0.0, 1.0) * kProgressMax), kProgressMax);
-}
-
-void EnginePageView::OnHoverLink(const char* uri) {
-  const std::string link = uri ? uri : "";
-  if (link == hoverLink_) return;
-  hoverLink_ = link;
-  if (sink_) sink_->StatusTextChange(this, ToGbk(link.c_str()).c_str());
-}
-
-void EnginePageView::CommandStates() {
-  const int back = webkit_web_view_can_go_back(web_) ? 1 : 0;
-  const int forward = webkit_web_view_can_go_forward(web_) ? 1 : 0;
-  if (back != lastBack_ && sink_) sink_->CommandStateChange(this, kCommandBack, back != 0);
-  if (forward != lastForward_ && sink_) sink_->CommandStateChange(this, kCommandForward, forward != 0);
-  lastBack_ = back;
-  lastForward_ = forward;
-}
-
-void EnginePageView::OnProcessEnded(const char* reason) {
-  WebEngine::Get().NoteWebProcessEnded(reason);
-  // Nothing of the page is left; the next navigation starts a new process.
-  loading_ = false;
-  committed_ = false;
-  pendingScripts_.clear();
 }

@@ -3,24 +3,39 @@
 // rectangle, input forwarded, every operation of the view carried out by the
 // engine and its events handed to the sink (before-navigate for the page
 // itself with cancel, new windows refused, navigate and document complete,
-// errors, status, title, progress, the begin and end of each load, the
-// history commands' state). "app:N" links load "about:blank" and post
-// WM_APP with N to the host window.
+// network errors, status, title, progress, the begin and end of each load,
+// the history commands' state, the bars' flags). "app:N" links load
+// "about:blank" and post WM_APP with N to the host window. A navigation with
+// a body is posted by the client itself (EnginePost.h).
+//
+// Which navigations are the page's: the view's own (navigate, back,
+// forward; a refresh is none) are reported to the sink before they start;
+// any other one - a link, a form, the page's script - when the engine starts
+// loading the page's main resource. A frame's navigations are not reported.
+//
+// Until the page has drawn something the control's own picture shows: the
+// engine draws on a clear ground, and the view puts white under the page
+// only once the page's first pixels have come.
 //
 // A page view shows http, https and about pages and the data set's own
 // files; any other address is refused with a log line.
 //
 // Calls from other threads are carried out on the view's thread
 // (UiThreadCalls.h) and fail once the view is detached.
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/browser/BrowserFlags.h"
+#include "framework/browser/EnginePost.h"
 #include "framework/browser/EngineSurface.h"
 #include "framework/browser/UiThreadCalls.h"
 #include "framework/browser/WebView.h"
 
 typedef struct _WebKitWebView WebKitWebView;
+typedef struct _WebKitWebResource WebKitWebResource;
+typedef struct _WebKitURIRequest WebKitURIRequest;
 
 class EnginePageView : public WebView {
  public:
@@ -69,8 +84,9 @@ class EnginePageView : public WebView {
 
   // The engine's events (its signal handlers call these).
   bool OnNavigationAction(void* decision, bool newWindow);
+  void OnResourceLoad(WebKitWebResource* resource, WebKitURIRequest* request);
   void OnLoadChanged(int event);
-  bool OnLoadFailed(const char* uri, int code, bool cancelled);
+  bool OnLoadFailed(const char* uri, int code, bool refused);
   void OnTitle();
   void OnProgress();
   void OnHoverLink(const char* uri);
@@ -80,9 +96,25 @@ class EnginePageView : public WebView {
   ~EnginePageView() override;
 
  private:
+  static constexpr char kBlankPage[] = "about:blank";
+
   // Carries the call out on the view's thread; false when it cannot be.
   bool OnViewThread(const std::function<void()>& call) const;
+  void Connect();
   int Go(const WebNavigateArgs& args);
+  // A navigation of the view's own, reported to the sink before it starts:
+  // false when the sink cancelled it.
+  bool BeforeOwn(const std::string& utf8Url, const WebNavigateArgs& args);
+  // The view starts loading the address: the engine's start of its main
+  // resource is not reported again, and a post under way ends.
+  void ExpectOwn(const std::string& utf8Url);
+  // "about:blank" as the view's own navigation (an "app:" link's page).
+  void GoBlank();
+  // Navigations with a body go out so (http and https).
+  static bool IsPostable(const std::string& utf8Url);
+  void StartPost(const std::string& utf8Url, const std::string& body, const std::string& utf8Headers);
+  void GoHistory(int step);
+  void Reload(bool pastCaches);
   // Loads the text as a page of its own at "about:blank".
   void LoadBlank(const std::string& utf8Html);
   // A script of ours: at once, or once the page being loaded is there.
@@ -104,10 +136,12 @@ class EnginePageView : public WebView {
   std::string location_;
   bool loading_ = false;    // a load of the page is under way
   bool committed_ = false;  // ... and its document has begun
-  int apiLoads_ = 0;        // loads we asked for, not yet decided
+  std::deque<std::string> ownLoads_;  // the view's own navigations before their main resource
+  std::unique_ptr<EnginePost> post_;  // a navigation with a body under way
   std::vector<std::string> pendingScripts_;
-  bool flags_[8] = {};
+  BrowserFlags flags_;
+  bool drawn_ = false;          // the page has drawn something
+  uint64_t framesLooked_ = 0;   // frames looked at for the first pixels
   int lastBack_ = -1, lastForward_ = -1;
   std::string hoverLink_;
-  bool postLogged_ = false;
 };

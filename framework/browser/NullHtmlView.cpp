@@ -18,3 +18,11 @@ void NullHtmlView::OnScrollSize(int32_t* width, int32_t* height) {
   *width = view.Width();
   *height = view.Height();
 }
+
+int NullHtmlView::SetBrowserFlag(int32_t which, int on) {
+  return Usable("SetBrowserFlag") && flags_.Set(which, on != 0, this, sink_) ? 1 : 0;
+}
+
+int NullHtmlView::GetBrowserFlag(int32_t which, int* on) {
+  return Usable("GetBrowserFlag") && flags_.Get(which, on) ? 1 : 0;
+}

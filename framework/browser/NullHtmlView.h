@@ -1,15 +1,20 @@
 #pragma once
-// The page view stand-in, when the web engine does not run: no page is shown. It
+// Our own page view, when the web engine does not run: no page is shown. It
 // records the URL of each navigation, logs once per URL that the page is not
 // shown, fetches nothing and answers success so callers go on. What shows in
 // its place is the control's own background.
 #include <set>
 #include <string>
 
+#include "framework/browser/BrowserFlags.h"
 #include "framework/browser/WebViewBase.h"
 
 class NullHtmlView : public WebViewBase {
  public:
+  // The browser flags are kept and their events sent as on the engine.
+  int SetBrowserFlag(int32_t which, int on) override;
+  int GetBrowserFlag(int32_t which, int* on) override;
+
   // URLs remembered for the once-per-URL log line; past this many the
   // memory starts over (a line may then be written again).
   static constexpr size_t kMaxLoggedUrls = 256;
@@ -24,4 +29,5 @@ class NullHtmlView : public WebViewBase {
 
  private:
   std::set<std::string> logged_;
+  BrowserFlags flags_;
 };

@@ -62,7 +62,7 @@ int32_t RichTextView::MaxScroll() const {
 }
 
 void RichTextView::OnNavigated(const std::string&) {
-  // The stand-in keeps its document: only "about:blank" is ever let through.
+  // The chat keeps its document: only "about:blank" is ever let through.
 }
 
 int RichTextView::OnReset(const char* html) {

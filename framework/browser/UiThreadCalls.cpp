@@ -87,4 +87,9 @@ void Drain() {
   }
 }
 
+size_t Queued() {
+  std::lock_guard<std::mutex> guard(queueLock);
+  return queue.size();
+}
+
 }  // namespace ui_thread_calls

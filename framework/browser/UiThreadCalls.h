@@ -4,6 +4,7 @@
 // (or its next wait for messages) and the caller waits for the answer. A view
 // ends its calls when it is detached or destroyed: calls waiting then, and
 // every later one, fail.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,5 +44,8 @@ bool Run(const std::shared_ptr<ViewLife>& life, const std::function<void()>& cal
 
 // The owner's thread carries out what is queued (the frame loop does this).
 void Drain();
+
+// Calls waiting for their owner's thread, of every view.
+size_t Queued();
 
 }  // namespace ui_thread_calls

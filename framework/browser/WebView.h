@@ -8,14 +8,14 @@
 //                     read by our own reader (RichMarkup.h), kept as lines and
 //                     shown through a locked page of the engine
 //
-// When the engine cannot start (or VM_WEB_ENGINE=own) our own stand-ins take
+// When the engine cannot start (or VM_WEB_ENGINE=own) our own views take
 // over: the page view shows no page (NullHtmlView) and the chat view draws
 // its lines itself. Every view turns a navigation to "app:N" into
 // "about:blank" plus WM_APP with N posted to the host window.
 //
 // The thread that runs Create owns the view. On the engine a call from
 // another thread is carried out on the owner's thread at its next frame and
-// fails once the view is detached (UiThreadCalls.h); the stand-ins refuse
+// fails once the view is detached (UiThreadCalls.h); our own views refuse
 // such calls with a log line.
 #include <cstdint>
 
@@ -89,7 +89,7 @@ class WebView {
   virtual int Refresh2(int32_t level) = 0;
   virtual int Stop() = 0;
 
-  // The stand-in's own: draws the view's part of the host inside the clip.
+  // Draws the view's part of the host inside the clip.
   virtual void Draw(ISurface* surface, const Rect& clip) = 0;
   // The URL of the last navigation that went ahead ("" before any).
   virtual const char* GetLocationUrl() const = 0;

@@ -111,7 +111,7 @@ uint32_t WebViewBase::SetOption(uint32_t value) {
 }
 
 int WebViewBase::SetExternalSite(void* site) {
-  externalSite_ = site;  // kept for the caller; the stand-ins have nothing to forward to it
+  externalSite_ = site;  // kept for the caller; there is no outer site to forward to
   return 1;
 }
 

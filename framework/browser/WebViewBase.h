@@ -1,7 +1,9 @@
 #pragma once
-// What both web view stand-ins share: the host and sink, the owning thread,
-// the option word, navigation with its events and the "app:" links, and the
-// operations that only a real browser could carry out (they answer 0).
+// What our own two web views share (the chat view, which shows its lines on
+// the web engine or draws them itself, and the page view used when the
+// engine cannot run): the host and sink, the owning thread, the option word,
+// navigation with its events and the "app:" links, and the operations that
+// need the engine's browser (they answer 0 here).
 #include <string>
 #include <thread>
 

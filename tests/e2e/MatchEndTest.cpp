@@ -1,7 +1,8 @@
 // How a stay at the play table ends, on the program through its channel,
 // the person's seat left to the server (its discard clock runs out into
 // trust): the tournament's rest clock shows and counts down, and left to run
-// out it puts up the Parts' banner and closes the client, which leaves; the
+// out it puts up the closing notice ("休息时间已过...", the tournament's
+// moving banner) and closes the client, which leaves; the
 // tournament's result opens in front of the last hand's settlement, the
 // start button then clears the settlement, and the leave button ends the
 // stay; --hands ends it after the hands. A server that ends a stay keeps

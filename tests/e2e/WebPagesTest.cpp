@@ -7,7 +7,7 @@
 // player's greeting with its emotion picture.
 //
 // The views run on the web engine here (the tests' own setting asks for
-// our stand-ins elsewhere). VM_E2E_SHOTS=FOLDER keeps the pictures of the screens checked
+// our own views elsewhere). VM_E2E_SHOTS=FOLDER keeps the pictures of the screens checked
 // (web_01_right_bar_page.png, web_02_chat_emotion.png,
 // web_03_match_page.png): docs/screenshots/ holds such a set.
 #include <gtest/gtest.h>
@@ -52,8 +52,8 @@ size_t CountPixels(const Bitmap& image, const Rect& r, const std::function<bool(
     return count;
 }
 
-// The tiles' green back (the pictures of the bars' pages): the stand-in
-// plaque drawn without a page holds no green.
+// The tiles' green back (the pictures of the bars' pages): the places' own
+// plaque, which shows without a page, holds no green.
 bool TileGreen(int r, int g, int b) { return g > r + 40 && g > b + 10; }
 // The tournament page's medal ribbon and its red words.
 bool RibbonRed(int r, int g, int b) { return r > 160 && g < 70 && b < 60; }
@@ -158,7 +158,7 @@ TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
     EXPECT_EQ((std::vector<std::string>{"00", "01"}), places);
 
     // The pages are fetched with their pictures and drawn in their places:
-    // the tiles' green shows where the stand-in shows none.
+    // the tiles' green shows where the plaque alone shows none.
     const Rect right = PlaceOf("KW_RIGHT_BAR_AD"), title = PlaceOf("KW_TITLE_BAR_AD");
     ASSERT_FALSE(right.IsEmpty());
     EXPECT_GE(WaitForPixels(right, TileGreen, 150, "web_01_right_bar_page"), 150u) << "the right bar's page not drawn";

@@ -6,6 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <strings.h>
+
+#include <cstdlib>
 #include <cstring>
 
 namespace testing_support {
@@ -37,14 +40,37 @@ std::string LoopbackHttp::Url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
-void LoopbackHttp::Serve(const std::string& path, const std::string& body, const std::string& type) {
+void LoopbackHttp::Serve(const std::string& path, const std::string& body, const std::string& type,
+                         const std::string& extraHeaders) {
   std::lock_guard<std::mutex> guard(lock_);
-  pages_[path] = {type, body};
+  pages_[path] = {type, body, extraHeaders};
 }
 
 std::vector<std::string> LoopbackHttp::Paths() const {
   std::lock_guard<std::mutex> guard(lock_);
-  return paths_;
+  std::vector<std::string> paths;
+  for (const Request& r : received_) paths.push_back(r.path);
+  return paths;
+}
+
+std::vector<LoopbackHttp::Request> LoopbackHttp::Received() const {
+  std::lock_guard<std::mutex> guard(lock_);
+  return received_;
+}
+
+std::string LoopbackHttp::Request::Header(const std::string& name) const {
+  size_t at = head.find("\r\n");
+  while (at != std::string::npos) {
+    const size_t begin = at + 2, end = head.find("\r\n", begin);
+    const std::string line = head.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    const size_t colon = line.find(':');
+    if (colon == name.size() && strncasecmp(line.c_str(), name.c_str(), name.size()) == 0) {
+      const size_t value = line.find_first_not_of(" \t", colon + 1);
+      return value == std::string::npos ? std::string() : line.substr(value);
+    }
+    at = end;
+  }
+  return {};
 }
 
 void LoopbackHttp::Run() {
@@ -59,37 +85,47 @@ void LoopbackHttp::Run() {
 }
 
 void LoopbackHttp::Answer(int connection) {
-  std::string request;
+  std::string text;
   char buffer[4096];
-  // The head is enough: the pages are fetched with GET.
-  while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536) {
+  auto more = [&] {
     pollfd p{connection, POLLIN, 0};
-    if (poll(&p, 1, 2000) <= 0) return;
+    if (poll(&p, 1, 2000) <= 0) return false;
     const ssize_t n = recv(connection, buffer, sizeof buffer, 0);
-    if (n <= 0) return;
-    request.append(buffer, static_cast<size_t>(n));
-  }
+    if (n <= 0) return false;
+    text.append(buffer, static_cast<size_t>(n));
+    return true;
+  };
+  size_t headEnd;
+  while ((headEnd = text.find("\r\n\r\n")) == std::string::npos && text.size() < 65536)
+    if (!more()) return;
+  if (headEnd == std::string::npos) return;
+  Request request;
+  request.head = text.substr(0, headEnd);
+  // The body, as long as the head says.
+  const size_t length = std::strtoul(request.Header("Content-Length").c_str(), nullptr, 10);
+  while (text.size() - headEnd - 4 < length && text.size() < (1u << 20))
+    if (!more()) return;
+  request.body = text.substr(headEnd + 4, length);
+  const size_t space = text.find(' ');
+  const size_t end = space == std::string::npos ? space : text.find(' ', space + 1);
+  request.method = space == std::string::npos ? "" : text.substr(0, space);
+  request.path = end == std::string::npos ? "" : text.substr(space + 1, end - space - 1);
   ++requests_;
-  const size_t space = request.find(' ');
-  const size_t end = space == std::string::npos ? space : request.find(' ', space + 1);
-  std::string path = end == std::string::npos ? "" : request.substr(space + 1, end - space - 1);
-  std::string type, body, status = "200 OK";
+  Page page{"text/plain", "not found", ""};
+  std::string status = "200 OK";
   {
     std::lock_guard<std::mutex> guard(lock_);
-    paths_.push_back(path);
-    auto it = pages_.find(path.substr(0, path.find('?')));  // a query does not change the page
-    if (it == pages_.end()) {
+    received_.push_back(request);
+    auto it = pages_.find(request.path.substr(0, request.path.find('?')));  // a query does not change the page
+    if (it == pages_.end())
       status = "404 Not Found";
-      type = "text/plain";
-      body = "not found";
-    } else {
-      type = it->second.first;
-      body = it->second.second;
-    }
+    else
+      page = it->second;
   }
-  const std::string answer = "HTTP/1.1 " + status + "\r\nContent-Type: " + type +
-                             "\r\nContent-Length: " + std::to_string(body.size()) +
-                             "\r\nConnection: close\r\nCache-Control: no-store\r\n\r\n" + body;
+  const std::string answer = "HTTP/1.1 " + status + "\r\nContent-Type: " + page.type +
+                             "\r\nContent-Length: " + std::to_string(page.body.size()) +
+                             "\r\nConnection: close\r\nCache-Control: no-store\r\n" + page.extraHeaders + "\r\n" +
+                             page.body;
   size_t sent = 0;
   while (sent < answer.size()) {
     const ssize_t n = send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);

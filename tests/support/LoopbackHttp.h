@@ -1,8 +1,9 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the web view tests and benchmarks:
-// serves the pages it is given, answers 404 for anything else, and counts
-// every request it sees (path by path). One connection at a time, closed
-// after each answer.
+// serves the pages it is given (with header lines of their own, such as
+// cookies), answers 404 for anything else, and keeps every request it sees:
+// method, path, head and body. One connection at a time, closed after each
+// answer.
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -15,6 +16,12 @@ namespace testing_support {
 
 class LoopbackHttp {
  public:
+  struct Request {
+    std::string method, path, head, body;
+    // A header's value (the name in any case); empty when absent.
+    std::string Header(const std::string& name) const;
+  };
+
   LoopbackHttp();
   ~LoopbackHttp();
   LoopbackHttp(const LoopbackHttp&) = delete;
@@ -24,10 +31,13 @@ class LoopbackHttp {
   uint16_t Port() const { return port_; }
   // "http://127.0.0.1:PORT" + path.
   std::string Url(const std::string& path) const;
-  void Serve(const std::string& path, const std::string& body, const std::string& type = "text/html; charset=utf-8");
+  // extraHeaders: whole lines, each ending in "\r\n".
+  void Serve(const std::string& path, const std::string& body, const std::string& type = "text/html; charset=utf-8",
+             const std::string& extraHeaders = "");
 
   int Requests() const { return requests_.load(); }
   std::vector<std::string> Paths() const;
+  std::vector<Request> Received() const;
 
  private:
   void Run();
@@ -38,8 +48,11 @@ class LoopbackHttp {
   std::atomic<bool> stop_{false};
   std::atomic<int> requests_{0};
   mutable std::mutex lock_;
-  std::map<std::string, std::pair<std::string, std::string>> pages_;
-  std::vector<std::string> paths_;
+  struct Page {
+    std::string type, body, extraHeaders;
+  };
+  std::map<std::string, Page> pages_;
+  std::vector<Request> received_;
   std::thread thread_;
 };
 

@@ -1,6 +1,7 @@
-// The advertisement places' own backgrounds. The client shows no web pages,
-// so each place shows this stand-in: a parchment plaque with a gold rim and
-// the game's name, sized to its place (the title bar's strip, the right
+// The advertisement places' own backgrounds: what a place shows before its
+// page has drawn, when no page is named for it, and when the web engine
+// cannot run. A parchment plaque with a gold rim and the game's name, sized
+// to its place (the title bar's strip, the right
 // column's box, the tournament panel's strip, the table's centre).
 #include "tools/make_data/ArtFamilies.h"
 #include "tools/make_data/Canvas.h"

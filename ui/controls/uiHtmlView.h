@@ -2,9 +2,10 @@
 // A web page inside the engine-drawn window, for example an advertisement:
 // the page view on the web engine (EnginePageView) draws the page over the
 // control and takes its mouse and keys. It shows http, https and about pages
-// and the data set's own files. Without the engine the page view stand-in
-// (NullHtmlView) records the URL and logs once that the page is not shown,
-// and the control's own background shows in the page's place. The host is
+// and the data set's own files. Until the page has drawn the control's own
+// background shows. Without the engine our own page view (NullHtmlView)
+// records the URL and logs once that the page is not shown, and the
+// control's own background stays in the page's place. The host is
 // inset from the control by HtmlOffset at the top-left and HtmlEndOffset at
 // the bottom-right (WebViewControl).
 #include <cstdint>

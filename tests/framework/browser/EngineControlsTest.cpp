@@ -1,7 +1,8 @@
 // The HTML view and the chat view on the engine, drawn by the GUI: the
 // engine's pixels reach the window through the controls (the frame's pump,
-// the changed area marking the control, its drawing), and the scene is
-// saved as engine_views.png beside the test for a look.
+// the changed area marking the control, its drawing), the control's own
+// picture stays until the page has drawn, and the scene is saved as
+// engine_views.png beside the test for a look.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 
 #include "engine/EngineStartup.h"
 #include "framework/browser/EmotionImages.h"
+#include "framework/browser/EnginePageView.h"
 #include "framework/browser/RichTextView.h"
 #include "platform/MainContextPump.h"
 #include "tests/support/ControlFixture.h"
@@ -105,6 +107,35 @@ TEST_F(EngineControlsTest, PageAndChatReachTheWindow) {
   host.RunFrames(3);
   // Beside the test (a relative path would land in the data set).
   host.SavePng((std::filesystem::current_path() / "engine_views.png").string());
+}
+
+// Before its page has drawn anything, the view leaves the control's own
+// picture (here the window's green ground) in place: nothing of the blank
+// page the engine shows first, which it draws all white. A page that draws
+// then shows on the white ground a page without a background of its own
+// has.
+TEST_F(EngineControlsTest, TheControlsPictureStaysUntilThePageHasDrawn) {
+  testing_support::LoopbackHttp server;
+  ASSERT_TRUE(server.Ok());
+  server.Serve("/plain", "<html><body style='margin:6px;font:14px sans-serif'>"
+                         "<h3 style='margin:0;color:#a00000'>今日比赛</h3></body></html>",
+               "text/html; charset=gbk");
+  auto* page = new uiHtmlView;
+  ASSERT_EQ(1, page->Create("ad", 220, 150, nullptr, 0));
+  Add(page, 10, 10);
+  auto* engine = dynamic_cast<EnginePageView*>(page->View());
+  ASSERT_NE(nullptr, engine);
+  const Rect area = MakeRect(10, 10, 220, 150);
+  const int whiteBefore = NearIn(area, 0xFFFFFF);
+
+  ASSERT_EQ(1, page->Navigate("about:blank"));
+  ASSERT_TRUE(Frames([&] { return engine->Surface().FrameCount() > 0; })) << "the engine drew no frame";
+  host.RunFrames(2);
+  EXPECT_EQ(whiteBefore, NearIn(area, 0xFFFFFF)) << "the blank page covered the control";
+
+  ASSERT_EQ(1, page->Navigate(server.Url("/plain").c_str()));
+  EXPECT_TRUE(Frames([&] { return NearIn(area, 0xA00000) > 30; })) << "the page never showed";
+  EXPECT_GT(NearIn(area, 0xFFFFFF), area.Width() * area.Height() / 2) << "the page's white ground is missing";
 }
 
 }  // namespace

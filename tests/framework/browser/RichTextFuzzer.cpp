@@ -1,4 +1,4 @@
-// Random markup written piece by piece into the rich view stand-in (pieces
+// Random markup written piece by piece into our own rich view (pieces
 // split at zero bytes, a piece starting with 0x01 also scrolls), and the
 // template reader: no crash, and the document stays within its line cap and
 // its per-line byte limit however the input runs.

@@ -1,7 +1,7 @@
-// The two web view stand-ins behind CreateWebView: their life cycle, the
-// navigation events and "app:" links, the operations that need a real
-// browser, the rich view's document (cap, scroll, wrap) and the page view's
-// once-per-URL log line.
+// Our own two web views behind CreateWebView (when the engine does not run):
+// their life cycle, the navigation events and "app:" links, the operations
+// that need a real browser, the rich view's document (cap, scroll, wrap),
+// the page view's browser flags and its once-per-URL log line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "framework/browser/WebView.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
+#include "tests/framework/browser/BrowserFlagCases.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -22,7 +23,7 @@ class NullHandler : public platform::MessageHandler {
   intptr_t HandleMessage(const platform::Message&) override { return 0; }
 };
 
-struct RecordingSink : WebViewSink {
+struct RecordingSink : browser_test::FlagEventSink {
   void BeforeNavigate2(WebView*, const char* url, uint32_t, const char*, const void*, uint32_t, const char*,
                        bool* cancel) override {
     before.push_back(url ? url : "(null)");
@@ -82,11 +83,9 @@ TEST_F(WebViewTest, FactoryAndLifeCycle) {
     EXPECT_EQ(0u, out->SetOption(4));
     EXPECT_EQ(4u, out->SetOption(5));
     // What only a real browser could do answers 0.
-    int flag = 0;
     void* browser = nullptr;
     EXPECT_EQ(0, out->GoBack() + out->GoForward() + out->GoHome() + out->GoSearch() + out->Refresh() +
-                     out->Refresh2(1) + out->Stop() + out->SetBrowserFlag(1, 1) + out->GetBrowserFlag(1, &flag) +
-                     out->TranslateAccelerator(nullptr) + out->OpenDocument() + out->CloseDocument() +
+                     out->Refresh2(1) + out->Stop() + out->TranslateAccelerator(nullptr) + out->OpenDocument() + out->CloseDocument() +
                      out->GetBrowser(&browser));
     EXPECT_EQ(1, out->Detach());
     EXPECT_EQ(0, out->WriteHtml("abc"));
@@ -191,6 +190,11 @@ TEST_F(WebViewTest, ScrollToTheEndAndWrapBetweenCharacters) {
   EXPECT_EQ(5, rich->ScrollY());
   EXPECT_EQ(1, view->SetScroll(0, 100000));
   EXPECT_EQ(h - 40, rich->ScrollY());
+}
+
+TEST_F(WebViewTest, PageViewKeepsTheBrowserFlags) {
+  Make(kWebViewPage);
+  browser_test::CheckBrowserFlags(view, sink);
 }
 
 TEST_F(WebViewTest, PageViewLogsOncePerUrlAndAnswersSuccess) {

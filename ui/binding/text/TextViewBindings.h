@@ -1,7 +1,7 @@
 #pragma once
 // Types 7 "HtmlView", 8 "RichView", 10 "AngleFont", 11 "BorderFont" and 17
-// "MovingText". The two web views run on the web-view stand-in: the URL is
-// recorded and nothing is fetched. AngleFont draws in its own font whatever
+// "MovingText". The two web views show their pages on the web engine
+// (framework/browser/WebView.h). AngleFont draws in its own font whatever
 // the record says, and shows no tooltip.
 #include <span>
 #include <string>
@@ -24,7 +24,7 @@ class CfgHtmlView : public CfgTyped<CfgHtmlView> {
   std::string URL;
   GuiPoint HtmlOffset;
   GuiPoint HtmlEndOffset;
-  int32_t HtmlStyle = 0x56000000;  // kept for the record; the stand-in has no child window styles
+  int32_t HtmlStyle = 0x56000000;  // kept for the record; a view in a rectangle of the window has no child window styles
 };
 
 class CfgRichView : public CfgTyped<CfgRichView> {

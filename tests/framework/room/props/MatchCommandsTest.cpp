@@ -109,7 +109,8 @@ TEST_F(MatchCommands, GameStartStopsTheRestClockAndHidesTheMatchControls)
 }
 
 // The other half: a rest clock that message 10 does not stop counts down
-// and, at 00:00:00, puts the Parts' banner up and closes the client after
+// and, at 00:00:00, puts the closing notice up in the tournament's moving banner and
+// closes the client after
 // ten seconds (notification 1105).
 TEST_F(MatchCommands, ARestClockLeftRunningRunsOutAndClosesTheClient)
 {

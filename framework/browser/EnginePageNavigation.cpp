@@ -1,0 +1,194 @@
+// The page view's navigations: the addresses it shows, its own navigations
+// (reported to the sink before they start), the ones with a body, and the
+// history's.
+#include <libsoup/soup.h>
+#include <wpe/webkit.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/EngineStartup.h"
+#include "engine/LogFile.h"
+#include "framework/browser/AppLink.h"
+#include "framework/browser/EnginePageView.h"
+#include "platform/TextCodec.h"
+#include "platform/WindowMessages.h"
+
+namespace {
+
+constexpr size_t kOwnLoadsKept = 8;  // own navigations awaiting their main resource
+
+// The address as the engine writes it (its requests carry it so).
+std::string EngineUri(const std::string& utf8Url) {
+  WebKitURIRequest* request = webkit_uri_request_new(utf8Url.c_str());
+  std::string uri = webkit_uri_request_get_uri(request);
+  g_object_unref(request);
+  return uri;
+}
+
+}  // namespace
+
+bool EnginePageView::IsAllowedAddress(const std::string& url) {
+  const size_t colon = url.find(':');
+  if (colon == std::string::npos) return false;
+  std::string scheme = url.substr(0, colon);
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (scheme == "http" || scheme == "https" || scheme == "about") return true;
+  if (scheme != "file") return false;
+  gchar* path = g_filename_from_uri(url.c_str(), nullptr, nullptr);
+  if (!path) return false;
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::weakly_canonical(path, error);
+  g_free(path);
+  if (error) return false;
+  const std::filesystem::path base = std::filesystem::weakly_canonical(GetBaseDir(), error);
+  if (error || base.empty()) return false;
+  // Inside the data set: the base folder is a prefix of the path's parts.
+  auto b = base.begin(), f = file.begin();
+  for (; b != base.end() && !b->empty(); ++b, ++f)
+    if (f == file.end() || *f != *b) return false;
+  return true;
+}
+
+bool EnginePageView::BeforeOwn(const std::string& utf8Url, const WebNavigateArgs& args) {
+  bool cancel = false;
+  if (sink_) {
+    const std::string gbk = platform::Utf8ToGbk(utf8Url);
+    sink_->BeforeNavigate2(this, gbk.c_str(), args.flags, args.targetFrame, args.postData, args.postLength,
+                           args.headers, &cancel);
+  }
+  return !cancel && web_;
+}
+
+void EnginePageView::ExpectOwn(const std::string& utf8Url) {
+  post_.reset();  // a new navigation ends the one with a body under way
+  ownLoads_.push_back(EngineUri(utf8Url));
+  if (ownLoads_.size() > kOwnLoadsKept) ownLoads_.pop_front();
+}
+
+void EnginePageView::GoBlank() {
+  WebNavigateArgs args;
+  args.url = kBlankPage;
+  if (!BeforeOwn(kBlankPage, args)) return;
+  ExpectOwn(kBlankPage);
+  webkit_web_view_load_uri(web_, kBlankPage);
+}
+
+int EnginePageView::Go(const WebNavigateArgs& args) {
+  if (!args.url) return 0;
+  const std::string url = platform::GbkToUtf8(args.url);
+  uint32_t number = 0;
+  if (ParseAppLink(url.c_str(), &number)) {
+    // The page's signal to the client: a blank page, and N to the host.
+    if (host_ && host_->window) platform::PostMessage(host_->window, platform::WM_APP, number, 0);
+    GoBlank();
+    return 1;
+  }
+  if (!IsAllowedAddress(url)) {
+    WriteLog(kLogToFile, "WebView: %s refused: a page view shows http, https and about pages and the data set's files",
+             args.url);
+    return 0;
+  }
+  // A cancelled navigation was still asked for: the page stays.
+  if (!BeforeOwn(url, args)) return 1;
+  const std::string headers = args.headers ? platform::GbkToUtf8(args.headers) : std::string();
+  if (args.postData) {
+    if (IsPostable(url)) {
+      StartPost(url, std::string(static_cast<const char*>(args.postData), args.postLength), headers);
+      return 1;
+    }
+    WriteLog(kLogToFile, "WebView: a body goes only to http and https addresses; %s is loaded without it", args.url);
+  }
+  ExpectOwn(url);
+  WebKitURIRequest* request = webkit_uri_request_new(url.c_str());
+  if (SoupMessageHeaders* out = webkit_uri_request_get_http_headers(request))
+    ForEachHeaderLine(headers, [out](const std::string& name, const std::string& value) {
+      soup_message_headers_append(out, name.c_str(), value.c_str());
+    });
+  webkit_web_view_load_request(web_, request);
+  g_object_unref(request);
+  return 1;
+}
+
+bool EnginePageView::IsPostable(const std::string& url) {
+  return g_ascii_strncasecmp(url.c_str(), "http:", 5) == 0 || g_ascii_strncasecmp(url.c_str(), "https:", 6) == 0;
+}
+
+void EnginePageView::StartPost(const std::string& url, const std::string& body, const std::string& headers) {
+  // The answer shows at the address it came from, as a load of the view's own.
+  auto answer = [this, url](const EnginePost::Answer& a) {
+    if (!a.location.empty()) {
+      // Past a redirect the engine goes on by itself, as a browser does.
+      if (!IsAllowedAddress(a.location)) {
+        WriteLog(kLogToFile, "WebView: the answer to %s sent the page to %s, which is refused",
+                 platform::Utf8ToGbk(url).c_str(), platform::Utf8ToGbk(a.location).c_str());
+        return;
+      }
+      ExpectOwn(a.location);
+      webkit_web_view_load_uri(web_, a.location.c_str());
+      return;
+    }
+    ExpectOwn(url);
+    webkit_web_view_load_bytes(web_, a.body, a.mimeType.c_str(), a.charset.empty() ? nullptr : a.charset.c_str(),
+                               url.c_str());
+  };
+  auto failure = [this, url](int code) {
+    post_.reset();
+    bool cancel = false;
+    if (sink_) sink_->NavigateError(this, platform::Utf8ToGbk(url).c_str(), nullptr, code, &cancel);
+  };
+  post_ = std::make_unique<EnginePost>(web_, url, body, headers, answer, failure);
+}
+
+int EnginePageView::NavigateUrl(const WebNavigateArgs& args) {
+  int result = 0;
+  return OnViewThread([&] { result = Go(args); }) ? result : 0;
+}
+
+int EnginePageView::Navigate2(const WebNavigateArgs& args) { return NavigateUrl(args); }
+
+int EnginePageView::Navigate(const char* url) {
+  WebNavigateArgs args;
+  args.url = url && *url ? url : kBlankPage;
+  return NavigateUrl(args);
+}
+
+// Back and forward are the view's own navigations: reported before they
+// start, to the history item's address.
+void EnginePageView::GoHistory(int step) {
+  WebKitBackForwardList* list = webkit_web_view_get_back_forward_list(web_);
+  WebKitBackForwardListItem* item = step < 0 ? webkit_back_forward_list_get_back_item(list)
+                                             : webkit_back_forward_list_get_forward_item(list);
+  if (!item) return;
+  const std::string url = webkit_back_forward_list_item_get_uri(item);
+  WebNavigateArgs args;
+  args.url = url.c_str();
+  if (!BeforeOwn(url, args)) return;
+  ExpectOwn(url);
+  webkit_web_view_go_to_back_forward_list_item(web_, item);
+}
+
+// A reload is no new navigation: it is not reported, as a browser does not
+// report its refresh either.
+void EnginePageView::Reload(bool pastCaches) {
+  if (const char* uri = webkit_web_view_get_uri(web_)) ExpectOwn(uri);
+  if (pastCaches)
+    webkit_web_view_reload_bypass_cache(web_);
+  else
+    webkit_web_view_reload(web_);
+}
+
+int EnginePageView::GoBack() { return OnViewThread([&] { GoHistory(-1); }) ? 1 : 0; }
+int EnginePageView::GoForward() { return OnViewThread([&] { GoHistory(1); }) ? 1 : 0; }
+// There is no home or search page of our own: both show a blank page.
+int EnginePageView::GoHome() { return Navigate(kBlankPage); }
+int EnginePageView::GoSearch() { return Navigate(kBlankPage); }
+int EnginePageView::Refresh() { return OnViewThread([&] { Reload(false); }) ? 1 : 0; }
+// Level 3 reloads completely, past every cache.
+int EnginePageView::Refresh2(int32_t level) { return OnViewThread([&] { Reload(level == 3); }) ? 1 : 0; }
+int EnginePageView::Stop() {
+  return OnViewThread([&] {
+    post_.reset();
+    webkit_web_view_stop_loading(web_);
+  }) ? 1 : 0;
+}
