@@ -796,6 +796,7 @@ def play_session(session):
 
 
 def main(argv=None):
+    import chat_flood
     import play_table
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0], epilog=play_table.SCORE_RULE)
     p.add_argument("--selftest", action="store_true", help="check the cipher and known frames, then exit")
@@ -855,6 +856,7 @@ def main(argv=None):
                    help="play mode: the folder of the pages served on loopback HTTP and named in framework "
                         "message 18 and the tournament's AD command (default: the data set's pages folder "
                         "beside the fan_score tool)")
+    chat_flood.add_arguments(p)
     args = p.parse_args(argv)
     if args.play and args.fan_score is None:
         import fan_scorer
