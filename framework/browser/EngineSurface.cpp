@@ -15,9 +15,41 @@
 struct EngineSurface::Core {
   EngineSurface* owner = nullptr;
   wpe_view_backend_exportable_fdo* exportable = nullptr;
+  gint64 lastComplete = 0;  // when the engine was last let draw (monotonic microseconds)
+  guint heldComplete = 0;   // the timer that lets it draw again, while one is set
 };
 
 namespace {
+
+// The engine draws a view's next frame once the last is taken; we take them
+// at most this often - the program's own frame rate, past which a frame
+// would never be shown. An animation (a scroll bar fading out, a page's
+// own) then costs the engine half what drawing at 60 frames a second does.
+constexpr gint64 kFramePeriodMicros = 1000000 / 30;
+
+void CompleteFrame(EngineSurface::Core* core) {
+  core->lastComplete = g_get_monotonic_time();
+  wpe_view_backend_exportable_fdo_dispatch_frame_complete(core->exportable);
+}
+
+gboolean OnHeldComplete(gpointer data) {
+  auto* core = static_cast<EngineSurface::Core*>(data);
+  core->heldComplete = 0;
+  CompleteFrame(core);
+  return G_SOURCE_REMOVE;
+}
+
+// Lets the engine draw its next frame, a frame period after the last at the
+// soonest: a frame after a quiet spell is not held at all.
+void PaceFrame(EngineSurface::Core* core) {
+  const gint64 wait = core->lastComplete + kFramePeriodMicros - g_get_monotonic_time();
+  if (wait <= 0) {
+    CompleteFrame(core);
+    return;
+  }
+  if (core->heldComplete == 0)
+    core->heldComplete = g_timeout_add(static_cast<guint>((wait + 999) / 1000), OnHeldComplete, core);
+}
 
 // Premultiplied to straight alpha, which the engine's image drawing takes.
 inline uint32_t Unpremultiply(uint32_t p) {
@@ -37,12 +69,12 @@ void ExportShm(void* data, wpe_fdo_shm_exported_buffer* buffer) {
     wl_shm_buffer_end_access(shm);
   }
   wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(core->exportable, buffer);
-  // Paces the engine: the next frame is drawn once this one is taken.
-  wpe_view_backend_exportable_fdo_dispatch_frame_complete(core->exportable);
+  PaceFrame(core);
 }
 
 void DestroyCore(void* data) {
   auto* core = static_cast<EngineSurface::Core*>(data);
+  if (core->heldComplete) g_source_remove(core->heldComplete);
   if (core->owner) core->owner->ForgetCore();
   wpe_view_backend_exportable_fdo_destroy(core->exportable);
   delete core;
@@ -76,6 +108,16 @@ WebKitWebViewBackend* EngineSurface::MakeViewBackend(int32_t width, int32_t heig
   wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible | wpe_view_activity_state_focused |
                                                    wpe_view_activity_state_in_window);
   return webkit_web_view_backend_new(backend, DestroyCore, core);
+}
+
+void EngineSurface::SetShown(bool shown) {
+  if (!core_ || shown == shown_) return;
+  shown_ = shown;
+  wpe_view_backend* backend = wpe_view_backend_exportable_fdo_get_view_backend(core_->exportable);
+  if (shown)
+    wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible);
+  else
+    wpe_view_backend_remove_activity_state(backend, wpe_view_activity_state_visible);
 }
 
 void EngineSurface::Resize(int32_t width, int32_t height) {
