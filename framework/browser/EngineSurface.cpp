@@ -11,44 +11,62 @@
 
 #include "engine/graphics/Surface.h"
 #include "platform/Clock.h"
+#include "platform/MainContextPump.h"
 
 struct EngineSurface::Core {
   EngineSurface* owner = nullptr;
   wpe_view_backend_exportable_fdo* exportable = nullptr;
-  gint64 lastComplete = 0;  // when the engine was last let draw (monotonic microseconds)
-  guint heldComplete = 0;   // the timer that lets it draw again, while one is set
+  uint64_t drawnInFrame = 0;  // the program's frame in which the engine was last let draw
+  guint heldComplete = 0;     // while the next draw is held: the timer that ends the hold at the latest
 };
 
 namespace {
 
-// The engine draws a view's next frame once the last is taken; we take them
-// at most this often - the program's own frame rate, past which a frame
-// would never be shown. An animation (a scroll bar fading out, a page's
-// own) then costs the engine half what drawing at 60 frames a second does.
-constexpr gint64 kFramePeriodMicros = 1000000 / 30;
+// The engine draws a view's next frame once the last is taken. While the
+// program runs frames, it is let draw one frame for each of the program's:
+// a frame that comes in the frame the engine was last let draw in is held
+// until the next frame begins. A page that changes is drawn at once and
+// shown at the next frame as before, while an animation (a scroll bar
+// fading out, a page's own) is drawn at the program's frame rate, not at the
+// engine's own 60 frames a second, which it could never show. Without
+// frames (a tool or a test waiting in the main context) nothing is held.
+constexpr uint32_t kFramesRunningMicros = 100000;  // a frame began this recently: frames run
+constexpr guint kHoldLimitMs = 100;                // a hold that no frame ends is ended by this
+
+std::vector<EngineSurface::Core*>& HeldCores() {
+  static std::vector<EngineSurface::Core*> held;
+  return held;
+}
 
 void CompleteFrame(EngineSurface::Core* core) {
-  core->lastComplete = g_get_monotonic_time();
+  core->drawnInFrame = platform::FramesBegun();
   wpe_view_backend_exportable_fdo_dispatch_frame_complete(core->exportable);
 }
 
-gboolean OnHeldComplete(gpointer data) {
-  auto* core = static_cast<EngineSurface::Core*>(data);
+void EndHold(EngineSurface::Core* core) {
+  if (!core->heldComplete) return;
+  g_source_remove(core->heldComplete);
   core->heldComplete = 0;
+  std::erase(HeldCores(), core);
+}
+
+gboolean OnHoldLimit(gpointer data) {
+  auto* core = static_cast<EngineSurface::Core*>(data);
+  core->heldComplete = 0;  // the source ends with this call
+  std::erase(HeldCores(), core);
   CompleteFrame(core);
   return G_SOURCE_REMOVE;
 }
 
-// Lets the engine draw its next frame, a frame period after the last at the
-// soonest: a frame after a quiet spell is not held at all.
-void PaceFrame(EngineSurface::Core* core) {
-  const gint64 wait = core->lastComplete + kFramePeriodMicros - g_get_monotonic_time();
-  if (wait <= 0) {
+// A frame begins: every held view may draw again.
+void OnFrameStart(void*) {
+  std::vector<EngineSurface::Core*> held;
+  held.swap(HeldCores());
+  for (EngineSurface::Core* core : held) {
+    g_source_remove(core->heldComplete);
+    core->heldComplete = 0;
     CompleteFrame(core);
-    return;
   }
-  if (core->heldComplete == 0)
-    core->heldComplete = g_timeout_add(static_cast<guint>((wait + 999) / 1000), OnHeldComplete, core);
 }
 
 // Premultiplied to straight alpha, which the engine's image drawing takes.
@@ -57,6 +75,18 @@ inline uint32_t Unpremultiply(uint32_t p) {
   if (a == 255 || a == 0) return a == 0 ? 0 : p;
   auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
   return a << 24 | channel((p >> 16) & 0xFF) << 16 | channel((p >> 8) & 0xFF) << 8 | channel(p & 0xFF);
+}
+
+void PaceFrame(EngineSurface::Core* core) {
+  if (!platform::FramesRunning(kFramesRunningMicros) || core->drawnInFrame != platform::FramesBegun()) {
+    CompleteFrame(core);
+    return;
+  }
+  if (core->heldComplete) return;
+  static const bool hooked = (platform::SetFrameStartWork(OnFrameStart, nullptr), true);
+  (void)hooked;
+  core->heldComplete = g_timeout_add(kHoldLimitMs, OnHoldLimit, core);
+  HeldCores().push_back(core);
 }
 
 void ExportShm(void* data, wpe_fdo_shm_exported_buffer* buffer) {
@@ -74,7 +104,7 @@ void ExportShm(void* data, wpe_fdo_shm_exported_buffer* buffer) {
 
 void DestroyCore(void* data) {
   auto* core = static_cast<EngineSurface::Core*>(data);
-  if (core->heldComplete) g_source_remove(core->heldComplete);
+  EndHold(core);
   if (core->owner) core->owner->ForgetCore();
   wpe_view_backend_exportable_fdo_destroy(core->exportable);
   delete core;

@@ -1,10 +1,11 @@
-// What the engine draws for a view, and how often: an animation is drawn at
-// the program's frame rate at most, and a view its host does not show is
+// What the engine draws for a view, and how often: an animation is drawn
+// once a frame of the program at most, and a view its host does not show is
 // not drawn at all until it is shown again. Frames are counted as they
 // arrive on this thread (the UI thread), which serves the engine's events
 // while it waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -61,21 +62,35 @@ class EngineSurfaceTest : public ::testing::Test {
   std::vector<WebView*> views;
 };
 
-TEST_F(EngineSurfaceTest, AnAnimationIsDrawnAtTheProgramsFrameRateAtMost) {
+TEST_F(EngineSurfaceTest, AnAnimationIsDrawnOnceAProgramFrameAtMost) {
   WebHostWindow host;
   host.rect = MakeRect(0, 0, 120, 80);
   EnginePageView* page = AnimatedPage(&host);
   ASSERT_NE(nullptr, page);
-  // Twelve frames in a row: the engine left to itself draws them 16 ms
-  // apart; held to 30 frames a second they are 33 ms apart on average.
-  constexpr uint64_t kFrames = 12;
+  // The program's frames at 30 a second, as its frame loop runs them, while
+  // twelve frames of the page come: left to itself the engine draws two in
+  // each of the program's frames.
   const EngineSurface& surface = page->Surface();
-  ASSERT_TRUE(Serve([&] { return surface.FrameCount() >= 2; })) << "the page does not move";
   const uint64_t first = surface.FrameCount();
-  const double start = platform::MonotonicSeconds();
-  ASSERT_TRUE(Serve([&] { return surface.FrameCount() >= first + kFrames; }));
-  const double gapMs = (platform::MonotonicSeconds() - start) * 1000.0 / kFrames;
-  EXPECT_GE(gapMs, 25.0) << "frames come faster than the program shows them";
+  uint64_t programFrames = 0;
+  double next = platform::MonotonicSeconds();
+  const testing_support::Deadline deadline(kWaitSeconds);
+  while (surface.FrameCount() < first + 12 && !deadline.Passed()) {
+    const double now = platform::MonotonicSeconds();
+    if (now >= next) {
+      platform::RunFrameWork();
+      ++programFrames;
+      next += 1.0 / 30;
+    }
+    platform::WaitMainContext(static_cast<uint32_t>(std::max(1.0, (next - now) * 1000)));
+  }
+  ASSERT_GE(surface.FrameCount(), first + 12) << "the page does not move";
+  EXPECT_LE(surface.FrameCount() - first, programFrames + 1) << "more frames drawn than the program shows";
+
+  // Without the program's frames nothing is held: a test or a tool waiting
+  // in the main context sees the engine's own pace.
+  const uint64_t free = surface.FrameCount();
+  ASSERT_TRUE(Serve([&] { return surface.FrameCount() >= free + 12; }));
 }
 
 TEST_F(EngineSurfaceTest, AViewNotShownIsNotDrawnUntilShownAgain) {
