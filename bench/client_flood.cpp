@@ -18,7 +18,7 @@
 // Goals: with the engine the tree grows by at most 20 MiB over the 10 000
 // lines and the link holds; a line costs the program at most 3 times what
 // it costs with our own view (line_cpu_ratio <= 3). The reported time is
-// wpe_growth_mib's run's flood time.
+// the engine run's flood_s: from the base to the settlement after the flood.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>

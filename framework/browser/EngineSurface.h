@@ -30,7 +30,6 @@ class EngineSurface {
   // view that is not shown not at all, nor runs its animations; shown
   // again, it paints it anew.
   void SetShown(bool shown);
-  bool Shown() const { return shown_; }
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
 
