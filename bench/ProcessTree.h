@@ -5,14 +5,30 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace bench_tree {
+
+// A file of /proc whole; empty when it cannot be read. A process may end
+// while its files are read, and reading them then fails (with ESRCH): that
+// is an empty answer here, not an error.
+inline std::string ReadProcFile(const std::string& path)
+{
+    std::string text;
+    std::FILE* file = std::fopen(path.c_str(), "re");
+    if (file == nullptr)
+        return text;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        text.append(buffer, n);
+    std::fclose(file);
+    return text;
+}
 
 // What /proc/PID/stat says of one process's CPU, in seconds.
 struct ProcessStat {
@@ -23,8 +39,7 @@ struct ProcessStat {
 
 inline bool ReadStat(pid_t pid, ProcessStat* out)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = ReadProcFile("/proc/" + std::to_string(pid) + "/stat");
     // The name may hold spaces and parentheses: the fields start after the last ')'.
     const size_t close = text.rfind(')');
     if (close == std::string::npos || close + 2 > text.size())
@@ -76,7 +91,7 @@ inline std::vector<pid_t> Tree(pid_t root)
 // Rss and Pss of a process in KiB, from /proc/PID/smaps_rollup (0 when gone).
 inline std::pair<long, long> Memory(pid_t pid)
 {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::istringstream in(ReadProcFile("/proc/" + std::to_string(pid) + "/smaps_rollup"));
     long rss = 0, pss = 0;
     for (std::string key; in >> key;) {
         long value = 0;
