@@ -24,8 +24,16 @@ void WakeMainContext();
 // Work of one owner run after the pump on every frame (the web views' calls
 // carried over from other threads); null removes it.
 void SetFrameWork(void (*work)(void* context), void* context);
-// The frame's share: the bounded pump, then the frame work. Called by the
-// frame loops on the UI thread; cheap when nothing is enabled or set.
+// Work of one owner run first on every frame, before the pump (the web
+// views let the engine draw their next frames then); null removes it.
+void SetFrameStartWork(void (*work)(void* context), void* context);
+// The frame's share: the frame-start work, the bounded pump, then the frame
+// work. Called by the frame loops on the UI thread; cheap when nothing is
+// enabled or set.
 void RunFrameWork();
+// How many frames RunFrameWork has begun, and whether the program runs
+// frames now (one began within the last maxAgeMicros).
+uint64_t FramesBegun();
+bool FramesRunning(uint32_t maxAgeMicros);
 
 }  // namespace platform

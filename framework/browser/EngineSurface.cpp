@@ -11,13 +11,63 @@
 
 #include "engine/graphics/Surface.h"
 #include "platform/Clock.h"
+#include "platform/MainContextPump.h"
 
 struct EngineSurface::Core {
   EngineSurface* owner = nullptr;
   wpe_view_backend_exportable_fdo* exportable = nullptr;
+  uint64_t drawnInFrame = 0;  // the program's frame in which the engine was last let draw
+  guint heldComplete = 0;     // while the next draw is held: the timer that ends the hold at the latest
 };
 
 namespace {
+
+// The engine draws a view's next frame once the last is taken. While the
+// program runs frames, it is let draw one frame for each of the program's:
+// a frame that comes in the frame the engine was last let draw in is held
+// until the next frame begins. A page that changes is drawn at once and
+// shown at the next frame as before, while an animation (a scroll bar
+// fading out, a page's own) is drawn at the program's frame rate, not at the
+// engine's own 60 frames a second, which it could never show. Without
+// frames (a tool or a test waiting in the main context) nothing is held.
+constexpr uint32_t kFramesRunningMicros = 100000;  // a frame began this recently: frames run
+constexpr guint kHoldLimitMs = 100;                // a hold that no frame ends is ended by this
+
+std::vector<EngineSurface::Core*>& HeldCores() {
+  static std::vector<EngineSurface::Core*> held;
+  return held;
+}
+
+void CompleteFrame(EngineSurface::Core* core) {
+  core->drawnInFrame = platform::FramesBegun();
+  wpe_view_backend_exportable_fdo_dispatch_frame_complete(core->exportable);
+}
+
+void EndHold(EngineSurface::Core* core) {
+  if (!core->heldComplete) return;
+  g_source_remove(core->heldComplete);
+  core->heldComplete = 0;
+  std::erase(HeldCores(), core);
+}
+
+gboolean OnHoldLimit(gpointer data) {
+  auto* core = static_cast<EngineSurface::Core*>(data);
+  core->heldComplete = 0;  // the source ends with this call
+  std::erase(HeldCores(), core);
+  CompleteFrame(core);
+  return G_SOURCE_REMOVE;
+}
+
+// A frame begins: every held view may draw again.
+void OnFrameStart(void*) {
+  std::vector<EngineSurface::Core*> held;
+  held.swap(HeldCores());
+  for (EngineSurface::Core* core : held) {
+    g_source_remove(core->heldComplete);
+    core->heldComplete = 0;
+    CompleteFrame(core);
+  }
+}
 
 // Premultiplied to straight alpha, which the engine's image drawing takes.
 inline uint32_t Unpremultiply(uint32_t p) {
@@ -25,6 +75,18 @@ inline uint32_t Unpremultiply(uint32_t p) {
   if (a == 255 || a == 0) return a == 0 ? 0 : p;
   auto channel = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
   return a << 24 | channel((p >> 16) & 0xFF) << 16 | channel((p >> 8) & 0xFF) << 8 | channel(p & 0xFF);
+}
+
+void PaceFrame(EngineSurface::Core* core) {
+  if (!platform::FramesRunning(kFramesRunningMicros) || core->drawnInFrame != platform::FramesBegun()) {
+    CompleteFrame(core);
+    return;
+  }
+  if (core->heldComplete) return;
+  static const bool hooked = (platform::SetFrameStartWork(OnFrameStart, nullptr), true);
+  (void)hooked;
+  core->heldComplete = g_timeout_add(kHoldLimitMs, OnHoldLimit, core);
+  HeldCores().push_back(core);
 }
 
 void ExportShm(void* data, wpe_fdo_shm_exported_buffer* buffer) {
@@ -37,12 +99,12 @@ void ExportShm(void* data, wpe_fdo_shm_exported_buffer* buffer) {
     wl_shm_buffer_end_access(shm);
   }
   wpe_view_backend_exportable_fdo_dispatch_release_shm_exported_buffer(core->exportable, buffer);
-  // Paces the engine: the next frame is drawn once this one is taken.
-  wpe_view_backend_exportable_fdo_dispatch_frame_complete(core->exportable);
+  PaceFrame(core);
 }
 
 void DestroyCore(void* data) {
   auto* core = static_cast<EngineSurface::Core*>(data);
+  EndHold(core);
   if (core->owner) core->owner->ForgetCore();
   wpe_view_backend_exportable_fdo_destroy(core->exportable);
   delete core;
@@ -76,6 +138,16 @@ WebKitWebViewBackend* EngineSurface::MakeViewBackend(int32_t width, int32_t heig
   wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible | wpe_view_activity_state_focused |
                                                    wpe_view_activity_state_in_window);
   return webkit_web_view_backend_new(backend, DestroyCore, core);
+}
+
+void EngineSurface::SetShown(bool shown) {
+  if (!core_ || shown == shown_) return;
+  shown_ = shown;
+  wpe_view_backend* backend = wpe_view_backend_exportable_fdo_get_view_backend(core_->exportable);
+  if (shown)
+    wpe_view_backend_add_activity_state(backend, wpe_view_activity_state_visible);
+  else
+    wpe_view_backend_remove_activity_state(backend, wpe_view_activity_state_visible);
 }
 
 void EngineSurface::Resize(int32_t width, int32_t height) {

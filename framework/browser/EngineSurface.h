@@ -26,6 +26,10 @@ class EngineSurface {
   // with the web view); null when the backend cannot be made.
   WebKitWebViewBackend* MakeViewBackend(int32_t width, int32_t height);
   void Resize(int32_t width, int32_t height);
+  // Whether the host shows the view (it is at first). The engine paints a
+  // view that is not shown not at all, nor runs its animations; shown
+  // again, it paints it anew.
+  void SetShown(bool shown);
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
 
@@ -68,4 +72,5 @@ class EngineSurface {
   Rect changed_{};
   uint64_t frames_ = 0;
   uint32_t pointerButtons_ = 0;
+  bool shown_ = true;
 };

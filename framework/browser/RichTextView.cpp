@@ -32,8 +32,13 @@ int RichTextView::SendInput(const WebInputEvent& event) {
 }
 
 bool RichTextView::TakeChangedArea(Rect* area) {
+  if (!engine_) return false;
+  // The host asks every frame, shown or not: the engine paints the page only
+  // while the host shows it (a chat on a tab behind another costs nothing).
+  const WebHostWindow* host = GetHostWindow();
+  engine_->Surface().SetShown(host && host->visible);
   Rect changed;
-  if (!engine_ || !engine_->Surface().TakeChanged(&changed)) return false;
+  if (!engine_->Surface().TakeChanged(&changed)) return false;
   const Rect view = ViewRect();
   if (area)
     *area = IntersectRect(MakeRect(view.left + changed.left, view.top + changed.top, changed.Width(), changed.Height()),

@@ -10,6 +10,10 @@ namespace {
 std::atomic<bool> enabled{false};
 void (*frameWork)(void*) = nullptr;
 void* frameWorkContext = nullptr;
+void (*frameStartWork)(void*) = nullptr;
+void* frameStartContext = nullptr;
+uint64_t framesBegun = 0;
+gint64 lastFrameStart = 0;
 
 gboolean EndWait(gpointer) { return G_SOURCE_REMOVE; }
 
@@ -52,9 +56,23 @@ void SetFrameWork(void (*work)(void*), void* context) {
   frameWorkContext = context;
 }
 
+void SetFrameStartWork(void (*work)(void*), void* context) {
+  frameStartWork = work;
+  frameStartContext = context;
+}
+
 void RunFrameWork() {
+  ++framesBegun;
+  lastFrameStart = g_get_monotonic_time();
+  if (frameStartWork) frameStartWork(frameStartContext);
   PumpMainContext();
   if (frameWork) frameWork(frameWorkContext);
+}
+
+uint64_t FramesBegun() { return framesBegun; }
+
+bool FramesRunning(uint32_t maxAgeMicros) {
+  return framesBegun > 0 && g_get_monotonic_time() - lastFrameStart <= maxAgeMicros;
 }
 
 }  // namespace platform

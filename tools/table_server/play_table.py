@@ -25,6 +25,7 @@ import time
 
 import auto_person
 import automation
+import chat_flood
 import claim_offer
 import fan_scorer
 import kong_offer
@@ -529,6 +530,7 @@ class PlayTable:
         self.to_all(GM_MELD, bytes([index]) + meld.wire())
 
     def take_turn(self, index, can_win):
+        chat_flood.on_turn(self)
         self.to_all(GM_TURN_CLOCK, bytes([index, self.args.turn_seconds]))
         if index == self.person and not self.trusted:
             return self.person_turn(can_win)

@@ -797,6 +797,7 @@ def play_session(session):
 
 def arg_parser():
     """The server's options (the play mode's tests take its defaults too)."""
+    import chat_flood
     import play_table
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0], epilog=play_table.SCORE_RULE)
     p.add_argument("--selftest", action="store_true", help="check the cipher and known frames, then exit")
@@ -859,6 +860,7 @@ def arg_parser():
                    help="play mode: the folder of the pages served on loopback HTTP and named in framework "
                         "message 18 and the tournament's AD command (default: the data set's pages folder "
                         "beside the fan_score tool)")
+    chat_flood.add_arguments(p)
     return p
 
 

@@ -1,0 +1,131 @@
+// What the engine draws for a view, and how often: an animation is drawn
+// once a frame of the program at most, and a view its host does not show is
+// not drawn at all until it is shown again. Frames are counted as they
+// arrive on this thread (the UI thread), which serves the engine's events
+// while it waits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "engine/EngineStartup.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "framework/browser/EnginePageView.h"
+#include "framework/browser/RichTextView.h"
+#include "framework/browser/WebEngine.h"
+#include "platform/Clock.h"
+#include "platform/MainContextPump.h"
+#include "tests/support/Deadline.h"
+
+namespace engine_surface_test {
+
+constexpr double kWaitSeconds = 20;
+
+// A page whose background changes on every frame the engine draws.
+constexpr char kAnimatedPage[] =
+    "<style>@keyframes pulse{from{background:#102030}to{background:#f0e0d0}}"
+    "body{animation:pulse 0.5s linear infinite alternate}</style><p>moving</p>";
+
+template <typename Condition>
+bool Serve(Condition condition, double seconds = kWaitSeconds) {
+  const testing_support::Deadline deadline(seconds);
+  while (!condition()) {
+    if (deadline.Passed()) return false;
+    platform::WaitMainContext(1);
+  }
+  return true;
+}
+
+class EngineSurfaceTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
+    StartGraphics();
+    ASSERT_TRUE(WebEngine::Get().Start()) << "the web engine must start for these tests";
+  }
+  void TearDown() override {
+    for (WebView* v : views)
+      if (v) v->Destroy();
+  }
+  // A page view showing the animated page, its first frame drawn.
+  EnginePageView* AnimatedPage(WebHostWindow* host) {
+    WebView* out = nullptr;
+    EXPECT_EQ(0, CreateWebView(kWebViewPage, &out));
+    views.push_back(out);
+    auto* page = dynamic_cast<EnginePageView*>(out);
+    if (!page || !page->Create(host, nullptr)) return nullptr;
+    page->ResetBlank(kAnimatedPage);
+    EXPECT_TRUE(Serve([&] { return page->Surface().FrameCount() > 0; })) << "the page was never drawn";
+    return page;
+  }
+  std::vector<WebView*> views;
+};
+
+TEST_F(EngineSurfaceTest, AnAnimationIsDrawnOnceAProgramFrameAtMost) {
+  WebHostWindow host;
+  host.rect = MakeRect(0, 0, 120, 80);
+  EnginePageView* page = AnimatedPage(&host);
+  ASSERT_NE(nullptr, page);
+  // The program's frames at 30 a second, as its frame loop runs them, while
+  // twelve frames of the page come: left to itself the engine draws two in
+  // each of the program's frames.
+  const EngineSurface& surface = page->Surface();
+  const uint64_t first = surface.FrameCount();
+  uint64_t programFrames = 0;
+  double next = platform::MonotonicSeconds();
+  const testing_support::Deadline deadline(kWaitSeconds);
+  while (surface.FrameCount() < first + 12 && !deadline.Passed()) {
+    const double now = platform::MonotonicSeconds();
+    if (now >= next) {
+      platform::RunFrameWork();
+      ++programFrames;
+      next += 1.0 / 30;
+    }
+    platform::WaitMainContext(static_cast<uint32_t>(std::max(1.0, (next - now) * 1000)));
+  }
+  ASSERT_GE(surface.FrameCount(), first + 12) << "the page does not move";
+  EXPECT_LE(surface.FrameCount() - first, programFrames + 1) << "more frames drawn than the program shows";
+
+  // Without the program's frames nothing is held: a test or a tool waiting
+  // in the main context sees the engine's own pace.
+  const uint64_t free = surface.FrameCount();
+  ASSERT_TRUE(Serve([&] { return surface.FrameCount() >= free + 12; }));
+}
+
+TEST_F(EngineSurfaceTest, AViewNotShownIsNotDrawnUntilShownAgain) {
+  // A shown page whose frames keep coming is the clock that a hidden view's
+  // frames are counted against.
+  WebHostWindow pageHost;
+  pageHost.rect = MakeRect(0, 0, 120, 80);
+  EnginePageView* clock = AnimatedPage(&pageHost);
+  ASSERT_NE(nullptr, clock);
+
+  WebHostWindow chatHost;
+  chatHost.rect = MakeRect(0, 100, 200, 120);
+  WebView* out = nullptr;
+  ASSERT_EQ(0, CreateWebView(kWebViewRichText, &out));
+  views.push_back(out);
+  auto* chat = static_cast<RichTextView*>(out);
+  ASSERT_EQ(1, chat->Create(&chatHost, nullptr));
+  ASSERT_NE(nullptr, chat->Surface()) << "the chat is not on the engine";
+  chat->WriteHtml("<FONT COLOR=\"#000000\">first</FONT>");
+  ASSERT_TRUE(Serve([&] { return chat->TakeChangedArea(nullptr); })) << "the chat was never drawn";
+
+  // The host hides the chat and asks for its changes, as it does every
+  // frame; a line written meanwhile is not drawn while ten frames of the
+  // shown page go by (a frame already under way may still come).
+  chatHost.visible = false;
+  chat->TakeChangedArea(nullptr);
+  const uint64_t hiddenAt = chat->Surface()->FrameCount();
+  chat->WriteHtml("<BR><FONT COLOR=\"#c00000\">second line</FONT>");
+  const uint64_t clockAt = clock->Surface().FrameCount();
+  ASSERT_TRUE(Serve([&] { return clock->Surface().FrameCount() >= clockAt + 10; }));
+  EXPECT_LE(chat->Surface()->FrameCount(), hiddenAt + 1) << "the hidden chat was drawn";
+
+  // Shown again, the chat is drawn with the line.
+  chatHost.visible = true;
+  EXPECT_TRUE(Serve([&] { return chat->TakeChangedArea(nullptr); })) << "the chat shown again was not drawn";
+}
+
+}  // namespace engine_surface_test
