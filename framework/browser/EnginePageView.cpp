@@ -291,8 +291,12 @@ int EnginePageView::SendInput(const WebInputEvent& event) {
 }
 
 bool EnginePageView::TakeChangedArea(Rect* area) {
+  if (!host_) return false;
+  // Asked every frame: the engine paints the page only while the host shows
+  // it (a strip on a hidden panel costs nothing).
+  surface_.SetShown(host_->visible);
   Rect changed;
-  if (!host_ || !surface_.TakeChanged(&changed)) return false;
+  if (!surface_.TakeChanged(&changed)) return false;
   const Rect view = ViewRect();
   if (!drawn_) {
     // The engine's frames before the page's first pixels are clear.
