@@ -276,6 +276,9 @@ public:
     int ShowMatchPlayerCount(int32_t count);
     void HideMatchNormal() override;
     int ShowMatchNormal(const char* text, uint32_t seconds);
+    // 继续 pressed: the choice is made, so the result panel of the
+    // tournament that ended and the buttons of the choice go.
+    int CloseMatchResult();
     int CheckMatchRoundButton(int32_t total, int32_t current);
     int ShowMatchTurnCount(int32_t count);
     int ShowMatchTurnName(const char* text);

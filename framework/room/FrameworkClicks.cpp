@@ -126,6 +126,8 @@ int uiGameFramework::OnClick(intptr_t sender, const UiChildNotify& event)
         } else if (Is(keyword, "KW_BTN_CHANGE_SEAT")) {
             ShowEnableControl("KW_BTN_CHANGE_SEAT", 0, 1);
             ReqSignUp();
+        } else if (Is(keyword, "KW_MATCH_BTN_JI_XU")) {
+            CloseMatchResult();
         } else if (Is(keyword, "KW_BTN_MATCH_SIGN_UP")) {
             ShowEnableControl("KW_BTN_MATCH_SIGN_UP", 0, 1);
             HideMatchPanels();

@@ -20,6 +20,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tools/ui_gallery/SceneHost.h"
+#include "ui/binding/UiEvents.h"
 
 namespace shell_test {
 
@@ -272,6 +273,23 @@ protected:
         }
         game = callbacks.made;
         return true;
+    }
+
+    // A control event from the module (the sender), as the control's binder
+    // reports it to the framework's event sink.
+    int NotifyFrom(intptr_t sender, const char* keyword, int32_t code = 544, int32_t a = 0, int32_t b = 0)
+    {
+        UiChildNotify event{};
+        CopyEventKeyword(event.Keyword, keyword);
+        event.code = code;
+        event.wparam = a;
+        event.lparam = b;
+        return framework->Host().OnEvent(sender, kUiEventChildNotify, &event, sizeof event);
+    }
+    // The same from the module in the slot.
+    int Notify(ModuleSlot slot, const char* keyword, int32_t code = 544, int32_t a = 0, int32_t b = 0)
+    {
+        return NotifyFrom(reinterpret_cast<intptr_t>(framework->Modules().Slot(slot)), keyword, code, a, b);
     }
 
     // The deciphered bodies of what was sent with that command.
