@@ -106,6 +106,10 @@ public:
     int CreateMenuModule();
     int CreateEmotionModule();
     int PlaceEmotionPicker();
+    // The picker opened from that button (null: the room's), whose input
+    // box takes the picked code.
+    int OpenEmotionPicker(GUI* button);
+    uiEditCtrl* EmotionInput();
     // --- Blog editor and screenshots ---
     int CreateBlogModule();
     int ShowBlogEdit(const char* screenshot, int attach, int offerScreenshot);
@@ -412,6 +416,7 @@ private:
     uint32_t chatTargetNid_ = 0;
     uint32_t chatTargetBid_ = 0;
     std::string emotionFolder_;
+    GUI* emotionOpener_ = nullptr;  // in a module that lives as long as the framework
     int32_t blogMode_ = 0;
 };
 

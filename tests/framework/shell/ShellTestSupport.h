@@ -191,7 +191,11 @@ public:
         return uiGameFramework::FriendOpMsg(nid, bid, name, operation);
     }
     int OpenPlayerMenu(uint32_t nid, uint32_t bid) override { return menus.push_back({nid, bid}), 1; }
-    int ShowEmotionPicker(int on) override { return emotionPicker.push_back(on), 1; }
+    int ShowEmotionPicker(int on) override
+    {
+        emotionPicker.push_back(on);
+        return openEmotionPicker ? uiGameFramework::ShowEmotionPicker(on) : 1;
+    }
     std::string GetChatInput() override { return chatInput; }
     void SetChatInput(const char* text) override { chatInput = text; }
     int BtnToRoom(const char* keyword) override { return roomButtons.emplace_back(keyword), 1; }
@@ -212,6 +216,7 @@ public:
     std::vector<std::pair<int32_t, uint64_t>> friendOps;
     std::vector<std::pair<uint32_t, uint32_t>> menus;
     std::vector<int> emotionPicker;
+    bool openEmotionPicker = false;  // the real picker too, not only the record
     std::string chatInput;
     std::vector<std::string> roomButtons;
 };
