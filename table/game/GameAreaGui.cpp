@@ -30,11 +30,15 @@ const char* const kGameAreaFrameworkControls[6] = {
 
 namespace {
 constexpr int kSeats = 4;
-constexpr int32_t kMenuWidth = 165, kMenuHeight = 120;
+constexpr int32_t kMenuWidth = 165, kMenuHeight = uiEmoteView::kCropHeight;
 constexpr int32_t kWinTagAlpha = 50;
 constexpr int32_t kMaximizeButton = 504;
 constexpr uint32_t kLeftButton = 36, kRightButton = 37, kPhraseMenuCode = 1596;
 constexpr uint32_t kGiftRose = 50, kGiftDiamond = 51;
+// What a hand puts up around the table: its two dice and the base-score
+// plaque (1029).
+constexpr const char* kLastHandControls[] = {"KW_CHIP_0", "KW_CHIP_1", "BaseFen", "BaseAg", "BaseText", "Cap",
+                                             "CapTopText"};
 
 uint64_t PairToId(uint32_t nid, uint32_t bid) { return static_cast<uint64_t>(bid) << 32 | nid; }
 }  // namespace
@@ -386,6 +390,11 @@ int GameAreaGui::OnPlayerValue(uint32_t nid, uint32_t bid, uint32_t value)
     if (host_ == nullptr || PairToId(nid, bid) != host_->SelfId() || !IsTableReady())
         return 0;
     GetTableClient()->Commands().ShowControl("KW_JOKER_MAH", 0, 0);
+    // The own player ready clears the table (the table client's panel
+    // reset): the last hand's dice and its base-score plaque go with it, or
+    // a table with no hand to follow (a tournament's end) keeps them.
+    for (const char* keyword : kLastHandControls)
+        ShowByKeyword(keyword, 0);
     DropPendingSettlement();
     if (endPanel_ != nullptr)
         endPanel_->Show(0);

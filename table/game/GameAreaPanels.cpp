@@ -114,12 +114,13 @@ int32_t GameAreaGui::SidePanelHeight(bool raised) const
     return raised ? std::min(kPanelHeight, height - SidePanelPlace(true).y) : kLoweredHeight;
 }
 
-// The chat input strip lies along the panel's foot: its backing, the
-// input box, and the emotion, phrase and send buttons.
+// The chat input strip lies along the panel's foot: its backing (which
+// holds the input box's frame at 4,5, 100 x 26), the input box inside the
+// frame's 4-pixel rim, and the emotion, phrase and send buttons.
 void GameAreaGui::PlaceChatInput(int32_t panelHeight)
 {
     const int32_t top = panelHeight - kChatInputHeight;
-    const std::pair<GUI*, GuiPoint> parts[] = {{chatBack_, {0, 0}},      {chatBox_, {4, 5}},
+    const std::pair<GUI*, GuiPoint> parts[] = {{chatBack_, {0, 0}},      {chatBox_, {10, 12}},
                                                {emotionButton_, {106, 3}}, {phraseButton_, {148, 3}},
                                                {sendButton_, {190, 3}}};
     for (const auto& [part, at] : parts)

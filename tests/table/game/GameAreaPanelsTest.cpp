@@ -131,6 +131,17 @@ TEST_F(GameAreaScreen, ThePhraseUnderTheMouseReadsThroughItsHighlightAndEveryPhr
     ASSERT_TRUE(menu->IsVisible());
     ASSERT_EQ(8u, menu->List()->Count());
     host.RunFrames(2);
+    // It opens on whole phrases: each lies inside its crop area or wholly
+    // below it, none cut by the crop's foot.
+    const Rect crop = menu->List()->GetParent()->GetWindowRect();
+    size_t shown = 0;
+    for (size_t i = 0; i < menu->List()->Count(); ++i) {
+        const Rect line = menu->List()->Item(static_cast<int32_t>(i))->GetWindowRect();
+        shown += line.bottom <= crop.bottom;
+        EXPECT_TRUE(line.bottom <= crop.bottom || line.top >= crop.bottom)
+            << "phrase " << i << " from " << line.top << " to " << line.bottom << ", the crop's foot at " << crop.bottom;
+    }
+    EXPECT_EQ(7u, shown);
     const Rect item = menu->List()->Item(2)->GetWindowRect();
     host.Scene().Move(item.left + 40, (item.top + item.bottom) / 2);
     host.RunFrames(6);   // the highlight glides there in 3 steps
@@ -250,6 +261,12 @@ TEST_F(GameAreaScreen, TheChatPageBoxTakesTypingAndHandsItsLineOn)
     ASSERT_NE(nullptr, box) << "the chat page's input box is no edit box";
     ASSERT_TRUE(Shown("ChatBox"));
     const Rect place = box->GetWindowRect();
+    // It writes inside its frame, clear of the frame's 4-pixel rim.
+    const Rect frame = host.Control("ChatBoxBack")->GetWindowRect();
+    EXPECT_TRUE(place.left >= frame.left + 4 && place.top >= frame.top + 4 && place.right <= frame.right - 4 &&
+                place.bottom <= frame.bottom - 4)
+        << place.left << "," << place.top << " " << place.right << "," << place.bottom << " in the frame "
+        << frame.left << "," << frame.top << " " << frame.right << "," << frame.bottom;
     host.Scene().Click((place.left + place.right) / 2, (place.top + place.bottom) / 2);
     host.Scene().Type(u8"你好 ab");
     host.RunFrames(1);
