@@ -168,6 +168,7 @@ int GameAreaGui::OnCreate(int32_t width, int32_t height)
         endFriendButtons_[n] = FindIn("GV", keyword);
     }
     endFriends_ = FindIn("GV", "KW_END_PANEL");
+    actionPanel_ = FindIn("GV", "KW_ACT_PANEL");
     if (GameTableClient* client = GetTableClient())
         client->SetGameArea(this);
     SelectUserTab();
@@ -231,6 +232,7 @@ int GameAreaGui::OnTick(float elapsed)
     if (userPanel_ != nullptr && userPanel_->IsVisible())
         RefreshUserPage();
     KeepEndFriendsOnPanel();
+    KeepOwnBubbleOffClaimButtons();
     return GameGuiBase::OnTick(elapsed);
 }
 

@@ -256,4 +256,42 @@ TEST(ScreenLint, FindsAChildReachingPastItsParent) {
   }
 }
 
+// A panel laid over the table to hide part of it (Hides="1": the trust
+// panel over the own hand) may hold the kept left panel (20,20 to 120,100)
+// whole, edge on edge, and not cut it by one pixel on any side; without
+// Hides="1" holding it whole is a cover like any other.
+TEST(ScreenLint, FindsAHidingPanelCuttingWhatItKeeps) {
+  testing_support::TempDir dir;
+  struct Case {
+    const char* what;
+    const char* offset;
+    const char* size;
+    const char* hides;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {"holding it whole, edge on edge", "20,20", "100,80", "1", {}},
+      {"one pixel short on the left", "21,20", "99,80", "1", {"cover Mask Left 21,20,120,100"}},
+      {"one pixel short on the top", "20,21", "100,79", "1", {"cover Mask Left 20,21,120,100"}},
+      {"one pixel short on the right", "20,20", "99,80", "1", {"cover Mask Left 20,20,119,100"}},
+      {"one pixel short at the foot", "20,20", "100,79", "1", {"cover Mask Left 20,20,120,99"}},
+      {"holding it whole without hiding on purpose", "20,20", "100,80", "0", {"cover Mask Left 20,20,120,100"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string layout = kFixture;
+    Replace(layout, "$EARLY", "");
+    Replace(layout, "$LATE",
+            std::string("<GUI Type='StyleCtrl' Key='Mask' Caption='m' Res='Framework.Panel' Size='") + c.size +
+                "' Offset='" + c.offset + "' Over='1' Hides='" + c.hides + "'/>");
+    Replace(layout, "$LABELRES", "");
+    Replace(layout, "$RIGHTX", "120");
+    Replace(layout, "$TEXT", "ok");
+    Replace(layout, "Key='Left'", "Key='Left' Keep='1'");
+    const ProbeRun run = RunProbe(dir, layout);
+    EXPECT_EQ(c.faults, run.faults);
+    EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
+  }
+}
+
 }  // namespace
