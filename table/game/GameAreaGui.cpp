@@ -274,6 +274,15 @@ GuiPoint GameAreaGui::EndPanelSize() const
 // at the right end of the settlement's score rows: it shows with the
 // panel, follows it when dragged, and holds each seat's pair on the row of
 // its server seat.
+// The banner (the table's notices, the tournament's messages) tells about
+// what is on the table: it stays in front of the settlement the game brings
+// up (the press still reaches the settlement's buttons under it).
+void GameAreaGui::RaiseBanner()
+{
+    if (GUI* banner = FindIn("GV", "KW_MATCH_MOVING_TEXT"))
+        banner->BringToFront();
+}
+
 void GameAreaGui::KeepEndFriendsOnPanel()
 {
     static constexpr int32_t kStripX = 504, kPairTop = 2;
@@ -287,6 +296,7 @@ void GameAreaGui::KeepEndFriendsOnPanel()
     if (!endFriends_->IsVisible()) {
         endFriends_->Show(1);
         endFriends_->BringToFront();
+        RaiseBanner();
     }
     const int32_t x = endPanel_->GetWindowX() + kStripX;
     const int32_t y = endPanel_->GetWindowY() + ::EndPanel::kTableY - kPairTop;

@@ -207,6 +207,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     int32_t EndPanelCeiling() const;
     GuiPoint EndPanelSize() const;
     int32_t ClaimButtonsTop(int32_t left, int32_t right) const;
+    void RaiseBanner();
     void KeepOwnBubbleOffClaimButtons();
     int32_t BubbleRowFoot() const;
     // The widest a speech bubble gets: its text's line limit and margins.

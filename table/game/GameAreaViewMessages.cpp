@@ -191,6 +191,7 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
     // stay above the panel or no click could reach it.
     if (startButton_ != nullptr)
         startButton_->BringToFront();
+    RaiseBanner();
     if (IsTableReady())
         GetTableClient()->GetLogicClient()->ClearMakeHandStage();
     if (services_ != nullptr)

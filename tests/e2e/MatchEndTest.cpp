@@ -38,6 +38,13 @@ int Seconds(const std::string& text)
 const std::string kLostLine = U(u8"与游戏服务器连接断开");
 const std::string kCountdownLine = U(u8"自动关闭倒计时");
 const std::string kSettlement = U(u8"结算面板");
+const std::string kSettlementFriends = U(u8"结算好友栏");
+
+// Whether the banner lies under the settlement or its friend strip.
+bool BannerUnderSettlement(const ScreenDump& s)
+{
+    return s.Under("KW_MATCH_MOVING_TEXT", kSettlement) || s.Under("KW_MATCH_MOVING_TEXT", kSettlementFriends);
+}
 
 class MatchEndTest : public e2e_test::PlayTableTest {
 protected:
@@ -133,7 +140,7 @@ TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
                                      [&roundOver](const ScreenDump& s) {
                                          return s.endPanel && s.Text("KW_MATCH_MOVING_TEXT").find(roundOver) != std::string::npos;
                                      });
-    EXPECT_FALSE(round.Under("KW_MATCH_MOVING_TEXT", kSettlement)) << "the round's end lies under the settlement";
+    EXPECT_FALSE(BannerUnderSettlement(round)) << "the round's end lies under the settlement";
 
     // No continue: the rest runs out on the client.
     const std::string closing = U(u8"休息时间已过");
@@ -141,7 +148,7 @@ TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
         return s.Text("KW_MATCH_MOVING_TEXT").find(closing) != std::string::npos;
     });
     EXPECT_TRUE(over.endPanel) << "the settlement was taken away before the rest ran out";
-    EXPECT_FALSE(over.Under("KW_MATCH_MOVING_TEXT", kSettlement)) << "the rest's end lies under the settlement";
+    EXPECT_FALSE(BannerUnderSettlement(over)) << "the rest's end lies under the settlement";
     ExpectCountdownToTheClose(30);
     EXPECT_EQ(1u, Events("rest-over").size());
     EXPECT_EQ(1u, Events("client-leave").size()) << "the client leaves before it closes";
