@@ -99,6 +99,7 @@ def banners(channel, folder):
         until(channel, "the banner " + text,
               lambda d, t=text: "endpanel_rect" in d and t in d["texts"].get("KW_MATCH_MOVING_TEXT", ""),
               ("KW_MATCH_MOVING_TEXT",), 300)
+        time.sleep(1.5)                         # faded in (30 frames)
         path = os.path.join(folder, name + "_1024x738.png")
         channel.shot(path)
         over = channel.dump("KW_MATCH_MOVING_TEXT")["under"].get("KW_MATCH_MOVING_TEXT", [])
