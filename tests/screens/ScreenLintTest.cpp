@@ -165,6 +165,19 @@ TEST(ScreenLint, FindsAControlOverWhatAPanelHoldingItShows) {
   }
 }
 
+// The fixture section with the left panel kept in sight (Keep="1") and the
+// given controls after the panels.
+ProbeRun LintKeptLeft(const testing_support::TempDir& dir, const std::string& late) {
+  std::string layout = kFixture;
+  Replace(layout, "$EARLY", "");
+  Replace(layout, "$LATE", late);
+  Replace(layout, "$LABELRES", "");
+  Replace(layout, "$RIGHTX", "120");
+  Replace(layout, "$TEXT", "ok");
+  Replace(layout, "Key='Left'", "Key='Left' Keep='1'");
+  return RunProbe(dir, layout);
+}
+
 // What the table keeps in sight (Keep="1": a seat's tiles, name, wind, the
 // clock's pointer) nothing laid over it may cross, wherever in the tree:
 // an on-top control with an image of its own (a panel, a bubble, a seal).
@@ -200,14 +213,7 @@ TEST(ScreenLint, FindsWhatIsLaidOverTheTableCoveringWhatItKeeps) {
       late += std::string("<GUI Type='StyleCtrl' Key='Second' Caption='q' Res='Framework.Panel' Size='40,20' "
                           "Offset='") + c.secondX + ",150' Over='1'/>";
     }
-    std::string layout = kFixture;
-    Replace(layout, "$EARLY", "");
-    Replace(layout, "$LATE", late);
-    Replace(layout, "$LABELRES", "");
-    Replace(layout, "$RIGHTX", "120");
-    Replace(layout, "$TEXT", "ok");
-    Replace(layout, "Key='Left'", "Key='Left' Keep='1'");
-    const ProbeRun run = RunProbe(dir, layout);
+    const ProbeRun run = LintKeptLeft(dir, late);
     EXPECT_EQ(c.faults, run.faults);
     EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
   }
@@ -279,16 +285,9 @@ TEST(ScreenLint, FindsAHidingPanelCuttingWhatItKeeps) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string layout = kFixture;
-    Replace(layout, "$EARLY", "");
-    Replace(layout, "$LATE",
-            std::string("<GUI Type='StyleCtrl' Key='Mask' Caption='m' Res='Framework.Panel' Size='") + c.size +
-                "' Offset='" + c.offset + "' Over='1' Hides='" + c.hides + "'/>");
-    Replace(layout, "$LABELRES", "");
-    Replace(layout, "$RIGHTX", "120");
-    Replace(layout, "$TEXT", "ok");
-    Replace(layout, "Key='Left'", "Key='Left' Keep='1'");
-    const ProbeRun run = RunProbe(dir, layout);
+    const ProbeRun run =
+        LintKeptLeft(dir, std::string("<GUI Type='StyleCtrl' Key='Mask' Caption='m' Res='Framework.Panel' Size='") +
+                              c.size + "' Offset='" + c.offset + "' Over='1' Hides='" + c.hides + "'/>");
     EXPECT_EQ(c.faults, run.faults);
     EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
   }
