@@ -82,15 +82,22 @@ ProbeRun RunProbe(const testing_support::TempDir& dir, const std::string& layout
   return run;
 }
 
-// The fixture section with the left panel showing a label inside it
-// (30,30 to 90,50 on the screen), and the given control after the panels.
-ProbeRun LintWith(const testing_support::TempDir& dir, const std::string& late) {
+// The fixture section clean (the panels touching, the label fitting) with
+// the given controls after the panels.
+std::string Section(const std::string& late) {
   std::string layout = kFixture;
   Replace(layout, "$EARLY", "");
   Replace(layout, "$LATE", late);
   Replace(layout, "$LABELRES", "");
   Replace(layout, "$RIGHTX", "120");
   Replace(layout, "$TEXT", "ok");
+  return layout;
+}
+
+// The fixture section with the left panel showing a label inside it
+// (30,30 to 90,50 on the screen), and the given control after the panels.
+ProbeRun LintWith(const testing_support::TempDir& dir, const std::string& late) {
+  std::string layout = Section(late);
   Replace(layout, "Offset='20,20'/>",
           "Offset='20,20'><GUI Type='TextCtrl' Key='Inner' Caption='i' Text='in' AutoSize='0' FontSize='12' "
           "Size='60,20' Offset='10,10'/></GUI>");
@@ -168,12 +175,7 @@ TEST(ScreenLint, FindsAControlOverWhatAPanelHoldingItShows) {
 // The fixture section with the left panel kept in sight (Keep="1") and the
 // given controls after the panels.
 ProbeRun LintKeptLeft(const testing_support::TempDir& dir, const std::string& late) {
-  std::string layout = kFixture;
-  Replace(layout, "$EARLY", "");
-  Replace(layout, "$LATE", late);
-  Replace(layout, "$LABELRES", "");
-  Replace(layout, "$RIGHTX", "120");
-  Replace(layout, "$TEXT", "ok");
+  std::string layout = Section(late);
   Replace(layout, "Key='Left'", "Key='Left' Keep='1'");
   return RunProbe(dir, layout);
 }
@@ -245,12 +247,7 @@ TEST(ScreenLint, FindsAChildReachingPastItsParent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string layout = kFixture;
-    Replace(layout, "$EARLY", "");
-    Replace(layout, "$LATE", "");
-    Replace(layout, "$LABELRES", "");
-    Replace(layout, "$RIGHTX", "120");
-    Replace(layout, "$TEXT", "ok");
+    std::string layout = Section("");
     Replace(layout, "<GUI Type='StyleCtrl' Key='Left'", std::string("<GUI Type='") + c.type + "' Key='Left'");
     Replace(layout, "Offset='20,20'/>",
             std::string("Offset='20,20'><GUI Type='TextCtrl' Key='Inner' Caption='i' Text='in' AutoSize='0' "
