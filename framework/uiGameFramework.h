@@ -106,6 +106,10 @@ public:
     int CreateMenuModule();
     int CreateEmotionModule();
     int PlaceEmotionPicker();
+    // The picker opened from that button (null: the room's), whose input
+    // box takes the picked code.
+    int OpenEmotionPicker(GUI* button);
+    uiEditCtrl* EmotionInput();
     // --- Blog editor and screenshots ---
     int CreateBlogModule();
     int ShowBlogEdit(const char* screenshot, int attach, int offerScreenshot);
@@ -276,6 +280,9 @@ public:
     int ShowMatchPlayerCount(int32_t count);
     void HideMatchNormal() override;
     int ShowMatchNormal(const char* text, uint32_t seconds);
+    // 继续 pressed: the choice is made, so the result panel of the
+    // tournament that ended and the buttons of the choice go.
+    int CloseMatchResult();
     int CheckMatchRoundButton(int32_t total, int32_t current);
     int ShowMatchTurnCount(int32_t count);
     int ShowMatchTurnName(const char* text);
@@ -409,6 +416,7 @@ private:
     uint32_t chatTargetNid_ = 0;
     uint32_t chatTargetBid_ = 0;
     std::string emotionFolder_;
+    GUI* emotionOpener_ = nullptr;  // in a module that lives as long as the framework
     int32_t blogMode_ = 0;
     std::string blogPicture_;  // the picture the blog editor was opened with
 };

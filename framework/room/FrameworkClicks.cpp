@@ -120,7 +120,9 @@ int uiGameFramework::OnClick(intptr_t sender, const UiChildNotify& event)
         } else if (Is(keyword, "KW_BTN_BUGLE")) {
             UseBugle();
         } else if (Is(keyword, "KW_BTN_EMOTION")) {
-            ShowEmotionPicker(1);
+            // The room's and the chat page's buttons share the keyword: the
+            // one pressed is found in the module that reported it.
+            OpenEmotionPicker(modules_.FindControlInModule(module, keyword));
         } else if (Is(keyword, "KW_CHAT_PANEL_BTN_SEND")) {
             SendChatInput();
         } else if (Is(keyword, "KW_BTN_START_GAME")) {
@@ -128,6 +130,8 @@ int uiGameFramework::OnClick(intptr_t sender, const UiChildNotify& event)
         } else if (Is(keyword, "KW_BTN_CHANGE_SEAT")) {
             ShowEnableControl("KW_BTN_CHANGE_SEAT", 0, 1);
             ReqSignUp();
+        } else if (Is(keyword, "KW_MATCH_BTN_JI_XU")) {
+            CloseMatchResult();
         } else if (Is(keyword, "KW_BTN_MATCH_SIGN_UP")) {
             ShowEnableControl("KW_BTN_MATCH_SIGN_UP", 0, 1);
             HideMatchPanels();

@@ -225,6 +225,10 @@ int uiGameFramework::AddMatchMovingText(const std::string& text)
     if (banner == nullptr)
         return 0;
     banner->AddText(text.c_str());
+    // The banner tells about what is on the table: the settlement and the
+    // result panels, which the game and the tournament bring to the front
+    // when they open, must not hide it.
+    banner->BringToFront();
     return 1;
 }
 
@@ -269,8 +273,19 @@ int uiGameFramework::ShowMatchNormal(const char* text, uint32_t seconds)
         return 0;
     box->StartAutoClose(seconds, 0);
     box->Show(1);
+    // A notice (the next tournament's sign-up) may come while the last
+    // hand's settlement is still up: it opens in front of it.
+    box->BringToFront();
     SetControlText("KW_MATCH_NORMAL_TEXT", text, 0);
     LayoutControl("", "KW_MATCH_NORMAL");
+    return 1;
+}
+
+int uiGameFramework::CloseMatchResult()
+{
+    for (const char* keyword : {"KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_BU_CHONG",
+                                "KW_MATCH_BTN_LI_KAI", "KW_MATCH_BTN_CHONG_ZHI"})
+        ShowControl(keyword, 0, 0);
     return 1;
 }
 

@@ -83,7 +83,7 @@ void uiGameFramework::GetChatTarget(uint32_t* nid, uint32_t* bid) const
 
 int uiGameFramework::InsertEmotionCode(uint32_t index)
 {
-    uiEditCtrl* input = panels_.GetChatInputControl();
+    uiEditCtrl* input = EmotionInput();
     if (input == nullptr)
         return 0;
     const std::string text = std::string(input->GetText() != nullptr ? input->GetText() : "") + EmotionCode(index);

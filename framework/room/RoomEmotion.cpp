@@ -1,11 +1,13 @@
-// The emotion picker: a popup module ("EP") opened above the emotion button,
-// centred on it and kept inside the main window; it hides itself when it
+// The emotion picker: a popup module ("EP") opened above the emotion button
+// that was pressed, over the room's column and kept inside the main window;
+// the picked code goes into that button's input box. It hides itself when it
 // loses the focus or a cell was picked.
 #include <algorithm>
 
 #include "engine/EngineStartup.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/uiGameFramework.h"
+#include "ui/controls/uiEditCtrl.h"
 
 int uiGameFramework::CreateEmotionModule()
 {
@@ -34,7 +36,7 @@ int uiGameFramework::PlaceEmotionPicker()
 {
     auto* module = dynamic_cast<GuiComponent*>(modules_.Slot(kModuleEmotion));
     GUI* picker = module != nullptr ? modules_.FindControlInModule(module, "KW_EMOTION") : nullptr;
-    GUI* button = FindControl("", "KW_BTN_EMOTION");
+    GUI* button = emotionOpener_ != nullptr ? emotionOpener_ : FindControl("", "KW_BTN_EMOTION");
     if (picker == nullptr || button == nullptr)
         return 0;
     const int32_t width = picker->GetWidth();
@@ -45,9 +47,34 @@ int uiGameFramework::PlaceEmotionPicker()
     const int32_t top = button->GetWindowY() - GetWindowY();
     int32_t y = std::max(top - height, 0);
     int32_t x = std::max(left + (right - left) / 2 - width / 2, 0);
+    // Over the room's column, never over the table's tiles: right of the
+    // game view's place wherever the picker fits there.
+    if (GUI* view = FindFrameControl("", "KW_GAME_VIEW")) {
+        const int32_t viewRight = view->GetWindowX() - GetWindowX() + view->GetWidth();
+        if (viewRight + width <= GetWidth())
+            x = std::max(x, viewRight);
+    }
     y = std::min(y, GetHeight() - height);
     x = std::min(x, GetWidth() - width);
     module->Window().Move(x, y, width, height, 1);
     module->Window().Show(1);
     return 1;
+}
+
+int uiGameFramework::OpenEmotionPicker(GUI* button)
+{
+    emotionOpener_ = button;
+    return ShowEmotionPicker(1);
+}
+
+// The input box of the button that opened the picker: the first edit box
+// beside it (the chat page's own box for the game view's button), else the
+// room's chat input.
+uiEditCtrl* uiGameFramework::EmotionInput()
+{
+    if (GUI* parent = emotionOpener_ != nullptr ? emotionOpener_->GetParent() : nullptr)
+        for (int i = 0; GUI* child = parent->GetChildAt(i); ++i)
+            if (auto* edit = dynamic_cast<uiEditCtrl*>(child))
+                return edit;
+    return panels_.GetChatInputControl();
 }

@@ -30,11 +30,15 @@ const char* const kGameAreaFrameworkControls[6] = {
 
 namespace {
 constexpr int kSeats = 4;
-constexpr int32_t kMenuWidth = 165, kMenuHeight = 120;
+constexpr int32_t kMenuWidth = 165, kMenuHeight = uiEmoteView::kCropHeight;
 constexpr int32_t kWinTagAlpha = 50;
 constexpr int32_t kMaximizeButton = 504;
 constexpr uint32_t kLeftButton = 36, kRightButton = 37, kPhraseMenuCode = 1596;
 constexpr uint32_t kGiftRose = 50, kGiftDiamond = 51;
+// What a hand puts up around the table: its two dice and the base-score
+// plaque (1029).
+constexpr const char* kLastHandControls[] = {"KW_CHIP_0", "KW_CHIP_1", "BaseFen", "BaseAg", "BaseText", "Cap",
+                                             "CapTopText"};
 
 uint64_t PairToId(uint32_t nid, uint32_t bid) { return static_cast<uint64_t>(bid) << 32 | nid; }
 }  // namespace
@@ -164,6 +168,7 @@ int GameAreaGui::OnCreate(int32_t width, int32_t height)
         endFriendButtons_[n] = FindIn("GV", keyword);
     }
     endFriends_ = FindIn("GV", "KW_END_PANEL");
+    actionPanel_ = FindIn("GV", "KW_ACT_PANEL");
     if (GameTableClient* client = GetTableClient())
         client->SetGameArea(this);
     SelectUserTab();
@@ -227,6 +232,7 @@ int GameAreaGui::OnTick(float elapsed)
     if (userPanel_ != nullptr && userPanel_->IsVisible())
         RefreshUserPage();
     KeepEndFriendsOnPanel();
+    KeepOwnBubbleOffClaimButtons();
     return GameGuiBase::OnTick(elapsed);
 }
 
@@ -268,6 +274,15 @@ GuiPoint GameAreaGui::EndPanelSize() const
 // at the right end of the settlement's score rows: it shows with the
 // panel, follows it when dragged, and holds each seat's pair on the row of
 // its server seat.
+// The banner (the table's notices, the tournament's messages) tells about
+// what is on the table: it stays in front of the settlement the game brings
+// up (the press still reaches the settlement's buttons under it).
+void GameAreaGui::RaiseBanner()
+{
+    if (GUI* banner = FindIn("GV", "KW_MATCH_MOVING_TEXT"))
+        banner->BringToFront();
+}
+
 void GameAreaGui::KeepEndFriendsOnPanel()
 {
     static constexpr int32_t kStripX = 504, kPairTop = 2;
@@ -281,6 +296,7 @@ void GameAreaGui::KeepEndFriendsOnPanel()
     if (!endFriends_->IsVisible()) {
         endFriends_->Show(1);
         endFriends_->BringToFront();
+        RaiseBanner();
     }
     const int32_t x = endPanel_->GetWindowX() + kStripX;
     const int32_t y = endPanel_->GetWindowY() + ::EndPanel::kTableY - kPairTop;
@@ -386,6 +402,11 @@ int GameAreaGui::OnPlayerValue(uint32_t nid, uint32_t bid, uint32_t value)
     if (host_ == nullptr || PairToId(nid, bid) != host_->SelfId() || !IsTableReady())
         return 0;
     GetTableClient()->Commands().ShowControl("KW_JOKER_MAH", 0, 0);
+    // The own player ready clears the table (the table client's panel
+    // reset): the last hand's dice and its base-score plaque go with it, or
+    // a table with no hand to follow (a tournament's end) keeps them.
+    for (const char* keyword : kLastHandControls)
+        ShowByKeyword(keyword, 0);
     DropPendingSettlement();
     if (endPanel_ != nullptr)
         endPanel_->Show(0);

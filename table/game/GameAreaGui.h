@@ -206,6 +206,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void PlaceChatInput(int32_t panelHeight);
     int32_t EndPanelCeiling() const;
     GuiPoint EndPanelSize() const;
+    int32_t ClaimButtonsTop(int32_t left, int32_t right) const;
+    void RaiseBanner();
+    void KeepOwnBubbleOffClaimButtons();
     int32_t BubbleRowFoot() const;
     // The widest a speech bubble gets: its text's line limit and margins.
     int32_t BubbleMaxWidth(int view) const;
@@ -233,6 +236,10 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     uiEmoteView* phraseMenu_ = nullptr;
     std::array<GUI*, 4> phraseBubbles_{};
     std::array<GUI*, 4> phraseTexts_{};
+    // The claim buttons' panel, and whether it showed when the own bubble
+    // was last placed against it.
+    GUI* actionPanel_ = nullptr;
+    bool claimButtonsSeen_ = false;
     // The players tab's cells by view seat (seat, name, score): the tab is
     // refreshed every frame it shows, so they are looked up once.
     std::array<std::array<GUI*, 3>, 4> userCells_{};

@@ -114,12 +114,13 @@ int32_t GameAreaGui::SidePanelHeight(bool raised) const
     return raised ? std::min(kPanelHeight, height - SidePanelPlace(true).y) : kLoweredHeight;
 }
 
-// The chat input strip lies along the panel's foot: its backing, the
-// input box, and the emotion, phrase and send buttons.
+// The chat input strip lies along the panel's foot: its backing (which
+// holds the input box's frame at 4,5, 100 x 26), the input box inside the
+// frame's 4-pixel rim, and the emotion, phrase and send buttons.
 void GameAreaGui::PlaceChatInput(int32_t panelHeight)
 {
     const int32_t top = panelHeight - kChatInputHeight;
-    const std::pair<GUI*, GuiPoint> parts[] = {{chatBack_, {0, 0}},      {chatBox_, {4, 5}},
+    const std::pair<GUI*, GuiPoint> parts[] = {{chatBack_, {0, 0}},      {chatBox_, {10, 12}},
                                                {emotionButton_, {106, 3}}, {phraseButton_, {148, 3}},
                                                {sendButton_, {190, 3}}};
     for (const auto& [part, at] : parts)
@@ -426,9 +427,9 @@ void GameAreaGui::FitPhraseBubble(int view)
 // clock, of each other and of the settlement: the left, top and right
 // seats' in a row above the settlement's highest place (the left one after
 // the left seat's wind, the top one centred, the right one before the
-// right seat's wind), the own one beside the own name, over the foot of
-// the own wall. A bubble is at most its text's line limit and the margins
-// wide.
+// right seat's wind), the own one beside the own name, or above the claim
+// buttons while they show (over the foot of the own wall). A bubble is at
+// most its text's line limit and the margins wide.
 void GameAreaGui::PlacePhraseBubbles()
 {
     const int32_t width = GetWidth() > 0 ? GetWidth() : kAreaWidth;
@@ -445,7 +446,8 @@ void GameAreaGui::PlacePhraseBubbles()
         case 0: x = NameEdge(0, true) + kBubbleGap; break;
         case 1:
             x = NameEdge(1, true) + 2 * kBubbleGap;
-            y = name->GetY() + name->GetHeight() + 6 - bubble->GetHeight();
+            y = std::min(name->GetY() + name->GetHeight() + 6, ClaimButtonsTop(x, x + bubble->GetWidth())) -
+                bubble->GetHeight();
             break;
         case 2: x = NameEdge(2, false) - kBubbleGap - bubble->GetWidth(); break;
         default: x = (width - bubble->GetWidth()) / 2; break;
@@ -454,6 +456,31 @@ void GameAreaGui::PlacePhraseBubbles()
         if (phraseTexts_[n] != nullptr)
             phraseTexts_[n]->CenterIn(bubble, 0, 0);
     }
+}
+
+// While the claim buttons show, in the action panel's place: the top a
+// bubble spanning x from left to right stays above (a gap clear of it);
+// no limit while they are hidden or when the bubble lies beside the place.
+int32_t GameAreaGui::ClaimButtonsTop(int32_t left, int32_t right) const
+{
+    GUI* actions = actionPanel_;
+    if (actions == nullptr || !actions->IsVisible() || right <= actions->GetX() ||
+        left >= actions->GetX() + actions->GetWidth())
+        return INT32_MAX;
+    return actions->GetY() - kBubbleGap;
+}
+
+// The own bubble lies above the claim buttons while they show (a phrase
+// over 碰 hid it) and beside the own name otherwise, clear of the
+// settlement's place: it follows the buttons when they come or go.
+void GameAreaGui::KeepOwnBubbleOffClaimButtons()
+{
+    const bool shown = actionPanel_ != nullptr && actionPanel_->IsVisible();
+    if (shown == claimButtonsSeen_)
+        return;
+    claimButtonsSeen_ = shown;
+    if (phraseBubbles_[1] != nullptr && phraseBubbles_[1]->IsVisible())
+        PlacePhraseBubbles();
 }
 
 // The foot of the row the left, top and right seats' bubbles (and the win

@@ -194,6 +194,7 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
         startButton_->BringToFront();
     if (GUI* enterButtons = FindIn("GV", "KW_BUFFER_ENTER_BTNS"))
         enterButtons->BringToFront();
+    RaiseBanner();
     if (IsTableReady())
         GetTableClient()->GetLogicClient()->ClearMakeHandStage();
     if (services_ != nullptr)

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr uint32_t kEnter = 33, kLeave = 35, kLeftButton = 36;
-constexpr int32_t kItemX = 4, kItemTop = 2, kItemHeight = 18;
+constexpr int32_t kItemX = 4;
 
 uiStyleCtrl* MakeSkin(GUI* list, const char* animation)
 {

@@ -31,6 +31,9 @@ class uiEmote : public GUI {
  public:
     static const RuntimeClass kRuntimeClass;
     static constexpr int32_t kWidth = 170;
+    // Line i lies at y kItemTop + spacing * i (the spacing starts at the
+    // line's height), kItemHeight high.
+    static constexpr int32_t kItemTop = 2, kItemHeight = 18;
 
     uiEmote() = default;
     ~uiEmote() override = default;

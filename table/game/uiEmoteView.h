@@ -15,7 +15,10 @@ class uiScrollBar;
 class uiEmoteView : public GUI {
  public:
     static const RuntimeClass kRuntimeClass;
-    static constexpr int32_t kCropWidth = 170, kCropHeight = 120;
+    // The list shows seven whole lines when it opens; the eighth and on are
+    // scrolled to.
+    static constexpr int32_t kShownLines = 7;
+    static constexpr int32_t kCropWidth = 170, kCropHeight = uiEmote::kItemTop + kShownLines * uiEmote::kItemHeight;
 
     uiEmoteView() = default;
     ~uiEmoteView() override = default;

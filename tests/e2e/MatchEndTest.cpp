@@ -2,7 +2,8 @@
 // the person's seat left to the server (its discard clock runs out into
 // trust): the tournament's rest clock shows and counts down, and left to run
 // out it puts up the closing notice ("休息时间已过...", the tournament's
-// moving banner) and closes the client, which leaves; the
+// moving banner, in front of the last hand's settlement, still up, as is the
+// round's end notice) and closes the client, which leaves; the
 // tournament's result opens in front of the last hand's settlement, the
 // start button then clears the settlement, and the leave button ends the
 // stay; --hands ends it after the hands. A server that ends a stay keeps
@@ -38,6 +39,13 @@ int Seconds(const std::string& text)
 const std::string kLostLine = U(u8"与游戏服务器连接断开");
 const std::string kCountdownLine = U(u8"自动关闭倒计时");
 const std::string kSettlement = U(u8"结算面板");
+const std::string kSettlementFriends = U(u8"结算好友栏");
+
+// Whether the banner lies under the settlement or its friend strip.
+bool BannerUnderSettlement(const ScreenDump& s)
+{
+    return s.Under("KW_MATCH_MOVING_TEXT", kSettlement) || s.Under("KW_MATCH_MOVING_TEXT", kSettlementFriends);
+}
 
 class MatchEndTest : public e2e_test::PlayTableTest {
 protected:
@@ -98,7 +106,9 @@ protected:
 // BASECFG starts the rest clock, counting down; at 00:00:00 the client puts
 // up "休息时间已过..." and closes after ten seconds,
 // leaving first; the server, whose rest ran out with it, waits for that. The
-// match clock (TIM) counts the tournament's time in its panel.
+// match clock (TIM) counts the tournament's time in its panel. Both banners
+// of the rest, the round's end and the rest's, show in front of the last
+// hand's settlement, which nobody took away.
 TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
 {
     Start({"--match", "--match-hands", "1", "--rest-seconds", "8"});
@@ -126,12 +136,20 @@ TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
         return now >= 0 && now < first;
     });
     EXPECT_TRUE(later.Shown("KW_MATCH_REST_TIME"));
+    const std::string roundOver = U(u8"第一轮结束");
+    const ScreenDump round = WaitFor("the round's end over the settlement", "KW_MATCH_MOVING_TEXT",
+                                     [&roundOver](const ScreenDump& s) {
+                                         return s.endPanel && s.Text("KW_MATCH_MOVING_TEXT").find(roundOver) != std::string::npos;
+                                     });
+    EXPECT_FALSE(BannerUnderSettlement(round)) << "the round's end lies under the settlement";
 
     // No continue: the rest runs out on the client.
     const std::string closing = U(u8"休息时间已过");
-    WaitFor("the rest's end", "KW_MATCH_MOVING_TEXT", [&closing](const ScreenDump& s) {
+    const ScreenDump over = WaitFor("the rest's end", "KW_MATCH_MOVING_TEXT", [&closing](const ScreenDump& s) {
         return s.Text("KW_MATCH_MOVING_TEXT").find(closing) != std::string::npos;
     });
+    EXPECT_TRUE(over.endPanel) << "the settlement was taken away before the rest ran out";
+    EXPECT_FALSE(BannerUnderSettlement(over)) << "the rest's end lies under the settlement";
     ExpectCountdownToTheClose(30);
     EXPECT_EQ(1u, Events("rest-over").size());
     EXPECT_EQ(1u, Events("client-leave").size()) << "the client leaves before it closes";

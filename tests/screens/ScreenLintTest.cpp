@@ -82,15 +82,22 @@ ProbeRun RunProbe(const testing_support::TempDir& dir, const std::string& layout
   return run;
 }
 
-// The fixture section with the left panel showing a label inside it
-// (30,30 to 90,50 on the screen), and the given control after the panels.
-ProbeRun LintWith(const testing_support::TempDir& dir, const std::string& late) {
+// The fixture section clean (the panels touching, the label fitting) with
+// the given controls after the panels.
+std::string Section(const std::string& late) {
   std::string layout = kFixture;
   Replace(layout, "$EARLY", "");
   Replace(layout, "$LATE", late);
   Replace(layout, "$LABELRES", "");
   Replace(layout, "$RIGHTX", "120");
   Replace(layout, "$TEXT", "ok");
+  return layout;
+}
+
+// The fixture section with the left panel showing a label inside it
+// (30,30 to 90,50 on the screen), and the given control after the panels.
+ProbeRun LintWith(const testing_support::TempDir& dir, const std::string& late) {
+  std::string layout = Section(late);
   Replace(layout, "Offset='20,20'/>",
           "Offset='20,20'><GUI Type='TextCtrl' Key='Inner' Caption='i' Text='in' AutoSize='0' FontSize='12' "
           "Size='60,20' Offset='10,10'/></GUI>");
@@ -165,6 +172,14 @@ TEST(ScreenLint, FindsAControlOverWhatAPanelHoldingItShows) {
   }
 }
 
+// The fixture section with the left panel kept in sight (Keep="1") and the
+// given controls after the panels.
+ProbeRun LintKeptLeft(const testing_support::TempDir& dir, const std::string& late) {
+  std::string layout = Section(late);
+  Replace(layout, "Key='Left'", "Key='Left' Keep='1'");
+  return RunProbe(dir, layout);
+}
+
 // What the table keeps in sight (Keep="1": a seat's tiles, name, wind, the
 // clock's pointer) nothing laid over it may cross, wherever in the tree:
 // an on-top control with an image of its own (a panel, a bubble, a seal).
@@ -200,14 +215,7 @@ TEST(ScreenLint, FindsWhatIsLaidOverTheTableCoveringWhatItKeeps) {
       late += std::string("<GUI Type='StyleCtrl' Key='Second' Caption='q' Res='Framework.Panel' Size='40,20' "
                           "Offset='") + c.secondX + ",150' Over='1'/>";
     }
-    std::string layout = kFixture;
-    Replace(layout, "$EARLY", "");
-    Replace(layout, "$LATE", late);
-    Replace(layout, "$LABELRES", "");
-    Replace(layout, "$RIGHTX", "120");
-    Replace(layout, "$TEXT", "ok");
-    Replace(layout, "Key='Left'", "Key='Left' Keep='1'");
-    const ProbeRun run = RunProbe(dir, layout);
+    const ProbeRun run = LintKeptLeft(dir, late);
     EXPECT_EQ(c.faults, run.faults);
     EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
   }
@@ -239,18 +247,44 @@ TEST(ScreenLint, FindsAChildReachingPastItsParent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string layout = kFixture;
-    Replace(layout, "$EARLY", "");
-    Replace(layout, "$LATE", "");
-    Replace(layout, "$LABELRES", "");
-    Replace(layout, "$RIGHTX", "120");
-    Replace(layout, "$TEXT", "ok");
+    std::string layout = Section("");
     Replace(layout, "<GUI Type='StyleCtrl' Key='Left'", std::string("<GUI Type='") + c.type + "' Key='Left'");
     Replace(layout, "Offset='20,20'/>",
             std::string("Offset='20,20'><GUI Type='TextCtrl' Key='Inner' Caption='i' Text='in' AutoSize='0' "
                         "FontSize='12' Size='60,20' Offset='") +
                 c.offset + "'/></GUI>");
     const ProbeRun run = RunProbe(dir, layout);
+    EXPECT_EQ(c.faults, run.faults);
+    EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
+  }
+}
+
+// A panel laid over the table to hide part of it (Hides="1": the trust
+// panel over the own hand) may hold the kept left panel (20,20 to 120,100)
+// whole, edge on edge, and not cut it by one pixel on any side; without
+// Hides="1" holding it whole is a cover like any other.
+TEST(ScreenLint, FindsAHidingPanelCuttingWhatItKeeps) {
+  testing_support::TempDir dir;
+  struct Case {
+    const char* what;
+    const char* offset;
+    const char* size;
+    const char* hides;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {"holding it whole, edge on edge", "20,20", "100,80", "1", {}},
+      {"one pixel short on the left", "21,20", "99,80", "1", {"cover Mask Left 21,20,120,100"}},
+      {"one pixel short on the top", "20,21", "100,79", "1", {"cover Mask Left 20,21,120,100"}},
+      {"one pixel short on the right", "20,20", "99,80", "1", {"cover Mask Left 20,20,119,100"}},
+      {"one pixel short at the foot", "20,20", "100,79", "1", {"cover Mask Left 20,20,120,99"}},
+      {"holding it whole without hiding on purpose", "20,20", "100,80", "0", {"cover Mask Left 20,20,120,100"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProbeRun run =
+        LintKeptLeft(dir, std::string("<GUI Type='StyleCtrl' Key='Mask' Caption='m' Res='Framework.Panel' Size='") +
+                              c.size + "' Offset='" + c.offset + "' Over='1' Hides='" + c.hides + "'/>");
     EXPECT_EQ(c.faults, run.faults);
     EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
   }

@@ -1,8 +1,9 @@
 // The screen lint on the program's own screens: the play mode's table at
 // the deal and on the own turn, each tab of the side panel raised and
 // lowered, the settings box, the prop window, the emotion picker and the
-// quick-phrase menu open, a claim offer and the end panel, and a
-// tournament's panels, each at 1024 x 738 (the restored window),
+// quick-phrase menu open, a claim offer (its buttons shown), trust on (the
+// trust panel over the own hand) and the end panel, and a tournament's
+// panels, each at 1024 x 738 (the restored window),
 // 1232 x 776 (the opening size), 1600 x 1000 and 1024 x 680 (the window
 // shrunk to a small work area: a 1280 x 720 screen under a taskbar; the
 // lowest the table fits at its tiles' size). The channel's
@@ -87,14 +88,16 @@ protected:
         ASSERT_EQ(0u, channel.AskLast("lint").rfind(seen, 0)) << "the window did not take the size";
     }
 
-    // Each fault the lint finds now fails the test, named with the state.
-    void ExpectClean(const std::string& state, const WindowSize& size)
+    // Each fault the lint finds now fails the test, named with the state;
+    // with a keyword given, each fault that names it (a state linted while
+    // play goes on answers only for what it shows).
+    void ExpectClean(const std::string& state, const WindowSize& size, const std::string& only = "")
     {
         const std::vector<std::string> lines = channel.Ask("lint");
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(0u, lines.back().rfind("ok ", 0)) << lines.back();
         for (const std::string& line : lines)
-            if (line.rfind("fault ", 0) == 0)
+            if (line.rfind("fault ", 0) == 0 && (only.empty() || (line + " ").find(" " + only + " ") != std::string::npos))
                 ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << line.substr(6);
     }
 
@@ -109,14 +112,14 @@ protected:
         });
     }
 
-    void LintAtEverySize(const std::string& state)
+    void LintAtEverySize(const std::string& state, const std::string& only = "")
     {
         for (const WindowSize& size : kScreenSizes) {
             if (!ProgramRuns())
                 return;
             Resize(size);
             AwaitBubbles(state);
-            ExpectClean(state, size);
+            ExpectClean(state, size, only);
         }
     }
 
@@ -144,6 +147,29 @@ protected:
             else
                 WaitFor(state + " closed", shown, [&shown](const ScreenDump& s) { return !s.Shown(shown); });
         }
+    }
+
+    // Trust on: the trust panel hides the own hand whole and cuts nothing
+    // the table keeps in sight; taken off again for the rest of the hand.
+    // The server plays the seat meanwhile, so the claim animations and the
+    // shown discards come and go over the table's middle: the faults that
+    // name the trust panel count here.
+    void LintTrust()
+    {
+        // The raised side panel lies over the trust button.
+        if (Dump("BtnDrop").Shown("BtnDrop"))
+            Click("BtnDrop");
+        Click("KW_BTN_TRUST");
+        const ScreenDump trust = WaitFor("the trust panel", "KW_TRUST_PANEL", [](const ScreenDump& s) {
+            return s.Shown("KW_TRUST_PANEL") || s.endPanel;
+        });
+        if (!trust.Shown("KW_TRUST_PANEL"))
+            return;
+        LintAtEverySize("trust on", "KW_TRUST_PANEL");
+        if (!Dump("KW_BTN_NOT_TRUST").Shown("KW_BTN_NOT_TRUST"))
+            return;  // the hand has ended meanwhile
+        Click("KW_BTN_NOT_TRUST");
+        WaitFor("trust off", "KW_TRUST_PANEL", [](const ScreenDump& s) { return !s.Shown("KW_TRUST_PANEL"); });
     }
 
     bool endReported_ = false;
@@ -178,8 +204,9 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
 
     // Play on: the drawn tile goes out on each own turn; the first claim
     // offer (the server deals one: the next seat's first discard) is linted
-    // and passed; the hand ends with the end panel.
-    bool claimSeen = false;
+    // and passed, then trust is linted on and taken off again; the hand
+    // ends with the end panel.
+    bool claimSeen = false, trustSeen = false;
     const double deadline = platform::MonotonicSeconds() + 300;
     for (;;) {
         ASSERT_LT(platform::MonotonicSeconds(), deadline) << "the hand did not end";
@@ -192,6 +219,9 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
                 LintAtEverySize("a claim offer");
             claimSeen = true;
             channel.Ask("click KW_ACT_BTN_CANCEL");
+            if (!trustSeen)
+                LintTrust();
+            trustSeen = true;
         } else if (const std::vector<std::string> drawn = screen.Field("drawn 0");
                    screen.state.count("current 0") == 1 && drawn.size() == 1) {
             char tile[8];
@@ -201,6 +231,7 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
         usleep(100000);
     }
     EXPECT_TRUE(claimSeen) << "the hand ended without a claim offer to lint";
+    EXPECT_TRUE(trustSeen) << "the hand ended before trust was linted";
     LintAtEverySize("the end panel");
 }
 

@@ -1,6 +1,6 @@
 // The tournament's panels over the table: the diploma (a cream sheet in a
 // gold and lacquer frame with its title, the lines the texts are written on
-// and a red seal) and the failure panel (the same frame, a plainer sheet).
+// and a red seal; the layout writes the date) and the failure panel (the same frame, a plainer sheet).
 #include "tools/make_data/ArtFamilies.h"
 #include "tools/make_data/Canvas.h"
 #include "tools/make_data/DataSet.h"
@@ -26,9 +26,7 @@ bool DrawDiploma(DataSet& data) {
     c.Fill(56, y, 290, 1, 0xFFD8C08A);
   c.Disc(80, 198, 18, 0xFFC8382A);  // the seal
   CentredText(c, 62, 189, 36, 18, "赛", 14, 0xFFFFF4D8);
-  CentredText(c, 196, 196, 30, 18, "年", 13, 0xFF402014, false);
-  CentredText(c, 252, 196, 30, 18, "月", 13, 0xFF402014, false);
-  CentredText(c, 290, 196, 30, 18, "日", 13, 0xFF402014, false);
+  // The date's characters are texts of the layout, each after its number.
   return data.AddStrip(kResMatchDiplomaBack, c, 1);
 }
 

@@ -1,10 +1,16 @@
 """Drives the headless client of scripts/overlap-shots.sh through its
 automation channel and saves what lies over the table at each size of the
 screen lint: the own turn with the side panel lowered and raised (its chat
-page), then the first hand's settlement. The table server says a phrase at
-every seat each second, so each picture waits for all four speech bubbles.
+page), then at 1024x738 the first claim offer, trust on and the emotion
+picker, then the first hand's settlement at each size. The table server
+says a phrase at every seat each second, so each of these pictures waits for
+all four speech bubbles.
 
-    overlap_shots.py SOCKET FOLDER
+With --match (a tournament whose rest runs out, the person's seat played
+by the server) it saves the round's end and the rest's end banners over the
+last hand's settlement at 1024x738; the client then closes by itself.
+
+    overlap_shots.py SOCKET FOLDER [--match]
 """
 
 import os
@@ -57,9 +63,55 @@ def shoot(channel, folder, name):
     print("%s: %s" % (name, "clean" if not faults else "; ".join(faults)), flush=True)
 
 
+def claim_trust_and_emotions(channel, folder):
+    """The claim offer on the screen: its picture at 1024x738 with the own
+    bubble above the buttons, then trust on (the trust panel over the own
+    hand) and the emotion picker opened from the chat page's column, each
+    pictured and closed again."""
+    resize(channel, 1024, 738)
+    shoot(channel, folder, "claim_offer_1024x738")
+    channel.ask("click KW_ACT_BTN_CANCEL")
+    channel.click("KW_BTN_TRUST")
+    until(channel, "the trust panel", lambda d: d["visible"].get("KW_TRUST_PANEL") == "1", ("KW_TRUST_PANEL",))
+    shoot(channel, folder, "trust_1024x738")
+    channel.click("KW_BTN_NOT_TRUST")
+    until(channel, "trust off", lambda d: d["visible"].get("KW_TRUST_PANEL") != "1", ("KW_TRUST_PANEL",))
+    # The chat tab is the current one (chosen at the start): raising the
+    # panel shows its page.
+    channel.click("BtnUp")
+    until(channel, "the chat page", lambda d: d["visible"].get("ChatBox") == "1", ("ChatBox",))
+    channel.click("KW_BTN_EMOTION")
+    until(channel, "the emotion picker", lambda d: d["visible"].get("KW_EMOTION") == "1", ("KW_EMOTION",))
+    shoot(channel, folder, "emotion_picker_1024x738")
+    channel.click("KW_EMOTION")                # a face picked closes it
+    until(channel, "the emotion picker closed", lambda d: d["visible"].get("KW_EMOTION") != "1", ("KW_EMOTION",))
+    channel.click("BtnDrop")
+
+
+def banners(channel, folder):
+    """The tournament's banners in front of the last hand's settlement,
+    which nobody takes away: the round's end, then the rest's end."""
+    until(channel, "the sign-up button", lambda d: d["visible"].get("KW_BTN_MATCH_SIGN_UP") == "1",
+          ("KW_BTN_MATCH_SIGN_UP",))
+    channel.click("KW_BTN_MATCH_SIGN_UP")
+    resize(channel, 1024, 738)
+    for name, text in (("round_end_banner", "第一轮结束"), ("rest_over_banner", "休息时间已过")):
+        until(channel, "the banner " + text,
+              lambda d, t=text: "endpanel_rect" in d and t in d["texts"].get("KW_MATCH_MOVING_TEXT", ""),
+              ("KW_MATCH_MOVING_TEXT",), 300)
+        time.sleep(1.5)                         # faded in (30 frames)
+        path = os.path.join(folder, name + "_1024x738.png")
+        channel.shot(path)
+        over = channel.dump("KW_MATCH_MOVING_TEXT")["under"].get("KW_MATCH_MOVING_TEXT", [])
+        print("%s: %s" % (name, "under " + ", ".join(over) if over else "in front"), flush=True)
+
+
 def main(argv):
     channel = Channel(argv[1], timeout=600)   # run.sh builds first
     folder = argv[2]
+    if argv[3:] == ["--match"]:
+        banners(channel, folder)
+        return 0
     until(channel, "the deal", lambda d: own_line(d, "drawn") is not None and len(own_line(d, "drawn")) == 1)
     # The chat tab chosen (which raises the panel), then lowered again: the
     # raise button shows it at each size.
@@ -75,7 +127,9 @@ def main(argv):
         shoot(channel, folder, "panel_raised_%dx%d" % (width, height))
         channel.click("BtnDrop")
         until(channel, "the lowered panel", lambda d: d["visible"].get("BtnUp") == "1", ("BtnUp",))
-    # Play the hand out: the drawn tile goes on each own turn, claims are passed.
+    # Play the hand out: the drawn tile goes on each own turn, claims are
+    # passed (the first one pictured first).
+    claimed = False
     deadline = time.monotonic() + 300
     while True:
         if time.monotonic() > deadline:
@@ -84,7 +138,11 @@ def main(argv):
         if "endpanel_rect" in dump:
             break
         if dump["visible"].get("KW_ACT_BTN_CANCEL") == "1":
-            channel.ask("click KW_ACT_BTN_CANCEL")
+            if not claimed:
+                claim_trust_and_emotions(channel, folder)
+                claimed = True
+            else:
+                channel.ask("click KW_ACT_BTN_CANCEL")
         else:
             drawn = own_line(dump, "drawn")
             if own_line(dump, "current") is not None and drawn is not None and len(drawn) == 1:

@@ -44,6 +44,10 @@ struct CfgAttributes {
   // tiles, name and wind, the turn clock's pointer): the screen lint lets
   // nothing laid over the table (a panel, a speech bubble, a seal) cross it.
   int32_t Keep = 0;
+  // Laid over part of the table to hide it on purpose while it shows (the
+  // trust panel over the own hand's row): the screen lint lets it hold
+  // whole what it keeps, and not cut it.
+  int32_t Hides = 0;
   // Valid only while the file is read.
   const TiXmlElement* element = nullptr;
 };

@@ -142,6 +142,7 @@ const CommonAttribute kCommon[] = {
     {"TipKey", ParseString, &A::TipKey, nullptr},
     {"Over", ParseBool, &A::Over, nullptr},
     {"Keep", ParseBool, &A::Keep, nullptr},
+    {"Hides", ParseBool, &A::Hides, nullptr},
 };
 
 }  // namespace

@@ -70,6 +70,13 @@ bool Covers(const GUI* gui) {
          record->Attributes()->DragDrop == 0;
 }
 
+// Laid over part of the table to hide it on purpose (Hides="1": the trust
+// panel over the own hand's row).
+bool Hides(const GUI* gui) {
+  const CfgGui* record = RecordOf(gui);
+  return record != nullptr && record->Attributes()->Hides != 0;
+}
+
 bool Kept(const GUI* gui) {
   const CfgGui* record = RecordOf(gui);
   return record != nullptr && record->Attributes()->Keep != 0;
@@ -123,6 +130,9 @@ class Lint {
       for (const Placed& kept : kept_) {
         if (!RectsOverlap(cover.extent, kept.extent) || Within(kept.gui, cover.gui) || Within(cover.gui, kept.gui))
           continue;
+        // A panel that hides part of the table hides each thing it reaches
+        // whole; one it cuts still shows a piece under its edge.
+        if (Hides(cover.gui) && Holds(cover.extent, kept.extent)) continue;
         result.faults.push_back("cover " + NameOf(cover.gui) + " " + NameOf(kept.gui) + " " +
                                 Text(IntersectRect(cover.extent, kept.extent)));
       }

@@ -23,7 +23,11 @@
 //                               player can drag aside, DragDrop="1")
 //                               crosses a Keep="1"
 //                               control anywhere on the screen (a seat's
-//                               tiles, name or wind, the clock's pointer);
+//                               tiles, name or wind, the clock's pointer,
+//                               the claim buttons shown); one that hides
+//                               part of the table on purpose (Hides="1":
+//                               the trust panel over the own hand) may
+//                               hold a kept control whole, never cut it;
 //                               two such things crossing each other are an
 //                               "overlap", and so is one crossing the edge
 //                               of a panel the program lays among the

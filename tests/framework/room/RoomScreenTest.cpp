@@ -8,6 +8,7 @@
 #include "engine/gui/uiTextCtrl.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/protocol/CommandTable.h"
+#include "framework/room/GuiComponent.h"
 #include "tests/framework/room/RoomTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/DataNames.h"
@@ -268,6 +269,84 @@ TEST_F(RoomScreen, TheTitleBarsAdvertisementLetsThePressThroughToTheTitleBar)
     const int32_t x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
     host.Move(x, y);
     EXPECT_EQ(bar, host.Root()->HitTest(x, y, 1));
+}
+
+// The room's column and the chat page each have a 表情 button, under one
+// keyword: either opens the picker over the room's column, clear of the
+// game view's place with the table's tiles, and the face picked goes into
+// the input box beside the button pressed.
+TEST_F(RoomScreen, EachEmotionButtonOpensThePickerOffTheTableForItsOwnBox)
+{
+    auto* room = dynamic_cast<uiEditCtrl*>(framework->FindControl("FW", "KW_CHAT_PANEL_EDIT_CTRL"));
+    auto* page = dynamic_cast<uiEditCtrl*>(framework->FindControl("GV", "ChatBox"));
+    ASSERT_NE(nullptr, room);
+    ASSERT_NE(nullptr, page);
+    const Rect view = framework->FindControl("FW", "KW_GAME_VIEW")->GetWindowRect();
+    framework->openEmotionPicker = true;
+    struct Case {
+        ModuleSlot from;
+        uiEditCtrl* box;
+        uiEditCtrl* other;
+    };
+    for (const Case& c : {Case{kModuleFrame, room, page}, Case{kModuleGameView, page, room}}) {
+        SCOPED_TRACE(c.from);
+        room->Clear();
+        page->Clear();
+        Notify(c.from, "KW_BTN_EMOTION");
+        auto* picker = dynamic_cast<GuiComponent*>(framework->Modules().Slot(kModuleEmotion));
+        ASSERT_NE(nullptr, picker);
+        ASSERT_TRUE(picker->Window().IsVisible());
+        EXPECT_GE(picker->Window().Root()->GetX(), view.right);
+        Notify(kModuleEmotion, "KW_EMOTION", 36, 5);
+        EXPECT_STREQ("/05e", c.box->GetText());
+        EXPECT_STREQ("", c.other->GetText());
+        EXPECT_FALSE(picker->Window().IsVisible());
+    }
+}
+
+// The room's chat input writes inside its frame, clear of the frame's
+// 4-pixel rim (the panel skin's).
+TEST_F(RoomScreen, TheChatInputWritesInsideItsFramesRim)
+{
+    const Rect box = framework->FindControl("FW", "KW_CHAT_PANEL_EDIT_CTRL")->GetWindowRect();
+    const Rect frame = framework->FindControl("FW", "KW_CHAT_INPUT_BACK")->GetWindowRect();
+    EXPECT_TRUE(box.left >= frame.left + 4 && box.top >= frame.top + 4 && box.right <= frame.right - 4 &&
+                box.bottom <= frame.bottom - 4)
+        << box.left << "," << box.top << " " << box.right << "," << box.bottom << " in the frame " << frame.left << ","
+        << frame.top << " " << frame.right << "," << frame.bottom;
+}
+
+// The diploma's date reads as it is written, 2026年12月6日, on one line:
+// each number set against its right end, its character right after it.
+TEST_F(RoomScreen, TheDiplomasDateReadsEachNumberBeforeItsCharacter)
+{
+    ASSERT_EQ(1, framework->ShowMatchDiploma("YEAR=2026;MONTH=12;DAY=6"));
+    const char* const order[] = {"KW_MATCH_DIPLOMA_YEAR",  "KW_MATCH_DIPLOMA_YEAR_LABEL", "KW_MATCH_DIPLOMA_MONTH",
+                                 "KW_MATCH_DIPLOMA_MONTH_LABEL", "KW_MATCH_DIPLOMA_DAY", "KW_MATCH_DIPLOMA_DAY_LABEL"};
+    std::string date;
+    int32_t end = 0, top = 0;
+    for (const char* keyword : order) {
+        SCOPED_TRACE(keyword);
+        auto* text = dynamic_cast<uiTextCtrl*>(framework->FindControl("", keyword));
+        ASSERT_NE(nullptr, text);
+        ASSERT_TRUE(text->IsVisible());
+        // The ink lies against the control's left end, or its right end
+        // when laid out to the right.
+        const Rect r = text->GetWindowRect();
+        const int32_t right = text->GetHorLayout() == 1 ? r.right : r.left + text->GetMeasuredWidth();
+        const int32_t left = right - text->GetMeasuredWidth();
+        if (!date.empty()) {
+            EXPECT_GE(left, end);
+            EXPECT_EQ(top, r.top);
+            if (std::string(keyword).ends_with("_LABEL")) {
+                EXPECT_LE(left - end, 4) << "the character stands apart from its number";
+            }
+        }
+        end = right;
+        top = r.top;
+        date += text->GetText();
+    }
+    EXPECT_EQ("2026年12月6日", date);
 }
 
 } // namespace

@@ -23,12 +23,7 @@ protected:
     }
     int Click(intptr_t sender, const char* keyword, int32_t code = 544, int32_t a = 0, int32_t b = 0)
     {
-        UiChildNotify event{};
-        CopyEventKeyword(event.Keyword, keyword);
-        event.code = code;
-        event.wparam = a;
-        event.lparam = b;
-        return framework->Host().OnEvent(sender, kUiEventChildNotify, &event, sizeof event);
+        return NotifyFrom(sender, keyword, code, a, b);
     }
     intptr_t frame = 0, gameView = 0;
 };

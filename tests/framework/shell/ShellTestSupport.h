@@ -20,6 +20,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 #include "tools/ui_gallery/SceneHost.h"
+#include "ui/binding/UiEvents.h"
 
 namespace shell_test {
 
@@ -190,7 +191,11 @@ public:
         return uiGameFramework::FriendOpMsg(nid, bid, name, operation);
     }
     int OpenPlayerMenu(uint32_t nid, uint32_t bid) override { return menus.push_back({nid, bid}), 1; }
-    int ShowEmotionPicker(int on) override { return emotionPicker.push_back(on), 1; }
+    int ShowEmotionPicker(int on) override
+    {
+        emotionPicker.push_back(on);
+        return openEmotionPicker ? uiGameFramework::ShowEmotionPicker(on) : 1;
+    }
     std::string GetChatInput() override { return chatInput; }
     void SetChatInput(const char* text) override { chatInput = text; }
     int BtnToRoom(const char* keyword) override { return roomButtons.emplace_back(keyword), 1; }
@@ -211,6 +216,7 @@ public:
     std::vector<std::pair<int32_t, uint64_t>> friendOps;
     std::vector<std::pair<uint32_t, uint32_t>> menus;
     std::vector<int> emotionPicker;
+    bool openEmotionPicker = false;  // the real picker too, not only the record
     std::string chatInput;
     std::vector<std::string> roomButtons;
 };
@@ -272,6 +278,23 @@ protected:
         }
         game = callbacks.made;
         return true;
+    }
+
+    // A control event from the module (the sender), as the control's binder
+    // reports it to the framework's event sink.
+    int NotifyFrom(intptr_t sender, const char* keyword, int32_t code = 544, int32_t a = 0, int32_t b = 0)
+    {
+        UiChildNotify event{};
+        CopyEventKeyword(event.Keyword, keyword);
+        event.code = code;
+        event.wparam = a;
+        event.lparam = b;
+        return framework->Host().OnEvent(sender, kUiEventChildNotify, &event, sizeof event);
+    }
+    // The same from the module in the slot.
+    int Notify(ModuleSlot slot, const char* keyword, int32_t code = 544, int32_t a = 0, int32_t b = 0)
+    {
+        return NotifyFrom(reinterpret_cast<intptr_t>(framework->Modules().Slot(slot)), keyword, code, a, b);
     }
 
     // The deciphered bodies of what was sent with that command.

@@ -321,6 +321,33 @@ TEST_F(EndPanelTest, TheFriendButtonsLieOnTheirSeatsRowsOfTheSettlement)
     EXPECT_NE(first, view->HitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2, 1)) << "hidden with the panel";
 }
 
+// A banner (the table's notices, the tournament's messages) that rose
+// before the settlement came up stays in front of it and of its friend
+// strip, and lets the press through to the friend buttons under it.
+TEST_F(EndPanelTest, ABannerStaysInFrontOfTheSettlementAndLetsThePressThrough)
+{
+    GUI* view = host.Control("KW_GAME_VIEW");
+    GUI* banner = host.Control("KW_MATCH_MOVING_TEXT");
+    GUI* friends = host.Control("KW_END_PANEL");
+    GUI* button = host.Control("KW_BTN_END_FRIEND_0");
+    ASSERT_TRUE(view != nullptr && banner != nullptr && friends != nullptr && button != nullptr);
+    button->Show(1);
+    ASSERT_TRUE(Client().ShowNotice("第一轮结束"));
+    View(kViewRoundResult, RoundResult(2, 0, 9, ""));
+    area->OnCountdown(18u, 0u);
+    host.RunFrames(1);
+    ASSERT_TRUE(area->GetEndPanel()->IsVisible());
+    ASSERT_TRUE(friends->IsVisible());
+    ASSERT_EQ(view, area->GetEndPanel()->GetParent());
+    EXPECT_GT(view->GetChildIndex(banner), view->GetChildIndex(area->GetEndPanel()));
+    EXPECT_GT(view->GetChildIndex(banner), view->GetChildIndex(friends));
+    const Rect r = button->GetWindowRect();
+    ASSERT_TRUE(RectsOverlap(banner->GetWindowRect(), r)) << "the banner lies over the button";
+    const int32_t x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    host.Scene().Move(x, y);
+    EXPECT_EQ(button, view->HitTest(x, y, 1));
+}
+
 // A resize while the settlement shows (restore, maximise) keeps the panel
 // whole inside the area: a centred one stays centred, one dragged to a
 // corner stays in that corner.

@@ -157,6 +157,17 @@ TEST_F(GameAreaScreen, ThePhraseUnderTheMouseReadsThroughItsHighlightAndEveryPhr
     ASSERT_TRUE(menu->IsVisible());
     ASSERT_EQ(8u, menu->List()->Count());
     host.RunFrames(2);
+    // It opens on whole phrases: each lies inside its crop area or wholly
+    // below it, none cut by the crop's foot.
+    const Rect crop = menu->List()->GetParent()->GetWindowRect();
+    size_t shown = 0;
+    for (size_t i = 0; i < menu->List()->Count(); ++i) {
+        const Rect line = menu->List()->Item(static_cast<int32_t>(i))->GetWindowRect();
+        shown += line.bottom <= crop.bottom;
+        EXPECT_TRUE(line.bottom <= crop.bottom || line.top >= crop.bottom)
+            << "phrase " << i << " from " << line.top << " to " << line.bottom << ", the crop's foot at " << crop.bottom;
+    }
+    EXPECT_EQ(7u, shown);
     const Rect item = menu->List()->Item(2)->GetWindowRect();
     // What the menu shows before the highlight comes.
     const Rect whole = menu->GetWindowRect();
@@ -302,6 +313,12 @@ TEST_F(GameAreaScreen, TheChatPageBoxTakesTypingAndHandsItsLineOn)
     ASSERT_NE(nullptr, box) << "the chat page's input box is no edit box";
     ASSERT_TRUE(Shown("ChatBox"));
     const Rect place = box->GetWindowRect();
+    // It writes inside its frame, clear of the frame's 4-pixel rim.
+    const Rect frame = host.Control("ChatBoxBack")->GetWindowRect();
+    EXPECT_TRUE(place.left >= frame.left + 4 && place.top >= frame.top + 4 && place.right <= frame.right - 4 &&
+                place.bottom <= frame.bottom - 4)
+        << place.left << "," << place.top << " " << place.right << "," << place.bottom << " in the frame "
+        << frame.left << "," << frame.top << " " << frame.right << "," << frame.bottom;
     host.Scene().Click((place.left + place.right) / 2, (place.top + place.bottom) / 2);
     host.Scene().Type(u8"你好 ab");
     host.RunFrames(1);
@@ -322,6 +339,46 @@ TEST_F(GameAreaScreen, TheChatPageBoxTakesTypingAndHandsItsLineOn)
     Click("BtnUserList");
     EXPECT_EQ(0, Click("KW_CHAT_PANEL_BTN_SEND"));
     EXPECT_EQ(2u, host.chatInputs.size());
+}
+
+// The own bubble keeps clear of the claim buttons (a phrase over 碰 hid
+// it, and the press went through the bubble): while they show and it
+// reaches across their place it lies a gap above them, and it goes back
+// beside the own name when they go (clear of the settlement's place), or
+// where it ends short of their place.
+TEST_F(GameAreaScreen, TheOwnBubbleKeepsClearOfTheClaimButtons)
+{
+    area->ShowPhraseBubble(1, "各位，不好意思，我要离开一会儿");
+    GUI* bubble = host.Control("QP_SPEAK_1");
+    GUI* actions = host.Control("KW_ACT_PANEL");
+    GUI* name = host.Control("KW_PLAYER_NAME_1");
+    const auto foot = [bubble] { return bubble->GetY() + bubble->GetHeight(); };
+    const int32_t besideName = name->GetY() + name->GetHeight() + 6;
+    ASSERT_FALSE(actions->IsVisible());
+    EXPECT_EQ(besideName, foot());
+    ASSERT_TRUE(RectsOverlap(bubble->GetWindowRect(), actions->GetWindowRect())) << "no claim buttons to keep clear of";
+    actions->Show(1);
+    host.RunFrames(1);
+    EXPECT_FALSE(RectsOverlap(bubble->GetWindowRect(), actions->GetWindowRect()));
+    EXPECT_EQ(actions->GetY() - 4, foot());
+    EXPECT_FALSE(RectsOverlap(bubble->GetWindowRect(), name->GetWindowRect()));
+    // The place moved to end at the bubble's right edge, then one pixel
+    // further, under it.
+    struct Case {
+        int32_t under;
+        bool lifted;
+    };
+    const int32_t placeX = actions->GetX();
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.under);
+        actions->SetPos(bubble->GetX() + bubble->GetWidth() - c.under, actions->GetY());
+        area->PlacePhraseBubbles();
+        EXPECT_EQ(c.lifted ? actions->GetY() - 4 : besideName, foot());
+    }
+    actions->SetPos(placeX, actions->GetY());
+    actions->Show(0);
+    host.RunFrames(1);
+    EXPECT_EQ(besideName, foot());
 }
 
 TEST_F(GameAreaScreen, HistoryRowsStackInTheOrderPlayersSit)

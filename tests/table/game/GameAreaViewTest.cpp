@@ -213,18 +213,31 @@ TEST_F(ViewMessages, TableModeSeatDrawAndReadyDeclarations)
 }
 
 // Framework message 8 for the own player clears the table for the next
-// hand (the end panel with it); for anybody else it changes nothing.
-// Message 9 starts the turn clock at the player's seat.
+// hand (the end panel, the last hand's dice and base-score plaque with it);
+// for anybody else it changes nothing. Message 9 starts the turn clock at
+// the player's seat.
 TEST_F(ViewMessages, FrameworkMessagesEightAndNine)
 {
     ::EndPanel* panel = area->GetEndPanel();
     ASSERT_NE(nullptr, panel);
     panel->Show(1);
+    std::vector<uint8_t> plaque;
+    Put<int32_t>(plaque, 10);
+    Put<int32_t>(plaque, 1);
+    Put<uint16_t>(plaque, 1);
+    ASSERT_EQ(1, View(kViewBaseScore, plaque));
+    Client().ShowDice({3, 5});
+    const char* const lastHand[] = {"KW_CHIP_0", "KW_CHIP_1", "Cap", "CapTopText", "BaseText", "BaseFen"};
+    for (const char* keyword : lastHand)
+        ASSERT_TRUE(Shown(keyword)) << keyword;
     area->OnPlayerValue(101, 0, 1);
     EXPECT_TRUE(panel->IsVisible()) << "another player";
+    EXPECT_TRUE(Shown("CapTopText")) << "another player";
     area->OnPlayerValue(102, 0, 1);
     EXPECT_FALSE(panel->IsVisible());
     EXPECT_FALSE(Shown("KW_JOKER_MAH"));
+    for (const char* keyword : lastHand)
+        EXPECT_FALSE(Shown(keyword)) << keyword;
 
     EXPECT_FALSE(Shown("KW_MAH_CLOCK"));
     area->OnFrameworkMessage9(555, 0, 0, 15);  // nobody at the table

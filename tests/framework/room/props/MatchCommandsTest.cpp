@@ -109,9 +109,8 @@ TEST_F(MatchCommands, GameStartStopsTheRestClockAndHidesTheMatchControls)
 }
 
 // The other half: a rest clock that message 10 does not stop counts down
-// and, at 00:00:00, puts the closing notice up in the tournament's moving banner and
-// closes the client after
-// ten seconds (notification 1105).
+// and, at 00:00:00, puts the rest-over notice up in the tournament's moving
+// banner and closes the client after ten seconds (notification 1105).
 TEST_F(MatchCommands, ARestClockLeftRunningRunsOutAndClosesTheClient)
 {
     auto* clock = RestClock();
@@ -267,6 +266,50 @@ TEST_F(MatchCommands, TheResultPanelsOpenInFrontOfTheSettlement)
     settlement->BringToFront();
     framework->ShowMatchFailure("RANK=4");
     EXPECT_TRUE(InFrontOf(failure, settlement));
+}
+
+// A banner tells about what is on the table, so it rises in front of the
+// settlement the game brought to the front before it: the round's end
+// (BLOOD) and the rest run out without a continue.
+TEST_F(MatchCommands, BannersRiseInFrontOfTheSettlement)
+{
+    GUI* settlement = AddSettlement();
+    GUI* banner = framework->FindControl("", "KW_MATCH_MOVING_TEXT");
+    ASSERT_FALSE(InFrontOf(banner, settlement));
+    framework->ParseTextCommand("BLOOD=>0'第一轮结束，休息30秒后进入决赛，点击继续准备'0");
+    EXPECT_TRUE(InFrontOf(banner, settlement));
+
+    settlement->BringToFront();
+    framework->ParseTextCommand("BASECFG=>0'1'0'0");
+    host.RunFrames(3, 1000);
+    ASSERT_EQ("休息时间已过,您没有选择继续游戏,客户端即将关闭!", framework->bannerTexts.back());
+    EXPECT_TRUE(InFrontOf(banner, settlement));
+}
+
+// 继续 under a tournament's result chooses the next tournament: the result
+// and the choice's buttons go, and the next sign-up notice opens in front
+// of the last hand's settlement, which is still up.
+TEST_F(MatchCommands, ContinueTakesTheResultAwayAndTheNextNoticeOpensInFront)
+{
+    GUI* settlement = AddSettlement();
+    for (const char* panel : {"KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE"}) {
+        SCOPED_TRACE(panel);
+        MessageBox()->Show(0);
+        settlement->BringToFront();
+        if (std::string(panel) == "KW_MATCH_DIPLOMA")
+            framework->ShowMatchDiploma("RANK=1");
+        else
+            framework->ShowMatchFailure("RANK=4");
+        framework->ParseTextCommand("REST=>101'0'0'0'0'比赛结束");
+        ASSERT_TRUE(framework->FindControl("", panel)->IsVisible());
+        Notify(kModuleFrame, "KW_MATCH_BTN_JI_XU");
+        EXPECT_FALSE(framework->FindControl("", panel)->IsVisible());
+        EXPECT_EQ("hidden", ButtonState("KW_MATCH_BTN_JI_XU"));
+        EXPECT_EQ("hidden", ButtonState("KW_MATCH_BTN_LI_KAI"));
+        Hint(3, 0, 0, 0, "第2场开始报名，请点击报名按钮参赛。");
+        EXPECT_TRUE(MessageBox()->IsVisible());
+        EXPECT_TRUE(InFrontOf(MessageBox(), settlement));
+    }
 }
 
 TEST_F(MatchCommands, OutLeavesOnceAndClosesAfterTenSeconds)
