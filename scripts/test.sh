@@ -4,7 +4,7 @@
 #
 # The normal build's tests spend most of their time waiting on programs that
 # run in real time (the client against the table server), so they run while
-# the sanitizer build compiles at the lowest priority: the compiler takes
+# the sanitizer build compiles at a low priority: the compiler takes
 # only the processor time the tests leave. The build's output goes to
 # build/sanitize/build.log, shown when it fails.
 set -euo pipefail
@@ -21,9 +21,11 @@ mkdir -p "$root/build/sanitize"
 log="$root/build/sanitize/build.log"
 echo "== sanitize build (beside the normal tests; output in $log)"
 # In a process group of its own, stopped whole if this script ends first.
-setsid nice -n 19 bash "$root/scripts/build.sh" sanitize > "$log" 2>&1 < /dev/null &
+setsid nice -n 10 bash "$root/scripts/build.sh" sanitize > "$log" 2>&1 < /dev/null &
 build_pid=$!
 trap 'kill -- "-$build_pid" 2>/dev/null || true' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 echo "== normal tests"
 normal=0
@@ -31,7 +33,7 @@ normal=0
 
 build=0
 wait "$build_pid" || build=$?
-trap - EXIT
+trap - EXIT INT TERM
 if ((build != 0)); then
   cat "$log"
   echo "the sanitize build failed" >&2
