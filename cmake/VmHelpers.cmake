@@ -163,7 +163,8 @@ function(vm_add_fuzzer name)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     return()
   endif()
-  target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/FuzzSeedReplay.cpp)
+  # The replaying main is compiled once (tests/CMakeLists.txt) for all targets.
+  target_sources(${name} PRIVATE $<TARGET_OBJECTS:vm_fuzz_seed_replay>)
   target_compile_options(${name} PRIVATE ${VM_TEST_COMPILE_OPTIONS})
   add_test(NAME ${name}_seeds COMMAND ${name} ${seeds})
   set_tests_properties(${name}_seeds PROPERTIES

@@ -115,8 +115,11 @@ TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
     SignUp();
     const std::string clocks = "KW_MATCH_REST_TIME KW_MATCH_TIME KW_MATCH_BTN_JI_XU KW_MATCH_FAILURE "
                                "KW_MATCH_TURN_COUNT KW_MATCH_TURN_COUNT_TEXT KW_MATCH_TURN_COUNT_UNIT";
+    // The clock (BASECFG) and the continue button (BLOOD) come in two
+    // messages, which a dump may fall between: both are waited for.
     const ScreenDump rest = WaitFor("the rest clock", clocks, [](const ScreenDump& s) {
-        return (s.Shown("KW_MATCH_REST_TIME") && Seconds(s.Text("KW_MATCH_REST_TIME")) > 0) ||
+        return (s.Shown("KW_MATCH_REST_TIME") && Seconds(s.Text("KW_MATCH_REST_TIME")) > 0 &&
+                s.Shown("KW_MATCH_BTN_JI_XU")) ||
                s.Shown("KW_MATCH_FAILURE");
     });
     ASSERT_FALSE(rest.Shown("KW_MATCH_FAILURE")) << "the seed's first round put the person out: no rest";
