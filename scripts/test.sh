@@ -15,7 +15,8 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 jobs="${VM_JOBS:-$(nproc)}"
 
 echo "== normal build"
-bash "$root/scripts/build.sh" normal
+# The benchmarks too: they are not run here, but they must keep building.
+bash "$root/scripts/build.sh" normal all benchmarks
 
 mkdir -p "$root/build/sanitize"
 log="$root/build/sanitize/build.log"
