@@ -63,7 +63,7 @@ void OnMouseTarget(WebKitWebView*, WebKitHitTestResult* hit, guint, gpointer dat
 }
 
 void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
-  Self(data)->OnProcessEnded(reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "out of memory" : "crashed");
+  Self(data)->OnProcessEnded(static_cast<int>(reason));
 }
 
 // Headers given as "Name: value" lines.
@@ -202,6 +202,7 @@ int EnginePageView::Go(const WebNavigateArgs& args) {
   if (ParseAppLink(url.c_str(), &number)) {
     // The page's signal to the client: a blank page, and N to the host.
     if (host_ && host_->window) platform::PostMessage(host_->window, platform::WM_APP, number, 0);
+    if (!WebEngine::Get().Running()) return 1;
     ++apiLoads_;
     webkit_web_view_load_uri(web_, kBlank);
     return 1;
@@ -211,6 +212,7 @@ int EnginePageView::Go(const WebNavigateArgs& args) {
              args.url);
     return 0;
   }
+  if (!WebEngine::Get().Running()) return 1;  // the engine gave up: no page is shown any more
   WebKitURIRequest* request = webkit_uri_request_new(url.c_str());
   if (args.headers && *args.headers) AddHeaders(request, platform::GbkToUtf8(args.headers));
   if (args.postData && args.postLength && !postLogged_) {
@@ -218,6 +220,8 @@ int EnginePageView::Go(const WebNavigateArgs& args) {
     WriteLog(kLogToFile, "WebView: the engine takes no request body from the host; %s is loaded without it", args.url);
   }
   ++apiLoads_;
+  // Asked again should its web process be ended before the page is there.
+  unshown_ = args.postData && args.postLength ? std::string() : url;
   webkit_web_view_load_request(web_, request);
   g_object_unref(request);
   return 1;
@@ -391,6 +395,7 @@ int EnginePageView::Stop() { return OnViewThread([&] { webkit_web_view_stop_load
 
 void EnginePageView::Draw(ISurface* surface, const Rect& clip) {
   if (!surface || !host_ || !host_->visible || !life_ || std::this_thread::get_id() != life_->Owner()) return;
+  if (!WebEngine::Get().Running()) return;  // the engine gave up: the control's own background shows
   surface_.DrawTo(surface, ViewRect(), clip);
 }
 
@@ -479,6 +484,7 @@ void EnginePageView::OnLoadChanged(int event) {
       break;
     case WEBKIT_LOAD_COMMITTED: {
       committed_ = true;
+      unshown_.clear();
       location_ = ToGbk(uri);
       WebEngine::Get().NoteLoaded();
       if (sink_) sink_->NavigateComplete(this, location_.c_str());
@@ -536,10 +542,18 @@ void EnginePageView::CommandStates() {
   lastForward_ = forward;
 }
 
-void EnginePageView::OnProcessEnded(const char* reason) {
-  WebEngine::Get().NoteWebProcessEnded(reason);
+void EnginePageView::OnProcessEnded(int reason) {
+  WebEngine::Get().NoteWebProcessEnded(WebRole::kPage, TerminationReason(reason));
   // Nothing of the page is left; the next navigation starts a new process.
   loading_ = false;
   committed_ = false;
   pendingScripts_.clear();
+  // A process we ended for not answering took the page asked for with it:
+  // it is asked for once more, in a new process.
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !unshown_.empty() && WebEngine::Get().Running()) {
+    const std::string again = std::move(unshown_);
+    unshown_.clear();
+    ++apiLoads_;
+    webkit_web_view_load_uri(web_, again.c_str());
+  }
 }

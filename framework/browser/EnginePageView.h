@@ -74,7 +74,8 @@ class EnginePageView : public WebView {
   void OnTitle();
   void OnProgress();
   void OnHoverLink(const char* uri);
-  void OnProcessEnded(const char* reason);
+  // reason: the engine's WebKitWebProcessTerminationReason.
+  void OnProcessEnded(int reason);
 
  protected:
   ~EnginePageView() override;
@@ -109,5 +110,6 @@ class EnginePageView : public WebView {
   bool flags_[8] = {};
   int lastBack_ = -1, lastForward_ = -1;
   std::string hoverLink_;
+  std::string unshown_;  // the page last asked for, until its document begins
   bool postLogged_ = false;
 };

@@ -67,7 +67,7 @@ bool Pump(Condition condition, double seconds = kWaitSeconds) {
   while (!condition()) {
     if (deadline.Passed()) return false;
     platform::WaitMainContext(10);
-    ui_thread_calls::Drain();
+    platform::RunFrameWork();  // a frame's work: other threads' calls, the chat's lines
   }
   return true;
 }

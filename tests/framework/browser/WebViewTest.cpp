@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <thread>
 
 #include "engine/graphics/GraphicsApi.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/WebView.h"
+#include "platform/MainContextPump.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "tests/support/LogCapture.h"
@@ -81,15 +83,21 @@ TEST_F(WebViewTest, FactoryAndLifeCycle) {
     EXPECT_EQ(&host, out->GetHostWindow());
     EXPECT_EQ(0u, out->SetOption(4));
     EXPECT_EQ(4u, out->SetOption(5));
-    // What only a real browser could do answers 0.
+    // The chat view answers the browser's operations on its own page (no
+    // browser object without the engine, no key in a null message); the
+    // page view's stand-in has no page to act on.
     int flag = 0;
     void* browser = nullptr;
-    EXPECT_EQ(0, out->GoBack() + out->GoForward() + out->GoHome() + out->GoSearch() + out->Refresh() +
-                     out->Refresh2(1) + out->Stop() + out->SetBrowserFlag(1, 1) + out->GetBrowserFlag(1, &flag) +
-                     out->TranslateAccelerator(nullptr) + out->OpenDocument() + out->CloseDocument() +
-                     out->GetBrowser(&browser));
+    EXPECT_EQ(kind == kWebViewRichText ? 11 : 0,
+              out->GoBack() + out->GoForward() + out->GoHome() + out->GoSearch() + out->Refresh() + out->Refresh2(1) +
+                  out->Stop() + out->SetBrowserFlag(1, 1) + out->GetBrowserFlag(1, &flag) +
+                  out->TranslateAccelerator(nullptr) + out->OpenDocument() + out->CloseDocument() +
+                  out->GetBrowser(&browser));
+    EXPECT_EQ(nullptr, browser);
+    // Detached, the view is its own thread's alone: that thread still writes.
     EXPECT_EQ(1, out->Detach());
-    EXPECT_EQ(0, out->WriteHtml("abc"));
+    EXPECT_EQ(nullptr, out->GetHostWindow());
+    EXPECT_EQ(1, out->WriteHtml("abc"));
     out->Destroy();
   }
 }
@@ -120,16 +128,24 @@ TEST_F(WebViewTest, NavigationEventsAndAppLinks) {
   EXPECT_EQ(std::vector<uintptr_t>{3}, TakeAppMessages());
 }
 
-TEST_F(WebViewTest, CallsFromAnotherThreadAreRefused) {
-  testing_support::LogCapture log;
-  Make(kWebViewRichText);
-  int answers = -1;
+// Without the engine too, another thread's calls wait for the view's next
+// frame and are carried out there; once the view is detached they fail at
+// once, while its own thread keeps it.
+TEST_F(WebViewTest, CallsFromAnotherThreadRunAtTheNextFrameUntilDetach) {
+  auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
+  std::atomic<int> answers{-1};
   std::thread other([&] { answers = view->WriteHtml("x") + view->Navigate("app:1") + view->SetScroll(0, -1); });
+  while (answers.load() < 0) platform::RunFrameWork();
   other.join();
-  EXPECT_EQ(0, answers);
-  EXPECT_TRUE(TakeAppMessages().empty());
-  EXPECT_TRUE(log.Has("WebView::WriteHtml refused: called from a thread that does not own the view"));
-  EXPECT_EQ(1, view->WriteHtml("x"));  // the owner still can
+  EXPECT_EQ(3, answers.load());
+  EXPECT_EQ(std::vector<uintptr_t>{1}, TakeAppMessages());
+  ASSERT_EQ(1u, rich->Document().Lines().size());
+  EXPECT_EQ(1, view->Detach());
+  std::thread late([&] { answers = view->WriteHtml("y") + view->SetScroll(0, 0); });
+  late.join();  // refused at once: nothing to run frames for
+  EXPECT_EQ(0, answers.load());
+  EXPECT_EQ(1, view->WriteHtml("z"));
+  EXPECT_EQ("xz", rich->Document().Lines()[0].items[0].text);
 }
 
 TEST_F(WebViewTest, ResetBlankAndTheLineCap) {
