@@ -2,6 +2,8 @@
 
 #include <wpe/webkit.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -56,7 +58,9 @@ void OnSaved(GObject* store, GAsyncResult* result, gpointer data) {
 
 // A new folder of our own under the first usable temporary folder.
 std::string MakeWorkFolder(std::string* why) {
-  std::vector<std::string> roots = {g_get_tmp_dir(), "/tmp"};
+  std::vector<std::string> roots;
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && *tmp == '/') roots.emplace_back(tmp);
+  roots.emplace_back("/tmp");
   if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/') roots.emplace_back(runtime);
   for (const std::string& root : roots) {
     std::string pattern = root + "/vellmora-web-XXXXXX";

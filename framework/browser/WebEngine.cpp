@@ -5,6 +5,9 @@
 #include <wpe/webkit.h>
 #include <wpe/wpe.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +16,7 @@
 #include "framework/browser/ChatContentFilter.h"
 #include "framework/browser/EngineWatch.h"
 #include "platform/MainContextPump.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -41,6 +45,11 @@ bool Unset(const char* name) {
   return !value || !*value;
 }
 
+bool UsableFolder(const char* path) {
+  struct stat st {};
+  return path && *path == '/' && stat(path, &st) == 0 && S_ISDIR(st.st_mode) && access(path, W_OK | X_OK) == 0;
+}
+
 // The web processes inherit the environment: settled before the first one.
 void PrepareEnvironment() {
   // The software renderer's shader cache stays off the user's home.
@@ -52,6 +61,15 @@ void PrepareEnvironment() {
   // Without a runtime folder the settings library would keep its state in
   // the user's home: settings are then read from memory only.
   if (Unset("XDG_RUNTIME_DIR") && Unset("GSETTINGS_BACKEND")) setenv("GSETTINGS_BACKEND", "memory", 1);
+  // The engine writes its temporary files (the chat's compiled content
+  // filter among them) to $TMPDIR: one that is no usable folder is replaced.
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && !UsableFolder(tmp)) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* instead = UsableFolder("/tmp") ? "/tmp" : UsableFolder(runtime) ? runtime : nullptr;
+    WriteLog(kLogToFile, "Web views: TMPDIR %s is no usable folder; the engine's temporary files go to %s",
+             platform::Utf8ToGbk(tmp).c_str(), instead ? platform::Utf8ToGbk(instead).c_str() : "nowhere");
+    if (instead) setenv("TMPDIR", std::string(instead).c_str(), 1);
+  }
 }
 
 WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {

@@ -1,0 +1,73 @@
+// An engine whose web process cannot start (a process of its own: every web
+// process it starts ends at once). After a few failed starts the views fall
+// back to our own, saying so once in the log: the chat draws its lines
+// itself, page views show no page, and views made later are our own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/EngineStartup.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "framework/browser/EnginePageView.h"
+#include "framework/browser/NullHtmlView.h"
+#include "framework/browser/RichTextView.h"
+#include "framework/browser/WebEngine.h"
+#include "tests/framework/browser/EngineTestSupport.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine_test::Pump;
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+TEST(EngineFallbackTest, AWebProcessThatCannotStartGivesOurOwnViewsSaidOnce) {
+  const char* fails = std::getenv("VM_WEB_PROCESS_FAILS");
+  ASSERT_TRUE(fails && *fails) << "the test needs the library that ends the web process";
+  setenv("LD_PRELOAD", fails, 1);  // for the engine's processes, started from here on
+  if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
+  StartGraphics();
+  testing_support::LogCapture log;
+  ASSERT_TRUE(WebEngine::Get().Start());
+
+  WebHostWindow chatHost, pageHost;
+  chatHost.rect = MakeRect(0, 0, 200, 60);
+  pageHost.rect = MakeRect(0, 70, 200, 60);
+  WebView* out = nullptr;
+  ASSERT_EQ(0, CreateWebView(kWebViewRichText, &out));
+  auto* chat = static_cast<RichTextView*>(out);
+  ASSERT_EQ(1, chat->Create(&chatHost, nullptr));
+  ASSERT_TRUE(chat->OnEngine());
+  ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
+  ASSERT_NE(nullptr, dynamic_cast<EnginePageView*>(out));
+  WebView* page = out;
+  ASSERT_EQ(1, page->Create(&pageHost, nullptr));
+  EXPECT_EQ(1, page->Navigate("about:blank"));
+  chat->WriteHtml("<FONT COLOR=\"#ffffff\">still here</FONT>");
+
+  // The chat's page is made again after each end, until the engine gives up.
+  EXPECT_TRUE(Pump([&] {
+    chat->TakeChangedArea(nullptr);  // as the control does every frame
+    return !chat->OnEngine();
+  })) << "the chat never fell back to our own view";
+  EXPECT_FALSE(WebEngine::Get().Running());
+  EXPECT_EQ("still here", chat->Document().Lines().back().items.back().text);
+
+  // Views made from now on are our own; nothing more is said.
+  ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
+  EXPECT_NE(nullptr, dynamic_cast<NullHtmlView*>(out));
+  out->Destroy();
+  EXPECT_EQ(1, page->Navigate("http://127.0.0.1:1/"));
+  const std::string text = log.Text();
+  EXPECT_EQ(1u, Count(text, "from now on pages are not shown and the chat is drawn by our own view")) << text;
+  EXPECT_EQ(0u, Count(text, "come back")) << text;
+  page->Destroy();
+  chat->Destroy();
+}
+
+}  // namespace

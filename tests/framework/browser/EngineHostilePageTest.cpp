@@ -1,0 +1,70 @@
+// A page whose script never returns, on the real engine (a process of its
+// own: the pages' web process is ended here). The chat keeps drawing every
+// line while the page loops; the looping process is ended once it stops
+// answering, and the page view comes back on its next navigation.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/EngineStartup.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "framework/browser/EnginePageView.h"
+#include "framework/browser/RichTextView.h"
+#include "framework/browser/WebEngine.h"
+#include "tests/framework/browser/EngineTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/LoopbackHttp.h"
+#include "ui/controls/uiRichView.h"
+
+namespace {
+
+using engine_test::Grab;
+using engine_test::Pump;
+
+TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood) {
+  if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
+  StartGraphics();
+  ASSERT_TRUE(WebEngine::Get().Start());
+  testing_support::LogCapture log;
+  testing_support::LoopbackHttp server;
+  ASSERT_TRUE(server.Ok());
+  server.Serve("/loop", "<html><body><p>busy</p><script>for(;;){}</script></body></html>");
+  server.Serve("/after", "<html><body style='font:20px sans-serif'><p>back again</p><p>and well</p></body></html>");
+
+  WebHostWindow chatHost, pageHost;
+  chatHost.rect = MakeRect(0, 0, 200, 40);
+  pageHost.rect = MakeRect(0, 50, 200, 120);
+  WebView* out = nullptr;
+  ASSERT_EQ(0, CreateWebView(kWebViewRichText, &out));
+  auto* chat = static_cast<RichTextView*>(out);
+  ASSERT_EQ(1, chat->Create(&chatHost, nullptr));
+  ASSERT_TRUE(chat->OnEngine());
+  ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
+  auto* page = static_cast<EnginePageView*>(out);
+  ASSERT_EQ(1, page->Create(&pageHost, nullptr));
+
+  ASSERT_EQ(1, page->Navigate(server.Url("/loop").c_str()));
+  ASSERT_TRUE(Pump([&] { return server.Requests() >= 1; }));
+  // Line after line, each drawn, until the looping process is ended.
+  const std::string ended = "the web process of a page stopped answering; it is ended";
+  int lines = 0;
+  const testing_support::Deadline deadline(60);
+  while (!log.Has(ended) && !deadline.Passed()) {
+    const uint64_t frames = chat->Surface()->FrameCount();
+    chat->WriteHtml("<BR>");
+    chat->WriteHtml(uiRichView::FormatFragment(("line " + std::to_string(lines++)).c_str(), 0xFFFFFFFFu).c_str());
+    chat->SetScroll(0, -1);
+    ASSERT_TRUE(Pump([&] { return chat->Surface()->FrameCount() > frames; }))
+        << "line " << lines - 1 << " was not drawn while the page looped";
+  }
+  EXPECT_TRUE(log.Has(ended)) << "the looping page's process was never ended";
+
+  ASSERT_EQ(1, page->Navigate(server.Url("/after").c_str()));
+  EXPECT_TRUE(Pump([&] { return Grab(page->Surface().Texture()).Dark() > 100; }))
+      << "the page view did not come back";
+  page->Destroy();
+  chat->Destroy();
+}
+
+}  // namespace
