@@ -289,6 +289,8 @@ class PlayTable:
         if self.s.pages is not None:
             self.s.pages.advertise(self.stream)
         self.room.greet()
+        if self.args.chat_burst:
+            self.room.flood(self.players[2].nid, self.args.chat_burst, "刷屏")
         if self.args.auto_person:
             self.auto = auto_person.AutoPerson(self.args.automation, self.args.shots)
         try:
@@ -521,6 +523,8 @@ class PlayTable:
         if index != self.person:
             if can_win and not self.args.no_phrases:
                 self.room.maybe_phrase(index, self.talk)
+            if self.args.chat_flood:
+                self.room.flood(self.players[index].nid, self.args.chat_flood, "第%d手" % (self.hands_played + 1))
             four = [t for t in set(seat.hand) if seat.hand.count(t) == 4]
             if four and can_win:
                 self.lay_meld(index, rules.Meld(rules.CONCEALED_KONG, [min(four)] * 4))

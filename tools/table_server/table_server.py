@@ -826,6 +826,10 @@ def main(argv=None):
     p.add_argument("--chatter", type=float, default=0.0,
                    help="play mode, for screen tests: from the first hand on, every so many seconds the longest "
                         "quick phrase is said at every seat (the person's too), so all four speech bubbles show")
+    p.add_argument("--chat-burst", type=int, default=0, metavar="N",
+                   help="play mode: a scripted player writes N chat lines at once after the greeting")
+    p.add_argument("--chat-flood", type=int, default=0, metavar="N",
+                   help="play mode: each scripted seat writes N chat lines at once on each of its turns")
     p.add_argument("--pace", type=float, default=None,
                    help="play mode: seconds a scripted seat (and --auto-person) takes per move (default: 1 to 2 at random)")
     p.add_argument("--turn-seconds", type=int, default=15,
