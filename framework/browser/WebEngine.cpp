@@ -87,7 +87,10 @@ WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {
       WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data, "memory-pressure-settings", memory, nullptr));
   webkit_memory_pressure_settings_free(memory);
   g_object_unref(data);
-  if (context) webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  // The pages keep little in memory; the chat keeps its pictures, which
+  // every line shows again.
+  if (context)
+    webkit_web_context_set_cache_model(context, network ? WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER : WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
   return context;
 }
 
@@ -139,7 +142,6 @@ bool WebEngine::StartEngine(std::string* why) {
 WebKitWebContext* WebEngine::Context(WebRole role) { return role == WebRole::kChat ? chat_ : pages_; }
 
 WebKitWebView* WebEngine::RelatedView(WebRole role) const {
-  if (role == WebRole::kChat) return nullptr;
   for (const View& v : views_)
     if (v.role == role) return v.view;
   return nullptr;

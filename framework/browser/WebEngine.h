@@ -5,8 +5,9 @@
 // main context the UI thread serves (platform/MainContextPump.h).
 //
 // Two web contexts keep nothing on disk. The page views share one, and one
-// web process; the chat has one of its own - its own web process, so no page
-// can stop it, and no network at all. Each web process is held to a memory
+// web process; the chat views (the room's and the table's) have one of their
+// own - a web process of their own, so no page can stop them, and no
+// network at all. Each web process is held to a memory
 // limit (the engine releases what it can above its thresholds and ends a
 // process far past it), and one that stops answering is ended
 // (EngineWatch.h). A view whose process ended comes back as after a crash.
@@ -41,8 +42,8 @@ class WebEngine {
   bool Running() const { return running_; }
 
   WebKitWebContext* Context(WebRole role);
-  // A live view for a new one to share the web process with (null: none;
-  // the chat never shares).
+  // A live view of the role for a new one to share the web process with
+  // (null: none).
   WebKitWebView* RelatedView(WebRole role) const;
   // The views of the engine, each watched for a web process that stops
   // answering.

@@ -291,6 +291,7 @@ class PlayTable:
         self.room.greet()
         if self.args.chat_burst:
             self.room.flood(self.players[2].nid, self.args.chat_burst, "刷屏")
+        self.room.floods_from = time.monotonic() + self.args.chat_flood_delay
         if self.args.auto_person:
             self.auto = auto_person.AutoPerson(self.args.automation, self.args.shots)
         try:
@@ -523,7 +524,8 @@ class PlayTable:
         if index != self.person:
             if can_win and not self.args.no_phrases:
                 self.room.maybe_phrase(index, self.talk)
-            if self.args.chat_flood:
+            if (self.args.chat_flood and self.room.floods < self.args.chat_floods
+                    and time.monotonic() >= self.room.floods_from):
                 self.room.flood(self.players[index].nid, self.args.chat_flood, "第%d手" % (self.hands_played + 1))
             four = [t for t in set(seat.hand) if seat.hand.count(t) == 4]
             if four and can_win:

@@ -82,6 +82,8 @@ class RoomServices:
         self.ingots = INGOTS
         self.greeted = set()
         self.next_chatter = None
+        self.floods = 0
+        self.floods_from = 0.0
 
     # --- Sending -----------------------------------------------------------
     def send_record(self, player):
@@ -120,6 +122,7 @@ class RoomServices:
             self.chat(sender_nid, text, FLOOD_COLOURS[i % len(FLOOD_COLOURS)])
         data, self.s.held = self.s.held, None
         self.s.write(data)
+        self.floods += 1
         self.s.log(event="chat-flood", count=count, last=text)
 
     def greet(self):

@@ -830,6 +830,10 @@ def main(argv=None):
                    help="play mode: a scripted player writes N chat lines at once after the greeting")
     p.add_argument("--chat-flood", type=int, default=0, metavar="N",
                    help="play mode: each scripted seat writes N chat lines at once on each of its turns")
+    p.add_argument("--chat-floods", type=int, default=1 << 30, metavar="COUNT",
+                   help="play mode with --chat-flood: no more floods once COUNT were written (the burst counts)")
+    p.add_argument("--chat-flood-delay", type=float, default=0.0, metavar="SECONDS",
+                   help="play mode with --chat-flood: the turns' floods begin SECONDS after the table opens")
     p.add_argument("--pace", type=float, default=None,
                    help="play mode: seconds a scripted seat (and --auto-person) takes per move (default: 1 to 2 at random)")
     p.add_argument("--turn-seconds", type=int, default=15,

@@ -1,0 +1,200 @@
+// Chat floods.
+//
+// BM_ChatLineUiCost: what a chat line costs the UI thread with the web engine
+// against our own view, in one run (goal: at most 3 times). A chat view of
+// 400 x 300 in a headless window takes floods of 200 lines (two emotion
+// pictures and a colour of one of four players each), one flood a frame and
+// at least 20 frames after each; the cost is the UI thread's CPU time for
+// the lines, the frames and what the engine hands back meanwhile (its
+// pixels, its answers), until the engine has drawn the flood. Our own view is measured in a child process
+// that never starts the engine. Counters: engine_us_per_line,
+// own_us_per_line, ratio.
+//
+// BM_ChatFloodMemory: the headless program against the table server's play
+// mode (the person's seat played through the automation channel, scripted
+// seats at pace 0), 500 lines at once as the table opens, then 200 lines on
+// every scripted turn. The program and the processes below it (the engine's)
+// are read once the first 500 lines are in and once 10 000 more have come
+// (goal: at most 20 MiB more, the link held). Counters: growth_rss_mib,
+// growth_pss_mib (shared pages counted once), lines, link_held.
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/HeadlessWindow.h"
+#include "bench/ProcessTree.h"
+#include "engine/EngineStartup.h"
+#include "engine/gui/GuiShell.h"
+#include "framework/browser/EmotionImages.h"
+#include "framework/browser/RichTextView.h"
+#include "platform/MainContextPump.h"
+#include "tests/e2e/ProgramEnvironment.h"
+#include "tests/e2e/TranscriptFields.h"
+#include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/TempDir.h"
+#include "ui/controls/DataNames.h"
+#include "ui/controls/uiRichView.h"
+
+namespace {
+
+constexpr int kFlood = 200;
+constexpr int kFloods = 25;
+constexpr int kSettleFrames = 20;
+constexpr int kMoreFloods = 10000 / kFlood;
+
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The data set: $VM_DATA_DIR, else bin/ beside bench/.
+std::string DataFolder() {
+  if (const char* env = std::getenv("VM_DATA_DIR")) return env;
+  char exe[4096] = {};
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  std::string dir = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string(".");
+  return dir.substr(0, dir.rfind('/')) + "/../bin";
+}
+
+// A line as a player's chat comes: a name, text and two pictures.
+std::string ChatLine(int i) {
+  const std::string& folder = EmotionImages::Get().Folder();
+  return "玩家" + std::to_string(i % 4) + "说:这把牌打得好 " + std::to_string(i) + " <img src='" + folder + "\\0" +
+         std::to_string(i % 10) + ".gif' width=20 height=20 /> 再来 <img src='" + folder + "\\0" +
+         std::to_string((i + 3) % 10) + ".gif' width=20 height=20 />";
+}
+
+// UI thread seconds per line over kFloods floods of kFlood lines.
+double SecondsPerLine() {
+  HeadlessWindow window("chat", 480, 360);
+  SetBaseDir(DataFolder().c_str());
+  EmotionImages::Get().SetFolder(ResolvePath(kEmotionFolder));
+  auto* chat = new uiRichView;
+  chat->SetTemplate("");
+  chat->Create("chat", 400, 300, nullptr, 0);
+  window.wnd.GetShell()->AddChild(chat, 20, 20);
+  auto* view = static_cast<RichTextView*>(chat->View());
+  const Color32 colours[] = {0xFFFFFFFFu, 0xFFF7EB82u, 0xFF80E080u, 0xFFFFA060u};
+  auto frame = [&] {
+    platform::RunFrameWork();
+    window.wnd.GetShell()->TickTree(0.016f);
+    window.wnd.GetShell()->Render();
+  };
+  // The frames that follow a flood, 10 ms apart: at least kSettleFrames
+  // for either view, and with the engine as many more as it takes to give
+  // no new picture for that many frames (it has drawn what it was sent).
+  auto settle = [&] {
+    for (int frames = 0, quiet = 0; frames < kSettleFrames || quiet < kSettleFrames; ++frames) {
+      const uint64_t before = view->Surface() ? view->Surface()->FrameCount() : 0;
+      if (!platform::WaitMainContext(10)) usleep(10000);
+      frame();
+      quiet = view->Surface() && view->Surface()->FrameCount() != before ? 0 : quiet + 1;
+    }
+  };
+  int line = 0;
+  for (int i = 0; i < 500; ++i, ++line) {  // the view at its cap first
+    chat->AppendLineBreak();
+    chat->AppendText(ChatLine(line).c_str(), colours[line % 4]);
+  }
+  chat->ScrollToEnd();
+  frame();
+  settle();
+  const double begin = ThreadCpuSeconds();
+  for (int f = 0; f < kFloods; ++f) {
+    for (int i = 0; i < kFlood; ++i, ++line) {
+      chat->AppendLineBreak();
+      chat->AppendText(ChatLine(line).c_str(), colours[line % 4]);
+      chat->ScrollToEnd();
+    }
+    frame();
+    settle();
+  }
+  return (ThreadCpuSeconds() - begin) / (kFloods * kFlood);
+}
+
+// The same in a child process that never starts the engine.
+double OwnViewSecondsPerLine() {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return 0;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    setenv("VM_WEB_ENGINE", "own", 1);
+    const double seconds = SecondsPerLine();
+    const ssize_t written = write(pipeEnds[1], &seconds, sizeof seconds);
+    _exit(written == sizeof seconds ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  double seconds = 0;
+  if (read(pipeEnds[0], &seconds, sizeof seconds) != sizeof seconds) seconds = 0;
+  close(pipeEnds[0]);
+  waitpid(child, nullptr, 0);
+  return seconds;
+}
+
+void BM_ChatLineUiCost(benchmark::State& state) {
+  for (auto _ : state) {
+    // The child first: this process has not started the engine yet.
+    const double own = OwnViewSecondsPerLine();
+    setenv("VM_WEB_ENGINE", "wpe", 1);
+    const double engine = SecondsPerLine();
+    if (own <= 0) return state.SkipWithError("our own view was not measured");
+    state.counters["engine_us_per_line"] = engine * 1e6;
+    state.counters["own_us_per_line"] = own * 1e6;
+    state.counters["ratio"] = engine / own;
+  }
+}
+BENCHMARK(BM_ChatLineUiCost)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_ChatFloodMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    setenv("VM_SOURCE_DIR", VM_SOURCE_ROOT, 1);
+    setenv("VM_CIPHER_KEY", "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", 0);
+    setenv("VM_CIPHER_IV", "a0a1a2a3a4a5a6a7a8a9aaabacadaeaf", 0);
+    testing_support::TempDir dir;
+    const std::string socket = dir / "channel/vm.sock";
+    const std::string transcript = dir / "transcript.jsonl";
+    protocol_test::TableServerProcess server({"--play", "--auto-person", "--automation", socket, "--seed", "3",
+                                              "--pace", "0", "--chat-burst", "500", "--chat-flood",
+                                              std::to_string(kFlood), "--chat-floods", std::to_string(1 + kMoreFloods),
+                                              "--chat-flood-delay", "8", "--transcript", transcript, "--write-launch", "FLOODKEY",
+                                              "--launch-dir", dir / "vellmora"});
+    if (server.Port() <= 0) return state.SkipWithError("the table server did not start");
+    testing_support::ChildProgram client(
+        e2e_test::ProgramEnvironment(dir.Path(), socket, {"VM_WEB_ENGINE=wpe", "VM_LOG_DIR=" + dir.Path()}),
+        {VM_PROGRAM, "FLOODKEY"});
+    // Floods so far (the first is the opening 500 lines).
+    auto floods = [&] { return e2e_test::LinesWith(transcript, "\"event\": \"chat-flood\"").size(); };
+    auto waitFloods = [&](size_t count) {
+      const double deadline = platform::MonotonicSeconds() + 600;
+      while (floods() < count && client.Running() && server.Poll() < 0 && platform::MonotonicSeconds() < deadline)
+        usleep(200000);
+      return floods() >= count;
+    };
+    if (!waitFloods(1)) return state.SkipWithError("the first lines never came");
+    sleep(6);  // the first 500 lines drawn, the pages loaded; the floods begin 8 s after the first lines
+    const ProcessMemory before = TreeMemory(client.Pid());
+    const bool all = waitFloods(1 + kMoreFloods);
+    sleep(3);
+    const ProcessMemory after = TreeMemory(client.Pid());
+    const bool held = all && client.Running() && server.Poll() < 0;
+    state.counters["growth_rss_mib"] = static_cast<double>(after.rssKib - before.rssKib) / 1024.0;
+    state.counters["growth_pss_mib"] = static_cast<double>(after.pssKib - before.pssKib) / 1024.0;
+    state.counters["rss_mib_after"] = static_cast<double>(after.rssKib) / 1024.0;
+    state.counters["lines"] = static_cast<double>((floods() - 1) * kFlood);
+    state.counters["link_held"] = held ? 1 : 0;
+  }
+}
+BENCHMARK(BM_ChatFloodMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
