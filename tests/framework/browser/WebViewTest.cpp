@@ -1,7 +1,7 @@
-// The two web view stand-ins behind CreateWebView: their life cycle, the
-// navigation events and "app:" links, the operations that need a real
-// browser, the rich view's document (cap, scroll, wrap) and the page view's
-// once-per-URL log line.
+// The two web views of our own behind CreateWebView (no engine): their life
+// cycle, the navigation events and "app:" links, the browser's operations,
+// calls from another thread, the chat view's document (colours, cap,
+// scroll, wrap) and the page view's once-per-URL log line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/graphics/GraphicsApi.h"
+#include "framework/browser/ChatColours.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/WebView.h"
 #include "platform/MainContextPump.h"
@@ -170,6 +171,36 @@ TEST_F(WebViewTest, ResetBlankAndTheLineCap) {
   int32_t sum = 0;
   for (const auto& line : lines) sum += line.height;
   EXPECT_EQ(sum, rich->Document().ContentHeight());
+}
+
+// The chat lies on its dark page: every colour too dark to read there -
+// a line's own or one its markup asks for - shows in the page's light text;
+// and each piece written starts from the chat's own state, whatever FONTs
+// an earlier piece left open.
+TEST_F(WebViewTest, ColoursTheChatPageCannotShowAreWrittenLight) {
+  auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
+  struct Case {
+    const char* markup;
+    Color32 shown;
+  } const kCases[] = {
+      {"<FONT COLOR=#ffffff>a</FONT>", 0xFFFFFFFFu},
+      {"<FONT COLOR=#6a6a6a>a</FONT>", 0xFF6A6A6Au},  // the darkest grey at 3:1 or more
+      {"<FONT COLOR=#696969>a</FONT>", chat_colours::kLightText},
+      {"<FONT COLOR=#2e1c10>a</FONT>", chat_colours::kLightText},  // the page's own ground
+      {"<FONT COLOR=#ffffff><FONT COLOR=#000000>a</FONT></FONT>", chat_colours::kLightText},
+      {"a", chat_colours::kLightText},  // no colour of its own: black
+  };
+  for (const Case& c : kCases) {
+    view->WriteHtml("<BR>");
+    view->WriteHtml(c.markup);
+    EXPECT_EQ(c.shown, rich->Document().Lines().back().items.at(0).colour) << c.markup;
+  }
+  std::string open;
+  for (int i = 0; i < 100; ++i) open += "<FONT COLOR=#2e1c10>";
+  view->WriteHtml(("<FONT COLOR=\"#ffffff\">" + open + "dark").c_str());
+  view->WriteHtml("<BR>");
+  view->WriteHtml("<FONT COLOR=\"#f7eb82\">next</FONT>");
+  EXPECT_EQ(0xFFF7EB82u, rich->Document().Lines().back().items.at(0).colour);
 }
 
 TEST_F(WebViewTest, AnEndlessLineGoesOnInNewLinesWithNothingLost) {
