@@ -93,10 +93,10 @@ double SecondsPerLine() {
   // no new picture for that many frames (it has drawn what it was sent).
   auto settle = [&] {
     for (int frames = 0, quiet = 0; frames < kSettleFrames || quiet < kSettleFrames; ++frames) {
-      const uint64_t before = view->Surface() ? view->Surface()->FrameCount() : 0;
+      const uint64_t before = view->Page() ? view->Page()->FrameCount() : 0;
       if (!platform::WaitMainContext(10)) usleep(10000);
       frame();
-      quiet = view->Surface() && view->Surface()->FrameCount() != before ? 0 : quiet + 1;
+      quiet = view->Page() && view->Page()->FrameCount() != before ? 0 : quiet + 1;
     }
   };
   int line = 0;

@@ -15,36 +15,35 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/browser/ChatPage.h"
 #include "framework/browser/EngineSurface.h"
 #include "framework/browser/RichDocument.h"
 
 typedef struct _WebKitWebView WebKitWebView;
 
-class EngineChat {
+class EngineChat : public ChatPage {
  public:
   explicit EngineChat(const RichDocument& document);
-  ~EngineChat();
+  ~EngineChat() override;
   EngineChat(const EngineChat&) = delete;
   EngineChat& operator=(const EngineChat&) = delete;
 
   // The page at the given size; false when the engine gives no locked view.
   bool Create(int32_t width, int32_t height);
-  void Resize(int32_t width, int32_t height) { surface_.Resize(width, height); }
-
-  // The document was emptied, or gained lines: the page follows at the next
-  // frame.
-  void Reset();
-  void Update();
-  // Scrolls to y, or to the end for a negative y, after the lines.
-  void ScrollTo(int32_t y);
-  // Writes the page anew from the document.
-  void Rebuild();
-  // False once the engine gave up: the view then draws the lines itself.
-  bool Usable() const;
-
-  EngineSurface& Surface() { return surface_; }
-  // A new reference to the page's web view (the caller unrefs it), or null.
-  void* NewBrowserRef() const;
+  void Resize(int32_t width, int32_t height) override { surface_.Resize(width, height); }
+  void Reset() override;
+  void Update() override;
+  void ScrollTo(int32_t y) override;
+  void Rebuild() override;
+  bool Usable() const override;
+  void DrawTo(ISurface* surface, const Rect& view, const Rect& clip) const override {
+    surface_.DrawTo(surface, view, clip);
+  }
+  bool TakeChanged(Rect* area) override { return surface_.TakeChanged(area); }
+  int Input(const WebInputEvent& event, int32_t x, int32_t y) override { return surface_.Input(event, x, y); }
+  void* NewBrowserRef() const override;
+  TextureHandle Texture() const override { return surface_.Texture(); }
+  uint64_t FrameCount() const override { return surface_.FrameCount(); }
 
   // The engine's events (its signal handlers call these).
   bool OnNavigation(void* decision);

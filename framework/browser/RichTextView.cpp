@@ -7,18 +7,16 @@
 #include "framework/browser/ChatColours.h"
 #include "framework/browser/EmotionImages.h"
 #include "framework/browser/KeyInput.h"
-#include "framework/browser/WebEngine.h"
+#include "framework/browser/WebEngineHost.h"
 
 RichTextView::RichTextView() : markup_(kTextColour) {}
 
 int RichTextView::Create(WebHostWindow* host, WebViewSink* sink) {
   if (!WebViewBase::Create(host, sink)) return 0;
-  if (WebEngine::Get().Start()) {
-    auto engine = std::make_unique<EngineChat>(document_);
+  if (WebEngineHost::Get().Start()) {
     const Rect view = ViewRect();
-    if (engine->Create(std::max(1, view.Width()), std::max(1, view.Height()))) {
-      engine_ = std::move(engine);
-    } else {
+    page_ = WebEngineHost::Get().NewChatPage(document_, std::max(1, view.Width()), std::max(1, view.Height()));
+    if (!page_) {
       static bool logged = false;
       if (!logged) WriteLog(kLogToFile, "Web views: the chat's locked page cannot be made; the chat is drawn by our own view");
       logged = true;
@@ -28,20 +26,20 @@ int RichTextView::Create(WebHostWindow* host, WebViewSink* sink) {
 }
 
 RichTextView::~RichTextView() {
-  engine_.reset();
+  page_.reset();
   if (font_) DestroyXFont(font_);
 }
 
 bool RichTextView::EngineUsable() {
-  if (engine_ && !engine_->Usable()) {
-    engine_.reset();  // the engine gave up: the lines are drawn here from now on
+  if (page_ && !page_->Usable()) {
+    page_.reset();  // the engine gave up: the lines are drawn here from now on
     redraw_ = true;
   }
-  return engine_ != nullptr;
+  return page_ != nullptr;
 }
 
 void RichTextView::OnMoved() {
-  if (engine_) engine_->Resize(std::max(1, ViewRect().Width()), std::max(1, ViewRect().Height()));
+  if (page_) page_->Resize(std::max(1, ViewRect().Width()), std::max(1, ViewRect().Height()));
 }
 
 int RichTextView::SendInput(const WebInputEvent& event) {
@@ -49,7 +47,7 @@ int RichTextView::SendInput(const WebInputEvent& event) {
     if (!EngineUsable() || !GetHostWindow()) return 0;
     const Rect view = ViewRect();
     const WebHostWindow* host = GetHostWindow();
-    return engine_->Surface().Input(event, host->rect.left + event.x - view.left, host->rect.top + event.y - view.top);
+    return page_->Input(event, host->rect.left + event.x - view.left, host->rect.top + event.y - view.top);
   });
 }
 
@@ -63,7 +61,7 @@ bool RichTextView::TakeChangedArea(Rect* area) {
     return true;
   }
   Rect changed;
-  if (!engine_ || !engine_->Surface().TakeChanged(&changed)) return false;
+  if (!page_ || !page_->TakeChanged(&changed)) return false;
   if (area)
     *area = IntersectRect(MakeRect(view.left + changed.left, view.top + changed.top, changed.Width(), changed.Height()),
                           view);
@@ -86,7 +84,7 @@ int RichTextView::TranslateAccelerator(const platform::Message* message) {
   WebInputEvent key;
   if (!KeyInputOf(message, &key)) return 0;
   return Answer([&] {
-    if (EngineUsable()) return engine_->Surface().Input(key, 0, 0);
+    if (EngineUsable()) return page_->Input(key, 0, 0);
     return key.kind == WebInputEvent::kKeyDown && ScrollByKey(key.key) ? 1 : 0;
   });
 }
@@ -121,7 +119,7 @@ int RichTextView::GetBrowserFlag(int32_t which, int* on) {
 int RichTextView::GetBrowser(void** out) {
   if (!out) return 0;
   return Answer([&] {
-    void* browser = EngineUsable() ? engine_->NewBrowserRef() : nullptr;
+    void* browser = EngineUsable() ? page_->NewBrowserRef() : nullptr;
     if (!browser) return 0;
     *out = browser;
     return 1;
@@ -140,7 +138,7 @@ int RichTextView::Stop() { return Reached(); }
 
 int RichTextView::Refresh() {
   return Answer([this] {
-    if (EngineUsable()) engine_->Rebuild();
+    if (EngineUsable()) page_->Rebuild();
     redraw_ = true;
     return 1;
   });
@@ -172,7 +170,7 @@ int RichTextView::OnReset(const char* html) {
   document_.Clear();
   markup_.Reset();
   scrollY_ = 0;
-  if (EngineUsable()) engine_->Reset();
+  if (EngineUsable()) page_->Reset();
   if (!html || !*html) return 0;  // an empty page
   return OnWrite(html);
 }
@@ -191,7 +189,7 @@ int RichTextView::OnWrite(const char* html) {
   document_.Append(parsed_);
   // Lines dropped at the cap take the view's position with them.
   scrollY_ = std::max(0, scrollY_ - document_.TakeDroppedHeight());
-  if (EngineUsable()) engine_->Update();
+  if (EngineUsable()) page_->Update();
   return 1;
 }
 
@@ -199,7 +197,7 @@ void RichTextView::OnScroll(int32_t, int32_t y) {
   FitWidth();
   const int32_t wanted = y < 0 ? document_.ContentHeight() : y;
   scrollY_ = std::clamp(wanted, 0, MaxScroll());
-  if (EngineUsable()) engine_->ScrollTo(y < 0 ? -1 : y);
+  if (EngineUsable()) page_->ScrollTo(y < 0 ? -1 : y);
 }
 
 void RichTextView::OnScrollSize(int32_t* width, int32_t* height) {
@@ -211,7 +209,7 @@ void RichTextView::OnScrollSize(int32_t* width, int32_t* height) {
 void RichTextView::OnDraw(ISurface* surface, const Rect& clip) {
   if (EngineUsable()) {
     // The engine's page of the lines, as far as it has drawn it.
-    engine_->Surface().DrawTo(surface, ViewRect(), clip);
+    page_->DrawTo(surface, ViewRect(), clip);
     return;
   }
   FitWidth();

@@ -2,7 +2,7 @@
 // The chat's view: keeps the written document as parsed lines (RichDocument)
 // - only the closed markup set of RichMarkup is understood, everything else
 // is shown as text - and shows them through a locked page of the web engine
-// (EngineChat). Without the engine, or once it gave up, it draws them
+// (ChatPage). Without the engine, or once it gave up, it draws them
 // itself: coloured runs with the engine's fonts and emotion pictures at
 // 20 x 20, wrapped at its width and scrolled.
 //
@@ -21,7 +21,7 @@
 
 #include "engine/graphics/Color32.h"
 #include "framework/browser/BrowserFlags.h"
-#include "framework/browser/EngineChat.h"
+#include "framework/browser/ChatPage.h"
 #include "framework/browser/RichDocument.h"
 #include "framework/browser/RichMarkup.h"
 #include "framework/browser/WebViewBase.h"
@@ -57,9 +57,9 @@ class RichTextView : public WebViewBase {
   const RichDocument& Document() const { return document_; }
   int32_t ScrollY() const { return scrollY_; }
   // True when the lines are shown through the engine.
-  bool OnEngine() const { return engine_ != nullptr; }
-  // The engine's pixels of the lines (null without the engine).
-  EngineSurface* Surface() { return engine_ ? &engine_->Surface() : nullptr; }
+  bool OnEngine() const { return page_ != nullptr; }
+  // The engine's page of the lines (null without the engine).
+  ChatPage* Page() { return page_.get(); }
 
  protected:
   ~RichTextView() override;
@@ -91,5 +91,5 @@ class RichTextView : public WebViewBase {
   int32_t scrollY_ = 0;
   bool redraw_ = false;  // the view changed without the engine's help
   BrowserFlags flags_;
-  std::unique_ptr<EngineChat> engine_;
+  std::unique_ptr<ChatPage> page_;
 };

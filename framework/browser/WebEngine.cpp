@@ -10,10 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/LogFile.h"
-#include "framework/browser/ChatContentFilter.h"
+#include "framework/browser/EngineChatFilter.h"
 #include "framework/browser/EngineWatch.h"
 #include "platform/MainContextPump.h"
 #include "platform/TextCodec.h"
@@ -108,32 +107,25 @@ uint64_t WebEngine::NowMs() { return static_cast<uint64_t>(g_get_monotonic_time(
 
 void WebEngine::Wait(uint32_t timeoutMs) { platform::WaitMainContext(std::min<uint32_t>(timeoutMs, 50)); }
 
-bool WebEngine::Start() {
-  if (tried_) return running_;
-  tried_ = true;
-  const char* choice = std::getenv("VM_WEB_ENGINE");
-  if (choice && std::strcmp(choice, "own") == 0) {
-    WriteLog(kLogToFile, "Web views: VM_WEB_ENGINE=own, pages are not shown and the chat is drawn by our own view");
-    return false;
+bool WebEngine::Start(std::string* why) {
+  if (!tried_) {
+    tried_ = true;
+    running_ = StartEngine();
+    if (running_)
+      WriteLog(kLogToFile, "Web views: WPE WebKit %u.%u.%u, drawn offscreen", webkit_get_major_version(),
+               webkit_get_minor_version(), webkit_get_micro_version());
   }
-  std::string why;
-  running_ = StartEngine(&why);
-  if (running_)
-    WriteLog(kLogToFile, "Web views: WPE WebKit %u.%u.%u, drawn offscreen", webkit_get_major_version(),
-             webkit_get_minor_version(), webkit_get_micro_version());
-  else
-    WriteLog(kLogToFile, "Web views: the web engine cannot start (%s); pages are not shown and the chat is drawn by our own view",
-             why.c_str());
+  if (!running_ && why) *why = why_;
   return running_;
 }
 
-bool WebEngine::StartEngine(std::string* why) {
-  if (!wpe_loader_init(kBackendLibrary)) return *why = std::string("no ") + kBackendLibrary, false;
-  if (!wpe_fdo_initialize_shm()) return *why = "its shared-memory backend did not start", false;
+bool WebEngine::StartEngine() {
+  if (!wpe_loader_init(kBackendLibrary)) return why_ = std::string("no ") + kBackendLibrary, false;
+  if (!wpe_fdo_initialize_shm()) return why_ = "its shared-memory backend did not start", false;
   PrepareEnvironment();
   pages_ = NewContext(kPagesMemory, true);
   chat_ = NewContext(kChatMemory, false);
-  if (!pages_ || !chat_) return *why = "no web context", false;
+  if (!pages_ || !chat_) return why_ = "no web context", false;
   watch_ = std::make_unique<EngineWatch>();
   platform::EnableMainContext();
   return true;

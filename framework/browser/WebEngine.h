@@ -12,9 +12,9 @@
 // process far past it), and one that stops answering is ended
 // (EngineWatch.h). A view whose process ended comes back as after a crash.
 //
-// VM_WEB_ENGINE=own asks for our own stand-in views instead; so does an
-// engine that cannot start, or whose web process fails to start a few times
-// in a row. Each is said once in the log.
+// The program reaches it through WebEngineHost.h (the engine's module);
+// the engine gives up, and the program's own views take over, when its web
+// process fails to start a few times in a row, which it says once.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,8 +36,9 @@ class WebEngine {
 
   static WebEngine& Get();
 
-  // True when the engine runs (starting it the first time).
-  bool Start();
+  // True when the engine runs (starting it the first time); otherwise the
+  // reason in why (when given).
+  bool Start(std::string* why = nullptr);
   // Started and not given up.
   bool Running() const { return running_; }
 
@@ -79,12 +80,13 @@ class WebEngine {
  private:
   WebEngine();
   ~WebEngine();
-  bool StartEngine(std::string* why);
+  bool StartEngine();
   void GiveUp();
   static uint64_t NowMs();
   static void Wait(uint32_t timeoutMs);
 
   bool tried_ = false;
+  std::string why_;  // why it cannot start
   bool running_ = false;
   bool endLogged_ = false;
   bool loadedSinceEnd_ = false;

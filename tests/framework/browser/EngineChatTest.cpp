@@ -42,9 +42,7 @@ struct FlagSink : WebViewSink {
 class EngineChatTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
-    StartGraphics();
-    ASSERT_TRUE(WebEngine::Get().Start()) << "the web engine must start for these tests";
+    ASSERT_TRUE(engine_test::StartEngine()) << "the web engine must start for these tests";
   }
   void SetUp() override {
     EmotionImages::Get().SetFolder(ResolvePath(kEmotionFolder));
@@ -60,7 +58,7 @@ class EngineChatTest : public ::testing::Test {
   void TearDown() override {
     if (chat) chat->Destroy();
   }
-  Frame Shown() { return Grab(chat->Surface()->Texture()); }
+  Frame Shown() { return Grab(chat->Page()->Texture()); }
   // A line as the room's chat adds one.
   void Line(const std::string& text, Color32 colour) {
     chat->WriteHtml("<BR>");
@@ -151,8 +149,8 @@ TEST_F(EngineChatTest, ThePageComesBackAfterItsWebProcessEnds) {
   ASSERT_NE(nullptr, page);
   webkit_web_view_terminate_web_process(page);
   g_object_unref(page);
-  const uint64_t framesAtEnd = chat->Surface()->FrameCount();
-  EXPECT_TRUE(Pump([&] { return chat->Surface()->FrameCount() > framesAtEnd && LightAtBottom() > 20; }))
+  const uint64_t framesAtEnd = chat->Page()->FrameCount();
+  EXPECT_TRUE(Pump([&] { return chat->Page()->FrameCount() > framesAtEnd && LightAtBottom() > 20; }))
       << "the chat's page stayed as its dead process left it";
   EXPECT_TRUE(chat->OnEngine());
 }
@@ -192,9 +190,9 @@ TEST_F(EngineChatTest, TheBrowsersOperationsOnTheLockedPage) {
   ASSERT_NE(nullptr, page);
   EXPECT_EQ("kept", engine_test::Evaluate(page, "document.body.lastElementChild.textContent"));
   // A refresh writes the page anew from the document.
-  const uint64_t frames = chat->Surface()->FrameCount();
+  const uint64_t frames = chat->Page()->FrameCount();
   EXPECT_EQ(1, chat->Refresh2(3));
-  EXPECT_TRUE(Pump([&] { return chat->Surface()->FrameCount() > frames && LightAtBottom() > 20; }));
+  EXPECT_TRUE(Pump([&] { return chat->Page()->FrameCount() > frames && LightAtBottom() > 20; }));
   // Keys reach the page; a mouse message is no key.
   platform::Message key{nullptr, platform::WM_KEYDOWN, 0x22, 0, 0};
   EXPECT_EQ(1, chat->TranslateAccelerator(&key));

@@ -12,6 +12,7 @@
 #include "engine/EngineStartup.h"
 #include "framework/browser/EmotionImages.h"
 #include "framework/browser/RichTextView.h"
+#include "framework/browser/WebEngineHost.h"
 #include "platform/MainContextPump.h"
 #include "tests/support/ControlFixture.h"
 #include "tests/support/Deadline.h"
@@ -24,7 +25,7 @@ namespace {
 
 class EngineControlsTest : public testing_support::ControlFixture {
  protected:
-  EngineControlsTest() : ControlFixture(480, 220) {}
+  EngineControlsTest() : ControlFixture(480, 220) { WebEngineHost::UseLinkedEngine(&EngineEntry()); }
 
   // Frames run until the condition holds, the engine served in between.
   template <typename Condition>

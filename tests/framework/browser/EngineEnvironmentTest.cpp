@@ -52,9 +52,7 @@ TEST(EngineEnvironmentTest, NoTemporaryOrRuntimeFolder) {
   ASSERT_NE(nullptr, capture);
   dup2(fileno(capture), 2);
 
-  if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
-  StartGraphics();
-  ASSERT_TRUE(WebEngine::Get().Start());
+  ASSERT_TRUE(engine_test::StartEngine());
   testing_support::LoopbackHttp server;
   ASSERT_TRUE(server.Ok());
   server.Serve("/page", "<html><body style='font:20px sans-serif'><p>a page</p></body></html>");
@@ -70,7 +68,7 @@ TEST(EngineEnvironmentTest, NoTemporaryOrRuntimeFolder) {
   ASSERT_EQ(1, chat->Create(&chatHost, nullptr));
   ASSERT_TRUE(chat->OnEngine()) << "the chat's locked page was not made: " << log.Text();
   chat->WriteHtml("<FONT COLOR=\"#ffffff\">start</FONT>");
-  ASSERT_TRUE(Pump([&] { return Grab(chat->Surface()->Texture()).Light() > 20; }));
+  ASSERT_TRUE(Pump([&] { return Grab(chat->Page()->Texture()).Light() > 20; }));
   void* browser = nullptr;
   ASSERT_EQ(1, chat->GetBrowser(&browser));
   auto* page = WEBKIT_WEB_VIEW(browser);

@@ -30,10 +30,8 @@ TEST(EngineFallbackTest, AWebProcessThatCannotStartGivesOurOwnViewsSaidOnce) {
   const char* fails = std::getenv("VM_WEB_PROCESS_FAILS");
   ASSERT_TRUE(fails && *fails) << "the test needs the library that ends the web process";
   setenv("LD_PRELOAD", fails, 1);  // for the engine's processes, started from here on
-  if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
-  StartGraphics();
   testing_support::LogCapture log;
-  ASSERT_TRUE(WebEngine::Get().Start());
+  ASSERT_TRUE(engine_test::StartEngine());
 
   WebHostWindow chatHost, pageHost;
   chatHost.rect = MakeRect(0, 0, 200, 60);
@@ -55,7 +53,7 @@ TEST(EngineFallbackTest, AWebProcessThatCannotStartGivesOurOwnViewsSaidOnce) {
     chat->TakeChangedArea(nullptr);  // as the control does every frame
     return !chat->OnEngine();
   })) << "the chat never fell back to our own view";
-  EXPECT_FALSE(WebEngine::Get().Running());
+  EXPECT_FALSE(WebEngineHost::Get().Running());
   EXPECT_EQ("still here", chat->Document().Lines().back().items.back().text);
 
   // Views made from now on are our own; nothing more is said.

@@ -23,9 +23,7 @@ using engine_test::Grab;
 using engine_test::Pump;
 
 TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood) {
-  if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
-  StartGraphics();
-  ASSERT_TRUE(WebEngine::Get().Start());
+  ASSERT_TRUE(engine_test::StartEngine());
   testing_support::LogCapture log;
   testing_support::LoopbackHttp server;
   ASSERT_TRUE(server.Ok());
@@ -51,11 +49,11 @@ TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood)
   int lines = 0;
   const testing_support::Deadline deadline(60);
   while (!log.Has(ended) && !deadline.Passed()) {
-    const uint64_t frames = chat->Surface()->FrameCount();
+    const uint64_t frames = chat->Page()->FrameCount();
     chat->WriteHtml("<BR>");
     chat->WriteHtml(uiRichView::FormatFragment(("line " + std::to_string(lines++)).c_str(), 0xFFFFFFFFu).c_str());
     chat->SetScroll(0, -1);
-    ASSERT_TRUE(Pump([&] { return chat->Surface()->FrameCount() > frames; }))
+    ASSERT_TRUE(Pump([&] { return chat->Page()->FrameCount() > frames; }))
         << "line " << lines - 1 << " was not drawn while the page looped";
   }
   EXPECT_TRUE(log.Has(ended)) << "the looping page's process was never ended";

@@ -6,16 +6,29 @@
 #include <wpe/webkit.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/EngineStartup.h"
 #include "engine/graphics/GraphicsApi.h"
+#include "framework/browser/WebEngineHost.h"
 #include "platform/MainContextPump.h"
 #include "tests/support/Deadline.h"
 
 namespace engine_test {
 
 constexpr double kWaitSeconds = 20;  // generous: the first page starts a web process
+
+// The data set, the graphics and the engine, linked into the test program
+// (the views then reach it as the program reaches its module). True when
+// the engine runs.
+inline bool StartEngine() {
+  if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
+  StartGraphics();
+  WebEngineHost::UseLinkedEngine(&EngineEntry());
+  return WebEngineHost::Get().Start();
+}
 
 template <typename Condition>
 bool Pump(Condition condition, double seconds = kWaitSeconds) {

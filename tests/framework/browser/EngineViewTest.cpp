@@ -64,9 +64,7 @@ using engine_test::Pump;
 class EngineViewTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
-    StartGraphics();
-    ASSERT_TRUE(WebEngine::Get().Start()) << "the web engine must start for these tests";
+    ASSERT_TRUE(engine_test::StartEngine()) << "the web engine must start for these tests";
     // Kept for the whole suite: every later view shares its web process.
     anchorHost.rect = MakeRect(0, 0, 50, 50);
     ASSERT_EQ(0, CreateWebView(kWebViewPage, &anchor));

@@ -1,4 +1,4 @@
-#include "framework/browser/ChatContentFilter.h"
+#include "framework/browser/EngineChatFilter.h"
 
 #include <wpe/webkit.h>
 
