@@ -59,14 +59,9 @@ TEST(EngineEnvironmentTest, NoTemporaryOrRuntimeFolder) {
 
   // The chat's rules are compiled elsewhere: its page is locked as ever.
   EmotionImages::Get().SetFolder(ResolvePath(kEmotionFolder));
-  WebHostWindow chatHost, pageHost;
-  chatHost.rect = MakeRect(0, 0, 200, 40);
-  pageHost.rect = MakeRect(0, 50, 200, 100);
-  WebView* made = nullptr;
-  ASSERT_EQ(0, CreateWebView(kWebViewRichText, &made));
-  auto* chat = static_cast<RichTextView*>(made);
-  ASSERT_EQ(1, chat->Create(&chatHost, nullptr));
-  ASSERT_TRUE(chat->OnEngine()) << "the chat's locked page was not made: " << log.Text();
+  engine_test::ChatAndPage views;
+  ASSERT_TRUE(views.Make()) << "the chat's locked page was not made: " << log.Text();
+  RichTextView* chat = views.chat;
   chat->WriteHtml("<FONT COLOR=\"#ffffff\">start</FONT>");
   ASSERT_TRUE(Pump([&] { return Grab(chat->Page()->Texture()).Light() > 20; }));
   void* browser = nullptr;
@@ -78,11 +73,8 @@ TEST(EngineEnvironmentTest, NoTemporaryOrRuntimeFolder) {
   g_object_unref(page);
 
   // A page of the network, loaded: still nothing under the home folder.
-  ASSERT_EQ(0, CreateWebView(kWebViewPage, &made));
-  auto* pageView = static_cast<EnginePageView*>(made);
-  ASSERT_EQ(1, pageView->Create(&pageHost, nullptr));
-  ASSERT_EQ(1, pageView->Navigate(server.Url("/page").c_str()));
-  EXPECT_TRUE(Pump([&] { return Grab(pageView->Surface().Texture()).Dark() > 50; }));
+  ASSERT_EQ(1, views.page->Navigate(server.Url("/page").c_str()));
+  EXPECT_TRUE(Pump([&] { return Grab(views.page->Surface().Texture()).Dark() > 50; }));
 
   // Rules compiled for another folder, with a usable temporary folder:
   // nothing of them is left there.
@@ -90,8 +82,9 @@ TEST(EngineEnvironmentTest, NoTemporaryOrRuntimeFolder) {
   const std::string otherFolder = home / "faces";
   std::filesystem::create_directories(otherFolder);
   EmotionImages::Get().SetFolder(otherFolder);
+  WebView* made = nullptr;
   ASSERT_EQ(0, CreateWebView(kWebViewRichText, &made));
-  ASSERT_EQ(1, made->Create(&chatHost, nullptr));
+  ASSERT_EQ(1, made->Create(&views.chatHost, nullptr));
   EXPECT_TRUE(static_cast<RichTextView*>(made)->OnEngine());
   EXPECT_EQ(std::vector<std::string>{}, Entries(tmp.Path(), "vellmora-web-"));
   made->Destroy();
@@ -103,8 +96,6 @@ TEST(EngineEnvironmentTest, NoTemporaryOrRuntimeFolder) {
   EXPECT_EQ(std::vector<std::string>{"faces"}, Entries(home.Path())) << "the engine wrote under the home folder";
   const std::string text = testing_support::TempDir::Read(printed);
   EXPECT_EQ(std::string::npos, text.find("accessibility bus")) << text;
-  pageView->Destroy();
-  chat->Destroy();
 }
 
 }  // namespace

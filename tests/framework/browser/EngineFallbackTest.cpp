@@ -33,18 +33,10 @@ TEST(EngineFallbackTest, AWebProcessThatCannotStartGivesOurOwnViewsSaidOnce) {
   testing_support::LogCapture log;
   ASSERT_TRUE(engine_test::StartEngine());
 
-  WebHostWindow chatHost, pageHost;
-  chatHost.rect = MakeRect(0, 0, 200, 60);
-  pageHost.rect = MakeRect(0, 70, 200, 60);
-  WebView* out = nullptr;
-  ASSERT_EQ(0, CreateWebView(kWebViewRichText, &out));
-  auto* chat = static_cast<RichTextView*>(out);
-  ASSERT_EQ(1, chat->Create(&chatHost, nullptr));
-  ASSERT_TRUE(chat->OnEngine());
-  ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
-  ASSERT_NE(nullptr, dynamic_cast<EnginePageView*>(out));
-  WebView* page = out;
-  ASSERT_EQ(1, page->Create(&pageHost, nullptr));
+  engine_test::ChatAndPage views;
+  ASSERT_TRUE(views.Make());
+  RichTextView* chat = views.chat;
+  WebView* page = views.page;
   EXPECT_EQ(1, page->Navigate("about:blank"));
   chat->WriteHtml("<FONT COLOR=\"#ffffff\">still here</FONT>");
 
@@ -57,6 +49,7 @@ TEST(EngineFallbackTest, AWebProcessThatCannotStartGivesOurOwnViewsSaidOnce) {
   EXPECT_EQ("still here", chat->Document().Lines().back().items.back().text);
 
   // Views made from now on are our own; nothing more is said.
+  WebView* out = nullptr;
   ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
   EXPECT_NE(nullptr, dynamic_cast<NullHtmlView*>(out));
   out->Destroy();
@@ -64,8 +57,6 @@ TEST(EngineFallbackTest, AWebProcessThatCannotStartGivesOurOwnViewsSaidOnce) {
   const std::string text = log.Text();
   EXPECT_EQ(1u, Count(text, "from now on pages are not shown and the chat is drawn by our own view")) << text;
   EXPECT_EQ(0u, Count(text, "come back")) << text;
-  page->Destroy();
-  chat->Destroy();
 }
 
 }  // namespace

@@ -30,17 +30,10 @@ TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood)
   server.Serve("/loop", "<html><body><p>busy</p><script>for(;;){}</script></body></html>");
   server.Serve("/after", "<html><body style='font:20px sans-serif'><p>back again</p><p>and well</p></body></html>");
 
-  WebHostWindow chatHost, pageHost;
-  chatHost.rect = MakeRect(0, 0, 200, 40);
-  pageHost.rect = MakeRect(0, 50, 200, 120);
-  WebView* out = nullptr;
-  ASSERT_EQ(0, CreateWebView(kWebViewRichText, &out));
-  auto* chat = static_cast<RichTextView*>(out);
-  ASSERT_EQ(1, chat->Create(&chatHost, nullptr));
-  ASSERT_TRUE(chat->OnEngine());
-  ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
-  auto* page = static_cast<EnginePageView*>(out);
-  ASSERT_EQ(1, page->Create(&pageHost, nullptr));
+  engine_test::ChatAndPage views;
+  ASSERT_TRUE(views.Make());
+  RichTextView* chat = views.chat;
+  EnginePageView* page = views.page;
 
   ASSERT_EQ(1, page->Navigate(server.Url("/loop").c_str()));
   ASSERT_TRUE(Pump([&] { return server.Requests() >= 1; }));
@@ -61,8 +54,6 @@ TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood)
   ASSERT_EQ(1, page->Navigate(server.Url("/after").c_str()));
   EXPECT_TRUE(Pump([&] { return Grab(page->Surface().Texture()).Dark() > 100; }))
       << "the page view did not come back";
-  page->Destroy();
-  chat->Destroy();
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include "engine/EngineStartup.h"
 #include "engine/graphics/GraphicsApi.h"
+#include "framework/browser/EnginePageView.h"
+#include "framework/browser/RichTextView.h"
 #include "framework/browser/WebEngineHost.h"
 #include "platform/MainContextPump.h"
 #include "tests/support/Deadline.h"
@@ -40,6 +42,31 @@ bool Pump(Condition condition, double seconds = kWaitSeconds) {
   }
   return true;
 }
+
+// A chat view, two lines high, and a page view below it, both on the
+// engine; they go with it.
+struct ChatAndPage {
+  WebHostWindow chatHost, pageHost;
+  RichTextView* chat = nullptr;
+  EnginePageView* page = nullptr;
+
+  // True when both were made on the engine and placed.
+  bool Make() {
+    chatHost.rect = MakeRect(0, 0, 200, 40);
+    pageHost.rect = MakeRect(0, 50, 200, 100);
+    WebView* out = nullptr;
+    if (CreateWebView(kWebViewRichText, &out) != 0) return false;
+    chat = static_cast<RichTextView*>(out);
+    if (CreateWebView(kWebViewPage, &out) != 0) return false;
+    page = dynamic_cast<EnginePageView*>(out);
+    if (!page) out->Destroy();
+    return page && chat->Create(&chatHost, nullptr) && chat->OnEngine() && page->Create(&pageHost, nullptr);
+  }
+  ~ChatAndPage() {
+    if (page) page->Destroy();
+    if (chat) chat->Destroy();
+  }
+};
 
 // Pixels of a view's last frame.
 struct Frame {
