@@ -73,6 +73,7 @@ bool WebEngineHost::Start() {
     WriteLog(kLogToFile, "Web views: VM_WEB_ENGINE=own, pages are not shown and the chat is drawn by our own view");
     return false;
   }
+  frame_tasks::Install();  // the engine's views work once a frame
   std::string why;
   entry_ = linkedEngine ? linkedEngine : LoadModule(&why);
   running_ = entry_ && entry_->start(&why);

@@ -2,6 +2,7 @@
 
 #include "engine/LogFile.h"
 #include "framework/browser/AppLink.h"
+#include "framework/browser/FrameTasks.h"
 #include "platform/WindowMessages.h"
 
 namespace {
@@ -28,6 +29,7 @@ int WebViewBase::Create(WebHostWindow* host, WebViewSink* sink) {
   host_ = host;
   sink_ = sink;
   life_ = std::make_shared<ViewLife>(std::this_thread::get_id());
+  frame_tasks::Install();  // from the view's own thread: its frames carry out other threads' calls
   return 1;
 }
 
