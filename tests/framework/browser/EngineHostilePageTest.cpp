@@ -1,7 +1,8 @@
 // A page whose script never returns, on the real engine (a process of its
 // own: the pages' web process is ended here). The chat keeps drawing every
 // line while the page loops; the looping process is ended once it stops
-// answering, and the page view comes back on its next navigation.
+// answering, and the page view comes back with the navigation it was asked
+// for meanwhile.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -35,8 +36,10 @@ TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood)
   RichTextView* chat = views.chat;
   EnginePageView* page = views.page;
 
-  ASSERT_EQ(1, page->Navigate(server.Url("/loop").c_str()));
-  ASSERT_TRUE(Pump([&] { return server.Requests() >= 1; }));
+  const std::string loop = server.Url("/loop");
+  ASSERT_EQ(1, page->Navigate(loop.c_str()));
+  ASSERT_TRUE(Pump([&] { return page->GetLocationUrl() == loop; }));  // its script runs from here on
+  ASSERT_EQ(1, page->Navigate(server.Url("/after").c_str()));  // asked of the looping process
   // Line after line, each drawn, until the looping process is ended.
   const std::string ended = "the web process of a page stopped answering; it is ended";
   int lines = 0;
@@ -50,8 +53,6 @@ TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood)
         << "line " << lines - 1 << " was not drawn while the page looped";
   }
   EXPECT_TRUE(log.Has(ended)) << "the looping page's process was never ended";
-
-  ASSERT_EQ(1, page->Navigate(server.Url("/after").c_str()));
   EXPECT_TRUE(Pump([&] { return Grab(page->Surface().Texture()).Dark() > 100; }))
       << "the page view did not come back";
 }
