@@ -39,9 +39,9 @@ EngineWatch::~EngineWatch() {
   if (endSource_) g_source_remove(endSource_);
 }
 
-void EngineWatch::Add(WebKitWebView* view, const char* name) {
+void EngineWatch::Add(WebKitWebView* view, const char* name, bool probed) {
   if (!view) return;
-  watched_.push_back({view, name, 0});
+  watched_.push_back({view, name, probed, 0});
   g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(OnResponsiveSignal), this);
 }
 
@@ -60,6 +60,7 @@ void EngineWatch::OnResponsiveness(WebKitWebView* view) {
 
 void EngineWatch::Probe() {
   for (const Watched& w : watched_) {
+    if (!w.probed) continue;
     WebKitWebViewBackend* backend = webkit_web_view_get_backend(w.view);
     wpe_view_backend* wpe = backend ? webkit_web_view_backend_get_wpe_backend(backend) : nullptr;
     if (!wpe) continue;

@@ -142,7 +142,7 @@ WebKitWebView* WebEngine::RelatedView(WebRole role) const {
 void WebEngine::AddView(WebKitWebView* view, WebRole role) {
   if (!view) return;
   views_.push_back({view, role});
-  if (watch_) watch_->Add(view, role == WebRole::kChat ? "the chat" : "a page");
+  if (watch_) watch_->Add(view, role == WebRole::kChat ? "the chat" : "a page", role == WebRole::kPage);
 }
 
 void WebEngine::RemoveView(WebKitWebView* view) {
