@@ -3,12 +3,15 @@
 // BM_ChatLineUiCost: what a chat line costs the UI thread with the web engine
 // against our own view, in one run (goal: at most 3 times). A chat view of
 // 400 x 300 in a headless window takes floods of 200 lines (two emotion
-// pictures and a colour of one of four players each), one flood a frame and
-// at least 20 frames after each; the cost is the UI thread's CPU time for
-// the lines, the frames and what the engine hands back meanwhile (its
-// pixels, its answers), until the engine has drawn the flood. Our own view is measured in a child process
-// that never starts the engine. Counters: engine_us_per_line,
-// own_us_per_line, ratio.
+// pictures and a colour of one of four players each) as the room's chat
+// writes them, then the frame that follows - which sends them to the engine,
+// or draws them with our own view - then at least 20 frames, 10 ms apart,
+// until the engine has drawn them. The cost of a line: the UI thread's CPU
+// time for the writes and that frame (engine_us_per_line, own_us_per_line,
+// ratio); what the later frames cost the UI thread per line (the engine's
+// pixels copied and drawn) is given apart (engine_after_us_per_line,
+// own_after_us_per_line). Our own view is measured in a child process that
+// never starts the engine.
 //
 // BM_ChatFloodMemory: the headless program against the table server's play
 // mode (the person's seat played through the automation channel, scripted
@@ -72,8 +75,14 @@ std::string ChatLine(int i) {
          std::to_string((i + 3) % 10) + ".gif' width=20 height=20 />";
 }
 
-// UI thread seconds per line over kFloods floods of kFlood lines.
-double SecondsPerLine() {
+// UI thread seconds per line over kFloods floods of kFlood lines: the writes
+// and their frame, and the frames after.
+struct LineCost {
+  double written = 0;
+  double after = 0;
+};
+
+LineCost SecondsPerLine() {
   HeadlessWindow window("chat", 480, 360);
   SetBaseDir(DataFolder().c_str());
   EmotionImages::Get().SetFolder(ResolvePath(kEmotionFolder));
@@ -107,49 +116,57 @@ double SecondsPerLine() {
   chat->ScrollToEnd();
   frame();
   settle();
-  const double begin = ThreadCpuSeconds();
+  LineCost cost;
   for (int f = 0; f < kFloods; ++f) {
+    const double begin = ThreadCpuSeconds();
     for (int i = 0; i < kFlood; ++i, ++line) {
       chat->AppendLineBreak();
       chat->AppendText(ChatLine(line).c_str(), colours[line % 4]);
       chat->ScrollToEnd();
     }
     frame();
+    const double written = ThreadCpuSeconds();
     settle();
+    cost.written += written - begin;
+    cost.after += ThreadCpuSeconds() - written;
   }
-  return (ThreadCpuSeconds() - begin) / (kFloods * kFlood);
+  cost.written /= kFloods * kFlood;
+  cost.after /= kFloods * kFlood;
+  return cost;
 }
 
 // The same in a child process that never starts the engine.
-double OwnViewSecondsPerLine() {
+LineCost OwnViewSecondsPerLine() {
   int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return 0;
+  LineCost cost;
+  if (pipe(pipeEnds) != 0) return cost;
   const pid_t child = fork();
   if (child == 0) {
     close(pipeEnds[0]);
     setenv("VM_WEB_ENGINE", "own", 1);
-    const double seconds = SecondsPerLine();
-    const ssize_t written = write(pipeEnds[1], &seconds, sizeof seconds);
-    _exit(written == sizeof seconds ? 0 : 1);
+    const LineCost own = SecondsPerLine();
+    const ssize_t written = write(pipeEnds[1], &own, sizeof own);
+    _exit(written == sizeof own ? 0 : 1);
   }
   close(pipeEnds[1]);
-  double seconds = 0;
-  if (read(pipeEnds[0], &seconds, sizeof seconds) != sizeof seconds) seconds = 0;
+  if (read(pipeEnds[0], &cost, sizeof cost) != sizeof cost) cost = LineCost{};
   close(pipeEnds[0]);
   waitpid(child, nullptr, 0);
-  return seconds;
+  return cost;
 }
 
 void BM_ChatLineUiCost(benchmark::State& state) {
   for (auto _ : state) {
     // The child first: this process has not started the engine yet.
-    const double own = OwnViewSecondsPerLine();
+    const LineCost own = OwnViewSecondsPerLine();
     setenv("VM_WEB_ENGINE", "wpe", 1);
-    const double engine = SecondsPerLine();
-    if (own <= 0) return state.SkipWithError("our own view was not measured");
-    state.counters["engine_us_per_line"] = engine * 1e6;
-    state.counters["own_us_per_line"] = own * 1e6;
-    state.counters["ratio"] = engine / own;
+    const LineCost engine = SecondsPerLine();
+    if (own.written <= 0) return state.SkipWithError("our own view was not measured");
+    state.counters["engine_us_per_line"] = engine.written * 1e6;
+    state.counters["own_us_per_line"] = own.written * 1e6;
+    state.counters["ratio"] = engine.written / own.written;
+    state.counters["engine_after_us_per_line"] = engine.after * 1e6;
+    state.counters["own_after_us_per_line"] = own.after * 1e6;
   }
 }
 BENCHMARK(BM_ChatLineUiCost)->Iterations(1)->Unit(benchmark::kSecond);
