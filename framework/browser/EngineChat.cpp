@@ -98,24 +98,34 @@ EngineChat::~EngineChat() {
 }
 
 const char* EngineChat::PageHtml() {
-  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
-         "html,body{margin:0;padding:0;background:transparent}"
-         "body{font:12px/16px \"WenQuanYi Zen Hei Mono\",\"WenQuanYi Zen Hei\",monospace;color:#000;"
-         "white-space:pre-wrap;word-break:break-all;overflow-x:hidden}"
-         "div{min-height:16px}img{width:20px;height:20px;vertical-align:middle}"
-         "</style></head><body></body></html>";
+  // Each emotion picture is a class whose background is the folder's
+  // picture: loaded and decoded once for the page, however many lines show it.
+  static const std::string page = [] {
+    std::string html =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+        "html,body{margin:0;padding:0;background:transparent}"
+        "body{font:12px/16px \"WenQuanYi Zen Hei Mono\",\"WenQuanYi Zen Hei\",monospace;color:#000;"
+        "white-space:pre-wrap;word-break:break-all;overflow-x:hidden}"
+        "div{min-height:16px}"
+        "i{display:inline-block;width:20px;height:20px;vertical-align:middle;background-size:20px 20px}";
+    for (int n = 0; n <= 99; ++n) {
+      char rule[48];
+      std::snprintf(rule, sizeof rule, ".e%02d{background-image:url(%02d.gif)}", n, n);
+      html += rule;
+    }
+    return html + "</style></head><body></body></html>";
+  }();
+  return page.c_str();
 }
 
-std::string EngineChat::LineHtml(const RichDocument::Line& line, const std::string& base) {
+std::string EngineChat::LineHtml(const RichDocument::Line& line, bool pictures) {
   std::string out = "<div>";
   for (const MarkupItem& item : line.items) {
     if (item.kind == MarkupItem::kPicture) {
-      if (base == "about:blank" || item.picture < 0 || item.picture > 99) continue;
-      char name[16];
-      std::snprintf(name, sizeof name, "%02d.gif", static_cast<int>(item.picture));
-      out += "<img src=\"";
-      AppendEscaped(&out, base + name);
-      out += "\">";
+      if (!pictures || item.picture < 0 || item.picture > 99) continue;
+      char picture[24];
+      std::snprintf(picture, sizeof picture, "<i class=\"e%02d\"></i>", static_cast<int>(item.picture));
+      out += picture;
     } else if (item.kind == MarkupItem::kText) {
       char colour[48];
       std::snprintf(colour, sizeof colour, "<span style=\"color:#%06x\">", static_cast<unsigned>(item.colour & 0xFFFFFFu));
@@ -233,10 +243,10 @@ void EngineChat::Flush() {
   std::string replace = "null";
   if (!clear_ && fresh < lines.size()) {
     const RichDocument::Line& last = lines[lines.size() - 1 - fresh];
-    if (last.bytes != shownLastBytes_ || last.items.size() != shownLastItems_) replace = "'" + LineHtml(last, base_) + "'";
+    if (last.bytes != shownLastBytes_ || last.items.size() != shownLastItems_) replace = "'" + LineHtml(last, !folder_.empty()) + "'";
   }
   std::string added;
-  for (size_t i = lines.size() - fresh; i < lines.size(); ++i) added += LineHtml(lines[i], base_);
+  for (size_t i = lines.size() - fresh; i < lines.size(); ++i) added += LineHtml(lines[i], !folder_.empty());
   if (replace == "null" && added.empty() && !clear_ && scroll_ == kNoScroll) return;
   char tail[64];
   std::snprintf(tail, sizeof tail, "',%d,%s,%zu)", clear_ ? 1 : 0,

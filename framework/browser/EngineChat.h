@@ -50,10 +50,10 @@ class EngineChat : public ChatPage {
   void OnLoadChanged(int event);
   void OnProcessEnded(const char* reason);
 
-  // One line of the document as the page's markup (UTF-8), pictures taken
-  // from base (the emotion folder's address); the markup holds no quote,
+  // One line of the document as the page's markup (UTF-8), with its
+  // pictures when there is an emotion folder; the markup holds no quote,
   // backslash or line end of its own and so may stand in a script's string.
-  static std::string LineHtml(const RichDocument::Line& line, const std::string& base);
+  static std::string LineHtml(const RichDocument::Line& line, bool pictures);
   // The page's own markup: style and an empty body.
   static const char* PageHtml();
 

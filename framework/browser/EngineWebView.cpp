@@ -32,6 +32,9 @@ WebKitWebView* NewEngineWebView(EngineSurface* surface, int32_t width, int32_t h
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_fullscreen(settings, FALSE);
   if (options.locked) {
+    // The chat jumps to its newest line, as our own view does: a scroll that
+    // glides would draw a frame after frame for every line written.
+    webkit_settings_set_enable_smooth_scrolling(settings, FALSE);
     webkit_settings_set_enable_javascript_markup(settings, FALSE);
     webkit_settings_set_enable_dns_prefetching(settings, FALSE);
     webkit_settings_set_enable_media(settings, FALSE);

@@ -86,10 +86,10 @@ WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {
       WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data, "memory-pressure-settings", memory, nullptr));
   webkit_memory_pressure_settings_free(memory);
   g_object_unref(data);
-  // The pages keep little in memory; the chat keeps its pictures, which
-  // every line shows again.
-  if (context)
-    webkit_web_context_set_cache_model(context, network ? WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER : WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
+  // Little is kept in memory. (Kept in memory, the chat's pictures made its
+  // web process draw every flood of lines over and over, and the memory held
+  // for them grew with every line.)
+  if (context) webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   return context;
 }
 
