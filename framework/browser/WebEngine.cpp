@@ -86,9 +86,8 @@ WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {
       WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data, "memory-pressure-settings", memory, nullptr));
   webkit_memory_pressure_settings_free(memory);
   g_object_unref(data);
-  // Little is kept in memory. (Kept in memory, the chat's pictures made its
-  // web process draw every flood of lines over and over, and the memory held
-  // for them grew with every line.)
+  // Little is kept in memory: the page views show small pages, and the
+  // chat's page loads each emotion picture once (EngineChat.cpp).
   if (context) webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   return context;
 }
