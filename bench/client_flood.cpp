@@ -1,8 +1,8 @@
 // A chat flood while the client plays: the headless vellmora program
 // against the table server's play mode at pace 0 (the person's seat played
-// on its screen through the automation channel), the scripted players
-// sending 200 public chat lines at the start of every turn
-// (--chat-flood), once with the web engine drawing the chat (wpe_*) and
+// on its screen through the automation channel), a scripted player writing
+// 600 public chat lines as the table opens (--chat-burst), then 200 on every
+// scripted turn (--chat-flood), once with the web engine drawing the chat (wpe_*) and
 // once with our own view (own_*), one run each on the same seed.
 //
 // The program and every process below it (the engine's web and network
@@ -46,7 +46,10 @@ bool Flood(const std::string& engine, FloodFigures* out, std::string* why)
 {
     PlayOptions options;
     options.engine = engine;
-    options.server = {"--chat-flood", std::to_string(kPerTurn), "--chat-flood-lines", std::to_string(kLines)};
+    // The first lines in one burst as the table opens, then a flood on each
+    // scripted turn until the 10 000 more have gone.
+    options.server = {"--chat-burst", std::to_string(kBaseLines), "--chat-flood", std::to_string(kPerTurn),
+                      "--chat-floods", std::to_string(1 + (kLines - kBaseLines) / kPerTurn)};
     PlayedClient run(kHands, "0", options);
     if (!run.Started())
         return *why = "the table server did not start", false;

@@ -13,7 +13,7 @@
 #include "framework/browser/EmotionImages.h"
 #include "framework/browser/EnginePageView.h"
 #include "framework/browser/RichTextView.h"
-#include "framework/browser/WebEngine.h"
+#include "framework/browser/WebEngineHost.h"
 #include "platform/Clock.h"
 #include "platform/MainContextPump.h"
 #include "tests/support/LoopbackHttp.h"
@@ -49,7 +49,8 @@ bool WaitFor(Done done, double seconds = 30) {
 bool Start() {
   static const bool started = [] {
     StartGraphics();
-    return WebEngine::Get().Start();
+    WebEngineHost::UseLinkedEngine(&EngineEntry());
+    return WebEngineHost::Get().Start();
   }();
   return started;
 }
@@ -63,7 +64,7 @@ void BM_ChatLineToPixels(benchmark::State& state) {
   auto* chat = static_cast<RichTextView*>(out);
   chat->Create(&host, nullptr);
   chat->ResetBlank("");
-  EngineSurface* surface = chat->Surface();
+  ChatPage* surface = chat->Page();
   if (!surface) return state.SkipWithError("the chat is not on the engine");
   // The page is up once a first line shows.
   chat->WriteHtml("<FONT COLOR=\"#000000\">start</FONT>");

@@ -9,7 +9,7 @@
 #include "engine/gui/GuiShell.h"
 #include "framework/CommandLine.h"
 #include "framework/automation/AutomationChannel.h"
-#include "framework/room/ChatColours.h"
+#include "framework/browser/ChatColours.h"
 #include "framework/room/GuiComponent.h"
 #include "framework/room/LevelTable.h"
 #include "framework/room/MainView.h"

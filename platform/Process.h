@@ -19,7 +19,10 @@ std::string ModulePath(void* module);
 
 // Where logs, screenshots and saved settings go when the executable's
 // folder is not writable: $XDG_STATE_HOME/vellmora, else
-// ~/.local/state/vellmora; created when missing. Empty when there is none.
+// ~/.local/state/vellmora. Empty when there is none. UserStatePath names it
+// (to read what may be there); UserStateDir, for a writer, also creates it
+// when missing, and is empty when it cannot.
+std::string UserStatePath();
 std::string UserStateDir();
 
 }  // namespace platform

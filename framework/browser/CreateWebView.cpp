@@ -1,9 +1,8 @@
 #include <new>
 
-#include "framework/browser/EnginePageView.h"
 #include "framework/browser/NullHtmlView.h"
 #include "framework/browser/RichTextView.h"
-#include "framework/browser/WebEngine.h"
+#include "framework/browser/WebEngineHost.h"
 #include "framework/browser/WebView.h"
 
 int CreateWebViewById(uint32_t kind, WebView** out) {
@@ -13,10 +12,8 @@ int CreateWebViewById(uint32_t kind, WebView** out) {
       *out = new (std::nothrow) RichTextView();  // on the engine when it runs
       break;
     case kWebViewPage:
-      if (WebEngine::Get().Start())
-        *out = new (std::nothrow) EnginePageView();
-      else
-        *out = new (std::nothrow) NullHtmlView();
+      *out = WebEngineHost::Get().Start() ? WebEngineHost::Get().NewPageView() : nullptr;
+      if (!*out) *out = new (std::nothrow) NullHtmlView();
       break;
     default:
       return 1;

@@ -7,12 +7,25 @@
 
 #include "framework/browser/EmotionImages.h"
 #include "framework/browser/EngineWebView.h"
+#include "framework/browser/FrameTasks.h"
 #include "framework/browser/WebEngine.h"
 #include "platform/TextCodec.h"
 
 namespace {
 
 EngineChat* Self(gpointer data) { return static_cast<EngineChat*>(data); }
+
+// The page's own function, added to every page before its markup: replaces
+// the last line (r, or null), adds lines (a), first empties the page (c),
+// keeps the newest lines, then scrolls (s: y, -1 the end, or null).
+constexpr char kAppendScript[] =
+    "window.vmChatAppend=function(r,a,c,s,keep){var b=document.body;if(!b)return;"
+    "if(c)b.textContent='';"
+    "if(r!==null){var l=b.lastElementChild;if(l){l.insertAdjacentHTML('afterend',r);l.remove();}"
+    "else b.insertAdjacentHTML('beforeend',r);}"
+    "if(a)b.insertAdjacentHTML('beforeend',a);"
+    "for(var n=b.childElementCount-keep;n>0;n--)b.firstElementChild.remove();"
+    "if(s!==null)window.scrollTo(0,s<0?b.scrollHeight:s);};";
 
 gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer data) {
@@ -25,28 +38,42 @@ gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPo
   return TRUE;
 }
 
-void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-  if (event == WEBKIT_LOAD_FINISHED) Self(data)->OnLoaded();
+void OnLoadChangedSignal(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+  Self(data)->OnLoadChanged(static_cast<int>(event));
 }
 
 gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer data) {
-  Self(data)->OnLoaded();
+  Self(data)->OnLoadChanged(WEBKIT_LOAD_FINISHED);
   return TRUE;
 }
 
 void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
-  Self(data)->OnProcessEnded(reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "out of memory" : "crashed");
+  Self(data)->OnProcessEnded(TerminationReason(reason));
 }
 
+// Text as markup that may also stand inside a script's string in single
+// quotes: every character that means something to either is an entity.
 void AppendEscaped(std::string* out, const std::string& utf8) {
-  for (char c : utf8) {
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
     switch (c) {
       case '&': *out += "&amp;"; break;
       case '<': *out += "&lt;"; break;
       case '>': *out += "&gt;"; break;
       case '"': *out += "&quot;"; break;
+      case '\'': *out += "&#39;"; break;
+      case '\\': *out += "&#92;"; break;
+      case '\r': case '\n': *out += ' '; break;
       case '\0': break;
-      default: out->push_back(c);
+      default:
+        // U+2028 and U+2029 end a line inside a script's string.
+        if (static_cast<unsigned char>(c) == 0xE2 && i + 2 < utf8.size() &&
+            static_cast<unsigned char>(utf8[i + 1]) == 0x80 && (static_cast<unsigned char>(utf8[i + 2]) & 0xFE) == 0xA8) {
+          *out += static_cast<unsigned char>(utf8[i + 2]) == 0xA8 ? "&#8232;" : "&#8233;";
+          i += 2;
+        } else {
+          out->push_back(c);
+        }
     }
   }
 }
@@ -63,28 +90,42 @@ std::string FolderUri(const std::string& folder) {
 
 }  // namespace
 
-EngineChat::~EngineChat() { DropEngineWebView(web_, this); }
+EngineChat::EngineChat(const RichDocument& document) : document_(document) {}
 
-const char* EngineChat::PageHtml() {
-  return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
-         "html,body{margin:0;padding:0;background:transparent}"
-         "body{font:12px/16px \"WenQuanYi Zen Hei Mono\",\"WenQuanYi Zen Hei\",monospace;color:#000;"
-         "white-space:pre-wrap;word-break:break-all;overflow-x:hidden}"
-         "div{min-height:16px}img{width:20px;height:20px;vertical-align:middle}"
-         "</style></head><body></body></html>";
+EngineChat::~EngineChat() {
+  frame_tasks::Remove(FrameTask, this);
+  DropEngineWebView(web_, this);
 }
 
-std::string EngineChat::LineHtml(const RichDocument::Line& line, const std::string& emotionFolder) {
+const char* EngineChat::PageHtml() {
+  // Each emotion picture is a class whose background is the folder's
+  // picture: loaded and decoded once for the page, however many lines show it.
+  static const std::string page = [] {
+    std::string html =
+        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+        "html,body{margin:0;padding:0;background:transparent}"
+        "body{font:12px/16px \"WenQuanYi Zen Hei Mono\",\"WenQuanYi Zen Hei\",monospace;color:#000;"
+        "white-space:pre-wrap;word-break:break-all;overflow-x:hidden}"
+        "div{min-height:16px}"
+        "i{display:inline-block;width:20px;height:20px;vertical-align:middle;background-size:20px 20px}";
+    for (int n = 0; n <= 99; ++n) {
+      char rule[48];
+      std::snprintf(rule, sizeof rule, ".e%02d{background-image:url(%02d.gif)}", n, n);
+      html += rule;
+    }
+    return html + "</style></head><body></body></html>";
+  }();
+  return page.c_str();
+}
+
+std::string EngineChat::LineHtml(const RichDocument::Line& line, bool pictures) {
   std::string out = "<div>";
-  const std::string base = FolderUri(emotionFolder);
   for (const MarkupItem& item : line.items) {
     if (item.kind == MarkupItem::kPicture) {
-      if (emotionFolder.empty() || item.picture < 0 || item.picture > 99) continue;
-      char name[16];
-      std::snprintf(name, sizeof name, "%02d.gif", static_cast<int>(item.picture));
-      out += "<img src=\"";
-      AppendEscaped(&out, base + name);
-      out += "\">";
+      if (!pictures || item.picture < 0 || item.picture > 99) continue;
+      char picture[24];
+      std::snprintf(picture, sizeof picture, "<i class=\"e%02d\"></i>", static_cast<int>(item.picture));
+      out += picture;
     } else if (item.kind == MarkupItem::kText) {
       char colour[48];
       std::snprintf(colour, sizeof colour, "<span style=\"color:#%06x\">", static_cast<unsigned>(item.colour & 0xFFFFFFu));
@@ -101,33 +142,47 @@ bool EngineChat::Create(int32_t width, int32_t height) {
   if (web_) return true;
   folder_ = EmotionImages::Get().Folder();
   EngineViewOptions options;
+  options.role = WebRole::kChat;
   options.locked = true;
   options.transparent = true;
   options.filter = WebEngine::Get().ChatFilter(folder_);
   web_ = NewEngineWebView(&surface_, width, height, options);
   if (!web_) return false;
+  WebKitUserScript* script = webkit_user_script_new(kAppendScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(web_), script);
+  webkit_user_script_unref(script);
   g_signal_connect(web_, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
-  g_signal_connect(web_, "load-changed", G_CALLBACK(::OnLoadChanged), this);
-  g_signal_connect(web_, "load-failed", G_CALLBACK(::OnLoadFailed), this);
+  g_signal_connect(web_, "load-changed", G_CALLBACK(OnLoadChangedSignal), this);
+  g_signal_connect(web_, "load-failed", G_CALLBACK(OnLoadFailed), this);
   g_signal_connect(web_, "web-process-terminated", G_CALLBACK(OnTerminated), this);
+  frame_tasks::Add(FrameTask, this);
   LoadPage();
   return true;
 }
 
+bool EngineChat::Usable() const { return web_ && WebEngine::Get().Running(); }
+
+void* EngineChat::NewBrowserRef() const { return web_ ? g_object_ref(web_) : nullptr; }
+
 void EngineChat::LoadPage() {
   const std::string folder = EmotionImages::Get().Folder();
   if (folder != folder_) {
-    // New pictures' folder: new rules let exactly its pictures through.
-    folder_ = folder;
-    WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(web_);
-    webkit_user_content_manager_remove_all_filters(content);
-    if (WebKitUserContentFilter* filter = WebEngine::Get().ChatFilter(folder_))
+    // New pictures' folder: new rules let exactly its pictures through
+    // (without them the old rules stay, which let nothing new through).
+    if (WebKitUserContentFilter* filter = WebEngine::Get().ChatFilter(folder)) {
+      WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(web_);
+      webkit_user_content_manager_remove_all_filters(content);
       webkit_user_content_manager_add_filter(content, filter);
+    }
+    folder_ = folder;
   }
-  pending_.clear();
   loading_ = true;
   rebuild_ = false;
-  shownAny_ = false;
+  clear_ = false;
+  dirty_ = true;  // once loaded, every line of the document is sent
+  shownBegun_ = document_.LinesBegun() - document_.Lines().size();
+  shownLastBytes_ = shownLastItems_ = 0;
   base_ = FolderUri(folder_);
   webkit_web_view_load_html(web_, PageHtml(), base_.c_str());
 }
@@ -142,65 +197,64 @@ bool EngineChat::OnNavigation(void* decision) {
          !webkit_navigation_action_is_user_gesture(action);
 }
 
-void EngineChat::OnLoaded() {
-  if (!loading_) return;
+void EngineChat::OnLoadChanged(int event) {
+  if (event == WEBKIT_LOAD_COMMITTED) WebEngine::Get().NoteLoaded();
+  if (event != WEBKIT_LOAD_FINISHED || !loading_) return;
   loading_ = false;
-  WebEngine::Get().NoteLoaded();
-  std::vector<std::string> scripts;
-  scripts.swap(pending_);
-  for (const std::string& s : scripts) RunPageScript(web_, s);
+  dirty_ = true;
 }
 
 void EngineChat::OnProcessEnded(const char* reason) {
-  WebEngine::Get().NoteWebProcessEnded(reason);
-  // The page is gone: the next change writes it anew from the document.
-  rebuild_ = true;
+  WebEngine::Get().NoteWebProcessEnded(WebRole::kChat, reason);
+  // The page is gone: the next frame writes it anew from the document.
   loading_ = false;
-  pending_.clear();
+  Rebuild();
 }
 
-void EngineChat::Script(const std::string& script) {
-  if (loading_)
-    pending_.push_back(script);
-  else
-    RunPageScript(web_, script);
+void EngineChat::Reset() {
+  clear_ = true;
+  shownBegun_ = document_.LinesBegun() - document_.Lines().size();
+  shownLastBytes_ = shownLastItems_ = 0;
+  dirty_ = true;
 }
 
-void EngineChat::Reset(const RichDocument& document) {
-  if (!web_) return;
-  LoadPage();
-  shownBegun_ = document.LinesBegun();
-}
-
-void EngineChat::Update(const RichDocument& document) {
-  if (!web_) return;
-  if (rebuild_ || EmotionImages::Get().Folder() != folder_) {
-    LoadPage();
-    shownBegun_ = document.LinesBegun() - document.Lines().size();  // every line is new
-  }
-  const auto& lines = document.Lines();
-  if (lines.empty()) return;
-  const uint64_t fresh = std::min<uint64_t>(document.LinesBegun() - shownBegun_, lines.size());
-  // The line that was last may have grown: it is written again whole.
-  std::string replace = "null";
-  if (shownAny_ && fresh < lines.size()) replace = ScriptLiteral(LineHtml(lines[lines.size() - 1 - fresh], folder_));
-  std::string added;
-  for (size_t i = lines.size() - fresh; i < lines.size(); ++i) {
-    if (!added.empty()) added += ",";
-    added += ScriptLiteral(LineHtml(lines[i], folder_));
-  }
-  char keep[16];
-  std::snprintf(keep, sizeof keep, "%zu", RichDocument::kMaxLines);
-  Script("(function(r,a){var b=document.body,l=b.lastElementChild;"
-         "if(r!==null){if(l){l.insertAdjacentHTML('afterend',r);l.remove();}else{b.insertAdjacentHTML('beforeend',r);}}"
-         "for(var i=0;i<a.length;i++)b.insertAdjacentHTML('beforeend',a[i]);"
-         "while(b.childElementCount>" + std::string(keep) + ")b.firstElementChild.remove();})(" +
-         replace + ",[" + added + "])");
-  shownBegun_ = document.LinesBegun();
-  shownAny_ = true;
-}
+void EngineChat::Update() { dirty_ = true; }
 
 void EngineChat::ScrollTo(int32_t y) {
-  if (!web_) return;
-  Script(y < 0 ? "window.scrollTo(0,document.body.scrollHeight)" : "window.scrollTo(0," + std::to_string(y) + ")");
+  scroll_ = y < 0 ? -1 : y;
+  dirty_ = true;
+}
+
+void EngineChat::Rebuild() {
+  rebuild_ = true;
+  dirty_ = true;
+}
+
+void EngineChat::FrameTask(void* self) { static_cast<EngineChat*>(self)->Flush(); }
+
+void EngineChat::Flush() {
+  if (!dirty_ || !Usable()) return;
+  if (rebuild_ || EmotionImages::Get().Folder() != folder_) return LoadPage();
+  if (loading_) return;  // the lines follow once the page is there
+  dirty_ = false;
+  const auto& lines = document_.Lines();
+  const uint64_t fresh = std::min<uint64_t>(document_.LinesBegun() - shownBegun_, lines.size());
+  // The line that was last may have grown: it is written again whole.
+  std::string replace = "null";
+  if (!clear_ && fresh < lines.size()) {
+    const RichDocument::Line& last = lines[lines.size() - 1 - fresh];
+    if (last.bytes != shownLastBytes_ || last.items.size() != shownLastItems_) replace = "'" + LineHtml(last, !folder_.empty()) + "'";
+  }
+  std::string added;
+  for (size_t i = lines.size() - fresh; i < lines.size(); ++i) added += LineHtml(lines[i], !folder_.empty());
+  if (replace == "null" && added.empty() && !clear_ && scroll_ == kNoScroll) return;
+  char tail[64];
+  std::snprintf(tail, sizeof tail, "',%d,%s,%zu)", clear_ ? 1 : 0,
+                scroll_ == kNoScroll ? "null" : std::to_string(scroll_).c_str(), RichDocument::kMaxLines);
+  RunPageScript(web_, "vmChatAppend(" + replace + ",'" + added + tail);
+  shownBegun_ = document_.LinesBegun();
+  shownLastBytes_ = lines.empty() ? 0 : lines.back().bytes;
+  shownLastItems_ = lines.empty() ? 0 : lines.back().items.size();
+  clear_ = false;
+  scroll_ = kNoScroll;
 }

@@ -62,7 +62,7 @@ void OnMouseTarget(WebKitWebView*, WebKitHitTestResult* hit, guint, gpointer dat
 }
 
 void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
-  Self(data)->OnProcessEnded(reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "out of memory" : "crashed");
+  Self(data)->OnProcessEnded(static_cast<int>(reason));
 }
 
 }  // namespace
@@ -142,6 +142,7 @@ void EnginePageView::OnLoadChanged(int event) {
       break;
     case WEBKIT_LOAD_COMMITTED: {
       committed_ = true;
+      unshown_.clear();
       location_ = ToGbk(uri);
       WebEngine::Get().NoteLoaded();
       if (sink_) sink_->NavigateComplete(this, location_.c_str());
@@ -200,11 +201,19 @@ void EnginePageView::CommandStates() {
   lastForward_ = forward;
 }
 
-void EnginePageView::OnProcessEnded(const char* reason) {
-  WebEngine::Get().NoteWebProcessEnded(reason);
+void EnginePageView::OnProcessEnded(int reason) {
+  WebEngine::Get().NoteWebProcessEnded(WebRole::kPage, TerminationReason(reason));
   // Nothing of the page is left; the next navigation starts a new process.
   loading_ = false;
   committed_ = false;
   pendingScripts_.clear();
   ownLoads_.clear();
+  // A process we ended for not answering took the page asked for with it:
+  // it is asked for once more, in a new process.
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !unshown_.empty() && WebEngine::Get().Running()) {
+    const std::string again = std::move(unshown_);
+    unshown_.clear();
+    ExpectOwn(again);
+    webkit_web_view_load_uri(web_, again.c_str());
+  }
 }

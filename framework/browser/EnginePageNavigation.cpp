@@ -11,6 +11,7 @@
 #include "engine/LogFile.h"
 #include "framework/browser/AppLink.h"
 #include "framework/browser/EnginePageView.h"
+#include "framework/browser/WebEngine.h"
 #include "platform/TextCodec.h"
 #include "platform/WindowMessages.h"
 
@@ -81,7 +82,7 @@ int EnginePageView::Go(const WebNavigateArgs& args) {
   if (ParseAppLink(url.c_str(), &number)) {
     // The page's signal to the client: a blank page, and N to the host.
     if (host_ && host_->window) platform::PostMessage(host_->window, platform::WM_APP, number, 0);
-    GoBlank();
+    if (WebEngine::Get().Running()) GoBlank();
     return 1;
   }
   if (!IsAllowedAddress(url)) {
@@ -89,6 +90,7 @@ int EnginePageView::Go(const WebNavigateArgs& args) {
              args.url);
     return 0;
   }
+  if (!WebEngine::Get().Running()) return 1;  // the engine gave up: no page is shown any more
   // A cancelled navigation was still asked for: the page stays.
   if (!BeforeOwn(url, args)) return 1;
   const std::string headers = args.headers ? platform::GbkToUtf8(args.headers) : std::string();
@@ -100,6 +102,8 @@ int EnginePageView::Go(const WebNavigateArgs& args) {
     WriteLog(kLogToFile, "WebView: a body goes only to http and https addresses; %s is loaded without it", args.url);
   }
   ExpectOwn(url);
+  // Asked again should its web process be ended before the page is there.
+  unshown_ = url;
   WebKitURIRequest* request = webkit_uri_request_new(url.c_str());
   if (SoupMessageHeaders* out = webkit_uri_request_get_http_headers(request))
     ForEachHeaderLine(headers, [out](const std::string& name, const std::string& value) {

@@ -269,6 +269,7 @@ int EnginePageView::GetExternalSite(void** out) {
 void EnginePageView::Draw(ISurface* surface, const Rect& clip) {
   if (!surface || !host_ || !host_->visible || !drawn_ || !life_ || std::this_thread::get_id() != life_->Owner())
     return;
+  if (!WebEngine::Get().Running()) return;  // the engine gave up: the control's own background shows
   const Rect view = ViewRect();
   const TextureHandle frame = surface_.Texture();
   const Rect ground = IntersectRect(

@@ -90,7 +90,8 @@ class EnginePageView : public WebView {
   void OnTitle();
   void OnProgress();
   void OnHoverLink(const char* uri);
-  void OnProcessEnded(const char* reason);
+  // reason: the engine's WebKitWebProcessTerminationReason.
+  void OnProcessEnded(int reason);
 
  protected:
   ~EnginePageView() override;
@@ -144,4 +145,5 @@ class EnginePageView : public WebView {
   uint64_t framesLooked_ = 0;   // frames looked at for the first pixels
   int lastBack_ = -1, lastForward_ = -1;
   std::string hoverLink_;
+  std::string unshown_;  // the page last asked for, until its document begins
 };

@@ -22,7 +22,7 @@ WebKitWebView* RefuseWindow(WebKitWebView*, WebKitNavigationAction*, gpointer) {
 WebKitWebView* NewEngineWebView(EngineSurface* surface, int32_t width, int32_t height,
                                 const EngineViewOptions& options) {
   WebEngine& engine = WebEngine::Get();
-  if (!engine.Running() || !surface) return nullptr;
+  if (!engine.Running() || !surface || (options.locked && !options.filter)) return nullptr;
   WebKitWebViewBackend* backend = surface->MakeViewBackend(width, height);
   if (!backend) return nullptr;
 
@@ -32,7 +32,11 @@ WebKitWebView* NewEngineWebView(EngineSurface* surface, int32_t width, int32_t h
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_fullscreen(settings, FALSE);
   if (options.locked) {
+    // The chat jumps to its newest line, as our own view does: a scroll that
+    // glides would draw a frame after frame for every line written.
+    webkit_settings_set_enable_smooth_scrolling(settings, FALSE);
     webkit_settings_set_enable_javascript_markup(settings, FALSE);
+    webkit_settings_set_enable_dns_prefetching(settings, FALSE);
     webkit_settings_set_enable_media(settings, FALSE);
     webkit_settings_set_enable_webaudio(settings, FALSE);
     webkit_settings_set_enable_webgl(settings, FALSE);
@@ -46,9 +50,9 @@ WebKitWebView* NewEngineWebView(EngineSurface* surface, int32_t width, int32_t h
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
-  if (options.locked && options.filter) webkit_user_content_manager_add_filter(content, options.filter);
+  if (options.locked) webkit_user_content_manager_add_filter(content, options.filter);
 
-  WebKitWebView* related = engine.RelatedView();
+  WebKitWebView* related = engine.RelatedView(options.role);
   // "related-view" and "web-context" exclude each other: a related view
   // brings the context along with the process.
   GObject* object =
@@ -56,7 +60,7 @@ WebKitWebView* NewEngineWebView(EngineSurface* surface, int32_t width, int32_t h
                                                    "user-content-manager", content, "related-view", related, nullptr))
               : static_cast<GObject*>(g_object_new(WEBKIT_TYPE_WEB_VIEW, "backend", backend, "settings", settings,
                                                    "user-content-manager", content, "web-context",
-                                                   engine.Context(), nullptr));
+                                                   engine.Context(options.role), nullptr));
   g_object_unref(settings);
   g_object_unref(content);
   WebKitWebView* view = WEBKIT_WEB_VIEW(object);
@@ -66,7 +70,7 @@ WebKitWebView* NewEngineWebView(EngineSurface* surface, int32_t width, int32_t h
     webkit_web_view_set_background_color(view, &clear);
   }
   g_signal_connect(view, "create", G_CALLBACK(RefuseWindow), nullptr);
-  engine.AddView(view);
+  engine.AddView(view, options.role);
   return view;
 }
 
@@ -76,6 +80,14 @@ void DropEngineWebView(WebKitWebView* view, void* handlerData) {
   WebEngine::Get().RemoveView(view);
   webkit_web_view_try_close(view);
   g_object_unref(view);
+}
+
+const char* TerminationReason(int reason) {
+  switch (reason) {
+    case WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT: return "over its memory limit";
+    case WEBKIT_WEB_PROCESS_TERMINATED_BY_API: return "ended by us";
+    default: return "crashed";
+  }
 }
 
 std::string ScriptLiteral(std::string_view utf8) {

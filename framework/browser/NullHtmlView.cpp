@@ -20,9 +20,9 @@ void NullHtmlView::OnScrollSize(int32_t* width, int32_t* height) {
 }
 
 int NullHtmlView::SetBrowserFlag(int32_t which, int on) {
-  return Usable("SetBrowserFlag") && flags_.Set(which, on != 0, this, sink_) ? 1 : 0;
+  return Answer([&] { return flags_.Set(which, on != 0, this, sink_) ? 1 : 0; });
 }
 
 int NullHtmlView::GetBrowserFlag(int32_t which, int* on) {
-  return Usable("GetBrowserFlag") && flags_.Get(which, on) ? 1 : 0;
+  return Answer([&] { return flags_.Get(which, on) ? 1 : 0; });
 }

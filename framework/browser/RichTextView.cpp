@@ -2,53 +2,153 @@
 
 #include <algorithm>
 
+#include "engine/LogFile.h"
 #include "engine/graphics/Surface.h"
+#include "framework/browser/ChatColours.h"
 #include "framework/browser/EmotionImages.h"
-#include "framework/browser/WebEngine.h"
+#include "framework/browser/KeyInput.h"
+#include "framework/browser/WebEngineHost.h"
 
 RichTextView::RichTextView() : markup_(kTextColour) {}
 
 int RichTextView::Create(WebHostWindow* host, WebViewSink* sink) {
   if (!WebViewBase::Create(host, sink)) return 0;
-  if (WebEngine::Get().Start()) {
-    auto engine = std::make_unique<EngineChat>();
+  if (WebEngineHost::Get().Start()) {
     const Rect view = ViewRect();
-    if (engine->Create(std::max(1, view.Width()), std::max(1, view.Height()))) engine_ = std::move(engine);
+    page_ = WebEngineHost::Get().NewChatPage(document_, std::max(1, view.Width()), std::max(1, view.Height()));
+    if (!page_) {
+      static bool logged = false;
+      if (!logged) WriteLog(kLogToFile, "Web views: the chat's locked page cannot be made; the chat is drawn by our own view");
+      logged = true;
+    }
   }
   return 1;
 }
 
-int RichTextView::Move(int32_t x, int32_t y, int32_t width, int32_t height) {
-  if (!WebViewBase::Move(x, y, width, height)) return 0;
-  if (engine_) engine_->Resize(std::max(1, width), std::max(1, height));
-  return 1;
+RichTextView::~RichTextView() {
+  page_.reset();
+  if (font_) DestroyXFont(font_);
+}
+
+bool RichTextView::EngineUsable() {
+  if (page_ && !page_->Usable()) {
+    page_.reset();  // the engine gave up: the lines are drawn here from now on
+    redraw_ = true;
+  }
+  return page_ != nullptr;
+}
+
+void RichTextView::OnMoved() {
+  if (page_) page_->Resize(std::max(1, ViewRect().Width()), std::max(1, ViewRect().Height()));
 }
 
 int RichTextView::SendInput(const WebInputEvent& event) {
-  if (!engine_ || !Usable("SendInput")) return 0;
-  const Rect view = ViewRect();
-  const WebHostWindow* host = GetHostWindow();
-  return engine_->Surface().Input(event, host->rect.left + event.x - view.left, host->rect.top + event.y - view.top);
+  return Answer([&] {
+    if (!EngineUsable() || !GetHostWindow()) return 0;
+    const Rect view = ViewRect();
+    const WebHostWindow* host = GetHostWindow();
+    return page_->Input(event, host->rect.left + event.x - view.left, host->rect.top + event.y - view.top);
+  });
 }
 
 bool RichTextView::TakeChangedArea(Rect* area) {
-  if (!engine_) return false;
-  // The host asks every frame, shown or not: the engine paints the page only
-  // while the host shows it (a chat on a tab behind another costs nothing).
-  const WebHostWindow* host = GetHostWindow();
-  engine_->Surface().SetShown(host && host->visible);
-  Rect changed;
-  if (!engine_->Surface().TakeChanged(&changed)) return false;
+  if (!OnOwnThread()) return false;
   const Rect view = ViewRect();
+  EngineUsable();
+  if (redraw_) {
+    redraw_ = false;
+    if (area) *area = view;
+    return true;
+  }
+  if (!page_) return false;
+  // Asked every frame, shown or not.
+  const WebHostWindow* host = GetHostWindow();
+  page_->SetShown(host && host->visible);
+  Rect changed;
+  if (!page_->TakeChanged(&changed)) return false;
   if (area)
     *area = IntersectRect(MakeRect(view.left + changed.left, view.top + changed.top, changed.Width(), changed.Height()),
                           view);
   return true;
 }
 
-RichTextView::~RichTextView() {
-  if (font_) DestroyXFont(font_);
+int RichTextView::CloseDocument() {
+  // Written text is part of the document at once: there is nothing to close.
+  return Reached();
 }
+
+int RichTextView::OpenDocument() {
+  return Answer([this] {
+    OnReset(nullptr);
+    return 1;
+  });
+}
+
+int RichTextView::TranslateAccelerator(const platform::Message* message) {
+  WebInputEvent key;
+  if (!KeyInputOf(message, &key)) return 0;
+  return Answer([&] {
+    if (EngineUsable()) return page_->Input(key, 0, 0);
+    return key.kind == WebInputEvent::kKeyDown && ScrollByKey(key.key) ? 1 : 0;
+  });
+}
+
+bool RichTextView::ScrollByKey(uint32_t virtualKey) {
+  const int32_t page = std::max(kLineStep, ViewRect().Height() - kLineStep);
+  int32_t y = scrollY_;
+  switch (virtualKey) {
+    case 0x21: y -= page; break;        // page up
+    case 0x22: y += page; break;        // page down
+    case 0x23: y = MaxScroll(); break;  // end
+    case 0x24: y = 0; break;            // home
+    case 0x26: y -= kLineStep; break;   // up
+    case 0x28: y += kLineStep; break;   // down
+    default: return false;
+  }
+  OnScroll(0, std::max(0, y));
+  redraw_ = true;
+  return true;
+}
+
+int RichTextView::SetBrowserFlag(int32_t which, int on) {
+  if (!BrowserFlags::Known(which)) return 0;
+  return Answer([&] { return flags_.Set(which, on != 0, this, sink_) ? 1 : 0; });
+}
+
+int RichTextView::GetBrowserFlag(int32_t which, int* on) {
+  if (!BrowserFlags::Known(which)) return 0;
+  return Answer([&] { return flags_.Get(which, on) ? 1 : 0; });
+}
+
+int RichTextView::GetBrowser(void** out) {
+  if (!out) return 0;
+  return Answer([&] {
+    void* browser = EngineUsable() ? page_->NewBrowserRef() : nullptr;
+    if (!browser) return 0;
+    *out = browser;
+    return 1;
+  });
+}
+
+int RichTextView::Reached() {
+  return Answer([] { return 1; });
+}
+
+int RichTextView::GoBack() { return Reached(); }
+int RichTextView::GoForward() { return Reached(); }
+int RichTextView::GoHome() { return Reached(); }
+int RichTextView::GoSearch() { return Reached(); }
+int RichTextView::Stop() { return Reached(); }
+
+int RichTextView::Refresh() {
+  return Answer([this] {
+    if (EngineUsable()) page_->Rebuild();
+    redraw_ = true;
+    return 1;
+  });
+}
+
+int RichTextView::Refresh2(int32_t) { return Refresh(); }
 
 void RichTextView::FitWidth() {
   if (!font_) {
@@ -67,14 +167,14 @@ int32_t RichTextView::MaxScroll() const {
 }
 
 void RichTextView::OnNavigated(const std::string&) {
-  // The chat keeps its document: only "about:blank" is ever let through.
+  // The view keeps its document: only "about:blank" is ever let through.
 }
 
 int RichTextView::OnReset(const char* html) {
   document_.Clear();
   markup_.Reset();
   scrollY_ = 0;
-  if (engine_) engine_->Reset(document_);
+  if (EngineUsable()) page_->Reset();
   if (!html || !*html) return 0;  // an empty page
   return OnWrite(html);
 }
@@ -83,12 +183,17 @@ int RichTextView::OnWrite(const char* html) {
   FitWidth();
   const std::string& folder = EmotionImages::Get().Folder();
   if (folder != markup_.EmotionFolder()) markup_.SetEmotionFolder(folder);
+  // Each piece starts from the chat's own state: a FONT an earlier piece
+  // left open does not colour this one.
+  markup_.Reset();
   parsed_.clear();
   markup_.Parse(html, &parsed_);
+  for (MarkupItem& item : parsed_)
+    if (item.kind == MarkupItem::kText) item.colour = chat_colours::ReadableOnChatPage(item.colour);
   document_.Append(parsed_);
   // Lines dropped at the cap take the view's position with them.
   scrollY_ = std::max(0, scrollY_ - document_.TakeDroppedHeight());
-  if (engine_) engine_->Update(document_);
+  if (EngineUsable()) page_->Update();
   return 1;
 }
 
@@ -96,7 +201,7 @@ void RichTextView::OnScroll(int32_t, int32_t y) {
   FitWidth();
   const int32_t wanted = y < 0 ? document_.ContentHeight() : y;
   scrollY_ = std::clamp(wanted, 0, MaxScroll());
-  if (engine_) engine_->ScrollTo(y < 0 ? -1 : y);
+  if (EngineUsable()) page_->ScrollTo(y < 0 ? -1 : y);
 }
 
 void RichTextView::OnScrollSize(int32_t* width, int32_t* height) {
@@ -106,9 +211,9 @@ void RichTextView::OnScrollSize(int32_t* width, int32_t* height) {
 }
 
 void RichTextView::OnDraw(ISurface* surface, const Rect& clip) {
-  if (engine_) {
+  if (EngineUsable()) {
     // The engine's page of the lines, as far as it has drawn it.
-    engine_->Surface().DrawTo(surface, ViewRect(), clip);
+    page_->DrawTo(surface, ViewRect(), clip);
     return;
   }
   FitWidth();

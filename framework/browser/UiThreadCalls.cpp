@@ -3,8 +3,8 @@
 #include <condition_variable>
 #include <deque>
 
+#include "framework/browser/FrameTasks.h"
 #include "platform/MainContextPump.h"
-#include "platform/MessageQueue.h"
 
 namespace ui_thread_calls {
 namespace {
@@ -20,8 +20,6 @@ struct Pending {
 
 std::mutex queueLock;
 std::deque<std::shared_ptr<Pending>> queue;
-
-void DrainFrameWork(void*) { Drain(); }
 
 void Finish(Pending& p, bool ran) {
   std::lock_guard<std::mutex> guard(p.lock);
@@ -42,11 +40,9 @@ bool Run(const std::shared_ptr<ViewLife>& life, const std::function<void()>& cal
   auto pending = std::make_shared<Pending>();
   pending->life = life;
   pending->call = call;
+  frame_tasks::Install();  // the frame loop drains the queue from here on
   {
     std::lock_guard<std::mutex> guard(queueLock);
-    // The frame loop drains the queue from here on.
-    static const bool registered = (platform::SetFrameWork(DrainFrameWork, nullptr), true);
-    (void)registered;
     queue.push_back(pending);
   }
   platform::WakeMainContext();

@@ -5,60 +5,91 @@
 #include <wpe/webkit.h>
 #include <wpe/wpe.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 
 #include "engine/LogFile.h"
+#include "framework/browser/EngineChatFilter.h"
+#include "framework/browser/EngineWatch.h"
 #include "platform/MainContextPump.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
 constexpr char kBackendLibrary[] = "libWPEBackend-fdo-1.0.so.1";
-constexpr uint32_t kFilterCompileMs = 10000;
 
-// A regular expression matching the text literally.
-std::string Literal(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (std::strchr("\\^$.|?*+()[]{}", c)) out.push_back('\\');
-    out.push_back(c);
-  }
-  return out;
-}
-
-// The text as a JSON string's contents.
-std::string JsonText(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '"' || c == '\\') out.push_back('\\');
-    out.push_back(c);
-  }
-  return out;
-}
-
-void RemoveFilterDir(const std::string& dir) {
-  std::error_code ignored;
-  if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
-}
-
-struct FilterCompile {
-  WebKitUserContentFilter* filter = nullptr;
-  bool done = false;
-  std::string error;
+// Memory of one web process, in MiB: above a third of the limit the engine
+// releases what it can, above half all it can, and a process still past the
+// kill fraction is ended. The pages' limit leaves room for rich pages; the
+// chat's page holds text and small pictures. The chat is checked often, so
+// that what a flood of lines left behind goes soon after it.
+struct MemoryLimit {
+  unsigned mib;
+  double kill;
+  double pollSeconds;
 };
+constexpr MemoryLimit kPagesMemory = {384, 3.0, 5.0};
+constexpr MemoryLimit kChatMemory = {128, 4.0, 2.0};
 
-void OnFilterSaved(GObject* store, GAsyncResult* result, gpointer data) {
-  auto* compile = static_cast<FilterCompile*>(data);
-  GError* error = nullptr;
-  compile->filter =
-      webkit_user_content_filter_store_save_finish(WEBKIT_USER_CONTENT_FILTER_STORE(store), result, &error);
-  if (error) {
-    compile->error = error->message;
-    g_error_free(error);
+// The chat reaches no network: every connection goes to a proxy at a port
+// nothing can listen on. (Its content filter stops loads; this stops what a
+// filter does not see, such as connections opened ahead of a load.)
+constexpr char kNoNetwork[] = "http://127.0.0.1:0";
+
+bool Unset(const char* name) {
+  const char* value = std::getenv(name);
+  return !value || !*value;
+}
+
+bool UsableFolder(const char* path) {
+  struct stat st {};
+  return path && *path == '/' && stat(path, &st) == 0 && S_ISDIR(st.st_mode) && access(path, W_OK | X_OK) == 0;
+}
+
+// The web processes inherit the environment: settled before the first one.
+void PrepareEnvironment() {
+  // The software renderer's shader cache stays off the user's home.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+  // The pages are drawn into our own window, where no accessibility tool
+  // reaches them: the engine does not look for an accessibility bus (and
+  // does not print that it found none).
+  if (!std::getenv("WEBKIT_A11Y_BUS_ADDRESS")) setenv("WEBKIT_A11Y_BUS_ADDRESS", "", 1);
+  // Without a runtime folder the settings library would keep its state in
+  // the user's home: settings are then read from memory only.
+  if (Unset("XDG_RUNTIME_DIR") && Unset("GSETTINGS_BACKEND")) setenv("GSETTINGS_BACKEND", "memory", 1);
+  // The engine writes its temporary files (the chat's compiled content
+  // filter among them) to $TMPDIR: one that is no usable folder is replaced.
+  if (const char* tmp = std::getenv("TMPDIR"); tmp && !UsableFolder(tmp)) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* instead = UsableFolder("/tmp") ? "/tmp" : UsableFolder(runtime) ? runtime : nullptr;
+    WriteLog(kLogToFile, "Web views: TMPDIR %s is no usable folder; the engine's temporary files go to %s",
+             platform::Utf8ToGbk(tmp).c_str(), instead ? platform::Utf8ToGbk(instead).c_str() : "nowhere");
+    if (instead) setenv("TMPDIR", std::string(instead).c_str(), 1);
   }
-  compile->done = true;
+}
+
+WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
+  if (!network) {
+    WebKitNetworkProxySettings* proxy = webkit_network_proxy_settings_new(kNoNetwork, nullptr);
+    webkit_website_data_manager_set_network_proxy_settings(data, WEBKIT_NETWORK_PROXY_MODE_CUSTOM, proxy);
+    webkit_network_proxy_settings_free(proxy);
+  }
+  WebKitMemoryPressureSettings* memory = webkit_memory_pressure_settings_new();
+  webkit_memory_pressure_settings_set_memory_limit(memory, limit.mib);
+  webkit_memory_pressure_settings_set_kill_threshold(memory, limit.kill);
+  webkit_memory_pressure_settings_set_poll_interval(memory, limit.pollSeconds);
+  auto* context = static_cast<WebKitWebContext*>(g_object_new(
+      WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data, "memory-pressure-settings", memory, nullptr));
+  webkit_memory_pressure_settings_free(memory);
+  g_object_unref(data);
+  // Little is kept in memory: the page views show small pages, and the
+  // chat's page loads each emotion picture once (EngineChat.cpp).
+  if (context) webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  return context;
 }
 
 }  // namespace
@@ -68,110 +99,89 @@ WebEngine& WebEngine::Get() {
   return engine;
 }
 
+WebEngine::WebEngine() = default;
+WebEngine::~WebEngine() = default;
+
 uint64_t WebEngine::NowMs() { return static_cast<uint64_t>(g_get_monotonic_time() / 1000); }
 
 void WebEngine::Wait(uint32_t timeoutMs) { platform::WaitMainContext(std::min<uint32_t>(timeoutMs, 50)); }
 
-bool WebEngine::Start() {
-  if (tried_) return running_;
-  tried_ = true;
-  const char* choice = std::getenv("VM_WEB_ENGINE");
-  if (choice && std::strcmp(choice, "own") == 0) {
-    WriteLog(kLogToFile, "Web views: VM_WEB_ENGINE=own, pages are not shown and the chat is drawn by our own view");
-    return false;
+bool WebEngine::Start(std::string* why) {
+  if (!tried_) {
+    tried_ = true;
+    running_ = StartEngine();
+    if (running_)
+      WriteLog(kLogToFile, "Web views: WPE WebKit %u.%u.%u, drawn offscreen", webkit_get_major_version(),
+               webkit_get_minor_version(), webkit_get_micro_version());
   }
-  std::string why;
-  running_ = StartEngine(&why);
-  if (running_)
-    WriteLog(kLogToFile, "Web views: WPE WebKit %u.%u.%u, drawn offscreen", webkit_get_major_version(),
-             webkit_get_minor_version(), webkit_get_micro_version());
-  else
-    WriteLog(kLogToFile, "Web views: the web engine cannot start (%s); pages are not shown and the chat is drawn by our own view",
-             why.c_str());
+  if (!running_ && why) *why = why_;
   return running_;
 }
 
-bool WebEngine::StartEngine(std::string* why) {
-  if (!wpe_loader_init(kBackendLibrary)) return *why = std::string("no ") + kBackendLibrary, false;
-  if (!wpe_fdo_initialize_shm()) return *why = "its shared-memory backend did not start", false;
-  // The web process renders with Mesa's software renderer: keep its shader
-  // cache off the user's home.
-  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-  context_ = webkit_web_context_new_ephemeral();
-  if (!context_) return *why = "no web context", false;
-  webkit_web_context_set_cache_model(context_, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+bool WebEngine::StartEngine() {
+  if (!wpe_loader_init(kBackendLibrary)) return why_ = std::string("no ") + kBackendLibrary, false;
+  if (!wpe_fdo_initialize_shm()) return why_ = "its shared-memory backend did not start", false;
+  PrepareEnvironment();
+  pages_ = NewContext(kPagesMemory, true);
+  chat_ = NewContext(kChatMemory, false);
+  if (!pages_ || !chat_) return why_ = "no web context", false;
+  watch_ = std::make_unique<EngineWatch>();
   platform::EnableMainContext();
   return true;
 }
 
-void WebEngine::AddView(WebKitWebView* view) {
-  if (view) views_.push_back(view);
+WebKitWebContext* WebEngine::Context(WebRole role) { return role == WebRole::kChat ? chat_ : pages_; }
+
+WebKitWebView* WebEngine::RelatedView(WebRole role) const {
+  for (const View& v : views_)
+    if (v.role == role) return v.view;
+  return nullptr;
 }
 
-void WebEngine::RemoveView(WebKitWebView* view) { std::erase(views_, view); }
+void WebEngine::AddView(WebKitWebView* view, WebRole role) {
+  if (!view) return;
+  views_.push_back({view, role});
+  if (watch_) watch_->Add(view, role == WebRole::kChat ? "the chat" : "a page", role == WebRole::kPage);
+}
+
+void WebEngine::RemoveView(WebKitWebView* view) {
+  std::erase_if(views_, [view](const View& v) { return v.view == view; });
+  if (watch_) watch_->Remove(view);
+}
 
 WebKitUserContentFilter* WebEngine::ChatFilter(const std::string& emotionFolder) {
   if (!running_) return nullptr;
   if (filter_ && filterFolder_ == emotionFolder) return filter_;
-  if (filterDir_.empty()) {
-    // The compiled rules go to a folder of their own under the temporary
-    // folder, removed when the program ends.
-    GError* error = nullptr;
-    gchar* dir = g_dir_make_tmp("vellmora-web-XXXXXX", &error);
-    if (!dir) {
-      WriteLog(kLogToFile, "Web views: no folder for the chat's rules (%s)", error ? error->message : "");
-      if (error) g_error_free(error);
-      return nullptr;
-    }
-    filterDir_ = dir;
-    g_free(dir);
-    static std::string removeAtExit;
-    removeAtExit = filterDir_;
-    std::atexit([] { RemoveFilterDir(removeAtExit); });
-  }
-  // Everything is blocked; then the page itself (a blank one, or the
-  // folder's address when there are pictures) and the pictures go through.
-  std::string rules = R"([{"trigger":{"url-filter":".*"},"action":{"type":"block"}})";
-  auto allow = [&rules](const std::string& pattern) {
-    rules += R"(,{"trigger":{"url-filter":")" + JsonText(pattern) +
-             R"(","url-filter-is-case-sensitive":true},"action":{"type":"ignore-previous-rules"}})";
-  };
-  allow("^about:blank$");
-  if (!emotionFolder.empty()) {
-    std::string folder = std::filesystem::absolute(emotionFolder).lexically_normal().string();
-    while (!folder.empty() && folder.back() == '/') folder.pop_back();
-    gchar* uri = g_filename_to_uri(folder.empty() ? "/" : folder.c_str(), nullptr, nullptr);
-    const std::string base = uri ? uri : "";
-    g_free(uri);
-    if (!base.empty()) {
-      allow("^" + Literal(base) + "/$");
-      allow("^" + Literal(base) + "/[0-9][0-9]\\.gif$");
-    }
-  }
-  rules += "]";
-  WebKitUserContentFilterStore* store = webkit_user_content_filter_store_new(filterDir_.c_str());
-  GBytes* source = g_bytes_new(rules.data(), rules.size());
-  // A late answer still finds its record: it is freed only once answered.
-  auto* compile = new FilterCompile;
-  webkit_user_content_filter_store_save(store, "chat", source, nullptr, OnFilterSaved, compile);
-  WaitFor([&] { return compile->done; }, kFilterCompileMs);
-  g_bytes_unref(source);
-  g_object_unref(store);
-  if (!compile->done || !compile->filter) {
-    WriteLog(kLogToFile, "Web views: the chat's rules did not compile (%s)",
-             compile->done ? compile->error.c_str() : "no answer");
-    if (compile->done) delete compile;
-    return nullptr;
-  }
+  WebKitUserContentFilter* filter = CompileChatFilter(emotionFolder);
+  if (!filter) return nullptr;
   if (filter_) webkit_user_content_filter_unref(filter_);
-  filter_ = compile->filter;
-  delete compile;
+  filter_ = filter;
   filterFolder_ = emotionFolder;
   return filter_;
 }
 
-void WebEngine::NoteWebProcessEnded(const char* reason) {
+void WebEngine::NoteLoaded() {
+  endLogged_ = false;
+  loadedSinceEnd_ = true;
+  failedStarts_ = 0;
+}
+
+void WebEngine::NoteWebProcessEnded(WebRole role, const char* reason) {
+  if (!running_) return;
+  const bool failedStart = !loadedSinceEnd_;
+  loadedSinceEnd_ = false;
+  if (failedStart && ++failedStarts_ >= kFailedStartsToGiveUp) return GiveUp();
   if (endLogged_) return;
   endLogged_ = true;
-  WriteLog(kLogToFile, "Web views: the web process ended (%s); the views come back on their next navigation", reason);
+  WriteLog(kLogToFile, "Web views: the web process of %s ended (%s)", role == WebRole::kChat ? "the chat" : "the pages",
+           reason);
+}
+
+void WebEngine::GiveUp() {
+  running_ = false;
+  watch_.reset();
+  WriteLog(kLogToFile,
+           "Web views: the engine's web process ended %d times in a row before it loaded anything; from now on "
+           "pages are not shown and the chat is drawn by our own view",
+           failedStarts_);
 }

@@ -2,41 +2,67 @@
 // The web engine behind the web views: WPE WebKit drawing offscreen into
 // memory, with no display and no GPU. It is started once, on the UI thread,
 // by the first view that wants it; from then on its events arrive through the
-// main context the UI thread serves (platform/MainContextPump.h). All views
-// share one web context that keeps nothing on disk and one web process.
+// main context the UI thread serves (platform/MainContextPump.h).
 //
-// VM_WEB_ENGINE=own asks for our own stand-in views instead; so does an
-// engine that cannot start. Either is said once in the log.
+// Two web contexts keep nothing on disk. The page views share one, and one
+// web process; the chat views (the room's and the table's) have one of their
+// own - a web process of their own, so no page can stop them, and no
+// network at all. Each web process is held to a memory
+// limit (the engine releases what it can above its thresholds and ends a
+// process far past it), and one that stops answering is ended
+// (EngineWatch.h). A view whose process ended comes back as after a crash.
+//
+// The program reaches it through WebEngineHost.h (the engine's module);
+// the engine gives up, and the program's own views take over, when its web
+// process fails to start a few times in a row, which it says once.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 typedef struct _WebKitWebView WebKitWebView;
 typedef struct _WebKitWebContext WebKitWebContext;
 typedef struct _WebKitUserContentFilter WebKitUserContentFilter;
+class EngineWatch;
+
+// Which context a web view belongs to.
+enum class WebRole { kPage, kChat };
 
 class WebEngine {
  public:
+  // Web processes that end before they loaded anything, one after another,
+  // that make the engine give up.
+  static constexpr int kFailedStartsToGiveUp = 3;
+
   static WebEngine& Get();
 
-  // True when the engine runs (starting it the first time).
-  bool Start();
+  // True when the engine runs (starting it the first time); otherwise the
+  // reason in why (when given).
+  bool Start(std::string* why = nullptr);
+  // Started and not given up.
   bool Running() const { return running_; }
 
-  WebKitWebContext* Context() const { return context_; }
-  // A live view for a new one to share the web process with (null: none).
-  WebKitWebView* RelatedView() const { return views_.empty() ? nullptr : views_.front(); }
-  void AddView(WebKitWebView* view);
+  WebKitWebContext* Context(WebRole role);
+  // A live view of the role for a new one to share the web process with
+  // (null: none).
+  WebKitWebView* RelatedView(WebRole role) const;
+  // The views of the engine, each watched for a web process that stops
+  // answering.
+  void AddView(WebKitWebView* view, WebRole role);
   void RemoveView(WebKitWebView* view);
 
   // The compiled rule list of the chat view: every load blocked except the
   // pictures "NN.gif" of the folder (empty: every load blocked). Compiled
-  // once per folder; null when it cannot be (the chat then loads nothing).
+  // once per folder; null when it cannot be (the chat is then not shown
+  // through the engine).
   WebKitUserContentFilter* ChatFilter(const std::string& emotionFolder);
 
-  // A web process that died: logged once until a page loads again.
-  void NoteWebProcessEnded(const char* reason);
-  void NoteLoaded() { endLogged_ = false; }
+  // A view's web process ended ("crashed", "over its memory limit", "ended
+  // by us"): logged once until a page loads again. A process that ended
+  // before it loaded anything counts as a failed start.
+  void NoteWebProcessEnded(WebRole role, const char* reason);
+  // A view's page began to load in its web process.
+  void NoteLoaded();
 
   // Runs the main context until done() or the time is up (a nested wait of
   // the UI thread for an answer of the engine). Answers done().
@@ -52,17 +78,27 @@ class WebEngine {
   }
 
  private:
-  WebEngine() = default;
-  bool StartEngine(std::string* why);
+  WebEngine();
+  ~WebEngine();
+  bool StartEngine();
+  void GiveUp();
   static uint64_t NowMs();
   static void Wait(uint32_t timeoutMs);
 
   bool tried_ = false;
+  std::string why_;  // why it cannot start
   bool running_ = false;
   bool endLogged_ = false;
-  WebKitWebContext* context_ = nullptr;
-  std::vector<WebKitWebView*> views_;
-  std::string filterDir_;
+  bool loadedSinceEnd_ = false;
+  int failedStarts_ = 0;
+  WebKitWebContext* pages_ = nullptr;
+  WebKitWebContext* chat_ = nullptr;
+  struct View {
+    WebKitWebView* view;
+    WebRole role;
+  };
+  std::vector<View> views_;
+  std::unique_ptr<EngineWatch> watch_;
   std::string filterFolder_;
   WebKitUserContentFilter* filter_ = nullptr;
 };

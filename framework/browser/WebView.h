@@ -8,15 +8,15 @@
 //                     read by our own reader (RichMarkup.h), kept as lines and
 //                     shown through a locked page of the engine
 //
-// When the engine cannot start (or VM_WEB_ENGINE=own) our own views take
-// over: the page view shows no page (NullHtmlView) and the chat view draws
-// its lines itself. Every view turns a navigation to "app:N" into
-// "about:blank" plus WM_APP with N posted to the host window.
+// When the engine cannot start (or VM_WEB_ENGINE=own, or its web process
+// keeps failing to start) our own views take over: the page view shows no
+// page (NullHtmlView) and the chat view draws its lines itself. Every view
+// turns a navigation to "app:N" into "about:blank" plus WM_APP with N
+// posted to the host window.
 //
-// The thread that runs Create owns the view. On the engine a call from
-// another thread is carried out on the owner's thread at its next frame and
-// fails once the view is detached (UiThreadCalls.h); our own views refuse
-// such calls with a log line.
+// The thread that runs Create owns the view. A call from another thread is
+// carried out on the owner's thread at its next frame and fails once the
+// view is detached (UiThreadCalls.h); the owner's thread keeps the view.
 #include <cstdint>
 
 #include "engine/graphics/Rect.h"

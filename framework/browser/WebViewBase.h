@@ -1,12 +1,15 @@
 #pragma once
-// What our own two web views share (the chat view, which shows its lines on
-// the web engine or draws them itself, and the page view used when the
-// engine cannot run): the host and sink, the owning thread, the option word,
-// navigation with its events and the "app:" links, and the operations that
-// need the engine's browser (they answer 0 here).
+// What the chat view and our own page view (used when the engine cannot run)
+// share: the host and sink,
+// the owning thread (calls from another thread are carried out there at its
+// next frame, UiThreadCalls.h), the option word, navigation with its events
+// and the "app:" links, and the operations only a browser could carry out
+// (they answer 0 unless a view has them).
+#include <functional>
+#include <memory>
 #include <string>
-#include <thread>
 
+#include "framework/browser/UiThreadCalls.h"
 #include "framework/browser/WebView.h"
 
 class WebViewBase : public WebView {
@@ -47,18 +50,24 @@ class WebViewBase : public WebView {
   bool TakeChangedArea(Rect*) override { return false; }
 
  protected:
-  // True when the view is created and called on its own thread; otherwise
-  // false, with a log line naming the operation when the thread is foreign.
-  bool Usable(const char* operation) const;
+  // Carries the call out on the view's thread: at once there, from another
+  // thread at its next frame. False before Create, and for another thread
+  // once the view is detached or destroyed.
+  bool OnViewThread(const std::function<void()>& call) const;
+  // OnViewThread with an answer: the call's, or 0 when it was not carried out.
+  int Answer(const std::function<int()>& call) const;
+  // True on the view's own thread once it is created.
+  bool OnOwnThread() const;
   // The part of the host the view covers, in window coordinates.
   Rect ViewRect() const;
-  // Kind-specific parts of the operations above.
+  // Kind-specific parts of the operations above (on the view's thread).
   virtual void OnNavigated(const std::string& url) = 0;
   virtual int OnReset(const char* html) = 0;
   virtual int OnWrite(const char* html) = 0;
   virtual void OnScroll(int32_t x, int32_t y) = 0;
   virtual void OnScrollSize(int32_t* width, int32_t* height) = 0;
   virtual void OnDraw(ISurface* surface, const Rect& clip) = 0;
+  virtual void OnMoved() {}
 
   WebViewSink* sink_ = nullptr;
 
@@ -66,7 +75,7 @@ class WebViewBase : public WebView {
   int Go(const WebNavigateArgs& args);
 
   WebHostWindow* host_ = nullptr;
-  std::thread::id owner_{};
+  std::shared_ptr<ViewLife> life_;
   Rect place_{};        // the view's rectangle inside the host
   bool placed_ = false;  // before Move the view fills the host
   uint32_t option_ = 0;

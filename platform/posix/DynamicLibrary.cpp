@@ -1,6 +1,7 @@
 #include "platform/DynamicLibrary.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -21,13 +22,24 @@ LibraryHandle LoadLibrary(const std::string& path, const std::string& folder) {
     return nullptr;
   }
   const bool bare = path.find('/') == std::string::npos;
+  std::string besideError;
   if (bare && !folder.empty()) {
     std::string beside = folder;
     if (beside.back() != '/') beside += '/';
-    if (void* handle = dlopen((beside + path).c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+    beside += path;
+    if (void* handle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) return handle;
+    // A library that lies there but does not load: its reason is the one
+    // told, rather than the search path's miss that follows.
+    if (access(beside.c_str(), F_OK) == 0) {
+      RememberError();
+      besideError = t_lastError;
+    }
   }
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) RememberError();
+  if (!handle) {
+    RememberError();
+    if (!besideError.empty()) t_lastError = besideError;
+  }
   return handle;
 }
 

@@ -59,16 +59,22 @@ std::string ModulePath(void* module) {
   return Utf8ToGbk(map->l_name);
 }
 
+namespace {
+
+// The state folder as a disk path (UTF-8), or empty.
+std::string StateFolder() {
+  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') return std::string(state) + "/vellmora";
+  if (const char* home = std::getenv("HOME"); home && *home == '/') return std::string(home) + "/.local/state/vellmora";
+  return {};
+}
+
+}  // namespace
+
+std::string UserStatePath() { return Utf8ToGbk(StateFolder()); }
+
 std::string UserStateDir() {
-  std::string root;
-  if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') {
-    root = state;
-  } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
-    root = std::string(home) + "/.local/state";
-  } else {
-    return {};
-  }
-  std::string dir = root + "/vellmora";
+  const std::string dir = StateFolder();
+  if (dir.empty()) return {};
   // Create every missing level; an existing folder is fine.
   for (size_t pos = 1; pos <= dir.size(); ++pos) {
     if (pos == dir.size() || dir[pos] == '/') mkdir(dir.substr(0, pos).c_str(), 0700);

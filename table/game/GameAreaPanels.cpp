@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "engine/gui/uiTextCtrl.h"
-#include "framework/room/ChatColours.h"
+#include "framework/browser/ChatColours.h"
 #include "table/game/GameAreaGui.h"
 #include "table/game/GameAreaServices.h"
 #include "table/game/GameTableClient.h"

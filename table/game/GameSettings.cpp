@@ -123,7 +123,8 @@ std::string SettingsFileBesideProgram() { return ResolvePath(kFileName); }
 
 std::string SettingsFileInStateFolder()
 {
-    const std::string folder = platform::UserStateDir();
+    // Named only: the folder is made when settings are saved there.
+    const std::string folder = platform::UserStatePath();
     return folder.empty() ? std::string() : folder + "/" + kFileName;
 }
 
@@ -133,4 +134,11 @@ std::string ChooseSettingsTarget(const std::string& beside, const std::string& s
     return platform::IsWritableDirectory(FolderOf(beside)) ? beside : state;
 }
 
-std::string SettingsSaveTarget() { return ChooseSettingsTarget(SettingsFileBesideProgram(), SettingsFileInStateFolder()); }
+std::string SettingsSaveTarget()
+{
+    const std::string state = SettingsFileInStateFolder();
+    const std::string target = ChooseSettingsTarget(SettingsFileBesideProgram(), state);
+    if (!state.empty() && target == state)
+        platform::UserStateDir();  // the folder, made for the save
+    return target;
+}

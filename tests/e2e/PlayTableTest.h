@@ -34,12 +34,13 @@ protected:
     std::string Transcript() const { return dir / "transcript.jsonl"; }
 
     // The server's play mode with the options (its transcript and the launch
-    // block under `key` in this folder), then the program with its channel,
-    // its environment added to with `env`. False when the server does not
-    // listen, or the channel does not answer (the program ended first, or
-    // within two minutes).
+    // block under `key` in this folder), then the program (the build's, or
+    // the one named) with its channel, its environment added to with `env`.
+    // False when the server does not listen, or the channel does not answer
+    // (the program ended first, or within two minutes).
     bool StartPlay(const std::string& key, const std::vector<std::string>& options,
-                   const std::vector<std::string>& env = {}, bool connect = true)
+                   const std::vector<std::string>& env = {}, bool connect = true,
+                   const std::string& program = ProgramPath())
     {
         std::vector<std::string> args = {"--play", "--transcript", Transcript(), "--write-launch", key,
                                          "--launch-dir", dir / "vellmora"};
@@ -48,7 +49,7 @@ protected:
         if (server->Port() <= 0)
             return false;
         client = std::make_unique<testing_support::ChildProgram>(ProgramEnvironment(dir.Path(), Socket(), env),
-                                                                 std::vector<std::string>{ProgramPath(), key});
+                                                                 std::vector<std::string>{program, key});
         if (!connect)
             return true;
         const double deadline = platform::MonotonicSeconds() + 120;

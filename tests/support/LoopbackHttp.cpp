@@ -79,6 +79,7 @@ void LoopbackHttp::Run() {
     if (poll(&p, 1, 50) <= 0) continue;
     const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (connection < 0) continue;
+    ++connections_;
     Answer(connection);
     close(connection);
   }

@@ -1,9 +1,9 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the web view tests and benchmarks:
 // serves the pages it is given (with header lines of their own, such as
-// cookies), answers 404 for anything else, and keeps every request it sees:
-// method, path, head and body. One connection at a time, closed after each
-// answer.
+// cookies), answers 404 for anything else, and keeps every request it sees
+// (method, path, head and body) and counts every connection. One
+// connection at a time, closed after each answer.
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -36,6 +36,9 @@ class LoopbackHttp {
              const std::string& extraHeaders = "");
 
   int Requests() const { return requests_.load(); }
+  // Connections accepted, those that never sent a request (opened ahead of
+  // a load) too.
+  int Connections() const { return connections_.load(); }
   std::vector<std::string> Paths() const;
   std::vector<Request> Received() const;
 
@@ -47,6 +50,7 @@ class LoopbackHttp {
   uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
   std::atomic<int> requests_{0};
+  std::atomic<int> connections_{0};
   mutable std::mutex lock_;
   struct Page {
     std::string type, body, extraHeaders;

@@ -3,7 +3,7 @@
 // centre repeat.
 #include <algorithm>
 
-#include "framework/room/ChatColours.h"
+#include "framework/browser/ChatColours.h"
 #include "tools/make_data/ArtFamilies.h"
 #include "tools/make_data/Canvas.h"
 #include "tools/make_data/DataSet.h"

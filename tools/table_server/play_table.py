@@ -25,7 +25,6 @@ import time
 
 import auto_person
 import automation
-import chat_flood
 import claim_offer
 import fan_scorer
 import kong_offer
@@ -318,6 +317,9 @@ class PlayTable:
         if self.s.pages is not None:
             self.s.pages.advertise(self.stream)
         self.room.greet()
+        if self.args.chat_burst:
+            self.room.flood(self.players[2].nid, self.args.chat_burst, "刷屏")
+        self.room.floods_from = time.monotonic() + self.args.chat_flood_delay
         if self.args.auto_person:
             self.auto = auto_person.AutoPerson(automation.Channel(self.args.automation), self.args.shots,
                                                self.person)
@@ -530,7 +532,6 @@ class PlayTable:
         self.to_all(GM_MELD, bytes([index]) + meld.wire())
 
     def take_turn(self, index, can_win):
-        chat_flood.on_turn(self)
         self.to_all(GM_TURN_CLOCK, bytes([index, self.args.turn_seconds]))
         if index == self.person and not self.trusted:
             return self.person_turn(can_win)
@@ -555,6 +556,9 @@ class PlayTable:
         if index != self.person:
             if can_win and not self.args.no_phrases:
                 self.room.maybe_phrase(index, self.talk)
+            if (self.args.chat_flood and self.room.floods < self.args.chat_floods
+                    and time.monotonic() >= self.room.floods_from):
+                self.room.flood(self.players[index].nid, self.args.chat_flood, "第%d手" % (self.hands_played + 1))
             four = [t for t in set(seat.hand) if seat.hand.count(t) == 4]
             if four and can_win:
                 self.lay_meld(index, rules.Meld(rules.CONCEALED_KONG, [min(four)] * 4))

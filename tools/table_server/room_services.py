@@ -33,6 +33,8 @@ OWN_PROPS = ((1, 3), (2, 1), (4, 2), (5, 5))
 INGOTS = 100
 BUGLE = 301
 GREETING = "大家好，祝各位好运！/12e"
+# The colours a chat flood's lines take in turn (a player's own colours).
+FLOOD_COLOURS = (0xFFFFFFFF, 0xFFF7EB82, 0xFF80E080, 0xFFFFA060)
 
 
 SHORT_FORM_LIMIT = 244        # the longest text a reader takes in the one-byte form
@@ -80,6 +82,9 @@ class RoomServices:
         self.ingots = INGOTS
         self.greeted = set()
         self.next_chatter = None
+        self.floods = 0
+        self.flood_lines = 0
+        self.floods_from = 0.0
 
     # --- Sending -----------------------------------------------------------
     def send_record(self, player):
@@ -106,6 +111,23 @@ class RoomServices:
         """A public chat line from a player, as every player receives it."""
         body = b"\x01" + struct.pack("<III", colour, self.args.bid, sender_nid) + text_field(text)
         self.s.send(CMD_CHATMSG, body)
+
+    def flood(self, sender_nid, count, tag):
+        """`count` chat lines from one player written at once (a chat
+        flood), numbered, each with an emotion code. The last line's text
+        is logged: a test waits for it in the client's chat. The lines of
+        every flood so far are printed as "FLOOD n", as "HAND n" is."""
+        self.s.held = b""
+        text = ""
+        for i in range(1, count + 1):
+            text = "%s %d/%d 这把牌打得好，再来一局 /%02de" % (tag, i, count, i % 10)
+            self.chat(sender_nid, text, FLOOD_COLOURS[i % len(FLOOD_COLOURS)])
+        data, self.s.held = self.s.held, None
+        self.s.write(data)
+        self.floods += 1
+        self.flood_lines += count
+        self.s.log(event="chat-flood", count=count, last=text)
+        print("FLOOD %d" % self.flood_lines, flush=True)
 
     def greet(self):
         """A scripted player greets the table in the chat, with an emotion

@@ -797,7 +797,6 @@ def play_session(session):
 
 def arg_parser():
     """The server's options (the play mode's tests take its defaults too)."""
-    import chat_flood
     import play_table
     p = argparse.ArgumentParser(description=__doc__.split("\n")[0], epilog=play_table.SCORE_RULE)
     p.add_argument("--selftest", action="store_true", help="check the cipher and known frames, then exit")
@@ -828,6 +827,14 @@ def arg_parser():
     p.add_argument("--chatter", type=float, default=0.0,
                    help="play mode, for screen tests: from the first hand on, every so many seconds the longest "
                         "quick phrase is said at every seat (the person's too), so all four speech bubbles show")
+    p.add_argument("--chat-burst", type=int, default=0, metavar="N",
+                   help="play mode: a scripted player writes N chat lines at once after the greeting")
+    p.add_argument("--chat-flood", type=int, default=0, metavar="N",
+                   help="play mode: each scripted seat writes N chat lines at once on each of its turns")
+    p.add_argument("--chat-floods", type=int, default=1 << 30, metavar="COUNT",
+                   help="play mode with --chat-flood: no more floods once COUNT were written (the burst counts)")
+    p.add_argument("--chat-flood-delay", type=float, default=0.0, metavar="SECONDS",
+                   help="play mode with --chat-flood: the turns' floods begin SECONDS after the table opens")
     p.add_argument("--pace", type=float, default=None,
                    help="play mode: seconds a scripted seat (and --auto-person) takes per move (default: 1 to 2 at random)")
     p.add_argument("--turn-seconds", type=int, default=15,
@@ -860,7 +867,6 @@ def arg_parser():
                    help="play mode: the folder of the pages served on loopback HTTP and named in framework "
                         "message 18 and the tournament's AD command (default: the data set's pages folder "
                         "beside the fan_score tool)")
-    chat_flood.add_arguments(p)
     return p
 
 

@@ -1,7 +1,7 @@
-// The "chat" scene: a chat view on a light panel with 30 coloured lines,
-// most carrying emotion pictures, one of them a <script> a server might send
-// (drawn as text), scrolled to the end as the room's chat does after each
-// line.
+// The "chat" scene: a chat view on the chat's dark page with 30 coloured
+// lines, most carrying emotion pictures, one of them a <script> a server
+// might send (drawn as text), scrolled to the end as the room's chat does
+// after each line. The typed lines' black shows in the page's light text.
 #include <cstdio>
 #include <string>
 
@@ -15,8 +15,10 @@
 
 namespace {
 
-// The line colours, in turn (the last line has its own).
-const Color32 kColours[] = {0xFF000000, 0xFFC00000, 0xFF008000, 0xFF0000C0, 0xFF806000, 0xFF800080};
+// The line colours, in turn (the last line has its own): a typed line's
+// black, white notices, pale yellow phrases, magenta system lines and two
+// players' own colours.
+const Color32 kColours[] = {0xFF000000, 0xFFFFFFFF, 0xFFF7EB82, 0xFFFF00FF, 0xFF80E080, 0xFFFFA060};
 
 // A picture tag as the framework writes one for an emotion code.
 std::string Picture(int number) {

@@ -14,6 +14,7 @@
 #include "framework/browser/EmotionImages.h"
 #include "framework/browser/EnginePageView.h"
 #include "framework/browser/RichTextView.h"
+#include "framework/browser/WebEngineHost.h"
 #include "platform/MainContextPump.h"
 #include "tests/support/ControlFixture.h"
 #include "tests/support/Deadline.h"
@@ -26,7 +27,7 @@ namespace {
 
 class EngineControlsTest : public testing_support::ControlFixture {
  protected:
-  EngineControlsTest() : ControlFixture(480, 220) {}
+  EngineControlsTest() : ControlFixture(480, 220) { WebEngineHost::UseLinkedEngine(&EngineEntry()); }
 
   // Frames run until the condition holds, the engine served in between.
   template <typename Condition>
@@ -85,7 +86,9 @@ TEST_F(EngineControlsTest, PageAndChatReachTheWindow) {
   const char* lines[] = {"[系统] 欢迎进入房间", "玩家一: 你好 <img src='%s\\01.gif' width=20 height=20 />",
                          "玩家二: 这把牌打得好 <img src='%s\\07.gif' width=20 height=20 />",
                          "<script>alert(1)</script> 只是文字"};
-  const Color32 colours[] = {0xFFC00000u, 0xFF000000u, 0xFF0000C0u, 0xFF008000u};
+  // Colours the chat's dark page shows as they are (the second, too dark,
+  // shows light).
+  const Color32 colours[] = {0xFFFF6060u, 0xFF000000u, 0xFF60C0FFu, 0xFF80E080u};
   for (int i = 0; i < 4; ++i) {
     std::string text = lines[i];
     const size_t at = text.find("%s");
@@ -94,15 +97,15 @@ TEST_F(EngineControlsTest, PageAndChatReachTheWindow) {
     chat->AppendText(text.c_str(), colours[i]);
     chat->ScrollToEnd();
   }
-  // The page's red heading, and the chat's red first line and blue third
-  // line (the window's own green and the chat page's dark ground hold none
-  // of these colours).
+  // The page's red heading, and the chat's light red first line and light
+  // blue third line (the window's own green and the chat page's dark ground
+  // hold none of these colours).
   const Rect pageArea = MakeRect(10, 10, 220, 150), chatArea = MakeRect(250, 10, 220, 150);
   EXPECT_TRUE(Frames([&] {
-    return NearIn(pageArea, 0xA00000) > 30 && NearIn(chatArea, 0xC00000) > 30 && NearIn(chatArea, 0x0000C0) > 30 &&
+    return NearIn(pageArea, 0xA00000) > 30 && NearIn(chatArea, 0xFF6060) > 30 && NearIn(chatArea, 0x60C0FF) > 30 &&
            server.Requests() >= 2;
   })) << "the engine's pixels did not reach the window: page heading " << NearIn(pageArea, 0xA00000)
-      << ", chat lines " << NearIn(chatArea, 0xC00000) << " and " << NearIn(chatArea, 0x0000C0);
+      << ", chat lines " << NearIn(chatArea, 0xFF6060) << " and " << NearIn(chatArea, 0x60C0FF);
   // A few frames more let the picture's pixels arrive too.
   host.RunFrames(3);
   // Beside the test (a relative path would land in the data set).

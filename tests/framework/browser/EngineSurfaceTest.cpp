@@ -16,6 +16,7 @@
 #include "framework/browser/WebEngine.h"
 #include "platform/Clock.h"
 #include "platform/MainContextPump.h"
+#include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/support/Deadline.h"
 
 namespace engine_surface_test {
@@ -39,11 +40,7 @@ bool Serve(Condition condition, double seconds = kWaitSeconds) {
 
 class EngineSurfaceTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
-    StartGraphics();
-    ASSERT_TRUE(WebEngine::Get().Start()) << "the web engine must start for these tests";
-  }
+  static void SetUpTestSuite() { ASSERT_TRUE(engine_test::StartEngine()) << "the web engine must start for these tests"; }
   void TearDown() override {
     for (WebView* v : views)
       if (v) v->Destroy();
@@ -108,24 +105,26 @@ TEST_F(EngineSurfaceTest, AViewNotShownIsNotDrawnUntilShownAgain) {
   views.push_back(out);
   auto* chat = static_cast<RichTextView*>(out);
   ASSERT_EQ(1, chat->Create(&chatHost, nullptr));
-  ASSERT_NE(nullptr, chat->Surface()) << "the chat is not on the engine";
+  ASSERT_NE(nullptr, chat->Page()) << "the chat is not on the engine";
+  // The chat's lines reach the engine at the program's frames: the waits
+  // below run them.
   chat->WriteHtml("<FONT COLOR=\"#000000\">first</FONT>");
-  ASSERT_TRUE(Serve([&] { return chat->TakeChangedArea(nullptr); })) << "the chat was never drawn";
+  ASSERT_TRUE(engine_test::Pump([&] { return chat->TakeChangedArea(nullptr); })) << "the chat was never drawn";
 
   // The host hides the chat and asks for its changes, as it does every
   // frame; a line written meanwhile is not drawn while ten frames of the
   // shown page go by (a frame already under way may still come).
   chatHost.visible = false;
   chat->TakeChangedArea(nullptr);
-  const uint64_t hiddenAt = chat->Surface()->FrameCount();
+  const uint64_t hiddenAt = chat->Page()->FrameCount();
   chat->WriteHtml("<BR><FONT COLOR=\"#c00000\">second line</FONT>");
   const uint64_t clockAt = clock->Surface().FrameCount();
-  ASSERT_TRUE(Serve([&] { return clock->Surface().FrameCount() >= clockAt + 10; }));
-  EXPECT_LE(chat->Surface()->FrameCount(), hiddenAt + 1) << "the hidden chat was drawn";
+  ASSERT_TRUE(engine_test::Pump([&] { return clock->Surface().FrameCount() >= clockAt + 10; }));
+  EXPECT_LE(chat->Page()->FrameCount(), hiddenAt + 1) << "the hidden chat was drawn";
 
   // Shown again, the chat is drawn with the line.
   chatHost.visible = true;
-  EXPECT_TRUE(Serve([&] { return chat->TakeChangedArea(nullptr); })) << "the chat shown again was not drawn";
+  EXPECT_TRUE(engine_test::Pump([&] { return chat->TakeChangedArea(nullptr); })) << "the chat shown again was not drawn";
 }
 
 }  // namespace engine_surface_test

@@ -1,11 +1,10 @@
-// The web views on the real engine, headless: the page view's operations and
-// events, "app:" links, clicks forwarded into the page at their place (a
-// right click must leave the page listening), navigations with a body, which
-// navigations are the page's and reach the sink, the browser flags, the
-// changed area of the engine's frames, calls from another thread, and the
-// chat view's lock against hostile markup. One process starts the engine
-// once; a view kept for the whole suite keeps its web process, which every
-// view shares.
+// The page view on the real engine, headless: its operations and events,
+// "app:" links, clicks forwarded into the page at their place (a right click
+// must leave the page listening), navigations with a body, which navigations
+// are the page's and reach the sink, the browser flags, the changed area of
+// the engine's frames and calls from another thread. One process starts the
+// engine once; a view kept for the whole suite keeps the pages' web process,
+// which every page view shares.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -33,14 +32,13 @@
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "tests/framework/browser/BrowserFlagCases.h"
+#include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttp.h"
 #include "ui/controls/DataNames.h"
 
 namespace {
-
-constexpr double kWaitSeconds = 20;  // generous: the first page starts the web process
 
 class NullWindow : public platform::MessageHandler {
  public:
@@ -71,55 +69,14 @@ struct EventSink : browser_test::FlagEventSink {
   int begins = 0, ends = 0, lastProgress = 0, newWindows = 0;
 };
 
-// The engine's events are served while waiting: the test's thread is the UI thread.
-template <typename Condition>
-bool Pump(Condition condition, double seconds = kWaitSeconds) {
-  const testing_support::Deadline deadline(seconds);
-  while (!condition()) {
-    if (deadline.Passed()) return false;
-    platform::WaitMainContext(10);
-    ui_thread_calls::Drain();
-  }
-  return true;
-}
-
-// Pixels of the view's last frame.
-struct Frame {
-  int32_t width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t At(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-  // Pixels whose colour is far from white and not transparent.
-  int Dark() const {
-    int n = 0;
-    for (uint32_t p : pixels)
-      if ((p >> 24) > 128 && ((p >> 16) & 0xFF) < 128 && ((p >> 8) & 0xFF) < 128 && (p & 0xFF) < 128) ++n;
-    return n;
-  }
-  int Opaque() const {
-    int n = 0;
-    for (uint32_t p : pixels)
-      if ((p >> 24) > 128) ++n;
-    return n;
-  }
-};
-
-Frame Grab(TextureHandle texture) {
-  Frame f;
-  if (!texture) return f;
-  f.width = GetTextureWidth(texture, 1);
-  f.height = GetTextureHeight(texture);
-  const uint32_t* pixels = GetTexturePixels(texture);
-  const int32_t pitch = GetTextureWidth(texture, 0);
-  for (int32_t y = 0; y < f.height; ++y) f.pixels.insert(f.pixels.end(), pixels + y * pitch, pixels + y * pitch + f.width);
-  return f;
-}
+using engine_test::Frame;
+using engine_test::Grab;
+using engine_test::Pump;
 
 class EngineViewTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
-    StartGraphics();
-    ASSERT_TRUE(WebEngine::Get().Start()) << "the web engine must start for these tests";
+    ASSERT_TRUE(engine_test::StartEngine()) << "the web engine must start for these tests";
     // Kept for the whole suite: every later view shares its web process.
     anchorHost.rect = MakeRect(0, 0, 50, 50);
     ASSERT_EQ(0, CreateWebView(kWebViewPage, &anchor));
@@ -377,7 +334,7 @@ TEST_F(EngineViewTest, CallsFromAnotherThreadRunOnTheViewsThreadUntilDetach) {
   // A call waiting in the queue when the view is detached.
   int waiting = -1;
   std::thread early([&] { waiting = view->Navigate(server.Url("/queued").c_str()); });
-  const testing_support::Deadline deadline(kWaitSeconds);
+  const testing_support::Deadline deadline(engine_test::kWaitSeconds);
   while (ui_thread_calls::Queued() == 0 && !deadline.Passed()) std::this_thread::yield();
   ASSERT_EQ(1u, ui_thread_calls::Queued());
   ASSERT_EQ(1, view->Detach());
@@ -595,91 +552,6 @@ TEST_F(EngineViewTest, TheChangedAreaIsExactlyWhatTheFrameChanged) {
   }
   frame();
   EXPECT_FALSE(view->TakeChangedArea(&area)) << "an unchanged frame changed something";
-}
-
-TEST_F(EngineViewTest, ChatShowsEmotionPicturesAndNothingFromHostileMarkup) {
-  testing_support::LoopbackHttp server;
-  ASSERT_TRUE(server.Ok());
-  EmotionImages::Get().SetFolder(ResolvePath(kEmotionFolder));
-  WebView* out = nullptr;
-  ASSERT_EQ(0, CreateWebView(kWebViewRichText, &out));
-  auto* chat = static_cast<RichTextView*>(out);
-  ASSERT_EQ(1, chat->Create(&host, &sink));
-  ASSERT_TRUE(chat->OnEngine());
-  chat->ResetBlank("");
-  const std::string remote = server.Url("/x");
-  const std::string hostile[] = {
-      "<img src='" + remote + "'>",
-      "<img src=x onerror=\"document.title='ran'\">",
-      "<div style=\"background:url(" + remote + "-css)\">css</div>",
-      "<link rel=stylesheet href='" + remote + ".css'>",
-      "<iframe src='" + remote + "-frame'></iframe>",
-      "<script>document.title='ran'</script>",
-      "<meta http-equiv=refresh content='0;url=" + remote + "-refresh'>",
-      "<object data='" + remote + "-object'></object>",
-      "<video src='" + remote + ".webm' autoplay></video>",
-      "<style>@import url(" + remote + "-import);</style>",
-  };
-  for (const std::string& h : hostile) {
-    chat->WriteHtml("<BR>");
-    chat->WriteHtml(h.c_str());
-  }
-  // A line with only a picture: its pixels are the picture's.
-  chat->WriteHtml("<BR>");
-  const std::string picture = "<img src='" + EmotionImages::Get().Folder() + "\\03.gif' width=20 height=20 />";
-  chat->WriteHtml(picture.c_str());
-  chat->SetScroll(0, -1);
-  // The picture is the only thing in the last line, at the left edge of the
-  // view's bottom rows once scrolled to the end.
-  EXPECT_TRUE(Pump([&] {
-    Rect changed;
-    chat->TakeChangedArea(&changed);
-    const Frame f = Grab(chat->Surface()->Texture());
-    if (f.pixels.empty()) return false;
-    int picturePixels = 0;
-    for (int32_t y = f.height - 24; y < f.height; ++y)
-      for (int32_t x = 0; x < 20; ++x)
-        if ((f.At(x, y) >> 24) > 128) ++picturePixels;
-    return picturePixels > 100;
-  })) << "the emotion picture never showed";
-  EXPECT_EQ(0, server.Requests()) << "the chat fetched from the network";
-  EXPECT_EQ(11u + 1u, chat->Document().Lines().size());
-  out->Destroy();
-}
-
-// The lock itself, under the reader: hostile markup written straight into a
-// locked page runs no script and fetches nothing.
-TEST_F(EngineViewTest, ALockedPageRunsNoMarkupScriptAndFetchesNothing) {
-  testing_support::LoopbackHttp server;
-  ASSERT_TRUE(server.Ok());
-  const std::string remote = server.Url("/x");
-  EngineSurface surface;
-  EngineViewOptions options;
-  options.locked = true;
-  options.filter = WebEngine::Get().ChatFilter(ResolvePath(kEmotionFolder));
-  ASSERT_NE(nullptr, options.filter);
-  WebKitWebView* web = NewEngineWebView(&surface, 200, 120, options);
-  ASSERT_NE(nullptr, web);
-  const std::string html =
-      "<html><head><title>start</title><link rel=stylesheet href='" + remote + ".css'>"
-      "<meta http-equiv=refresh content='0;url=" + remote + "-refresh'></head><body>"
-      "<img src='" + remote + "-img' onerror=\"document.title='ran'\">"
-      "<div style=\"background:url(" + remote + "-css)\">css</div>"
-      "<iframe src='" + remote + "-frame'></iframe><script>document.title='ran'</script>"
-      "<object data='" + remote + "-object'></object><video src='" + remote + ".webm' autoplay></video>"
-      "<img src='" + remote + "-after'><p>end</p></body></html>";
-  webkit_web_view_load_html(web, html.c_str(), "about:blank");
-  // Our own script still runs: it says when the page is there.
-  bool finished = false;
-  g_signal_connect(web, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent e, gpointer data) {
-                     if (e == WEBKIT_LOAD_FINISHED) *static_cast<bool*>(data) = true;
-                   }),
-                   &finished);
-  ASSERT_TRUE(Pump([&] { return finished; }));
-  EXPECT_TRUE(Pump([&] { return surface.FrameCount() > 0; }));
-  EXPECT_STREQ("start", webkit_web_view_get_title(web));
-  EXPECT_EQ(0, server.Requests()) << "the locked page fetched from the network";
-  DropEngineWebView(web, &finished);
 }
 
 }  // namespace

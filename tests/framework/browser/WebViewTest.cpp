@@ -1,16 +1,20 @@
 // Our own two web views behind CreateWebView (when the engine does not run):
-// their life cycle, the navigation events and "app:" links, the operations
-// that need a real browser, the rich view's document (cap, scroll, wrap),
-// the page view's browser flags and its once-per-URL log line.
+// their life cycle, the navigation events and "app:" links, the browser's
+// operations, calls from another thread, the chat view's document (colours,
+// cap, scroll, wrap), the page view's browser flags and its once-per-URL log
+// line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <thread>
 
 #include "engine/graphics/GraphicsApi.h"
+#include "framework/browser/ChatColours.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/WebView.h"
+#include "platform/MainContextPump.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "tests/framework/browser/BrowserFlagCases.h"
@@ -82,13 +86,19 @@ TEST_F(WebViewTest, FactoryAndLifeCycle) {
     EXPECT_EQ(&host, out->GetHostWindow());
     EXPECT_EQ(0u, out->SetOption(4));
     EXPECT_EQ(4u, out->SetOption(5));
-    // What only a real browser could do answers 0.
+    // The chat view answers the browser's operations on its own page (no
+    // browser object without the engine, no key in a null message); our own
+    // page view has no page to act on.
     void* browser = nullptr;
-    EXPECT_EQ(0, out->GoBack() + out->GoForward() + out->GoHome() + out->GoSearch() + out->Refresh() +
-                     out->Refresh2(1) + out->Stop() + out->TranslateAccelerator(nullptr) + out->OpenDocument() + out->CloseDocument() +
-                     out->GetBrowser(&browser));
+    EXPECT_EQ(kind == kWebViewRichText ? 9 : 0,
+              out->GoBack() + out->GoForward() + out->GoHome() + out->GoSearch() + out->Refresh() + out->Refresh2(1) +
+                  out->Stop() + out->TranslateAccelerator(nullptr) + out->OpenDocument() + out->CloseDocument() +
+                  out->GetBrowser(&browser));
+    EXPECT_EQ(nullptr, browser);
+    // Detached, the view is its own thread's alone: that thread still writes.
     EXPECT_EQ(1, out->Detach());
-    EXPECT_EQ(0, out->WriteHtml("abc"));
+    EXPECT_EQ(nullptr, out->GetHostWindow());
+    EXPECT_EQ(1, out->WriteHtml("abc"));
     out->Destroy();
   }
 }
@@ -119,16 +129,24 @@ TEST_F(WebViewTest, NavigationEventsAndAppLinks) {
   EXPECT_EQ(std::vector<uintptr_t>{3}, TakeAppMessages());
 }
 
-TEST_F(WebViewTest, CallsFromAnotherThreadAreRefused) {
-  testing_support::LogCapture log;
-  Make(kWebViewRichText);
-  int answers = -1;
+// Without the engine too, another thread's calls wait for the view's next
+// frame and are carried out there; once the view is detached they fail at
+// once, while its own thread keeps it.
+TEST_F(WebViewTest, CallsFromAnotherThreadRunAtTheNextFrameUntilDetach) {
+  auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
+  std::atomic<int> answers{-1};
   std::thread other([&] { answers = view->WriteHtml("x") + view->Navigate("app:1") + view->SetScroll(0, -1); });
+  while (answers.load() < 0) platform::RunFrameWork();
   other.join();
-  EXPECT_EQ(0, answers);
-  EXPECT_TRUE(TakeAppMessages().empty());
-  EXPECT_TRUE(log.Has("WebView::WriteHtml refused: called from a thread that does not own the view"));
-  EXPECT_EQ(1, view->WriteHtml("x"));  // the owner still can
+  EXPECT_EQ(3, answers.load());
+  EXPECT_EQ(std::vector<uintptr_t>{1}, TakeAppMessages());
+  ASSERT_EQ(1u, rich->Document().Lines().size());
+  EXPECT_EQ(1, view->Detach());
+  std::thread late([&] { answers = view->WriteHtml("y") + view->SetScroll(0, 0); });
+  late.join();  // refused at once: nothing to run frames for
+  EXPECT_EQ(0, answers.load());
+  EXPECT_EQ(1, view->WriteHtml("z"));
+  EXPECT_EQ("xz", rich->Document().Lines()[0].items[0].text);
 }
 
 TEST_F(WebViewTest, ResetBlankAndTheLineCap) {
@@ -153,6 +171,36 @@ TEST_F(WebViewTest, ResetBlankAndTheLineCap) {
   int32_t sum = 0;
   for (const auto& line : lines) sum += line.height;
   EXPECT_EQ(sum, rich->Document().ContentHeight());
+}
+
+// The chat lies on its dark page: every colour too dark to read there -
+// a line's own or one its markup asks for - shows in the page's light text;
+// and each piece written starts from the chat's own state, whatever FONTs
+// an earlier piece left open.
+TEST_F(WebViewTest, ColoursTheChatPageCannotShowAreWrittenLight) {
+  auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
+  struct Case {
+    const char* markup;
+    Color32 shown;
+  } const kCases[] = {
+      {"<FONT COLOR=#ffffff>a</FONT>", 0xFFFFFFFFu},
+      {"<FONT COLOR=#6a6a6a>a</FONT>", 0xFF6A6A6Au},  // the darkest grey at 3:1 or more
+      {"<FONT COLOR=#696969>a</FONT>", chat_colours::kLightText},
+      {"<FONT COLOR=#2e1c10>a</FONT>", chat_colours::kLightText},  // the page's own ground
+      {"<FONT COLOR=#ffffff><FONT COLOR=#000000>a</FONT></FONT>", chat_colours::kLightText},
+      {"a", chat_colours::kLightText},  // no colour of its own: black
+  };
+  for (const Case& c : kCases) {
+    view->WriteHtml("<BR>");
+    view->WriteHtml(c.markup);
+    EXPECT_EQ(c.shown, rich->Document().Lines().back().items.at(0).colour) << c.markup;
+  }
+  std::string open;
+  for (int i = 0; i < 100; ++i) open += "<FONT COLOR=#2e1c10>";
+  view->WriteHtml(("<FONT COLOR=\"#ffffff\">" + open + "dark").c_str());
+  view->WriteHtml("<BR>");
+  view->WriteHtml("<FONT COLOR=\"#f7eb82\">next</FONT>");
+  EXPECT_EQ(0xFFF7EB82u, rich->Document().Lines().back().items.at(0).colour);
 }
 
 TEST_F(WebViewTest, AnEndlessLineGoesOnInNewLinesWithNothingLost) {

@@ -3,7 +3,7 @@
 // (player menu, emotion picker).
 #include "engine/gui/uiTextCtrl.h"
 #include "framework/browser/RichTextView.h"
-#include "framework/room/ChatColours.h"
+#include "framework/browser/ChatColours.h"
 #include "framework/room/GuiComponent.h"
 #include "tests/framework/room/RoomLayout.h"
 #include "tests/framework/room/RoomTestSupport.h"

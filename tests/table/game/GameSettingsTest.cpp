@@ -96,6 +96,7 @@ TEST(GameSettings, SavesGoToTheStateFolderWhenTheProgramsIsNotWritable)
     const std::string keepState = oldState ? oldState : "";
     setenv("XDG_STATE_HOME", dir.Path().c_str(), 1);
     EXPECT_EQ(dir / "vellmora/Config.ini", SettingsFileInStateFolder());
+    EXPECT_FALSE(std::filesystem::exists(dir / "vellmora")) << "named for reading, the folder was made";
     if (oldState)
         setenv("XDG_STATE_HOME", keepState.c_str(), 1);
     else

@@ -4,7 +4,8 @@
 // the chat's colours (white notices, pale yellow phrases, magenta system
 // lines, the players' own colours) are written as they are given. Only a
 // colour too dark to read on the page (the black a typed line is sent in)
-// is written in the page's light text colour instead.
+// is written in the page's light text colour instead - the chat view does
+// this for every colour it shows, those inside a line's own markup too.
 #include <cmath>
 #include <cstdint>
 

@@ -1,0 +1,165 @@
+#pragma once
+// What the tests of the web views on the real engine share: waiting while
+// the engine's events and the frame's work are served (the test's thread is
+// the UI thread), the pixels of a view's last frame, and a script of ours
+// run in a web view with its answer.
+#include <wpe/webkit.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/EngineStartup.h"
+#include "engine/graphics/GraphicsApi.h"
+#include "framework/browser/EnginePageView.h"
+#include "framework/browser/RichTextView.h"
+#include "framework/browser/WebEngineHost.h"
+#include "platform/MainContextPump.h"
+#include "tests/support/Deadline.h"
+
+namespace engine_test {
+
+constexpr double kWaitSeconds = 20;  // generous: the first page starts a web process
+
+// The data set, the graphics and the engine, linked into the test program
+// (the views then reach it as the program reaches its module). True when
+// the engine runs.
+inline bool StartEngine() {
+  if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
+  StartGraphics();
+  WebEngineHost::UseLinkedEngine(&EngineEntry());
+  return WebEngineHost::Get().Start();
+}
+
+template <typename Condition>
+bool Pump(Condition condition, double seconds = kWaitSeconds) {
+  const testing_support::Deadline deadline(seconds);
+  while (!condition()) {
+    if (deadline.Passed()) return false;
+    platform::WaitMainContext(10);
+    platform::RunFrameWork();  // a frame's work: other threads' calls, the chat's lines
+  }
+  return true;
+}
+
+// A chat view, two lines high, and a page view below it, both on the
+// engine; they go with it.
+struct ChatAndPage {
+  WebHostWindow chatHost, pageHost;
+  RichTextView* chat = nullptr;
+  EnginePageView* page = nullptr;
+
+  // True when both were made on the engine and placed.
+  bool Make() {
+    chatHost.rect = MakeRect(0, 0, 200, 40);
+    pageHost.rect = MakeRect(0, 50, 200, 100);
+    WebView* out = nullptr;
+    if (CreateWebView(kWebViewRichText, &out) != 0) return false;
+    chat = static_cast<RichTextView*>(out);
+    if (CreateWebView(kWebViewPage, &out) != 0) return false;
+    page = dynamic_cast<EnginePageView*>(out);
+    if (!page) out->Destroy();
+    return page && chat->Create(&chatHost, nullptr) && chat->OnEngine() && page->Create(&pageHost, nullptr);
+  }
+  ~ChatAndPage() {
+    if (page) page->Destroy();
+    if (chat) chat->Destroy();
+  }
+};
+
+// Pixels of a view's last frame.
+struct Frame {
+  int32_t width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int32_t x, int32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // Opaque pixels in rows [top, bottom) whose channels all pass the test.
+  template <typename Wanted>
+  int Count(Wanted wanted, int32_t top = 0, int32_t bottom = INT32_MAX) const {
+    int n = 0;
+    for (int32_t y = std::max(0, top); y < std::min(height, bottom); ++y)
+      for (int32_t x = 0; x < width; ++x) {
+        const uint32_t p = At(x, y);
+        if ((p >> 24) > 128 && wanted(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                                      static_cast<int>(p & 0xFF)))
+          ++n;
+      }
+    return n;
+  }
+  // Pixels far from white (text on a light page).
+  int Dark() const {
+    return Count([](int r, int g, int b) { return r < 128 && g < 128 && b < 128; });
+  }
+  // Pixels near white (light text on the chat's transparent page).
+  int Light(int32_t top = 0, int32_t bottom = INT32_MAX) const {
+    return Count([](int r, int g, int b) { return r > 200 && g > 200 && b > 170; }, top, bottom);
+  }
+  int Opaque() const {
+    return Count([](int, int, int) { return true; });
+  }
+};
+
+inline Frame Grab(TextureHandle texture) {
+  Frame f;
+  if (!texture) return f;
+  f.width = GetTextureWidth(texture, 1);
+  f.height = GetTextureHeight(texture);
+  const uint32_t* pixels = GetTexturePixels(texture);
+  const int32_t pitch = GetTextureWidth(texture, 0);
+  for (int32_t y = 0; y < f.height; ++y)
+    f.pixels.insert(f.pixels.end(), pixels + y * pitch, pixels + y * pitch + f.width);
+  return f;
+}
+
+// Our own script in the view, its answer as text ("" when it gave none in
+// time).
+inline std::string Evaluate(WebKitWebView* view, const std::string& script) {
+  struct Answer {
+    bool done = false;
+    std::string text;
+  };
+  auto* answer = new Answer;  // a late answer still finds its record
+  webkit_web_view_run_javascript(
+      view, script.c_str(), nullptr,
+      +[](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* a = static_cast<Answer*>(data);
+        if (WebKitJavascriptResult* js = webkit_web_view_run_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr)) {
+          gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(js));
+          a->text = text ? text : "";
+          g_free(text);
+          webkit_javascript_result_unref(js);
+        }
+        a->done = true;
+      },
+      answer);
+  if (!Pump([&] { return answer->done; })) return {};
+  std::string text = answer->text;
+  delete answer;
+  return text;
+}
+
+// Hostile markup written straight into a page, past any reader of ours: a
+// connection opened ahead of a load, a stylesheet, pictures, frames, an
+// object and a video from the server at `remote`, and error handlers that
+// would set the page's title to "ran". True once every picture in the page
+// has loaded or failed (their handlers would have run by then).
+inline bool WriteHostileMarkup(WebKitWebView* page, const std::string& remote) {
+  const std::string html =
+      "<link rel=preconnect href='" + remote + "'><link rel=stylesheet href='" + remote + ".css'>"
+      "<img src='" + remote + "-img' onerror=\"document.title='ran'\">"
+      "<img src=nothing.gif onerror=\"document.title='ran'\">"
+      "<div style=\"background:url(" + remote + "-css)\">css</div>"
+      "<iframe src='" + remote + "-frame'></iframe><iframe srcdoc=\"<b onmouseover=x>\"></iframe>"
+      "<object data='" + remote + "-object'></object><video src='" + remote + ".webm' autoplay></video>"
+      "<svg><image href='" + remote + "-svg'/></svg><img src='" + remote + "-after'>";
+  std::string literal = "'";
+  for (char c : html) literal += c == '\'' ? std::string("\\'") : std::string(1, c);
+  literal += "'";
+  if (Evaluate(page, "document.body.insertAdjacentHTML('beforeend'," + literal + ");'written'") != "written")
+    return false;
+  return Pump([&] {
+    return Evaluate(page, "Array.prototype.every.call(document.images,function(i){return i.complete})") == "true";
+  });
+}
+
+}  // namespace engine_test
