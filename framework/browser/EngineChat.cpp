@@ -107,6 +107,9 @@ const char* EngineChat::PageHtml() {
         "body{font:12px/16px \"WenQuanYi Zen Hei Mono\",\"WenQuanYi Zen Hei\",monospace;color:#000;"
         "white-space:pre-wrap;word-break:break-all;overflow-x:hidden}"
         "div{min-height:16px}"
+        // No scroll bar, as our own chat view has none: the engine's fades out
+        // over seconds after every scroll, a frame drawn for each step.
+        "::-webkit-scrollbar{display:none}"
         "i{display:inline-block;width:20px;height:20px;vertical-align:middle;background-size:20px 20px}";
     for (int n = 0; n <= 99; ++n) {
       char rule[48];
