@@ -21,21 +21,15 @@
 
 namespace engine_surface_test {
 
-constexpr double kWaitSeconds = 20;
-
 // A page whose background changes on every frame the engine draws.
 constexpr char kAnimatedPage[] =
     "<style>@keyframes pulse{from{background:#102030}to{background:#f0e0d0}}"
     "body{animation:pulse 0.5s linear infinite alternate}</style><p>moving</p>";
 
+// Serves the engine's events without running the program's frames.
 template <typename Condition>
-bool Serve(Condition condition, double seconds = kWaitSeconds) {
-  const testing_support::Deadline deadline(seconds);
-  while (!condition()) {
-    if (deadline.Passed()) return false;
-    platform::WaitMainContext(1);
-  }
-  return true;
+bool Serve(Condition condition) {
+  return engine_test::Pump(condition, engine_test::kWaitSeconds, false);
 }
 
 class EngineSurfaceTest : public ::testing::Test {
@@ -71,7 +65,7 @@ TEST_F(EngineSurfaceTest, AnAnimationIsDrawnOnceAProgramFrameAtMost) {
   const uint64_t first = surface.FrameCount();
   uint64_t programFrames = 0;
   double next = platform::MonotonicSeconds();
-  const testing_support::Deadline deadline(kWaitSeconds);
+  const testing_support::Deadline deadline(engine_test::kWaitSeconds);
   while (surface.FrameCount() < first + 12 && !deadline.Passed()) {
     const double now = platform::MonotonicSeconds();
     if (now >= next) {

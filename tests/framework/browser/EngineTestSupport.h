@@ -32,13 +32,16 @@ inline bool StartEngine() {
   return WebEngineHost::Get().Start();
 }
 
+// Serves the engine's events until the condition holds; with frames, the
+// program's frames run too (other threads' calls, the chat's lines), else
+// the engine keeps its own pace.
 template <typename Condition>
-bool Pump(Condition condition, double seconds = kWaitSeconds) {
+bool Pump(Condition condition, double seconds = kWaitSeconds, bool frames = true) {
   const testing_support::Deadline deadline(seconds);
   while (!condition()) {
     if (deadline.Passed()) return false;
-    platform::WaitMainContext(10);
-    platform::RunFrameWork();  // a frame's work: other threads' calls, the chat's lines
+    platform::WaitMainContext(frames ? 10 : 1);
+    if (frames) platform::RunFrameWork();
   }
   return true;
 }
