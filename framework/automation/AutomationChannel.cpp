@@ -11,6 +11,7 @@
 #include "framework/uiGameFramework.h"
 #include "platform/Backend.h"
 #include "platform/LocalSocketServer.h"
+#include "platform/MainContextPump.h"
 #include "platform/MessageQueue.h"
 #include "platform/TextCodec.h"
 #include "platform/TextInput.h"
@@ -114,8 +115,12 @@ std::string Dump(uiGameFramework& framework, const Request& request)
         if (!url.empty())
             out += "url " + keyword + " " + url + "\n";
     }
-    for (const std::string& line : ChatLines(framework.FindControl("", "KW_CHAT_PANEL_RICH_VIEW"), kDumpChatLines))
+    GUI* chat = framework.FindControl("", "KW_CHAT_PANEL_RICH_VIEW");
+    for (const std::string& line : ChatLines(chat, kDumpChatLines))
         out += "chat " + line + "\n";
+    // The program's frames begun and the engine's frames of the chat view:
+    // a caller waits on them for a line it saw come to be on the screen.
+    out += "frames " + std::to_string(platform::FramesBegun()) + " " + std::to_string(ChatEngineFrames(chat)) + "\n";
     if (TheChannel().state) {
         std::vector<std::string> lines;
         TheChannel().state(lines);

@@ -166,6 +166,15 @@ std::vector<std::string> ChatLines(GUI* chatView, size_t count)
     return out;
 }
 
+int64_t ChatEngineFrames(GUI* chatView)
+{
+    auto* rich = dynamic_cast<uiRichView*>(chatView);
+    auto* view = rich != nullptr ? dynamic_cast<RichTextView*>(rich->View()) : nullptr;
+    if (view == nullptr || view->Page() == nullptr)
+        return -1;
+    return static_cast<int64_t>(view->Page()->FrameCount());
+}
+
 std::string ControlText(const GUI* control)
 {
     if (const auto* moving = dynamic_cast<const uiMovingText*>(control)) {

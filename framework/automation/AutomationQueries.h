@@ -60,6 +60,11 @@ std::vector<PanelText> PanelTexts(GUI* panel);
 // in UTF-8; a picture shows as its code "/NNe". Empty without the view.
 std::vector<std::string> ChatLines(GUI* chatView, size_t count);
 
+// The frames the web engine has drawn of the chat view, or -1 when our own
+// view draws it (its lines are on the screen the frame they come). A line in
+// ChatLines is on the engine's page once a frame is drawn after it.
+int64_t ChatEngineFrames(GUI* chatView);
+
 // The text of a text control, in UTF-8, or the notices a moving text shows
 // now joined by " | "; empty for a control that shows no text.
 std::string ControlText(const GUI* control);

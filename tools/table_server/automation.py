@@ -74,9 +74,10 @@ class Channel:
         "tiles": {keyword: "23 24 (31) | 25"} for hand rows,
         "endpanel_rect": [left, top, width, height] on the screen while shown,
         "texts": {keyword: text} for text controls, "chat": [the chat view's last lines],
-        "under": {keyword: [captions of what is drawn in front of it]}}"""
+        "under": {keyword: [captions of what is drawn in front of it]},
+        "frames": [the program's frames begun, the web engine's frames of the chat view (-1 on our own view)]}"""
         out = {"visible": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {},
-               "texts": {}, "chat": [], "under": {}}
+               "texts": {}, "chat": [], "under": {}, "frames": [0, -1]}
         row_at = {}
         for line in self.ask(" ".join(("dump",) + keywords))[:-1]:
             kind, _, rest = line.partition(" ")
@@ -95,6 +96,8 @@ class Channel:
                 out["texts"][keyword] = value
             elif kind == "chat":
                 out["chat"].append(rest)
+            elif kind == "frames":
+                out["frames"] = [int(w) for w in rest.split()]
             elif kind == "under":
                 keyword, _, caption = rest.partition(" ")
                 out["under"].setdefault(keyword, []).append(caption)

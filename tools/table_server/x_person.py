@@ -165,8 +165,20 @@ class XPerson:
                    ("ChatBox",), lambda: self.xdo("type", "--delay", "20", line))
         self.shot("64_chat_typed")
         self.xdo("key", "Return")
-        self.until("the typed line in the chat", lambda d: any(line in c for c in d["chat"]), ())
+        seen = self.until("the typed line in the chat", lambda d: any(line in c for c in d["chat"]), ())
+        self.chat_on_screen(seen)
         self.shot("65_chat_sent")
+
+    def chat_on_screen(self, seen):
+        """Waits, from a dump whose chat holds a new line, until the screen
+        shows it: with the web engine, a frame of the chat's page drawn
+        after it, then two of the program's frames begun (the second once
+        the first has put that page on the window)."""
+        chat = seen["frames"][1]
+        if chat < 0:
+            return  # our own view draws a line the frame it comes
+        drawn = self.until("the chat's page drawn", lambda d: d["frames"][1] > chat, ())
+        self.until("the chat's page on the window", lambda d: d["frames"][0] >= drawn["frames"][0] + 2, ())
 
     def phrase_highlight(self):
         """The mouse on the quick-phrase menu's third row: its highlight."""
