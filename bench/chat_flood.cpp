@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/DataFolder.h"
 #include "bench/HeadlessWindow.h"
 #include "engine/EngineStartup.h"
 #include "engine/gui/GuiShell.h"
@@ -46,15 +47,6 @@ double ThreadCpuSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
-// The data set: $VM_DATA_DIR, else bin/ beside bench/.
-std::string DataFolder() {
-  if (const char* env = std::getenv("VM_DATA_DIR")) return env;
-  char exe[4096] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  std::string dir = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string(".");
-  return dir.substr(0, dir.rfind('/')) + "/../bin";
-}
-
 // A line as a player's chat comes: a name, text and two pictures.
 std::string ChatLine(int i) {
   const std::string& folder = EmotionImages::Get().Folder();
@@ -72,7 +64,7 @@ struct LineCost {
 
 LineCost SecondsPerLine() {
   HeadlessWindow window("chat", 480, 360);
-  SetBaseDir(DataFolder().c_str());
+  SetBaseDir(BenchDataFolder().c_str());
   EmotionImages::Get().SetFolder(ResolvePath(kEmotionFolder));
   auto* chat = new uiRichView;
   chat->SetTemplate("");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/DataFolder.h"
 #include "bench/HeadlessWindow.h"
 #include "engine/gui/GuiShell.h"
 #include "framework/browser/EmotionImages.h"
@@ -19,16 +20,6 @@
 #include "ui/controls/uiRichView.h"
 
 namespace {
-
-// The data set's emotion folder: $VM_DATA_DIR, else bin/ beside bench/.
-std::string EmotionFolder() {
-  if (const char* env = std::getenv("VM_DATA_DIR")) return std::string(env) + "/" + kEmotionFolder;
-  char exe[4096] = {};
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  std::string dir = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string(".");
-  dir = dir.substr(0, dir.rfind('/'));
-  return dir + "/../bin/" + kEmotionFolder;
-}
 
 long ResidentKb() {
   long pages = 0, resident = 0;
@@ -54,7 +45,7 @@ struct Stage : HeadlessWindow {
   uiRichView* chat = nullptr;
 
   Stage() : HeadlessWindow("chat", 480, 360) {
-    EmotionImages::Get().SetFolder(EmotionFolder());
+    EmotionImages::Get().SetFolder(BenchDataFolder() + "/" + kEmotionFolder);
     chat = new uiRichView;
     chat->SetTemplate("");
     chat->Create("chat", 400, 300, nullptr, 0);
