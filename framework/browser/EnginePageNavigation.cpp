@@ -4,7 +4,6 @@
 #include <libsoup/soup.h>
 #include <wpe/webkit.h>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "engine/EngineStartup.h"
@@ -27,13 +26,16 @@ std::string EngineUri(const std::string& utf8Url) {
   return uri;
 }
 
+// The address's scheme in lower case (schemes are case-blind), or empty.
+std::string SchemeOf(const std::string& url) {
+  const char* scheme = g_uri_peek_scheme(url.c_str());
+  return scheme ? scheme : "";
+}
+
 }  // namespace
 
 bool EnginePageView::IsAllowedAddress(const std::string& url) {
-  const size_t colon = url.find(':');
-  if (colon == std::string::npos) return false;
-  std::string scheme = url.substr(0, colon);
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string scheme = SchemeOf(url);
   if (scheme == "http" || scheme == "https" || scheme == "about") return true;
   if (scheme != "file") return false;
   gchar* path = g_filename_from_uri(url.c_str(), nullptr, nullptr);
@@ -115,7 +117,8 @@ int EnginePageView::Go(const WebNavigateArgs& args) {
 }
 
 bool EnginePageView::IsPostable(const std::string& url) {
-  return g_ascii_strncasecmp(url.c_str(), "http:", 5) == 0 || g_ascii_strncasecmp(url.c_str(), "https:", 6) == 0;
+  const std::string scheme = SchemeOf(url);
+  return scheme == "http" || scheme == "https";
 }
 
 void EnginePageView::StartPost(const std::string& url, const std::string& body, const std::string& headers) {
