@@ -38,7 +38,10 @@ class Channel:
 
     def ask(self, request):
         """The answer's lines; an "error: " answer raises."""
-        self.sock.sendall(request.encode("utf-8") + b"\n")
+        try:
+            self.sock.sendall(request.encode("utf-8") + b"\n")
+        except OSError as error:  # the program closed the channel (it ended)
+            raise ChannelError("%s: %s" % (request, error))
         lines = []
         while True:
             while b"\n" in self.buffer:
