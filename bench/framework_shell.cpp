@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench/DataFolder.h"
 #include "bench/HeadlessWindow.h"
 #include "engine/EngineStartup.h"
 #include "engine/gui/GuiShell.h"
@@ -20,7 +21,6 @@
 #include "framework/room/ModuleBus.h"
 #include "framework/room/ModuleRecords.h"
 #include "framework/uiGameFramework.h"
-#include "platform/Process.h"
 #include "ui/controls/DataNames.h"
 
 namespace {
@@ -83,8 +83,7 @@ BENCHMARK(BM_BroadcastReachesTheFifthModule)->Arg(1)->Arg(0)->Unit(benchmark::kM
 void BM_IdleFrameOfTheFrameworkWindow(benchmark::State& state)
 {
     HeadlessWindow window("bench", 1024, 738);
-    const char* env = std::getenv("VM_DATA_DIR");
-    const std::string data = env != nullptr ? env : platform::ExecutableDir() + "/../bin";
+    const std::string data = BenchDataFolder();
     SetBaseDir(data.c_str());
     if (!GetResourceManager().LoadResourceIndex(ResolvePath(kFrameworkIndex).c_str(), 0, nullptr, 1)) {
         state.SkipWithError("the data set is missing (set VM_DATA_DIR)");

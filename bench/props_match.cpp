@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/DataFolder.h"
 #include "bench/HeadlessWindow.h"
 #include "engine/EngineStartup.h"
 #include "engine/gui/GuiShell.h"
 #include "engine/resources/ResourceManager.h"
 #include "framework/GameCallbacks.h"
 #include "framework/uiGameFramework.h"
-#include "platform/Process.h"
 #include "tests/support/TempDir.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/uiListView.h"
@@ -79,8 +79,7 @@ struct FrameworkBed {
 
     bool Start()
     {
-        const char* env = std::getenv("VM_DATA_DIR");
-        const std::string data = env != nullptr ? env : platform::ExecutableDir() + "/../bin";
+        const std::string data = BenchDataFolder();
         SetBaseDir(data.c_str());
         if (!GetResourceManager().LoadResourceIndex(ResolvePath(kFrameworkIndex).c_str(), 0, nullptr, 1))
             return false;

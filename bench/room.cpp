@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/DataFolder.h"
 #include "bench/HeadlessWindow.h"
 #include "engine/EngineStartup.h"
 #include "engine/gui/GuiShell.h"
@@ -19,7 +20,6 @@
 #include "framework/GameCallbacks.h"
 #include "framework/room/EmotionCodes.h"
 #include "framework/uiGameFramework.h"
-#include "platform/Process.h"
 #include "ui/controls/DataNames.h"
 
 namespace {
@@ -94,8 +94,7 @@ struct RoomBench {
 
     bool Start(benchmark::State& state)
     {
-        const char* env = std::getenv("VM_DATA_DIR");
-        const std::string data = env != nullptr ? env : platform::ExecutableDir() + "/../bin";
+        const std::string data = BenchDataFolder();
         SetBaseDir(data.c_str());
         if (!GetResourceManager().LoadResourceIndex(ResolvePath(kFrameworkIndex).c_str(), 0, nullptr, 1)) {
             state.SkipWithError("the data set is missing (set VM_DATA_DIR)");
