@@ -168,11 +168,8 @@ std::vector<std::string> ChatLines(GUI* chatView, size_t count)
 
 int64_t ChatEngineFrames(GUI* chatView)
 {
-    auto* rich = dynamic_cast<uiRichView*>(chatView);
-    auto* view = rich != nullptr ? dynamic_cast<RichTextView*>(rich->View()) : nullptr;
-    if (view == nullptr || view->Page() == nullptr)
-        return -1;
-    return static_cast<int64_t>(view->Page()->FrameCount());
+    const auto* rich = dynamic_cast<const uiRichView*>(chatView);
+    return rich != nullptr ? rich->EngineFrames() : -1;
 }
 
 std::string ControlText(const GUI* control)

@@ -22,6 +22,7 @@
 #include "platform/WindowMessages.h"
 #include "platform/headless/HeadlessPresent.h"
 #include "ui/controls/DataNames.h"
+#include "ui/controls/uiRichView.h"
 
 int NotifyRecorder::OnChildNotify(GUI* sender, uint32_t code, uintptr_t wparam, intptr_t lparam) {
   if (sink_) sink_({sender, code, wparam, lparam});
@@ -131,6 +132,40 @@ void SceneHost::RunFrame(uint32_t millis) {
 
 void SceneHost::RunFrames(int count, uint32_t millis) {
   for (int i = 0; i < count; ++i) RunFrame(millis);
+}
+
+bool SceneHost::SettleWebPages(double seconds) {
+  std::vector<const uiRichView*> chats;
+  std::function<void(GUI*)> find = [&](GUI* gui) {
+    if (const auto* chat = dynamic_cast<const uiRichView*>(gui); chat != nullptr && chat->EngineFrames() >= 0)
+      chats.push_back(chat);
+    for (GUI* child = gui->GetNextChild(nullptr); child != nullptr; child = gui->GetNextChild(child)) find(child);
+  };
+  if (root_ != nullptr) find(root_);
+  if (chats.empty()) return true;
+  constexpr double kQuietSeconds = 0.5;
+  const double deadline = platform::MonotonicSeconds() + seconds;
+  int64_t last = -1;
+  double quietSince = platform::MonotonicSeconds();
+  for (;;) {
+    platform::WaitMainContext(kFrameMillis);
+    RunFrame();
+    const double now = platform::MonotonicSeconds();
+    int64_t frames = 0;
+    bool allDrawn = true;
+    for (const uiRichView* chat : chats) {
+      const int64_t drawn = chat->EngineFrames();
+      allDrawn = allDrawn && drawn > 0;
+      frames += drawn;
+    }
+    if (frames != last) {
+      last = frames;
+      quietSince = now;
+    } else if (allDrawn && now - quietSince >= kQuietSeconds) {
+      return true;
+    }
+    if (now >= deadline) return false;
+  }
 }
 
 void SceneHost::Render() {

@@ -5,7 +5,8 @@
 //   ui_gallery --list
 //   ui_gallery --scene NAME --live [--text FILE]
 //
-// --frames runs N frames of 33 ms (default 1) before the picture is taken;
+// --frames runs N frames of 33 ms (default 1) before the picture is taken,
+// then pages the web engine draws (the chat's) get real time to be drawn;
 // --dump writes one line per control (SceneDump.h). The data set is read
 // from $VM_DATA_DIR, else from the program's folder.
 //
@@ -29,6 +30,10 @@
 #include "ui/controls/uiEditCtrl.h"
 
 namespace {
+
+// How long a picture waits for the web engine to draw the scene's pages (the
+// first page also starts the engine's web process).
+constexpr double kWebPageSeconds = 20;
 
 int Usage() {
   std::fputs("usage: ui_gallery --scene NAME --out FILE.png [--frames N] [--dump FILE]\n"
@@ -147,6 +152,9 @@ int main(int argc, char** argv) {
   }
   host.Render();
   host.RunFrames(static_cast<int>(frames));
+  if (!host.SettleWebPages(kWebPageSeconds))
+    std::fprintf(stderr, "ui_gallery: the web engine was still drawing after %g s; the picture is as it was then\n",
+                 kWebPageSeconds);
   if (!host.SavePng(out)) {
     std::fprintf(stderr, "ui_gallery: can't save %s\n", out.c_str());
     return 1;

@@ -7,6 +7,7 @@
 #include "engine/LogFile.h"
 #include "engine/resources/FileAccess.h"
 #include "framework/browser/RichMarkup.h"
+#include "framework/browser/RichTextView.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -76,6 +77,12 @@ int uiRichView::AppendText(const char* text, Color32 colour) {
 int uiRichView::AppendLineBreak() { return Changed(View() ? View()->WriteHtml("<BR>") : 0); }
 
 int uiRichView::ScrollToEnd() { return Changed(View() ? View()->SetScroll(0, -1) : 0); }
+
+int64_t uiRichView::EngineFrames() const {
+  auto* view = dynamic_cast<RichTextView*>(View());
+  if (view == nullptr || view->Page() == nullptr) return -1;
+  return static_cast<int64_t>(view->Page()->FrameCount());
+}
 
 void uiRichView::OnBeforeNavigate(const char* url, uint32_t, const char*, const void*, uint32_t, const char*,
                                   bool* cancel) {

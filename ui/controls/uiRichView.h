@@ -38,6 +38,10 @@ class uiRichView : public WebViewControl {
   int AppendLineBreak();
   int ScrollToEnd();
 
+  // The frames the web engine has drawn of the chat's page, or -1 when the
+  // view draws its lines itself (they are on the screen the frame they come).
+  int64_t EngineFrames() const;
+
   // The view's before-navigate event: only "about:blank" (or no url) may go.
   virtual void OnBeforeNavigate(const char* url, uint32_t flags, const char* targetFrame, const void* postData,
                                 uint32_t postLength, const char* headers, bool* cancel);

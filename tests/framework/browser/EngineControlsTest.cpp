@@ -2,7 +2,8 @@
 // engine's pixels reach the window through the controls (the frame's pump,
 // the changed area marking the control, its drawing), the control's own
 // picture stays until the page has drawn, and the scene is saved as
-// engine_views.png beside the test for a look.
+// engine_views.png beside the test for a look; the gallery's chat scene
+// waits for the engine before its picture is taken.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,11 +20,29 @@
 #include "tests/support/ControlFixture.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tools/ui_gallery/ChatScene.h"
+#include "tools/ui_gallery/GalleryScenes.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/uiHtmlView.h"
 #include "ui/controls/uiRichView.h"
 
 namespace {
+
+// Pixels within 40 of the colour in each channel: text drawn in it (its
+// smoothed edges aside).
+int NearIn(const SceneHost& host, const Rect& r, uint32_t colour) {
+  const auto near = [](uint32_t a, uint32_t b, int shift) {
+    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    return d > -40 && d < 40;
+  };
+  int n = 0;
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t x = r.left; x < r.right; ++x) {
+      const uint32_t c = host.PixelAt(x, y);
+      if (near(c, colour, 16) && near(c, colour, 8) && near(c, colour, 0)) ++n;
+    }
+  return n;
+}
 
 class EngineControlsTest : public testing_support::ControlFixture {
  protected:
@@ -40,21 +59,7 @@ class EngineControlsTest : public testing_support::ControlFixture {
       platform::WaitMainContext(10);
     }
   }
-  // Pixels within 40 of the colour in each channel: text drawn in it (its
-  // smoothed edges aside).
-  int NearIn(const Rect& r, uint32_t colour) const {
-    const auto near = [](uint32_t a, uint32_t b, int shift) {
-      const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-      return d > -40 && d < 40;
-    };
-    int n = 0;
-    for (int32_t y = r.top; y < r.bottom; ++y)
-      for (int32_t x = r.left; x < r.right; ++x) {
-        const uint32_t c = host.PixelAt(x, y);
-        if (near(c, colour, 16) && near(c, colour, 8) && near(c, colour, 0)) ++n;
-      }
-    return n;
-  }
+  int NearIn(const Rect& r, uint32_t colour) const { return ::NearIn(host, r, colour); }
 };
 
 std::string ReadFile(const std::string& path) {
@@ -139,6 +144,22 @@ TEST_F(EngineControlsTest, TheControlsPictureStaysUntilThePageHasDrawn) {
   ASSERT_EQ(1, page->Navigate(server.Url("/plain").c_str()));
   EXPECT_TRUE(Frames([&] { return NearIn(area, 0xA00000) > 30; })) << "the page never showed";
   EXPECT_GT(NearIn(area, 0xFFFFFF), area.Width() * area.Height() / 2) << "the page's white ground is missing";
+}
+
+// The gallery's chat scene, whose picture is taken once the engine has
+// drawn its page: the last line's colour in the view's lowest row band.
+// Without the wait the picture showed the control's dark ground alone.
+TEST(EngineChatScene, ThePictureWaitsForTheEngineToDrawTheLines) {
+  WebEngineHost::UseLinkedEngine(&EngineEntry());
+  SceneHost host;
+  ASSERT_TRUE(host.Open(360, 240)) << host.Error();
+  ASSERT_TRUE(BuildChatScene(host));
+  host.RunFrames(1);
+  ASSERT_TRUE(WebEngineHost::Get().Running()) << "the engine did not start";
+  ASSERT_TRUE(host.SettleWebPages(20)) << "the engine never settled";
+  const Rect view = MakeRect(kChatRect.left + 4, kChatRect.top + 4, kChatRect.Width() - 8, kChatRect.Height() - 8);
+  const Rect band = MakeRect(view.left, view.bottom - 24, view.Width(), 24);
+  EXPECT_GT(NearIn(host, band, kChatLastColour), 20) << "the last line is not in the picture";
 }
 
 }  // namespace
