@@ -1,11 +1,12 @@
 """The person's moves at the play table, sent as the client sends them: each
 meld kind laid (or refused) on a claim and on the own turn, and trust taken
-on while a move is pending, which the server then makes at once."""
+on while a move is pending, which the server then makes at once (a trust
+request naming another seat is refused)."""
 
 import struct
 import unittest
 
-from table_fixture import OutOfFrames, game, make_table
+from table_fixture import OutOfFrames, game, make_table, seat_person_at
 
 import play_rules as rules
 import play_table
@@ -96,6 +97,9 @@ class PersonMelds(unittest.TestCase):
              meld_body(4, PERSON, [0x41] * 4, [])),
             ("an added kong of a tile without its pung", hand_of(0x41)[:10], [pung(E)], E,
              meld_body(5, BEFORE, [0x41] * 4, [0x41] * 3)),
+            # An added kong is offered for the other pung, whose tile the hand holds.
+            ("an added kong of a pung whose fourth tile the hand does not hold", hand_of()[:7],
+             [pung(E), pung(0x29)], 0x28, meld_body(5, BEFORE, [E] * 4, [E] * 3)),
         ]
         for what, hand, held, drawn, body in rows:
             with self.subTest(what):
@@ -128,6 +132,29 @@ class TrustOnAPendingMove(unittest.TestCase):
                 seat.hand, seat.drawn = hand + [drawn], drawn
                 self.assertEqual(table.person_turn(True), move)
                 self.assertEqual(table.s.records(play_table.GM_TRUST), [bytes([PERSON, 1])])
+
+    def test_only_a_request_naming_the_persons_own_seat_changes_trust(self):
+        rows = [
+            # (what, the person's seat, the request's body, trust taken on)
+            ("the own seat, on", PERSON, [PERSON, 1], True),
+            ("another seat", PERSON, [1, 1], False),
+            ("the own seat elsewhere", 2, [2, 1], True),
+            ("the seat the person left", 2, [PERSON, 1], False),
+            ("a flag past on", PERSON, [PERSON, 2], False),
+            ("no flag", PERSON, [PERSON], False),
+        ]
+        for what, person, body, trusted in rows:
+            with self.subTest(what):
+                drawn = 0x28
+                table = make_table([game(play_table.C_TRUST, body), game(play_table.C_DISCARD, [person, drawn])])
+                if person != PERSON:
+                    seat_person_at(table, person)
+                seat = table.seats[person]
+                seat.hand, seat.drawn = hand_of() + [drawn], drawn
+                self.assertEqual(table.person_turn(True), ("discard", drawn))
+                self.assertEqual(table.trusted, trusted)
+                self.assertEqual(table.s.records(play_table.GM_TRUST), [bytes([person, 1])] if trusted else [])
+                self.assertEqual("refused" in table.s.event_names(), not trusted)
 
     def test_a_pending_claim_is_answered_at_once(self):
         rows = [("a pung passed", hand_of(0x25, 0x25), 0x25, None),
