@@ -65,7 +65,7 @@ CombMahData TableMeld(uint8_t kind, std::initializer_list<uint8_t> codes, int16_
   return m;
 }
 
-bool PlaceTableWidgets(GUI* parent, TableWidgets* t) {
+bool PlaceTableWidgets(GUI* parent, TableWidgets* t, uint8_t group) {
   struct Spot {
     int32_t x, y;
   };
@@ -75,11 +75,13 @@ bool PlaceTableWidgets(GUI* parent, TableWidgets* t) {
   for (int seat = 0; seat < 4; ++seat) {
     if (!(t->walls[seat] = Place<WallMahUI>(parent, "wall", kWalls[seat].x, kWalls[seat].y))) return false;
     t->walls[seat]->SetDirection(seat, 0);
+    t->walls[seat]->SetGroup(group, 0);
   }
   for (int seat = 0; seat < 4; ++seat) {
     if (!(t->discards[seat] = Place<OutMahUI>(parent, "discards", kDiscards[seat].x, kDiscards[seat].y)))
       return false;
     t->discards[seat]->SetDirection(seat, 0);
+    t->discards[seat]->SetGroupId(group, 0);
   }
   for (int seat = 0; seat < 4; ++seat) {
     auto* area = new PlayerMahUI;
@@ -89,10 +91,11 @@ bool PlaceTableWidgets(GUI* parent, TableWidgets* t) {
       delete area;
       return false;
     }
-    area->SetDirection(1, seat);
+    area->SetDirection(group, seat);
     t->areas[seat] = area;
   }
   if (!(t->shown = Place<ShowingMahjong>(parent, "shown", 492, 330))) return false;
+  t->shown->SetStyle({group, 1, 0, 0}, 0);
   return true;
 }
 

@@ -20,8 +20,9 @@ struct TableWidgets {
   ShowingMahjong* shown = nullptr;
 };
 
-// Makes and places every widget under parent; false when one can't be made.
-bool PlaceTableWidgets(GUI* parent, TableWidgets* table);
+// Makes and places every widget under parent, drawn with the tile art
+// group; false when one can't be made.
+bool PlaceTableWidgets(GUI* parent, TableWidgets* table, uint8_t group = 1);
 // Fills every widget: hands, melds, discards of 23, 10, 5 and 0, walls
 // with a gap and a dropped tile, and the shown tile. Refilling gives the
 // same picture.

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/gui/LayoutCoord.h"
 #include "engine/resources/ValueParsers.h"
 
 namespace {
@@ -46,7 +47,11 @@ int MahConfigReader::ReadString(const TiXmlElement* e, const char* name, std::st
 
 void MahConfigReader::ReadOffset(const TiXmlElement* e, const char* point, const char* xName, const char* yName,
                                  MahPoint* out) {
-  if (ReadPoint(e, point, out, *out)) return;
-  ReadInt(e, xName, &out->x, out->x);
-  ReadInt(e, yName, &out->y, out->y);
+  if (!ReadPoint(e, point, out, *out)) {
+    ReadInt(e, xName, &out->x, out->x);
+    ReadInt(e, yName, &out->y, out->y);
+  }
+  // The widgets add offsets to places and sizes: kept within the layout
+  // range, as the layout's own numbers are, no such sum can overflow.
+  *out = {ClampLayoutCoord(out->x), ClampLayoutCoord(out->y)};
 }

@@ -23,7 +23,8 @@ class MahConfigReader {
   static int ReadPoint(const TiXmlElement* e, const char* name, MahPoint* out, MahPoint def);
   static int ReadString(const TiXmlElement* e, const char* name, std::string* out, const std::string& def);
   // A point attribute, or when the element lacks it, its x and y attributes;
-  // absent parts keep the point's present value.
+  // absent parts keep the point's present value. The offset is kept within
+  // the layout range (engine/gui/LayoutCoord.h).
   static void ReadOffset(const TiXmlElement* e, const char* point, const char* xName, const char* yName,
                          MahPoint* out);
 };

@@ -81,6 +81,45 @@ TEST(MahArtConfig, PointsAndBytes) {
   }
 }
 
+TEST(MahArtConfig, OffsetsAreReadWithinTheLayoutRange) {
+  // Each offset as a point and as its x and y, the y with the other sign.
+  constexpr int32_t kL = 1 << 24;
+  struct Case {
+    const char* x;
+    const char* y;
+    int32_t value;  // x's; y reads as its negation
+  } cases[] = {
+      {"16777216", "-16777216", kL},         {"16777217", "-16777217", kL},
+      {"2147483647", "-2147483647", kL},     {"2147483648", "-2147483648", kL},
+      {"-2147483648", "2147483648", -kL},    {"-2147483649", "2147483649", -kL},
+      {"100000000000000000000", "-100000000000000000000", kL},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.x);
+    const std::string point = std::string("'") + k.x + "," + k.y + "'";
+    const std::string x = std::string("'") + k.x + "'", y = std::string("'") + k.y + "'";
+    MahArtConfig c;
+    ASSERT_EQ(1, LoadGroups(c, Doc("<MahGroup GroupID='1' ShadowShowingMahOffset=" + point + ">"
+                                   "<G GatherID='1' FaceOffset=" + point + " JokerOffset=" + point +
+                                   " ShadowStartOffset=" + point + " ShadowEndOffset=" + point + "/></MahGroup>"
+                                   "<MahGroup GroupID='2' ShadowShowingMahStartX=" + x +
+                                   " ShadowShowingMahStartY=" + y + "><G GatherID='1' FaceX=" + x + " FaceY=" + y +
+                                   " JokerX=" + x + " JokerY=" + y + " ShadowStartX=" + x + " ShadowStartY=" + y +
+                                   " ShadowEndX=" + x + " ShadowEndY=" + y + "/></MahGroup>")));
+    const MahPoint want{k.value, -k.value};
+    for (int group : {1, 2}) {
+      SCOPED_TRACE(group);
+      EXPECT_EQ(want, c.FindGroup(group)->shadowShowingMah);
+      const MahGatherRecord* g = c.FindGather(group, 1);
+      ASSERT_NE(nullptr, g);
+      EXPECT_EQ(want, g->faceOffset);
+      EXPECT_EQ(want, g->jokerOffset);
+      EXPECT_EQ(want, g->shadowStart);
+      EXPECT_EQ(want, g->shadowEnd);
+    }
+  }
+}
+
 TEST(MahArtConfig, FirstDuplicateWins) {
   MahArtConfig c;
   ASSERT_EQ(1, LoadGroups(c, Doc("<MahGroup GroupID='1' Keyword='a'><G GatherID='1' MahDisWidth='1'/>"
