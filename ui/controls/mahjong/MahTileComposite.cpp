@@ -5,6 +5,7 @@
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/Surface.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/LayoutCoord.h"
 
 namespace {
 
@@ -42,7 +43,12 @@ bool MahTileComposite::ReadLayers(GUI* const* layers, size_t count, int32_t x, i
         (image.blendMode != 0 && image.blendMode != kBlendAlpha))
       return false;
     if (image.region.w <= 0 || image.region.h <= 0) continue;  // draws nothing
-    out[(*used)++] = {image.region, image.destination.left - x, image.destination.top - y};
+    // A layer further from the tile than the layout range reaches is never
+    // part of one small image; within that range no sum below can overflow.
+    const int64_t dx = int64_t{image.destination.left} - x, dy = int64_t{image.destination.top} - y;
+    if (dx < -kLayoutCoordLimit || dx > kLayoutCoordLimit || dy < -kLayoutCoordLimit || dy > kLayoutCoordLimit)
+      return false;
+    out[(*used)++] = {image.region, static_cast<int32_t>(dx), static_cast<int32_t>(dy)};
   }
   return true;
 }
@@ -56,7 +62,9 @@ bool MahTileComposite::Compose() {
     bounds_ = i == 0 ? r : UnionRect(bounds_, r);
   }
   const int32_t w = bounds_.Width(), h = bounds_.Height();
-  if (w > kMaxSide || h > kMaxSide) return false;
+  // An empty or negative size is refused as a large one is: neither is an
+  // image the layers can be copied into.
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return false;
   if (texture_ && (GetTextureWidth(texture_, 1) != w || GetTextureHeight(texture_) != h)) {
     DestroyTexture(texture_);
     texture_ = 0;

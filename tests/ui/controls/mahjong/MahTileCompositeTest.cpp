@@ -163,6 +163,15 @@ TEST_F(MahTileCompositeTest, ImageIsMadeAgainWhenTheLookChanges) {
          t->FaceLayer()->SetAnimationAlpha(128, 0, -1);
        },
        true, false, 0, true},
+      // Layers further apart than a coordinate reaches (their composite's
+      // width wraps): drawn in layers, no image even tried.
+      {"face and marker at opposite ends of the coordinates", {},
+       [](MahTileUI* t) {
+         t->SetTile(Tile(0x11, 0, 1), 1);
+         t->FaceLayer()->SetPos(-2147483000, t->FaceLayer()->GetY());
+         t->JokerLayer()->SetPos(2147483000, t->JokerLayer()->GetY());
+       },
+       true, false, 0, true},
       {"face bound to the marker's art", {},
        [](MahTileUI* t) { ASSERT_EQ(1, t->FaceLayer()->SetAnimation(t->JokerLayer()->GetResourceName(), 0, 0, 0)); },
        true, true, 1, true},
