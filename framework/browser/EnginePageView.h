@@ -113,7 +113,13 @@ class EnginePageView : public WebView {
   void GoBlank();
   // Navigations with a body go out so (http and https).
   static bool IsPostable(const std::string& utf8Url);
-  void StartPost(const std::string& utf8Url, const std::string& body, const std::string& utf8Headers);
+  // redirects: the answers before that sent the body on to this address.
+  void StartPost(const std::string& utf8Url, const std::string& body, const std::string& utf8Headers,
+                 int redirects = 0);
+  void FollowPostRedirect(const std::string& utf8Url, const EnginePost::Answer& answer, const std::string& body,
+                          const std::string& utf8Headers, int redirects);
+  // The post ends without a page: NavigateError with the code.
+  void PostFailed(const std::string& utf8Url, int code);
   void GoHistory(int step);
   void Reload(bool pastCaches);
   // Loads the text as a page of its own at "about:blank".
