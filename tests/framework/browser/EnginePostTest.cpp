@@ -139,11 +139,12 @@ class EnginePostTest : public ::testing::Test {
 
   static inline WebHostWindow anchorHost;
   static inline WebView* anchor = nullptr;
+  // Written by the server's thread: they outlive the server.
+  std::atomic<int> frames{0}, stalls{0};
   LoopbackHttp server;
   WebHostWindow host;
   PostSink sink;
   EnginePageView* view = nullptr;
-  std::atomic<int> frames{0};
 };
 
 // An answer up to the limit shows; one byte more is refused with an error
@@ -155,7 +156,6 @@ TEST_F(EnginePostTest, AnAnswerPastTheSizeLimitIsRefusedWhileFramesGoOn) {
   EnginePost::Limits limits;
   limits.answerBytes = kLimit;
   EnginePost::SetLimits(limits);
-  std::atomic<int> stalls{0};
   struct Row {
     const char* path;
     size_t size;
@@ -194,7 +194,7 @@ TEST_F(EnginePostTest, AnAnswerPastTheSizeLimitIsRefusedWhileFramesGoOn) {
 // An answer that never ends is given up at the time limit.
 TEST_F(EnginePostTest, AnAnswerThatNeverEndsIsGivenUpAtTheTimeLimit) {
   EnginePost::Limits limits;
-  limits.timeMs = 500;
+  limits.timeMs = 1000;
   EnginePost::SetLimits(limits);
   bool begun = false;
   server.ServeAnswer("/endless", "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 1000\r\n",
@@ -322,9 +322,9 @@ TEST_F(EnginePostTest, RefusedRedirectsEndThePostWithAnError) {
 // A navigation while a post's answer is awaited ends the post: its server
 // sees the client leave, and the late answer never replaces the new page.
 TEST_F(EnginePostTest, ANavigationDuringAPostEndsIt) {
+  std::atomic<bool> release{false};  // outlives the server that reads it
   LoopbackHttp slow;  // its own server: it holds the one connection it serves
   ASSERT_TRUE(slow.Ok());
-  std::atomic<bool> release{false};
   slow.ServeAnswer("/held", "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n",
                    [&release, sent = false](std::string* piece) mutable {
                      if (sent) return false;
