@@ -121,30 +121,51 @@ bool EnginePageView::IsPostable(const std::string& url) {
   return scheme == "http" || scheme == "https";
 }
 
-void EnginePageView::StartPost(const std::string& url, const std::string& body, const std::string& headers) {
+void EnginePageView::StartPost(const std::string& url, const std::string& body, const std::string& headers,
+                               int redirects) {
   // The answer shows at the address it came from, as a load of the view's own.
-  auto answer = [this, url](const EnginePost::Answer& a) {
+  auto answer = [this, url, body, headers, redirects](const EnginePost::Answer& a) {
     if (!a.location.empty()) {
-      // Past a redirect the engine goes on by itself, as a browser does.
-      if (!IsAllowedAddress(a.location)) {
-        WriteLog(kLogToFile, "WebView: the answer to %s sent the page to %s, which is refused",
-                 platform::Utf8ToGbk(url).c_str(), platform::Utf8ToGbk(a.location).c_str());
-        return;
-      }
-      ExpectOwn(a.location);
-      webkit_web_view_load_uri(web_, a.location.c_str());
+      FollowPostRedirect(url, a, body, headers, redirects);
       return;
     }
     ExpectOwn(url);
     webkit_web_view_load_bytes(web_, a.body, a.mimeType.c_str(), a.charset.empty() ? nullptr : a.charset.c_str(),
                                url.c_str());
   };
-  auto failure = [this, url](int code) {
-    post_.reset();
-    bool cancel = false;
-    if (sink_) sink_->NavigateError(this, platform::Utf8ToGbk(url).c_str(), nullptr, code, &cancel);
-  };
+  auto failure = [this, url](int code) { PostFailed(url, code); };
   post_ = std::make_unique<EnginePost>(web_, url, body, headers, answer, failure);
+}
+
+// As a browser does: 307 and 308 send the same body on to the new address,
+// any other redirect loads it as a plain page.
+void EnginePageView::FollowPostRedirect(const std::string& url, const EnginePost::Answer& a, const std::string& body,
+                                        const std::string& headers, int redirects) {
+  const bool bodyOn = a.status == SOUP_STATUS_TEMPORARY_REDIRECT || a.status == SOUP_STATUS_PERMANENT_REDIRECT;
+  if (!IsAllowedAddress(a.location) || (bodyOn && !IsPostable(a.location))) {
+    WriteLog(kLogToFile, "WebView: the answer to %s sent the page to %s, which is refused",
+             platform::Utf8ToGbk(url).c_str(), platform::Utf8ToGbk(a.location).c_str());
+    PostFailed(url, G_IO_ERROR_PERMISSION_DENIED);
+    return;
+  }
+  if (!bodyOn) {
+    ExpectOwn(a.location);
+    webkit_web_view_load_uri(web_, a.location.c_str());
+    return;
+  }
+  if (redirects >= EnginePost::GetLimits().redirects) {
+    WriteLog(kLogToFile, "WebView: the answer to %s sent the body on after %d redirects in a row, which is refused",
+             platform::Utf8ToGbk(url).c_str(), redirects);
+    PostFailed(url, G_IO_ERROR_TOO_MANY_LINKS);
+    return;
+  }
+  StartPost(a.location, body, headers, redirects + 1);
+}
+
+void EnginePageView::PostFailed(const std::string& url, int code) {
+  post_.reset();
+  bool cancel = false;
+  if (sink_) sink_->NavigateError(this, platform::Utf8ToGbk(url).c_str(), nullptr, code, &cancel);
 }
 
 int EnginePageView::NavigateUrl(const WebNavigateArgs& args) {

@@ -6,7 +6,10 @@
 // network errors, status, title, progress, the begin and end of each load,
 // the history commands' state, the bars' flags). "app:N" links load
 // "about:blank" and post WM_APP with N to the host window. A navigation with
-// a body is posted by the client itself (EnginePost.h).
+// a body is posted by the client itself (EnginePost.h): a 307 or 308 answer
+// posts the body again to its new address, any other redirect is a plain
+// load there, and an answer refused (too large, too late, sent to an address
+// the view does not show) is a NavigateError.
 //
 // Which navigations are the page's: the view's own (navigate, back,
 // forward; a refresh is none) are reported to the sink before they start;
@@ -113,7 +116,14 @@ class EnginePageView : public WebView {
   void GoBlank();
   // Navigations with a body go out so (http and https).
   static bool IsPostable(const std::string& utf8Url);
-  void StartPost(const std::string& utf8Url, const std::string& body, const std::string& utf8Headers);
+  // redirects: the answers before that sent the body on to this address.
+  void StartPost(const std::string& utf8Url, const std::string& body, const std::string& utf8Headers,
+                 int redirects = 0);
+  // The answer to a post at utf8Url sent the page on to answer.location.
+  void FollowPostRedirect(const std::string& utf8Url, const EnginePost::Answer& answer, const std::string& body,
+                          const std::string& utf8Headers, int redirects);
+  // The post ends without a page: NavigateError with the code.
+  void PostFailed(const std::string& utf8Url, int code);
   void GoHistory(int step);
   void Reload(bool pastCaches);
   // Loads the text as a page of its own at "about:blank".

@@ -4,21 +4,34 @@
 #include <strings.h>
 #include <wpe/webkit.h>
 
+#include "engine/LogFile.h"
+#include "platform/TextCodec.h"
+
 struct EnginePost::Flight {
   EnginePost* owner = nullptr;  // null once the post is dropped
   GCancellable* cancel = nullptr;
   WebKitCookieManager* cookies = nullptr;
   SoupMessage* message = nullptr;
+  GInputStream* stream = nullptr;  // the answer's body as it comes
+  GByteArray* read = nullptr;      // what came of it so far
   std::string url, body, headers, userAgent;
+  std::string location;  // a redirect's absolute address
   OnAnswer onAnswer;
   OnFailure onFailure;
+  Limits limits;
+  guint timer = 0;        // the time limit's source
+  bool timedOut = false;  // the time limit cancelled the post
   GBytes* answer = nullptr;
   int cookiesPending = 0;  // cookies of the answer still being stored
   bool answered = false;   // the answer is in; the last stored cookie hands it over
 
   ~Flight() {
     if (owner) owner->flight_ = nullptr;
+    if (timer) g_source_remove(timer);
     if (answer) g_bytes_unref(answer);
+    if (read) g_byte_array_unref(read);
+    // A body not read to its end is left, never read on: its connection closes.
+    if (stream) g_object_unref(stream);
     if (message) g_object_unref(message);
     if (cookies) g_object_unref(cookies);
     g_object_unref(cancel);
@@ -29,10 +42,56 @@ namespace {
 
 using Flight = EnginePost::Flight;
 
+constexpr gsize kPiece = 64 << 10;  // read at a time
+
+EnginePost::Limits& CurrentLimits() {
+  static EnginePost::Limits limits;
+  return limits;
+}
+
 // One session for every post: it lives as long as the program.
 SoupSession* Session() {
   static SoupSession* session = soup_session_new();
   return session;
+}
+
+std::string Gbk(const std::string& utf8) { return platform::Utf8ToGbk(utf8); }
+
+// The flight ends without an answer; a post still wanted hears why.
+void Fail(Flight* f, int code) {
+  if (f->owner) f->onFailure(code);  // may drop the post: the flight stays until this step returns
+  delete f;
+}
+
+// The post was cancelled: by its drop (nothing to tell) or by the time
+// limit.
+void Cancelled(Flight* f) {
+  if (!f->timedOut || !f->owner) {
+    delete f;
+    return;
+  }
+  WriteLog(kLogToFile, "WebView: the answer to %s was not in after %u ms and is given up", Gbk(f->url).c_str(),
+           f->limits.timeMs);
+  Fail(f, G_IO_ERROR_TIMED_OUT);
+}
+
+// A step that did not succeed.
+void FailWith(Flight* f, const GError* error) {
+  if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+    Cancelled(f);
+  else
+    Fail(f, error ? error->code : 0);
+}
+
+gboolean OnTimeLimit(gpointer data) {
+  auto* f = static_cast<Flight*>(data);
+  f->timer = 0;
+  // Once the answer is in, only its cookies are being stored.
+  if (!f->answered) {
+    f->timedOut = true;
+    g_cancellable_cancel(f->cancel);  // the step under way ends the flight, maybe at once
+  }
+  return G_SOURCE_REMOVE;
 }
 
 void HandOver(Flight* f) {
@@ -40,6 +99,7 @@ void HandOver(Flight* f) {
   SoupMessageHeaders* headers = soup_message_get_response_headers(f->message);
   EnginePost::Answer a;
   a.status = static_cast<int>(soup_message_get_status(f->message));
+  a.location = f->location;
   a.body = f->answer;
   GHashTable* params = nullptr;
   const char* type = soup_message_headers_get_content_type(headers, &params);
@@ -47,13 +107,6 @@ void HandOver(Flight* f) {
   if (params) {
     if (const char* charset = static_cast<const char*>(g_hash_table_lookup(params, "charset"))) a.charset = charset;
     g_hash_table_destroy(params);
-  }
-  const char* location = soup_message_headers_get_one(headers, "Location");
-  if (SOUP_STATUS_IS_REDIRECTION(a.status) && location) {
-    if (gchar* absolute = g_uri_resolve_relative(f->url.c_str(), location, G_URI_FLAGS_NONE, nullptr)) {
-      a.location = absolute;
-      g_free(absolute);
-    }
   }
   f->onAnswer(a);  // may drop the post: the flight stays until this step returns
 }
@@ -66,24 +119,12 @@ void OnCookieStored(GObject* manager, GAsyncResult* result, gpointer data) {
   delete f;
 }
 
-void OnAnswered(GObject* session, GAsyncResult* result, gpointer data) {
-  auto* f = static_cast<Flight*>(data);
-  GError* error = nullptr;
-  f->answer = soup_session_send_and_read_finish(SOUP_SESSION(session), result, &error);
-  if (!f->answer) {
-    const int code = error ? error->code : 0;
-    const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-    g_clear_error(&error);
-    if (f->owner && !cancelled) f->onFailure(code);
-    delete f;
-    return;
-  }
-  if (!f->owner) {
-    delete f;
-    return;
-  }
-  // The answer's cookies go into the view's store before the answer shows,
-  // so that what the page loads next carries them.
+// The answer is in (a redirect's without its body): its cookies go into the
+// view's store before it shows, so that what the page loads next carries
+// them.
+void Answered(Flight* f) {
+  f->answered = true;
+  if (!f->answer) f->answer = g_bytes_new(nullptr, 0);
   GSList* cookies = soup_cookies_from_response(f->message);
   for (GSList* c = cookies; c; c = c->next) {
     ++f->cookiesPending;
@@ -93,6 +134,75 @@ void OnAnswered(GObject* session, GAsyncResult* result, gpointer data) {
   if (f->cookiesPending > 0) return;
   HandOver(f);
   delete f;
+}
+
+void ReadOn(Flight* f);
+
+void OnRead(GObject* stream, GAsyncResult* result, gpointer data) {
+  auto* f = static_cast<Flight*>(data);
+  GError* error = nullptr;
+  GBytes* piece = g_input_stream_read_bytes_finish(G_INPUT_STREAM(stream), result, &error);
+  if (!piece) {
+    FailWith(f, error);
+    g_clear_error(&error);
+    return;
+  }
+  const gsize size = g_bytes_get_size(piece);
+  if (!f->owner) {
+    g_bytes_unref(piece);
+    delete f;
+    return;
+  }
+  g_byte_array_append(f->read, static_cast<const guint8*>(g_bytes_get_data(piece, nullptr)), static_cast<guint>(size));
+  g_bytes_unref(piece);
+  if (f->read->len > f->limits.answerBytes) {
+    WriteLog(kLogToFile, "WebView: the answer to %s passed %zu bytes and is refused", Gbk(f->url).c_str(),
+             f->limits.answerBytes);
+    Fail(f, G_IO_ERROR_MESSAGE_TOO_LARGE);
+  } else if (size == 0) {  // the end of the body
+    f->answer = g_byte_array_free_to_bytes(f->read);
+    f->read = nullptr;
+    Answered(f);
+  } else {
+    ReadOn(f);
+  }
+}
+
+// The body's next piece: never more than one byte past the limit.
+void ReadOn(Flight* f) {
+  const gsize left = f->limits.answerBytes - f->read->len;
+  const gsize wanted = left < kPiece ? left + 1 : kPiece;
+  g_input_stream_read_bytes_async(f->stream, wanted, G_PRIORITY_DEFAULT, f->cancel, OnRead, f);
+}
+
+void OnSent(GObject* session, GAsyncResult* result, gpointer data) {
+  auto* f = static_cast<Flight*>(data);
+  GError* error = nullptr;
+  f->stream = soup_session_send_finish(SOUP_SESSION(session), result, &error);
+  if (!f->stream) {
+    FailWith(f, error);
+    g_clear_error(&error);
+    return;
+  }
+  if (!f->owner) {
+    delete f;
+    return;
+  }
+  const guint status = soup_message_get_status(f->message);
+  const char* location = soup_message_headers_get_one(soup_message_get_response_headers(f->message), "Location");
+  if (SOUP_STATUS_IS_REDIRECTION(status) && location) {
+    if (gchar* absolute = g_uri_resolve_relative(f->url.c_str(), location, G_URI_FLAGS_NONE, nullptr)) {
+      f->location = absolute;
+      g_free(absolute);
+    }
+  }
+  // A redirect's body is not shown: the view goes on to the new address.
+  if (!f->location.empty()) {
+    Answered(f);
+    return;
+  }
+  f->read = g_byte_array_new();
+  ReadOn(f);
 }
 
 void OnCookies(GObject* manager, GAsyncResult* result, gpointer data) {
@@ -106,13 +216,12 @@ void OnCookies(GObject* manager, GAsyncResult* result, gpointer data) {
   }
   g_list_free_full(cookies, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
   if (!f->owner || g_cancellable_is_cancelled(f->cancel)) {
-    delete f;
+    Cancelled(f);
     return;
   }
   f->message = soup_message_new("POST", f->url.c_str());
   if (!f->message) {  // the address was checked before: only a broken one gets here
-    f->onFailure(G_IO_ERROR_INVALID_ARGUMENT);
-    delete f;
+    Fail(f, G_IO_ERROR_INVALID_ARGUMENT);
     return;
   }
   soup_message_add_flags(f->message, SOUP_MESSAGE_NO_REDIRECT);
@@ -132,10 +241,13 @@ void OnCookies(GObject* manager, GAsyncResult* result, gpointer data) {
   GBytes* body = g_bytes_new(f->body.data(), f->body.size());
   soup_message_set_request_body_from_bytes(f->message, nullptr, body);
   g_bytes_unref(body);
-  soup_session_send_and_read_async(Session(), f->message, G_PRIORITY_DEFAULT, f->cancel, OnAnswered, f);
+  soup_session_send_async(Session(), f->message, G_PRIORITY_DEFAULT, f->cancel, OnSent, f);
 }
 
 }  // namespace
+
+EnginePost::Limits EnginePost::GetLimits() { return CurrentLimits(); }
+void EnginePost::SetLimits(const Limits& limits) { CurrentLimits() = limits; }
 
 EnginePost::EnginePost(WebKitWebView* view, const std::string& url, const std::string& body,
                        const std::string& headers, OnAnswer onAnswer, OnFailure onFailure) {
@@ -147,6 +259,8 @@ EnginePost::EnginePost(WebKitWebView* view, const std::string& url, const std::s
   flight_->headers = headers;
   flight_->onAnswer = std::move(onAnswer);
   flight_->onFailure = std::move(onFailure);
+  flight_->limits = CurrentLimits();
+  flight_->timer = g_timeout_add(flight_->limits.timeMs, OnTimeLimit, flight_);
   if (const char* agent = webkit_settings_get_user_agent(webkit_web_view_get_settings(view)))
     flight_->userAgent = agent;
   WebKitWebsiteDataManager* data = webkit_web_view_get_website_data_manager(view);

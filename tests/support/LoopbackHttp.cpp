@@ -13,6 +13,30 @@
 
 namespace testing_support {
 
+namespace {
+
+// The client closed its side or reset the connection (after its request it
+// sends nothing more), waiting up to waitMs for it.
+bool ClientGone(int connection, int waitMs) {
+  pollfd p{connection, POLLIN | POLLRDHUP, 0};
+  if (poll(&p, 1, waitMs) <= 0) return false;
+  if (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) return true;
+  char c;
+  return recv(connection, &c, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+}
+
+bool SendAll(int connection, const std::string& text) {
+  size_t sent = 0;
+  while (sent < text.size()) {
+    const ssize_t n = send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+    if (n <= 0) return false;
+    sent += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 LoopbackHttp::LoopbackHttp() {
   listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (listener_ < 0) return;
@@ -43,7 +67,19 @@ std::string LoopbackHttp::Url(const std::string& path) const {
 void LoopbackHttp::Serve(const std::string& path, const std::string& body, const std::string& type,
                          const std::string& extraHeaders) {
   std::lock_guard<std::mutex> guard(lock_);
-  pages_[path] = {type, body, extraHeaders};
+  Page page;
+  page.type = type;
+  page.body = body;
+  page.extraHeaders = extraHeaders;
+  pages_[path] = std::move(page);
+}
+
+void LoopbackHttp::ServeAnswer(const std::string& path, const std::string& head, NextPiece next) {
+  std::lock_guard<std::mutex> guard(lock_);
+  Page page;
+  page.head = head;
+  page.next = next ? std::move(next) : [](std::string*) { return false; };
+  pages_[path] = std::move(page);
 }
 
 std::vector<std::string> LoopbackHttp::Paths() const {
@@ -112,7 +148,9 @@ void LoopbackHttp::Answer(int connection) {
   request.method = space == std::string::npos ? "" : text.substr(0, space);
   request.path = end == std::string::npos ? "" : text.substr(space + 1, end - space - 1);
   ++requests_;
-  Page page{"text/plain", "not found", ""};
+  Page page;
+  page.type = "text/plain";
+  page.body = "not found";
   std::string status = "200 OK";
   {
     std::lock_guard<std::mutex> guard(lock_);
@@ -123,15 +161,31 @@ void LoopbackHttp::Answer(int connection) {
     else
       page = it->second;
   }
+  if (!page.head.empty()) {
+    Write(connection, page.head, page.next);
+    return;
+  }
   const std::string answer = "HTTP/1.1 " + status + "\r\nContent-Type: " + page.type +
                              "\r\nContent-Length: " + std::to_string(page.body.size()) +
                              "\r\nConnection: close\r\nCache-Control: no-store\r\n" + page.extraHeaders + "\r\n" +
                              page.body;
-  size_t sent = 0;
-  while (sent < answer.size()) {
-    const ssize_t n = send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
-    if (n <= 0) return;
-    sent += static_cast<size_t>(n);
+  SendAll(connection, answer);
+}
+
+void LoopbackHttp::Write(int connection, const std::string& head, const NextPiece& next) {
+  if (!SendAll(connection, head + "Connection: close\r\n\r\n")) {
+    ++abandoned_;
+    return;
+  }
+  std::string piece;
+  while (!stop_.load()) {
+    piece.clear();
+    if (!next(&piece)) return;
+    // An empty piece: the client is watched until the next one is asked.
+    if (ClientGone(connection, piece.empty() ? 10 : 0) || (!piece.empty() && !SendAll(connection, piece))) {
+      ++abandoned_;
+      return;
+    }
   }
 }
 
