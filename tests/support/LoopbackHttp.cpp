@@ -46,6 +46,12 @@ void LoopbackHttp::Serve(const std::string& path, const std::string& body, const
   pages_[path] = {type, body, extraHeaders};
 }
 
+void LoopbackHttp::ServeStatus(const std::string& path, int status, const std::string& body,
+                               const std::string& extraHeaders) {
+  std::lock_guard<std::mutex> guard(lock_);
+  pages_[path] = {"text/html; charset=utf-8", body, extraHeaders, status};
+}
+
 std::vector<std::string> LoopbackHttp::Paths() const {
   std::lock_guard<std::mutex> guard(lock_);
   std::vector<std::string> paths;
@@ -112,17 +118,15 @@ void LoopbackHttp::Answer(int connection) {
   request.method = space == std::string::npos ? "" : text.substr(0, space);
   request.path = end == std::string::npos ? "" : text.substr(space + 1, end - space - 1);
   ++requests_;
-  Page page{"text/plain", "not found", ""};
-  std::string status = "200 OK";
+  Page page{"text/plain", "not found", "", 404};
   {
     std::lock_guard<std::mutex> guard(lock_);
     received_.push_back(request);
     auto it = pages_.find(request.path.substr(0, request.path.find('?')));  // a query does not change the page
-    if (it == pages_.end())
-      status = "404 Not Found";
-    else
-      page = it->second;
+    if (it != pages_.end()) page = it->second;
   }
+  const std::string status =
+      std::to_string(page.status) + (page.status == 200 ? " OK" : page.status == 404 ? " Not Found" : " Answer");
   const std::string answer = "HTTP/1.1 " + status + "\r\nContent-Type: " + page.type +
                              "\r\nContent-Length: " + std::to_string(page.body.size()) +
                              "\r\nConnection: close\r\nCache-Control: no-store\r\n" + page.extraHeaders + "\r\n" +

@@ -1,9 +1,9 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the web view tests and benchmarks:
-// serves the pages it is given (with header lines of their own, such as
-// cookies), answers 404 for anything else, and keeps every request it sees
-// (method, path, head and body) and counts every connection. One
-// connection at a time, closed after each answer.
+// serves the pages it is given (with header lines and a status of their
+// own, such as cookies or an error), answers 404 for anything else, and
+// keeps every request it sees (method, path, head and body) and counts
+// every connection. One connection at a time, closed after each answer.
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -34,6 +34,10 @@ class LoopbackHttp {
   // extraHeaders: whole lines, each ending in "\r\n".
   void Serve(const std::string& path, const std::string& body, const std::string& type = "text/html; charset=utf-8",
              const std::string& extraHeaders = "");
+  // The same with the answer's status (a 404 with a page, a 302 with its
+  // Location in extraHeaders).
+  void ServeStatus(const std::string& path, int status, const std::string& body,
+                   const std::string& extraHeaders = "");
 
   int Requests() const { return requests_.load(); }
   // Connections accepted, those that never sent a request (opened ahead of
@@ -54,6 +58,7 @@ class LoopbackHttp {
   mutable std::mutex lock_;
   struct Page {
     std::string type, body, extraHeaders;
+    int status = 200;
   };
   std::map<std::string, Page> pages_;
   std::vector<Request> received_;

@@ -72,6 +72,7 @@ struct EventSink : browser_test::FlagEventSink {
 using engine_test::Frame;
 using engine_test::Grab;
 using engine_test::Pump;
+using engine_test::Requested;
 
 class EngineViewTest : public ::testing::Test {
  protected:
@@ -119,25 +120,7 @@ class EngineViewTest : public ::testing::Test {
     const Frame f = Grab(view->Surface().Texture());
     return f.width > x && f.height > y && f.At(x, y) == 0xFF000000u;
   }
-  // Waits until the server was asked for the path.
-  static bool Requested(const testing_support::LoopbackHttp& server, const std::string& path) {
-    return Pump([&] {
-      const auto paths = server.Paths();
-      return std::find(paths.begin(), paths.end(), path) != paths.end();
-    });
-  }
-  void Click(uint32_t button, int32_t x, int32_t y) {
-    WebInputEvent e;
-    e.button = button;
-    e.x = x;
-    e.y = y;
-    e.kind = WebInputEvent::kMouseMove;
-    view->SendInput(e);
-    e.kind = WebInputEvent::kButtonDown;
-    view->SendInput(e);
-    e.kind = WebInputEvent::kButtonUp;
-    view->SendInput(e);
-  }
+  void Click(uint32_t button, int32_t x, int32_t y) { engine_test::Click(view, button, x, y); }
 
   static inline WebHostWindow anchorHost;
   static inline WebView* anchor = nullptr;
