@@ -437,9 +437,10 @@ std::string ClosedPortUrl() {
   return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x";
 }
 
-// NavigateError is for the network's failures: not for an answer the view
-// drops, nor for a load cancelled (see above).
-TEST_F(EngineViewTest, NavigationErrorsComeFromTheNetworkOnly) {
+// NavigateError is for the network's failures (and a server's error status,
+// EngineNavigationTest.cpp): not for an answer the view drops, nor for a
+// load cancelled (see above).
+TEST_F(EngineViewTest, NavigationErrorsForNetworkFailuresNotDroppedAnswers) {
   testing_support::LoopbackHttp server;
   ASSERT_TRUE(server.Ok());
   server.Serve("/bin", std::string("abc\0def", 7), "application/octet-stream");
