@@ -1,11 +1,13 @@
 // A page view's navigations on the real engine, against the loopback
 // server: navigations aimed at a named frame, the headers of the navigations
-// a page starts itself, "app:" links inside a frame, and a server's error
-// status as the page's navigation error.
+// a page starts itself, "app:" links inside a frame, a server's error
+// status as the page's navigation error, a cancelled navigation of the
+// view's own, and the walk through the history with its commands' state.
 #include <gtest/gtest.h>
 #include <wpe/webkit.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,6 +122,13 @@ class EngineNavigationTest : public ::testing::Test {
     const std::string answer = engine_test::Evaluate(WEBKIT_WEB_VIEW(web), script);
     g_object_unref(web);
     return answer;
+  }
+  bool EngineLoading() {
+    void* web = nullptr;
+    if (view->GetBrowser(&web) != 1) return false;
+    const bool loading = webkit_web_view_is_loading(WEBKIT_WEB_VIEW(web));
+    g_object_unref(web);
+    return loading;
   }
   bool BlackAt(int32_t x, int32_t y) {
     const engine_test::Frame f = engine_test::Grab(view->Surface().Texture());
@@ -351,6 +360,57 @@ TEST_F(EngineNavigationTest, AnErrorStatusOfThePageIsItsNavigationError) {
   EXPECT_EQ((std::vector<std::pair<std::string, int32_t>>{{server.Url("/s503"), 503}}), sink.errors);
   EXPECT_STREQ(server.Url("/ok").c_str(), view->GetLocationUrl());
   EXPECT_EQ("ok", Run("document.title"));
+}
+
+// A navigation of the view's own that the sink cancels never starts: once
+// the engine has nothing more to do, the old page still shows and the
+// server was never asked for the address.
+TEST_F(EngineNavigationTest, ACancelledNavigationOfTheViewsOwnNeverStarts) {
+  server.Serve("/start", "<title>start</title>");
+  server.Serve("/other", "<title>other</title>");
+  const std::string start = server.Url("/start"), other = server.Url("/other");
+  ASSERT_TRUE(Show(start));
+  sink.Clear();
+  sink.refuse = "/other";
+  ASSERT_EQ(1, view->Navigate(other.c_str()));
+  EXPECT_EQ(std::vector<std::string>{other}, sink.Urls());
+  EXPECT_TRUE(Pump([&] { return !EngineLoading(); }));
+  EXPECT_EQ("start", Run("document.title"));
+  EXPECT_STREQ(start.c_str(), view->GetLocationUrl());
+  EXPECT_EQ(0, Count("/other"));
+  EXPECT_EQ(std::vector<std::string>{}, sink.complete);
+}
+
+// Back and forward walk the history as the view's own navigations, and the
+// commands' state follows: back is command 2, forward command 1.
+TEST_F(EngineNavigationTest, BackAndForwardWalkTheHistoryAndTellTheirState) {
+  server.Serve("/a", "<title>a</title>");
+  server.Serve("/b", "<title>b</title>");
+  const std::string a = server.Url("/a"), b = server.Url("/b");
+  using Commands = std::vector<std::pair<int32_t, bool>>;
+  struct Step {
+    const char* name;
+    std::function<int()> act;
+    const std::string& shown;
+    Commands commands;  // the changes the step brings
+  } const kSteps[] = {
+      {"first page", [&] { return view->Navigate(a.c_str()); }, a, {{2, false}, {1, false}}},
+      {"second page", [&] { return view->Navigate(b.c_str()); }, b, {{2, true}}},
+      {"back", [&] { return view->GoBack(); }, a, {{2, false}, {1, true}}},
+      {"forward", [&] { return view->GoForward(); }, b, {{2, true}, {1, false}}},
+  };
+  for (const Step& s : kSteps) {
+    sink.Clear();
+    ASSERT_EQ(1, s.act()) << s.name;
+    EXPECT_TRUE(Pump([&] { return sink.ends >= 1 && s.shown == view->GetLocationUrl(); })) << s.name;
+    EXPECT_EQ(std::vector<std::string>{s.shown}, sink.Urls()) << s.name;
+    EXPECT_EQ(s.commands, sink.commands) << s.name;
+  }
+  // Nothing ahead: forward goes nowhere and is not reported.
+  sink.Clear();
+  EXPECT_EQ(1, view->GoForward());
+  EXPECT_EQ(std::vector<std::string>{}, sink.Urls());
+  EXPECT_EQ("b", Run("document.title"));
 }
 
 }  // namespace

@@ -277,6 +277,9 @@ TEST_F(EngineViewTest, PagesFramesAndRefusedAddresses) {
       {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"data:text/html,x", false},
       {"about", false},              {"file://" + emotions + "/01.gif", true}, {"FILE://" + emotions + "/01.gif", true},
       {"file://" + ResolvePath(".") + "/../x", false},
+      // The data set's folder is a folder, not a prefix of the path's text.
+      {"file://" + GetBaseDir() + "/x.html", true},    {"file://" + GetBaseDir() + "-x/x.html", false},
+      {"file://" + GetBaseDir() + "x/x.html", false},
   };
   for (const Address& a : kAddresses) {
     EXPECT_EQ(a.shown, EnginePageView::IsAllowedAddress(a.url)) << a.url;
