@@ -1,9 +1,11 @@
 // The page view's side of the engine's events: which navigations go ahead
 // and which reach the sink, the load's progress, title, hovered links and
 // the web process's end.
+#include <libsoup/soup.h>
 #include <wpe/webkit.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/LogFile.h"
 #include "framework/browser/AppLink.h"
@@ -18,6 +20,8 @@ namespace {
 constexpr int32_t kCommandForward = 1;  // the history commands' numbers
 constexpr int32_t kCommandBack = 2;
 constexpr int32_t kProgressMax = 10000;
+// The answers of a server that are errors of the page (4xx, 5xx).
+constexpr unsigned kFirstErrorStatus = 400, kLastErrorStatus = 599;
 
 EnginePageView* Self(gpointer data) { return static_cast<EnginePageView*>(data); }
 
@@ -25,15 +29,21 @@ std::string ToGbk(const char* utf8) { return utf8 ? platform::Utf8ToGbk(utf8) : 
 
 gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer data) {
-  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
-    // Nothing is downloaded: what the engine cannot show is dropped.
-    if (!webkit_response_policy_decision_is_mime_type_supported(WEBKIT_RESPONSE_POLICY_DECISION(decision))) {
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    }
-    return FALSE;
-  }
+  if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return Self(data)->OnResponse(decision) ? TRUE : FALSE;
   return Self(data)->OnNavigationAction(decision, type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION);
+}
+
+// The request's header lines, "Name: value\r\n" each.
+std::string HeaderLines(WebKitURIRequest* request) {
+  std::string lines;
+  if (SoupMessageHeaders* headers = webkit_uri_request_get_http_headers(request))
+    soup_message_headers_foreach(
+        headers,
+        [](const char* name, const char* value, gpointer data) {
+          *static_cast<std::string*>(data) += std::string(name) + ": " + value + "\r\n";
+        },
+        &lines);
+  return lines;
 }
 
 void OnResourceLoadSignal(WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest* request, gpointer data) {
@@ -91,9 +101,16 @@ bool EnginePageView::OnNavigationAction(void* decisionObject, bool newWindow) {
 
   uint32_t number = 0;
   if (ParseAppLink(url.c_str(), &number)) {
-    webkit_policy_decision_ignore(decision);
+    // The page's signal to the client. The link is followed where it was
+    // made (the engine does not say where): a frame shows the app scheme's
+    // empty document and the page around it stays; a load of the page
+    // itself gives way to the blank page as it starts (LeaveAppPage). A link
+    // for a new window opens none.
     if (host_ && host_->window) platform::PostMessage(host_->window, platform::WM_APP, number, 0);
-    GoBlank();
+    if (newWindow)
+      webkit_policy_decision_ignore(decision);
+    else
+      webkit_policy_decision_use(decision);
     return true;
   }
   if (newWindow) {
@@ -120,6 +137,7 @@ void EnginePageView::OnResourceLoad(WebKitWebResource* resource, WebKitURIReques
   if (resource != webkit_web_view_get_main_resource(web_)) return;
   const char* uri = webkit_uri_request_get_uri(request);
   const std::string url = uri ? uri : "";
+  if (ParseAppLink(url.c_str(), nullptr)) return LeaveAppPage(uri);
   const auto own = std::find(ownLoads_.begin(), ownLoads_.end(), url);
   if (own != ownLoads_.end()) {
     ownLoads_.erase(ownLoads_.begin(), own + 1);  // those before it were superseded
@@ -128,8 +146,48 @@ void EnginePageView::OnResourceLoad(WebKitWebResource* resource, WebKitURIReques
   if (!sink_) return;
   bool cancel = false;
   const std::string gbk = ToGbk(uri);
-  sink_->BeforeNavigate2(this, gbk.c_str(), 0, nullptr, nullptr, 0, nullptr, &cancel);
+  const std::string headers = ToGbk(HeaderLines(request).c_str());
+  sink_->BeforeNavigate2(this, gbk.c_str(), 0, nullptr, nullptr, 0, headers.empty() ? nullptr : headers.c_str(),
+                         &cancel);
   if (cancel) webkit_web_view_stop_loading(web_);
+}
+
+// An answer of the server that is an error (4xx, 5xx) for the page itself
+// is its navigation's error, with the status as the code; the server's own
+// error page still shows unless the sink cancels, and the page then stays.
+// Answers for the page's frames come here too: the page's is the one for the
+// main resource before the load commits.
+bool EnginePageView::OnResponse(void* decisionObject) {
+  auto* decision = WEBKIT_RESPONSE_POLICY_DECISION(decisionObject);
+  WebKitURIResponse* response = webkit_response_policy_decision_get_response(decision);
+  const unsigned status = response ? webkit_uri_response_get_status_code(response) : 0;
+  WebKitWebResource* main = webkit_web_view_get_main_resource(web_);
+  const char* uri = response ? webkit_uri_response_get_uri(response) : nullptr;
+  const char* mainUri = main ? webkit_web_resource_get_uri(main) : nullptr;
+  if (status >= kFirstErrorStatus && status <= kLastErrorStatus && !committed_ && uri && mainUri &&
+      std::strcmp(uri, mainUri) == 0) {
+    bool cancel = false;
+    if (sink_) sink_->NavigateError(this, ToGbk(uri).c_str(), nullptr, static_cast<int32_t>(status), &cancel);
+    if (cancel) {
+      webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+      return true;
+    }
+  }
+  // Nothing is downloaded: what the engine cannot show is dropped.
+  if (!webkit_response_policy_decision_is_mime_type_supported(decision)) {
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+    return true;
+  }
+  return false;
+}
+
+// The page's own load reached "app:" (as it started, or by a redirect):
+// the page becomes "about:blank" as after a navigation of the view's own,
+// and the sink hears of that one.
+void EnginePageView::LeaveAppPage(const char* uri) {
+  if (!uri || !ParseAppLink(uri, nullptr)) return;
+  webkit_web_view_stop_loading(web_);
+  GoBlank();
 }
 
 void EnginePageView::OnLoadChanged(int event) {
@@ -139,6 +197,9 @@ void EnginePageView::OnLoadChanged(int event) {
       loading_ = true;
       committed_ = false;
       if (sink_) sink_->DownloadBegin(this);
+      break;
+    case WEBKIT_LOAD_REDIRECTED:
+      LeaveAppPage(uri);
       break;
     case WEBKIT_LOAD_COMMITTED: {
       committed_ = true;
@@ -152,9 +213,9 @@ void EnginePageView::OnLoadChanged(int event) {
     case WEBKIT_LOAD_FINISHED: {
       loading_ = false;
       // The document is complete: the scripts that waited for it run.
-      std::vector<std::string> scripts;
+      std::vector<std::function<void()>> scripts;
       scripts.swap(pendingScripts_);
-      for (const std::string& s : scripts) RunPageScript(web_, s);
+      for (const auto& script : scripts) script();
       location_ = ToGbk(uri);
       // A load stopped before its document came leaves the page as it was.
       if (committed_ && sink_) sink_->NavigateComplete(this, location_.c_str());

@@ -1,15 +1,17 @@
 // The page view's navigations: the addresses it shows, its own navigations
-// (reported to the sink before they start), the ones with a body, and the
-// history's.
+// (reported to the sink before they start), the ones with a body, those
+// aimed at a named frame, and the history's.
 #include <libsoup/soup.h>
 #include <wpe/webkit.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/EngineStartup.h"
 #include "engine/LogFile.h"
 #include "framework/browser/AppLink.h"
 #include "framework/browser/EnginePageView.h"
+#include "framework/browser/EngineWebView.h"
 #include "framework/browser/WebEngine.h"
 #include "platform/TextCodec.h"
 #include "platform/WindowMessages.h"
@@ -30,6 +32,51 @@ std::string EngineUri(const std::string& utf8Url) {
 std::string SchemeOf(const std::string& url) {
   const char* scheme = g_uri_peek_scheme(url.c_str());
   return scheme ? scheme : "";
+}
+
+// Where a navigation goes: the page (no target, "_self", "_top", "_parent":
+// the page has no parent), a new window ("_blank"), or the frame so named.
+enum class Target { kPage, kNewWindow, kFrame };
+
+Target TargetOf(const char* name) {
+  if (!name || !*name) return Target::kPage;
+  for (const char* page : {"_self", "_top", "_parent"})
+    if (g_ascii_strcasecmp(name, page) == 0) return Target::kPage;
+  return g_ascii_strcasecmp(name, "_blank") == 0 ? Target::kNewWindow : Target::kFrame;
+}
+
+// Our script that sends the named frame, wherever it sits in the page, to
+// the address: "ok", or "none" when the page has no such frame. A window
+// answers to its frames' names (a frame of another origin too, whose name
+// is not readable) unless a property of its own has the name; a frame of
+// the page's origin is also known by its name as such.
+constexpr char kFrameNavigation[] =
+    "(function(u,n){function name(w){try{return w.name;}catch(e){return null;}}"
+    "function find(w){var f=null;try{f=w[n];}catch(e){}"
+    "if(f&&f!==w&&f.parent===w&&name(f)!==null&&name(f)!==n)f=null;"
+    "if(f&&f!==w&&f.parent===w)return f;"
+    "for(var i=0;i<w.length;i++){var c=w[i];if(name(c)===n)return c;var r=find(c);if(r)return r;}return null;}"
+    "var f=find(window);if(!f)return 'none';f.location.href=u;return 'ok';})";
+// It runs in a world of its own: the page's script cannot change what it sees.
+constexpr char kOurWorld[] = "vm-host";
+
+void OnFrameNavigationAnswer(GObject* view, GAsyncResult* result, gpointer data) {
+  std::unique_ptr<std::string> frame(static_cast<std::string*>(data));
+  GError* error = nullptr;
+  WebKitJavascriptResult* js = webkit_web_view_run_javascript_in_world_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  std::string answer;
+  if (js) {
+    gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(js));
+    answer = text ? text : "";
+    g_free(text);
+    webkit_javascript_result_unref(js);
+  }
+  if (answer == "none")
+    WriteLog(kLogToFile, "WebView: the page has no frame named %s; nothing was loaded", frame->c_str());
+  else if (answer != "ok")
+    WriteLog(kLogToFile, "WebView: the frame %s was not loaded (%s)", frame->c_str(),
+             error ? platform::Utf8ToGbk(error->message).c_str() : "no answer");
+  if (error) g_error_free(error);
 }
 
 }  // namespace
@@ -77,14 +124,28 @@ void EnginePageView::GoBlank() {
   webkit_web_view_load_uri(web_, kBlankPage);
 }
 
+void EnginePageView::GoFrame(const std::string& frame, const std::string& url) {
+  // Once the page being loaded is there, so are its frames.
+  WhenLoaded([this, frame, url] {
+    const std::string script = std::string(kFrameNavigation) + "(" + ScriptLiteral(url) + "," + ScriptLiteral(frame) + ")";
+    webkit_web_view_run_javascript_in_world(web_, script.c_str(), kOurWorld, nullptr, OnFrameNavigationAnswer,
+                                            new std::string(platform::Utf8ToGbk(frame)));
+  });
+}
+
 int EnginePageView::Go(const WebNavigateArgs& args) {
   if (!args.url) return 0;
   const std::string url = platform::GbkToUtf8(args.url);
+  const Target target = TargetOf(args.targetFrame);
+  const std::string frame = target == Target::kFrame ? platform::GbkToUtf8(args.targetFrame) : std::string();
   uint32_t number = 0;
   if (ParseAppLink(url.c_str(), &number)) {
-    // The page's signal to the client: a blank page, and N to the host.
+    // The page's signal to the client: N to the host, and a blank page (or
+    // frame) where the link was to go.
     if (host_ && host_->window) platform::PostMessage(host_->window, platform::WM_APP, number, 0);
-    if (WebEngine::Get().Running()) GoBlank();
+    if (!WebEngine::Get().Running()) return 1;
+    if (target == Target::kPage) GoBlank();
+    if (target == Target::kFrame) GoFrame(frame, kBlankPage);
     return 1;
   }
   if (!IsAllowedAddress(url)) {
@@ -93,6 +154,23 @@ int EnginePageView::Go(const WebNavigateArgs& args) {
     return 0;
   }
   if (!WebEngine::Get().Running()) return 1;  // the engine gave up: no page is shown any more
+  if (target == Target::kNewWindow) {
+    // A page view opens no window; the sink hears of the one asked for.
+    bool cancel = false;
+    if (sink_) sink_->NewWindow2(this, nullptr, &cancel);
+    WriteLog(kLogToFile, "WebView: %s was to open a new window; a page view opens none", args.url);
+    return 1;
+  }
+  if (target == Target::kFrame) {
+    // The frame's own navigation, as a link in the page would start it: it
+    // is not the page's (the sink does not hear of it), and the engine gives
+    // such a load no body or headers of ours.
+    if (args.postData || (args.headers && *args.headers))
+      WriteLog(kLogToFile, "WebView: %s goes to the frame %s without its body and headers", args.url,
+               args.targetFrame);
+    GoFrame(frame, url);
+    return 1;
+  }
   // A cancelled navigation was still asked for: the page stays.
   if (!BeforeOwn(url, args)) return 1;
   const std::string headers = args.headers ? platform::GbkToUtf8(args.headers) : std::string();

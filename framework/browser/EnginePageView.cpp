@@ -157,11 +157,17 @@ int EnginePageView::ResetBlank(const char* html) {
   return result;
 }
 
-void EnginePageView::Script(const std::string& script) {
-  if (loading_)
-    pendingScripts_.push_back(script);
+void EnginePageView::WhenLoaded(std::function<void()> call) {
+  // The engine counts a load as under way from the moment it was asked for;
+  // its start reaches us later.
+  if (loading_ || webkit_web_view_is_loading(web_))
+    pendingScripts_.push_back(std::move(call));
   else
-    RunPageScript(web_, script);
+    call();
+}
+
+void EnginePageView::Script(const std::string& script) {
+  WhenLoaded([this, script] { RunPageScript(web_, script); });
 }
 
 int EnginePageView::WriteHtml(const char* html) {

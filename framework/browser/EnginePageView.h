@@ -3,18 +3,22 @@
 // rectangle, input forwarded, every operation of the view carried out by the
 // engine and its events handed to the sink (before-navigate for the page
 // itself with cancel, new windows refused, navigate and document complete,
-// network errors, status, title, progress, the begin and end of each load,
-// the history commands' state, the bars' flags). "app:N" links load
-// "about:blank" and post WM_APP with N to the host window. A navigation with
-// a body is posted by the client itself (EnginePost.h): a 307 or 308 answer
-// posts the body again to its new address, any other redirect is a plain
-// load there, and an answer refused (too large, too late, sent to an address
-// the view does not show) is a NavigateError.
+// network errors and error statuses of the page, status, title, progress,
+// the begin and end of each load, the history commands' state, the bars'
+// flags). "app:N" links post WM_APP with N to the host window; the page
+// that follows one becomes "about:blank", a frame an empty document
+// (EngineAppScheme.h). A navigation aimed at a named frame loads that frame
+// only. A navigation with a body is posted by the client itself
+// (EnginePost.h): a 307 or 308 answer posts the body again to its new
+// address, any other redirect is a plain load there, and an answer refused
+// (too large, too late, sent to an address the view does not show) is a
+// NavigateError.
 //
 // Which navigations are the page's: the view's own (navigate, back,
 // forward; a refresh is none) are reported to the sink before they start;
 // any other one - a link, a form, the page's script - when the engine starts
-// loading the page's main resource. A frame's navigations are not reported.
+// loading the page's main resource, with the request's headers (its body is
+// out of the engine's reach). A frame's navigations are not reported.
 //
 // Until the page has drawn something the control's own picture shows: the
 // engine draws on a clear ground, and the view puts white under the page
@@ -26,6 +30,7 @@
 // Calls from other threads are carried out on the view's thread
 // (UiThreadCalls.h) and fail once the view is detached.
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +92,7 @@ class EnginePageView : public WebView {
 
   // The engine's events (its signal handlers call these).
   bool OnNavigationAction(void* decision, bool newWindow);
+  bool OnResponse(void* decision);
   void OnResourceLoad(WebKitWebResource* resource, WebKitURIRequest* request);
   void OnLoadChanged(int event);
   bool OnLoadFailed(const char* uri, int code, bool refused);
@@ -114,6 +120,11 @@ class EnginePageView : public WebView {
   void ExpectOwn(const std::string& utf8Url);
   // "about:blank" as the view's own navigation (an "app:" link's page).
   void GoBlank();
+  // A load of the page that reached an "app:" address gives way to the
+  // blank page.
+  void LeaveAppPage(const char* uri);
+  // The named frame of the page (UTF-8) goes to the address.
+  void GoFrame(const std::string& frame, const std::string& utf8Url);
   // Navigations with a body go out so (http and https).
   static bool IsPostable(const std::string& utf8Url);
   // redirects: the answers before that sent the body on to this address.
@@ -130,6 +141,7 @@ class EnginePageView : public WebView {
   void LoadBlank(const std::string& utf8Html);
   // A script of ours: at once, or once the page being loaded is there.
   void Script(const std::string& script);
+  void WhenLoaded(std::function<void()> call);
   bool WaitLoaded(uint32_t timeoutMs);
   void CommandStates();
   Rect ViewRect() const;
@@ -149,7 +161,7 @@ class EnginePageView : public WebView {
   bool committed_ = false;  // ... and its document has begun
   std::deque<std::string> ownLoads_;  // the view's own navigations before their main resource
   std::unique_ptr<EnginePost> post_;  // a navigation with a body under way
-  std::vector<std::string> pendingScripts_;
+  std::vector<std::function<void()>> pendingScripts_;  // our scripts waiting for the page being loaded
   BrowserFlags flags_;
   bool drawn_ = false;          // the page has drawn something
   uint64_t framesLooked_ = 0;   // frames looked at for the first pixels

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "engine/LogFile.h"
+#include "framework/browser/EngineAppScheme.h"
 #include "framework/browser/EngineChatFilter.h"
 #include "framework/browser/EngineWatch.h"
 #include "platform/MainContextPump.h"
@@ -125,6 +126,7 @@ bool WebEngine::StartEngine() {
   pages_ = NewContext(kPagesMemory, true);
   chat_ = NewContext(kChatMemory, false);
   if (!pages_ || !chat_) return why_ = "no web context", false;
+  RegisterAppScheme(pages_);
   watch_ = std::make_unique<EngineWatch>();
   platform::EnableMainContext();
   return true;

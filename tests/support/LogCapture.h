@@ -23,7 +23,8 @@ class LogCapture {
 
   std::string Text() {
     log_.Flush();
-    return TempDir::Read(log_.CurrentPath()).substr(start_);
+    const std::string text = TempDir::Read(log_.CurrentPath());
+    return start_ <= text.size() ? text.substr(start_) : text;  // a full file was followed by a new one
   }
   bool Has(const std::string& text) { return Text().find(text) != std::string::npos; }
   // Forgets what was logged so far.

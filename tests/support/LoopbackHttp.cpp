@@ -82,6 +82,17 @@ void LoopbackHttp::ServeAnswer(const std::string& path, const std::string& head,
   pages_[path] = std::move(page);
 }
 
+void LoopbackHttp::ServeStatus(const std::string& path, int status, const std::string& body,
+                               const std::string& extraHeaders) {
+  std::lock_guard<std::mutex> guard(lock_);
+  Page page;
+  page.type = "text/html; charset=utf-8";
+  page.body = body;
+  page.extraHeaders = extraHeaders;
+  page.status = status;
+  pages_[path] = std::move(page);
+}
+
 std::vector<std::string> LoopbackHttp::Paths() const {
   std::lock_guard<std::mutex> guard(lock_);
   std::vector<std::string> paths;
@@ -151,20 +162,19 @@ void LoopbackHttp::Answer(int connection) {
   Page page;
   page.type = "text/plain";
   page.body = "not found";
-  std::string status = "200 OK";
+  page.status = 404;
   {
     std::lock_guard<std::mutex> guard(lock_);
     received_.push_back(request);
     auto it = pages_.find(request.path.substr(0, request.path.find('?')));  // a query does not change the page
-    if (it == pages_.end())
-      status = "404 Not Found";
-    else
-      page = it->second;
+    if (it != pages_.end()) page = it->second;
   }
   if (!page.head.empty()) {
     Write(connection, page.head, page.next);
     return;
   }
+  const std::string status =
+      std::to_string(page.status) + (page.status == 200 ? " OK" : page.status == 404 ? " Not Found" : " Answer");
   const std::string answer = "HTTP/1.1 " + status + "\r\nContent-Type: " + page.type +
                              "\r\nContent-Length: " + std::to_string(page.body.size()) +
                              "\r\nConnection: close\r\nCache-Control: no-store\r\n" + page.extraHeaders + "\r\n" +

@@ -1,9 +1,9 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the web view tests and benchmarks:
-// serves the pages it is given (with header lines of their own, such as
-// cookies) and answers written as they go, answers 404 for anything else,
-// and keeps every request it sees (method, path, head and body) and counts
-// every connection. One connection at a time, closed after each answer.
+// serves the pages it is given (with header lines and a status of their
+// own, such as cookies or an error) and answers written as they go,
+// answers 404 for anything else, and keeps every request it sees (method,
+// path, head and body) and counts every connection. One connection at a time, closed after each answer.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -35,6 +35,10 @@ class LoopbackHttp {
   // extraHeaders: whole lines, each ending in "\r\n".
   void Serve(const std::string& path, const std::string& body, const std::string& type = "text/html; charset=utf-8",
              const std::string& extraHeaders = "");
+  // The same with the answer's status (a 404 with a page, a 302 with its
+  // Location in extraHeaders).
+  void ServeStatus(const std::string& path, int status, const std::string& body,
+                   const std::string& extraHeaders = "");
 
   // An answer written as it goes: head is the status line and the header
   // lines (each ending in "\r\n"; the connection's close is added); next
@@ -69,6 +73,7 @@ class LoopbackHttp {
     std::string type, body, extraHeaders;
     std::string head;  // set: an answer written as it goes
     NextPiece next;
+    int status = 200;
   };
   std::map<std::string, Page> pages_;
   std::vector<Request> received_;

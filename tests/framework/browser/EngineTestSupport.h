@@ -1,10 +1,11 @@
 #pragma once
 // What the tests of the web views on the real engine share: waiting while
 // the engine's events and the frame's work are served (the test's thread is
-// the UI thread), the pixels of a view's last frame, and a script of ours
-// run in a web view with its answer.
+// the UI thread), the pixels of a view's last frame, a script of ours run in
+// a web view with its answer, clicks, and the loopback server's requests.
 #include <wpe/webkit.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include "framework/browser/WebEngineHost.h"
 #include "platform/MainContextPump.h"
 #include "tests/support/Deadline.h"
+#include "tests/support/LoopbackHttp.h"
 
 namespace engine_test {
 
@@ -44,6 +46,29 @@ bool Pump(Condition condition, double seconds = kWaitSeconds, bool frames = true
     if (frames) platform::RunFrameWork();
   }
   return true;
+}
+
+// Waits until the server was asked for the path.
+inline bool Requested(const testing_support::LoopbackHttp& server, const std::string& path) {
+  return Pump([&] {
+    const auto paths = server.Paths();
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+  });
+}
+
+// A click of the button (1 left, 2 right) at the point of the view's host,
+// the pointer moved there first.
+inline void Click(WebView* view, uint32_t button, int32_t x, int32_t y) {
+  WebInputEvent e;
+  e.button = button;
+  e.x = x;
+  e.y = y;
+  e.kind = WebInputEvent::kMouseMove;
+  view->SendInput(e);
+  e.kind = WebInputEvent::kButtonDown;
+  view->SendInput(e);
+  e.kind = WebInputEvent::kButtonUp;
+  view->SendInput(e);
 }
 
 // A chat view, two lines high, and a page view below it, both on the

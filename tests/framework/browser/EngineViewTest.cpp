@@ -72,6 +72,7 @@ struct EventSink : browser_test::FlagEventSink {
 using engine_test::Frame;
 using engine_test::Grab;
 using engine_test::Pump;
+using engine_test::Requested;
 
 class EngineViewTest : public ::testing::Test {
  protected:
@@ -119,25 +120,7 @@ class EngineViewTest : public ::testing::Test {
     const Frame f = Grab(view->Surface().Texture());
     return f.width > x && f.height > y && f.At(x, y) == 0xFF000000u;
   }
-  // Waits until the server was asked for the path.
-  static bool Requested(const testing_support::LoopbackHttp& server, const std::string& path) {
-    return Pump([&] {
-      const auto paths = server.Paths();
-      return std::find(paths.begin(), paths.end(), path) != paths.end();
-    });
-  }
-  void Click(uint32_t button, int32_t x, int32_t y) {
-    WebInputEvent e;
-    e.button = button;
-    e.x = x;
-    e.y = y;
-    e.kind = WebInputEvent::kMouseMove;
-    view->SendInput(e);
-    e.kind = WebInputEvent::kButtonDown;
-    view->SendInput(e);
-    e.kind = WebInputEvent::kButtonUp;
-    view->SendInput(e);
-  }
+  void Click(uint32_t button, int32_t x, int32_t y) { engine_test::Click(view, button, x, y); }
 
   static inline WebHostWindow anchorHost;
   static inline WebView* anchor = nullptr;
@@ -294,6 +277,9 @@ TEST_F(EngineViewTest, PagesFramesAndRefusedAddresses) {
       {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"data:text/html,x", false},
       {"about", false},              {"file://" + emotions + "/01.gif", true}, {"FILE://" + emotions + "/01.gif", true},
       {"file://" + ResolvePath(".") + "/../x", false},
+      // The data set's folder is a folder, not a prefix of the path's text.
+      {"file://" + GetBaseDir() + "/x.html", true},    {"file://" + GetBaseDir() + "-x/x.html", false},
+      {"file://" + GetBaseDir() + "x/x.html", false},
   };
   for (const Address& a : kAddresses) {
     EXPECT_EQ(a.shown, EnginePageView::IsAllowedAddress(a.url)) << a.url;
@@ -454,9 +440,10 @@ std::string ClosedPortUrl() {
   return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x";
 }
 
-// NavigateError is for the network's failures: not for an answer the view
-// drops, nor for a load cancelled (see above).
-TEST_F(EngineViewTest, NavigationErrorsComeFromTheNetworkOnly) {
+// NavigateError is for the network's failures (and a server's error status,
+// EngineNavigationTest.cpp): not for an answer the view drops, nor for a
+// load cancelled (see above).
+TEST_F(EngineViewTest, NavigationErrorsForNetworkFailuresNotDroppedAnswers) {
   testing_support::LoopbackHttp server;
   ASSERT_TRUE(server.Ok());
   server.Serve("/bin", std::string("abc\0def", 7), "application/octet-stream");
