@@ -140,7 +140,7 @@ WebKitWebView* WebEngine::RelatedView(WebRole role) const {
 
 void WebEngine::AddView(WebKitWebView* view, WebRole role) {
   if (!view) return;
-  views_.push_back({view, role});
+  views_.push_back({view, role, 0});
   if (watch_) watch_->Add(view, role == WebRole::kChat ? "the chat" : "a page", role == WebRole::kPage);
 }
 
@@ -160,16 +160,44 @@ WebKitUserContentFilter* WebEngine::ChatFilter(const std::string& emotionFolder)
   return filter_;
 }
 
-void WebEngine::NoteLoaded() {
+void WebEngine::NoteLoaded(WebRole role) {
   endLogged_ = false;
-  loadedSinceEnd_ = true;
+  Role(role).loaded = true;
   failedStarts_ = 0;
+}
+
+void WebEngine::NoteNavigation(WebKitWebView* view) {
+  for (View& v : views_)
+    if (v.view == view) v.navigation = ++navigations_;
+}
+
+bool WebEngine::NavigatedLast(WebKitWebView* view) const {
+  const auto it = std::find_if(views_.begin(), views_.end(), [view](const View& v) { return v.view == view; });
+  if (it == views_.end()) return false;
+  return std::none_of(views_.begin(), views_.end(),
+                      [&](const View& v) { return v.role == it->role && v.navigation > it->navigation; });
+}
+
+void WebEngine::SetWatchTimes(uint32_t probeMs, uint32_t graceMs) {
+  if (watch_) watch_->SetTimes(probeMs, graceMs);
+}
+
+int WebEngine::OnEndReportsDone(void*) {
+  WebEngine& engine = Get();
+  engine.endTurnSource_ = 0;
+  for (RoleState& r : engine.roles_) r.endReported = false;
+  return G_SOURCE_REMOVE;
 }
 
 void WebEngine::NoteWebProcessEnded(WebRole role, const char* reason) {
   if (!running_) return;
-  const bool failedStart = !loadedSinceEnd_;
-  loadedSinceEnd_ = false;
+  RoleState& r = Role(role);
+  if (r.endReported) return;  // another view of the same process
+  r.endReported = true;
+  // The turn ends before anything else of the main context is served.
+  if (!endTurnSource_) endTurnSource_ = g_idle_add_full(G_PRIORITY_HIGH, OnEndReportsDone, nullptr, nullptr);
+  const bool failedStart = !r.loaded;
+  r.loaded = false;
   if (failedStart && ++failedStarts_ >= kFailedStartsToGiveUp) return GiveUp();
   if (endLogged_) return;
   endLogged_ = true;
@@ -179,7 +207,9 @@ void WebEngine::NoteWebProcessEnded(WebRole role, const char* reason) {
 
 void WebEngine::GiveUp() {
   running_ = false;
-  watch_.reset();
+  // Reached from the engine's callbacks, the watch's own turn among them:
+  // the watch stops watching and stays until the engine goes.
+  if (watch_) watch_->Stop();
   WriteLog(kLogToFile,
            "Web views: the engine's web process ended %d times in a row before it loaded anything; from now on "
            "pages are not shown and the chat is drawn by our own view",
