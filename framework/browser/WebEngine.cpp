@@ -5,17 +5,13 @@
 #include <wpe/webkit.h>
 #include <wpe/wpe.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/LogFile.h"
 #include "framework/browser/EngineChatFilter.h"
+#include "framework/browser/EngineEnvironment.h"
 #include "framework/browser/EngineWatch.h"
 #include "platform/MainContextPump.h"
-#include "platform/TextCodec.h"
 
 namespace {
 
@@ -38,38 +34,6 @@ constexpr MemoryLimit kChatMemory = {128, 4.0, 2.0};
 // nothing can listen on. (Its content filter stops loads; this stops what a
 // filter does not see, such as connections opened ahead of a load.)
 constexpr char kNoNetwork[] = "http://127.0.0.1:0";
-
-bool Unset(const char* name) {
-  const char* value = std::getenv(name);
-  return !value || !*value;
-}
-
-bool UsableFolder(const char* path) {
-  struct stat st {};
-  return path && *path == '/' && stat(path, &st) == 0 && S_ISDIR(st.st_mode) && access(path, W_OK | X_OK) == 0;
-}
-
-// The web processes inherit the environment: settled before the first one.
-void PrepareEnvironment() {
-  // The software renderer's shader cache stays off the user's home.
-  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-  // The pages are drawn into our own window, where no accessibility tool
-  // reaches them: the engine does not look for an accessibility bus (and
-  // does not print that it found none).
-  if (!std::getenv("WEBKIT_A11Y_BUS_ADDRESS")) setenv("WEBKIT_A11Y_BUS_ADDRESS", "", 1);
-  // Without a runtime folder the settings library would keep its state in
-  // the user's home: settings are then read from memory only.
-  if (Unset("XDG_RUNTIME_DIR") && Unset("GSETTINGS_BACKEND")) setenv("GSETTINGS_BACKEND", "memory", 1);
-  // The engine writes its temporary files (the chat's compiled content
-  // filter among them) to $TMPDIR: one that is no usable folder is replaced.
-  if (const char* tmp = std::getenv("TMPDIR"); tmp && !UsableFolder(tmp)) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const char* instead = UsableFolder("/tmp") ? "/tmp" : UsableFolder(runtime) ? runtime : nullptr;
-    WriteLog(kLogToFile, "Web views: TMPDIR %s is no usable folder; the engine's temporary files go to %s",
-             platform::Utf8ToGbk(tmp).c_str(), instead ? platform::Utf8ToGbk(instead).c_str() : "nowhere");
-    if (instead) setenv("TMPDIR", std::string(instead).c_str(), 1);
-  }
-}
 
 WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {
   WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
@@ -121,7 +85,7 @@ bool WebEngine::Start(std::string* why) {
 bool WebEngine::StartEngine() {
   if (!wpe_loader_init(kBackendLibrary)) return why_ = std::string("no ") + kBackendLibrary, false;
   if (!wpe_fdo_initialize_shm()) return why_ = "its shared-memory backend did not start", false;
-  PrepareEnvironment();
+  PrepareEngineEnvironment();
   pages_ = NewContext(kPagesMemory, true);
   chat_ = NewContext(kChatMemory, false);
   if (!pages_ || !chat_) return why_ = "no web context", false;
