@@ -6,11 +6,13 @@
 // alone - no call made on it - is found and ended too, and the other page
 // view that shared its process shows its page again, in the control's own
 // picture until it has drawn, never white; the looping one waits for its
-// next navigation.
+// next navigation (the window is saved as page_back_after_hang.png beside
+// the test for a look).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/EngineStartup.h"
@@ -134,6 +136,8 @@ TEST_F(HungPageTest, ALoopingPageLeftAloneIsEndedAndTheOtherPageComesBackNeverWh
   host.RunFrames(3);
   EXPECT_EQ(1, Asked("/loop"));
   EXPECT_GT(NearIn(host, kSecond, SceneHost::kGround & 0xFFFFFF), kSecond.Width() * kSecond.Height() * 9 / 10);
+  // Beside the test, for a look (a relative path would land in the data set).
+  host.SavePng((std::filesystem::current_path() / "page_back_after_hang.png").string());
 }
 
 }  // namespace
