@@ -84,7 +84,9 @@ TEST_F(EngineProcessEndTest, EachProcessEndCountsOnceHoweverManyViewsItHad) {
   ASSERT_TRUE(Shows(pages[0], 0));
   ASSERT_EQ(1, pages[1]->Navigate(server.Url("/b").c_str()));
   ASSERT_TRUE(Shows(pages[1], 0));
-  ASSERT_TRUE(Pump([&] { return Grab(chats[0]->Page()->Texture()).Light() > 20 && Grab(chats[1]->Page()->Texture()).Light() > 20; }));
+  ASSERT_TRUE(Pump([&] {
+    return Grab(chats[0]->Page()->Texture()).Light() > 20 && Grab(chats[1]->Page()->Texture()).Light() > 20;
+  }));
 
   EndsOf chatEnds(chats[0]), pageEnds(pages[0]);
   // Together, then one after the other.
