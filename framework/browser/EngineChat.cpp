@@ -201,7 +201,7 @@ bool EngineChat::OnNavigation(void* decision) {
 }
 
 void EngineChat::OnLoadChanged(int event) {
-  if (event == WEBKIT_LOAD_COMMITTED) WebEngine::Get().NoteLoaded();
+  if (event == WEBKIT_LOAD_COMMITTED) WebEngine::Get().NoteLoaded(WebRole::kChat);
   if (event != WEBKIT_LOAD_FINISHED || !loading_) return;
   loading_ = false;
   dirty_ = true;

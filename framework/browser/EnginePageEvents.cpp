@@ -194,6 +194,7 @@ void EnginePageView::OnLoadChanged(int event) {
   const char* uri = webkit_web_view_get_uri(web_);
   switch (event) {
     case WEBKIT_LOAD_STARTED:
+      WebEngine::Get().NoteNavigation(web_);
       loading_ = true;
       committed_ = false;
       if (sink_) sink_->DownloadBegin(this);
@@ -204,8 +205,9 @@ void EnginePageView::OnLoadChanged(int event) {
     case WEBKIT_LOAD_COMMITTED: {
       committed_ = true;
       unshown_.clear();
+      shown_ = uri ? uri : "";
       location_ = ToGbk(uri);
-      WebEngine::Get().NoteLoaded();
+      WebEngine::Get().NoteLoaded(WebRole::kPage);
       if (sink_) sink_->NavigateComplete(this, location_.c_str());
       CommandStates();
       break;
@@ -269,12 +271,5 @@ void EnginePageView::OnProcessEnded(int reason) {
   committed_ = false;
   pendingScripts_.clear();
   ownLoads_.clear();
-  // A process we ended for not answering took the page asked for with it:
-  // it is asked for once more, in a new process.
-  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API && !unshown_.empty() && WebEngine::Get().Running()) {
-    const std::string again = std::move(unshown_);
-    unshown_.clear();
-    ExpectOwn(again);
-    webkit_web_view_load_uri(web_, again.c_str());
-  }
+  ComeBack(reason);
 }

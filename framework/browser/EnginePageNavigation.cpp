@@ -112,6 +112,7 @@ bool EnginePageView::BeforeOwn(const std::string& utf8Url, const WebNavigateArgs
 
 void EnginePageView::ExpectOwn(const std::string& utf8Url) {
   post_.reset();  // a new navigation ends the one with a body under way
+  reloadedByItself_ = false;
   ownLoads_.push_back(EngineUri(utf8Url));
   if (ownLoads_.size() > kOwnLoadsKept) ownLoads_.pop_front();
 }

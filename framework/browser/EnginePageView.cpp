@@ -297,8 +297,35 @@ int EnginePageView::SendInput(const WebInputEvent& event) {
   return result;
 }
 
+void EnginePageView::ComeBack(int reason) {
+  drawn_ = false;
+  framesLooked_ = surface_.FrameCount();
+  redraw_ = true;
+  std::string again = std::move(unshown_);
+  unshown_.clear();
+  if (!WebEngine::Get().Running()) return;
+  if (WebEngine::Get().NavigatedLast(web_)) {
+    // Taken for the cause: it waits, unless a page was asked of it while its
+    // process did not answer (that page cannot have made it stop).
+    if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  } else if (again.empty()) {
+    if (reloadedByItself_) return;  // came back once already: its page may be what ends the process
+    again = shown_;
+  }
+  if (again.empty() || again == kBlankPage) return;
+  ExpectOwn(again);
+  reloadedByItself_ = true;
+  webkit_web_view_load_uri(web_, again.c_str());
+}
+
 bool EnginePageView::TakeChangedArea(Rect* area) {
   if (!host_) return false;
+  if (redraw_) {
+    // The page's last pixels leave the window.
+    redraw_ = false;
+    if (area) *area = ViewRect();
+    return true;
+  }
   // Asked every frame: the engine paints the page only while the host shows
   // it (a strip on a hidden panel costs nothing).
   surface_.SetShown(host_->visible);

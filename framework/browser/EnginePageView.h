@@ -22,7 +22,10 @@
 //
 // Until the page has drawn something the control's own picture shows: the
 // engine draws on a clear ground, and the view puts white under the page
-// only once the page's first pixels have come.
+// only once the page's first pixels have come. So again after its web
+// process ended: the views that shared the process load their last address
+// again, once, except the one taken for the cause of the end, which waits
+// for its next navigation (WebEngine::NavigatedLast).
 //
 // A page view shows http, https and about pages and the data set's own
 // files; any other address is refused with a log line.
@@ -146,6 +149,10 @@ class EnginePageView : public WebView {
   void CommandStates();
   Rect ViewRect() const;
   void Drop();
+  // After the web process ended (reason: the engine's
+  // WebKitWebProcessTerminationReason): nothing of the page shows, and the
+  // page comes back when it should.
+  void ComeBack(int reason);
 
   WebHostWindow* host_ = nullptr;
   WebViewSink* sink_ = nullptr;
@@ -165,7 +172,10 @@ class EnginePageView : public WebView {
   BrowserFlags flags_;
   bool drawn_ = false;          // the page has drawn something
   uint64_t framesLooked_ = 0;   // frames looked at for the first pixels
+  bool redraw_ = false;         // the page went: the control draws its own picture again
+  bool reloadedByItself_ = false;  // the view loaded its page again after an end, asked by no one
   int lastBack_ = -1, lastForward_ = -1;
   std::string hoverLink_;
   std::string unshown_;  // the page last asked for, until its document begins
+  std::string shown_;    // the address of the page's document
 };

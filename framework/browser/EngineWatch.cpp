@@ -16,6 +16,10 @@ void OnResponsiveSignal(GObject* view, GParamSpec*, gpointer data) {
   Self(data)->OnResponsiveness(WEBKIT_WEB_VIEW(view));
 }
 
+void OnTerminatedSignal(WebKitWebView* view, WebKitWebProcessTerminationReason, gpointer data) {
+  Self(data)->OnProcessEnded(view);
+}
+
 gboolean OnProbeTimer(gpointer data) {
   Self(data)->Probe();
   return G_SOURCE_CONTINUE;
@@ -28,34 +32,63 @@ gboolean OnEndTimer(gpointer data) {
 
 }  // namespace
 
-EngineWatch::EngineWatch() {
-  probeSource_ = g_timeout_add(kProbeMs, OnProbeTimer, this);
-  endSource_ = g_timeout_add(kGraceMs / 2, OnEndTimer, this);
+EngineWatch::EngineWatch() { StartTimers(); }
+
+EngineWatch::~EngineWatch() { Stop(); }
+
+void EngineWatch::StartTimers() {
+  probeSource_ = g_timeout_add(probeMs_, OnProbeTimer, this);
+  endSource_ = g_timeout_add(std::max<uint32_t>(1, graceMs_ / 2), OnEndTimer, this);
 }
 
-EngineWatch::~EngineWatch() {
-  for (const Watched& w : watched_) g_signal_handlers_disconnect_by_data(w.view, this);
+void EngineWatch::StopTimers() {
   if (probeSource_) g_source_remove(probeSource_);
   if (endSource_) g_source_remove(endSource_);
+  probeSource_ = endSource_ = 0;
+}
+
+void EngineWatch::SetTimes(uint32_t probeMs, uint32_t graceMs) {
+  probeMs_ = std::max<uint32_t>(1, probeMs);
+  graceMs_ = graceMs;
+  if (stopped_) return;
+  StopTimers();
+  StartTimers();
+}
+
+void EngineWatch::Stop() {
+  stopped_ = true;
+  StopTimers();
+  for (const Watched& w : watched_) g_signal_handlers_disconnect_by_data(w.view, this);
+  watched_.clear();
+}
+
+EngineWatch::Watched* EngineWatch::Find(WebKitWebView* view) {
+  const auto it = std::find_if(watched_.begin(), watched_.end(), [view](const Watched& w) { return w.view == view; });
+  return it == watched_.end() ? nullptr : &*it;
 }
 
 void EngineWatch::Add(WebKitWebView* view, const char* name, bool probed) {
-  if (!view) return;
+  if (!view || stopped_) return;
   watched_.push_back({view, name, probed, 0});
   g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(OnResponsiveSignal), this);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnTerminatedSignal), this);
 }
 
 void EngineWatch::Remove(WebKitWebView* view) {
-  const auto gone = std::remove_if(watched_.begin(), watched_.end(), [view](const Watched& w) { return w.view == view; });
-  if (gone == watched_.end()) return;
+  if (!Find(view)) return;
   g_signal_handlers_disconnect_by_data(view, this);
-  watched_.erase(gone, watched_.end());
+  std::erase_if(watched_, [view](const Watched& w) { return w.view == view; });
 }
 
 void EngineWatch::OnResponsiveness(WebKitWebView* view) {
-  for (Watched& w : watched_)
-    if (w.view == view)
-      w.silentSinceMs = webkit_web_view_get_is_web_process_responsive(view) ? 0 : std::max<uint64_t>(1, NowMs());
+  if (Watched* w = Find(view))
+    w->silentSinceMs = webkit_web_view_get_is_web_process_responsive(view) ? 0 : std::max<uint64_t>(1, NowMs());
+}
+
+// A view whose process ended is silent no more: whatever it shows next runs
+// in a new process.
+void EngineWatch::OnProcessEnded(WebKitWebView* view) {
+  if (Watched* w = Find(view)) w->silentSinceMs = 0;
 }
 
 void EngineWatch::Probe() {
@@ -73,17 +106,20 @@ void EngineWatch::Probe() {
 
 void EngineWatch::EndSilent() {
   const uint64_t now = NowMs();
-  // Ending a process reports its views' ends at once: the list may change.
-  std::vector<Watched> silent;
-  for (Watched& w : watched_)
-    if (w.silentSinceMs && now - w.silentSinceMs >= kGraceMs) {
-      w.silentSinceMs = 0;
-      silent.push_back(w);
-    }
-  for (const Watched& w : silent) {
-    if (std::none_of(watched_.begin(), watched_.end(), [&](const Watched& x) { return x.view == w.view; })) continue;
-    if (webkit_web_view_get_is_web_process_responsive(w.view)) continue;
-    WriteLog(kLogToFile, "Web views: the web process of %s stopped answering; it is ended", w.name);
-    webkit_web_view_terminate_web_process(w.view);
+  std::vector<WebKitWebView*> due;
+  for (const Watched& w : watched_)
+    if (w.silentSinceMs && now - w.silentSinceMs >= graceMs_) due.push_back(w.view);
+  // Ending a process reports the end of each of its views at once: their
+  // silence ends with it, and the engine may give up and stop the watch.
+  // Each view is therefore looked up again, and nothing found is kept
+  // across an end.
+  for (WebKitWebView* view : due) {
+    if (stopped_) return;
+    Watched* w = Find(view);
+    if (!w || !w->silentSinceMs) continue;
+    w->silentSinceMs = 0;
+    if (webkit_web_view_get_is_web_process_responsive(view)) continue;
+    WriteLog(kLogToFile, "Web views: the web process of %s stopped answering; it is ended", w->name);
+    webkit_web_view_terminate_web_process(view);
   }
 }

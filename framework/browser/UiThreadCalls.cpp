@@ -31,6 +31,10 @@ void Finish(Pending& p, bool ran) {
 }  // namespace
 
 bool Run(const std::shared_ptr<ViewLife>& life, const std::function<void()>& call) {
+  return Run(life, call, kWaitMs);
+}
+
+bool Run(const std::shared_ptr<ViewLife>& life, const std::function<void()>& call, uint32_t waitMs) {
   if (!life) return false;
   if (std::this_thread::get_id() == life->Owner()) {
     call();
@@ -48,7 +52,7 @@ bool Run(const std::shared_ptr<ViewLife>& life, const std::function<void()>& cal
   platform::WakeMainContext();
   std::unique_lock<std::mutex> guard(pending->lock);
   auto finished = [&] { return pending->state == Pending::kFinished; };
-  if (!pending->done.wait_for(guard, std::chrono::milliseconds(kWaitMs), finished)) {
+  if (!pending->done.wait_for(guard, std::chrono::milliseconds(waitMs), finished)) {
     if (pending->state == Pending::kQueued) {
       pending->state = Pending::kAbandoned;  // the owner skips it
       return false;

@@ -39,8 +39,11 @@ constexpr uint32_t kWaitMs = 10000;
 
 // On the owner's thread: runs the call at once and answers true. Elsewhere:
 // queues it for the owner's thread and waits; false when the view is closed,
-// or closes before its turn, or the owner does not get to it in time.
+// or closes before its turn, or the owner does not get to it in time (a call
+// given up so is never carried out: its arguments are the caller's).
 bool Run(const std::shared_ptr<ViewLife>& life, const std::function<void()>& call);
+// The same, waiting waitMs at most for the owner's thread to begin it.
+bool Run(const std::shared_ptr<ViewLife>& life, const std::function<void()>& call, uint32_t waitMs);
 
 // The owner's thread carries out what is queued (the frame loop does this).
 void Drain();

@@ -5,18 +5,14 @@
 #include <wpe/webkit.h>
 #include <wpe/wpe.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/LogFile.h"
 #include "framework/browser/EngineAppScheme.h"
 #include "framework/browser/EngineChatFilter.h"
+#include "framework/browser/EngineEnvironment.h"
 #include "framework/browser/EngineWatch.h"
 #include "platform/MainContextPump.h"
-#include "platform/TextCodec.h"
 
 namespace {
 
@@ -39,38 +35,6 @@ constexpr MemoryLimit kChatMemory = {128, 4.0, 2.0};
 // nothing can listen on. (Its content filter stops loads; this stops what a
 // filter does not see, such as connections opened ahead of a load.)
 constexpr char kNoNetwork[] = "http://127.0.0.1:0";
-
-bool Unset(const char* name) {
-  const char* value = std::getenv(name);
-  return !value || !*value;
-}
-
-bool UsableFolder(const char* path) {
-  struct stat st {};
-  return path && *path == '/' && stat(path, &st) == 0 && S_ISDIR(st.st_mode) && access(path, W_OK | X_OK) == 0;
-}
-
-// The web processes inherit the environment: settled before the first one.
-void PrepareEnvironment() {
-  // The software renderer's shader cache stays off the user's home.
-  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-  // The pages are drawn into our own window, where no accessibility tool
-  // reaches them: the engine does not look for an accessibility bus (and
-  // does not print that it found none).
-  if (!std::getenv("WEBKIT_A11Y_BUS_ADDRESS")) setenv("WEBKIT_A11Y_BUS_ADDRESS", "", 1);
-  // Without a runtime folder the settings library would keep its state in
-  // the user's home: settings are then read from memory only.
-  if (Unset("XDG_RUNTIME_DIR") && Unset("GSETTINGS_BACKEND")) setenv("GSETTINGS_BACKEND", "memory", 1);
-  // The engine writes its temporary files (the chat's compiled content
-  // filter among them) to $TMPDIR: one that is no usable folder is replaced.
-  if (const char* tmp = std::getenv("TMPDIR"); tmp && !UsableFolder(tmp)) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    const char* instead = UsableFolder("/tmp") ? "/tmp" : UsableFolder(runtime) ? runtime : nullptr;
-    WriteLog(kLogToFile, "Web views: TMPDIR %s is no usable folder; the engine's temporary files go to %s",
-             platform::Utf8ToGbk(tmp).c_str(), instead ? platform::Utf8ToGbk(instead).c_str() : "nowhere");
-    if (instead) setenv("TMPDIR", std::string(instead).c_str(), 1);
-  }
-}
 
 WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {
   WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
@@ -122,7 +86,7 @@ bool WebEngine::Start(std::string* why) {
 bool WebEngine::StartEngine() {
   if (!wpe_loader_init(kBackendLibrary)) return why_ = std::string("no ") + kBackendLibrary, false;
   if (!wpe_fdo_initialize_shm()) return why_ = "its shared-memory backend did not start", false;
-  PrepareEnvironment();
+  PrepareEngineEnvironment();
   pages_ = NewContext(kPagesMemory, true);
   chat_ = NewContext(kChatMemory, false);
   if (!pages_ || !chat_) return why_ = "no web context", false;
@@ -142,7 +106,7 @@ WebKitWebView* WebEngine::RelatedView(WebRole role) const {
 
 void WebEngine::AddView(WebKitWebView* view, WebRole role) {
   if (!view) return;
-  views_.push_back({view, role});
+  views_.push_back({view, role, 0});
   if (watch_) watch_->Add(view, role == WebRole::kChat ? "the chat" : "a page", role == WebRole::kPage);
 }
 
@@ -162,16 +126,44 @@ WebKitUserContentFilter* WebEngine::ChatFilter(const std::string& emotionFolder)
   return filter_;
 }
 
-void WebEngine::NoteLoaded() {
+void WebEngine::NoteLoaded(WebRole role) {
   endLogged_ = false;
-  loadedSinceEnd_ = true;
+  Role(role).loaded = true;
   failedStarts_ = 0;
+}
+
+void WebEngine::NoteNavigation(WebKitWebView* view) {
+  for (View& v : views_)
+    if (v.view == view) v.navigation = ++navigations_;
+}
+
+bool WebEngine::NavigatedLast(WebKitWebView* view) const {
+  const auto it = std::find_if(views_.begin(), views_.end(), [view](const View& v) { return v.view == view; });
+  if (it == views_.end()) return false;
+  return std::none_of(views_.begin(), views_.end(),
+                      [&](const View& v) { return v.role == it->role && v.navigation > it->navigation; });
+}
+
+void WebEngine::SetWatchTimes(uint32_t probeMs, uint32_t graceMs) {
+  if (watch_) watch_->SetTimes(probeMs, graceMs);
+}
+
+int WebEngine::OnEndReportsDone(void*) {
+  WebEngine& engine = Get();
+  engine.endTurnSource_ = 0;
+  for (RoleState& r : engine.roles_) r.endReported = false;
+  return G_SOURCE_REMOVE;
 }
 
 void WebEngine::NoteWebProcessEnded(WebRole role, const char* reason) {
   if (!running_) return;
-  const bool failedStart = !loadedSinceEnd_;
-  loadedSinceEnd_ = false;
+  RoleState& r = Role(role);
+  if (r.endReported) return;  // another view of the same process
+  r.endReported = true;
+  // The turn ends before anything else of the main context is served.
+  if (!endTurnSource_) endTurnSource_ = g_idle_add_full(G_PRIORITY_HIGH, OnEndReportsDone, nullptr, nullptr);
+  const bool failedStart = !r.loaded;
+  r.loaded = false;
   if (failedStart && ++failedStarts_ >= kFailedStartsToGiveUp) return GiveUp();
   if (endLogged_) return;
   endLogged_ = true;
@@ -181,7 +173,9 @@ void WebEngine::NoteWebProcessEnded(WebRole role, const char* reason) {
 
 void WebEngine::GiveUp() {
   running_ = false;
-  watch_.reset();
+  // Reached from the engine's callbacks, the watch's own turn among them:
+  // the watch stops watching and stays until the engine goes.
+  if (watch_) watch_->Stop();
   WriteLog(kLogToFile,
            "Web views: the engine's web process ended %d times in a row before it loaded anything; from now on "
            "pages are not shown and the chat is drawn by our own view",

@@ -14,7 +14,7 @@
 //
 // The program reaches it through WebEngineHost.h (the engine's module);
 // the engine gives up, and the program's own views take over, when its web
-// process fails to start a few times in a row, which it says once.
+// processes fail to start a few times in a row, which it says once.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,7 +31,8 @@ enum class WebRole { kPage, kChat };
 class WebEngine {
  public:
   // Web processes that end before they loaded anything, one after another,
-  // that make the engine give up.
+  // that make the engine give up. A process's end counts once, however many
+  // views it had; a load in any view starts the count again.
   static constexpr int kFailedStartsToGiveUp = 3;
 
   static WebEngine& Get();
@@ -58,11 +59,23 @@ class WebEngine {
   WebKitUserContentFilter* ChatFilter(const std::string& emotionFolder);
 
   // A view's web process ended ("crashed", "over its memory limit", "ended
-  // by us"): logged once until a page loads again. A process that ended
-  // before it loaded anything counts as a failed start.
+  // by us"): logged once until a page loads again. Each view of the process
+  // reports the end, all in the same turn of the main context: the first
+  // report of a role in a turn is the process's end, the others are the
+  // same end. A process that ended before it loaded anything counts as a
+  // failed start. May give up, from inside any of the engine's callbacks:
+  // nothing the caller is using goes with it.
   void NoteWebProcessEnded(WebRole role, const char* reason);
   // A view's page began to load in its web process.
-  void NoteLoaded();
+  void NoteLoaded(WebRole role);
+  // A view started a navigation. When a process ends, the view of the role
+  // that started one last is taken for the cause (the page that looped,
+  // grew too large or crashed it).
+  void NoteNavigation(WebKitWebView* view);
+  bool NavigatedLast(WebKitWebView* view) const;
+
+  // The watch's times (EngineWatch.h); tests shorten them.
+  void SetWatchTimes(uint32_t probeMs, uint32_t graceMs);
 
   // Runs the main context until done() or the time is up (a nested wait of
   // the UI thread for an answer of the engine). Answers done().
@@ -82,6 +95,9 @@ class WebEngine {
   ~WebEngine();
   bool StartEngine();
   void GiveUp();
+  // Ends the turn in which the reports of a process's end came (an idle
+  // callback of the main context).
+  static int OnEndReportsDone(void* data);
   static uint64_t NowMs();
   static void Wait(uint32_t timeoutMs);
 
@@ -89,14 +105,22 @@ class WebEngine {
   std::string why_;  // why it cannot start
   bool running_ = false;
   bool endLogged_ = false;
-  bool loadedSinceEnd_ = false;
   int failedStarts_ = 0;
+  struct RoleState {
+    bool loaded = false;       // its web process loaded a page since the last end
+    bool endReported = false;  // an end was reported in this turn
+  };
+  RoleState roles_[2];
+  unsigned endTurnSource_ = 0;
+  uint64_t navigations_ = 0;
   WebKitWebContext* pages_ = nullptr;
   WebKitWebContext* chat_ = nullptr;
   struct View {
     WebKitWebView* view;
     WebRole role;
+    uint64_t navigation;  // the number of its last navigation, 0 for none
   };
+  RoleState& Role(WebRole role) { return roles_[role == WebRole::kChat ? 1 : 0]; }
   std::vector<View> views_;
   std::unique_ptr<EngineWatch> watch_;
   std::string filterFolder_;

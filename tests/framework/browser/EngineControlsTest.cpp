@@ -17,6 +17,7 @@
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/WebEngineHost.h"
 #include "platform/MainContextPump.h"
+#include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/support/ControlFixture.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/LoopbackHttp.h"
@@ -27,22 +28,6 @@
 #include "ui/controls/uiRichView.h"
 
 namespace {
-
-// Pixels within 40 of the colour in each channel: text drawn in it (its
-// smoothed edges aside).
-int NearIn(const SceneHost& host, const Rect& r, uint32_t colour) {
-  const auto near = [](uint32_t a, uint32_t b, int shift) {
-    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
-    return d > -40 && d < 40;
-  };
-  int n = 0;
-  for (int32_t y = r.top; y < r.bottom; ++y)
-    for (int32_t x = r.left; x < r.right; ++x) {
-      const uint32_t c = host.PixelAt(x, y);
-      if (near(c, colour, 16) && near(c, colour, 8) && near(c, colour, 0)) ++n;
-    }
-  return n;
-}
 
 class EngineControlsTest : public testing_support::ControlFixture {
  protected:
@@ -59,7 +44,7 @@ class EngineControlsTest : public testing_support::ControlFixture {
       platform::WaitMainContext(10);
     }
   }
-  int NearIn(const Rect& r, uint32_t colour) const { return ::NearIn(host, r, colour); }
+  int NearIn(const Rect& r, uint32_t colour) const { return engine_test::NearIn(host, r, colour); }
 };
 
 std::string ReadFile(const std::string& path) {
@@ -159,7 +144,7 @@ TEST(EngineChatScene, ThePictureWaitsForTheEngineToDrawTheLines) {
   ASSERT_TRUE(host.SettleWebPages(20)) << "the engine never settled";
   const Rect view = MakeRect(kChatRect.left + 4, kChatRect.top + 4, kChatRect.Width() - 8, kChatRect.Height() - 8);
   const Rect band = MakeRect(view.left, view.bottom - 24, view.Width(), 24);
-  EXPECT_GT(NearIn(host, band, kChatLastColour), 20) << "the last line is not in the picture";
+  EXPECT_GT(engine_test::NearIn(host, band, kChatLastColour), 20) << "the last line is not in the picture";
 }
 
 }  // namespace

@@ -3,18 +3,26 @@
 // folder. The chat still gets its content filter and its locked page
 // fetches nothing; the engine writes nothing under the home folder, leaves
 // no folder of its rules behind, and prints nothing about an accessibility
-// bus on the terminal.
+// bus on the terminal. Which folders are usable for its temporary files:
+// those the program may write in and enter, judged as for a user (root's
+// overriding of modes left out).
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/EngineStartup.h"
 #include "engine/graphics/GraphicsApi.h"
 #include "framework/browser/EmotionImages.h"
+#include "framework/browser/EngineEnvironment.h"
 #include "framework/browser/EnginePageView.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/WebEngine.h"
@@ -36,6 +44,59 @@ std::vector<std::string> Entries(const std::string& folder, const std::string& p
   for (const auto& entry : std::filesystem::directory_iterator(folder, error))
     if (entry.path().filename().string().rfind(prefix, 0) == 0) out.push_back(entry.path().filename().string());
   return out;
+}
+
+// Runs the check on a thread of its own that has not root's right to
+// override a folder's modes (capabilities are a thread's own), so that the
+// modes count as they do for a user. False when the right cannot be dropped.
+template <typename Check>
+bool AsAUser(Check check) {
+  bool dropped = false;
+  std::thread user([&] {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2] = {};
+    if (syscall(SYS_capget, &header, caps) != 0) return;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+      caps[0].effective &= ~(1u << cap);
+      caps[0].permitted &= ~(1u << cap);
+    }
+    if (syscall(SYS_capset, &header, caps) != 0) return;
+    dropped = true;
+    check();
+  });
+  user.join();
+  return dropped;
+}
+
+TEST(EngineEnvironmentTest, AFolderIsUsableWhenTheProgramMayWriteInItAndEnterIt) {
+  testing_support::TempDir root;
+  const std::string file = root / "file";
+  std::fclose(std::fopen(file.c_str(), "w"));
+  struct Case {
+    const char* name;
+    mode_t mode;  // of a folder made for the case
+    bool usable;
+  };
+  const Case cases[] = {
+      {"rwx", 0700, true},  {"-wx", 0300, true},   // no right to read is needed
+      {"r-x", 0500, false}, {"rw-", 0600, false},  // nor to write in, nor to enter
+      {"--x", 0100, false}, {"-w-", 0200, false},
+  };
+  for (const Case& c : cases) {
+    const std::string folder = root / c.name;
+    ASSERT_EQ(0, mkdir(folder.c_str(), c.mode));
+    ASSERT_EQ(0, chmod(folder.c_str(), c.mode));
+  }
+  std::vector<std::string> wrong;
+  ASSERT_TRUE(AsAUser([&] {
+    for (const Case& c : cases)
+      if (UsableFolder((root / c.name).c_str()) != c.usable) wrong.push_back(c.name);
+    // Not a folder, not there, not absolute, nothing.
+    for (const char* path : {file.c_str(), "/no/such/folder", "tmp", "", static_cast<const char*>(nullptr)})
+      if (UsableFolder(path)) wrong.push_back(path ? path : "(null)");
+  })) << "the thread could not drop root's right to override modes";
+  EXPECT_EQ(std::vector<std::string>{}, wrong) << "judged wrongly";
+  for (const Case& c : cases) chmod((root / c.name).c_str(), 0700);  // for the folder's removal
 }
 
 TEST(EngineEnvironmentTest, NoTemporaryOrRuntimeFolder) {

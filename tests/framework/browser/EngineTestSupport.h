@@ -1,8 +1,9 @@
 #pragma once
 // What the tests of the web views on the real engine share: waiting while
 // the engine's events and the frame's work are served (the test's thread is
-// the UI thread), the pixels of a view's last frame, a script of ours run in
-// a web view with its answer, clicks, and the loopback server's requests.
+// the UI thread), the pixels of a view's last frame or of the window, a
+// script of ours run in a web view with its answer, clicks, and the
+// loopback server's requests.
 #include <wpe/webkit.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/MainContextPump.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tools/ui_gallery/SceneHost.h"
 
 namespace engine_test {
 
@@ -137,6 +139,22 @@ inline Frame Grab(TextureHandle texture) {
   for (int32_t y = 0; y < f.height; ++y)
     f.pixels.insert(f.pixels.end(), pixels + y * pitch, pixels + y * pitch + f.width);
   return f;
+}
+
+// Pixels of the window within 40 of the colour in each channel: text drawn
+// in it (its smoothed edges aside), or a ground of that colour.
+inline int NearIn(const SceneHost& host, const Rect& r, uint32_t colour) {
+  const auto near = [](uint32_t a, uint32_t b, int shift) {
+    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    return d > -40 && d < 40;
+  };
+  int n = 0;
+  for (int32_t y = r.top; y < r.bottom; ++y)
+    for (int32_t x = r.left; x < r.right; ++x) {
+      const uint32_t c = host.PixelAt(x, y);
+      if (near(c, colour, 16) && near(c, colour, 8) && near(c, colour, 0)) ++n;
+    }
+  return n;
 }
 
 // Our own script in the view, its answer as text ("" when it gave none in
