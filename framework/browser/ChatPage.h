@@ -12,6 +12,11 @@ class ISurface;
 
 class ChatPage {
  public:
+  // Pixels a line key (up, down) scrolls the chat, in our own view and on
+  // the page alike: one line of text. A page key scrolls the view's height
+  // less a line.
+  static constexpr int32_t kLineStep = 16;
+
   virtual ~ChatPage() = default;
 
   virtual void Resize(int32_t width, int32_t height) = 0;
@@ -34,6 +39,8 @@ class ChatPage {
   // The area the pictures changed since the last call, in view coordinates.
   virtual bool TakeChanged(Rect* area) = 0;
   // The host's input at (x, y) of the view; 0 for what the page takes not.
+  // The page scrolls by the scroll keys (up, down, page up and down, home,
+  // end) itself.
   virtual int Input(const WebInputEvent& event, int32_t x, int32_t y) = 0;
   // A new reference to the page's web view (the caller unrefs it), or null.
   virtual void* NewBrowserRef() const = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "framework/browser/EmotionImages.h"
 #include "framework/browser/EngineWebView.h"
@@ -26,6 +27,19 @@ constexpr char kAppendScript[] =
     "if(a)b.insertAdjacentHTML('beforeend',a);"
     "for(var n=b.childElementCount-keep;n>0;n--)b.firstElementChild.remove();"
     "if(s!==null)window.scrollTo(0,s<0?b.scrollHeight:s);};";
+
+// The page's scroll keys, added with vmChatAppend: the engine hands the page
+// its keys but scrolls it by none of them. A line key moves one line, a page
+// key the view's height less a line, home and end to either end.
+std::string KeyScript() {
+  const std::string line = std::to_string(ChatPage::kLineStep);
+  return "document.addEventListener('keydown',function(e){var h=Math.max(" + line + ",window.innerHeight-" + line +
+         "),y;switch(e.key){case'ArrowUp':y=-" + line + ";break;case'ArrowDown':y=" + line +
+         ";break;case'PageUp':y=-h;break;case'PageDown':y=h;break;"
+         "case'Home':y=-Infinity;break;case'End':y=Infinity;break;default:return;}"
+         "e.preventDefault();var s=document.scrollingElement;"
+         "window.scrollTo(0,Math.max(0,Math.min(s.scrollHeight-window.innerHeight,window.scrollY+y)));},true);";
+}
 
 gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                         gpointer data) {
@@ -151,7 +165,8 @@ bool EngineChat::Create(int32_t width, int32_t height) {
   options.filter = WebEngine::Get().ChatFilter(folder_);
   web_ = NewEngineWebView(&surface_, width, height, options);
   if (!web_) return false;
-  WebKitUserScript* script = webkit_user_script_new(kAppendScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+  const std::string scripts = kAppendScript + KeyScript();
+  WebKitUserScript* script = webkit_user_script_new(scripts.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(web_), script);
   webkit_user_script_unref(script);

@@ -5,7 +5,8 @@
 // line ends and the emotion pictures - and scrolled. What the document
 // gained is sent once a frame, in one piece with the scroll asked for,
 // however many lines came in between; the page keeps the newest lines only,
-// as the document does.
+// as the document does. The page scrolls by the scroll keys it is handed
+// (the engine itself scrolls it by none).
 //
 // The page is locked: no script from markup, no media, a web process of its
 // own that reaches no network, and nothing loaded but the pictures of the

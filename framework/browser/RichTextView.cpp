@@ -44,7 +44,8 @@ void RichTextView::OnMoved() {
 
 int RichTextView::SendInput(const WebInputEvent& event) {
   return Answer([&] {
-    if (!EngineUsable() || !GetHostWindow()) return 0;
+    if (!EngineUsable()) return OwnKey(event);  // the mouse has nothing to do here
+    if (!GetHostWindow()) return 0;
     const Rect view = ViewRect();
     const WebHostWindow* host = GetHostWindow();
     return page_->Input(event, host->rect.left + event.x - view.left, host->rect.top + event.y - view.top);
@@ -89,8 +90,12 @@ int RichTextView::TranslateAccelerator(const platform::Message* message) {
   if (!KeyInputOf(message, &key)) return 0;
   return Answer([&] {
     if (EngineUsable()) return page_->Input(key, 0, 0);
-    return key.kind == WebInputEvent::kKeyDown && ScrollByKey(key.key) ? 1 : 0;
+    return OwnKey(key);
   });
+}
+
+int RichTextView::OwnKey(const WebInputEvent& key) {
+  return key.kind == WebInputEvent::kKeyDown && ScrollByKey(key.key) ? 1 : 0;
 }
 
 bool RichTextView::ScrollByKey(uint32_t virtualKey) {
@@ -167,13 +172,17 @@ int32_t RichTextView::MaxScroll() const {
 }
 
 void RichTextView::OnNavigated(const std::string&) {
-  // The view keeps its document: only "about:blank" is ever let through.
+  // The locked page shows its lines and nothing else: whatever page a
+  // navigation went to, it is an empty one ("about:blank" is all the chat's
+  // control lets through).
+  OnReset(nullptr);
 }
 
 int RichTextView::OnReset(const char* html) {
   document_.Clear();
   markup_.Reset();
   scrollY_ = 0;
+  redraw_ = true;
   if (EngineUsable()) page_->Reset();
   if (!html || !*html) return 0;  // an empty page
   return OnWrite(html);

@@ -12,9 +12,12 @@
 // (ChatColours.h), whatever markup asked for it.
 //
 // The browser's operations act on the locked page: the document can be
-// closed and opened (emptied), keys scroll it, a refresh writes the page
-// anew; it has no history, home or search page to go to, which those
-// operations answer as done. The browser flags are kept (BrowserFlags.h).
+// closed and opened (emptied), a navigation that goes ahead (only
+// "about:blank" is let through by the chat's control) leaves it empty, a
+// refresh writes the page anew; it has no history, home or search page to
+// go to, which those operations answer as done. The browser flags are kept
+// (BrowserFlags.h). The scroll keys scroll it, whether they come as the
+// host's input or through TranslateAccelerator.
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +36,7 @@ class RichTextView : public WebViewBase {
   static constexpr int32_t kFontHeight = 12;
   static constexpr Color32 kTextColour = 0xFF000000u;
   // Pixels a line key scrolls.
-  static constexpr int32_t kLineStep = 16;
+  static constexpr int32_t kLineStep = ChatPage::kLineStep;
 
   RichTextView();
 
@@ -80,6 +83,8 @@ class RichTextView : public WebViewBase {
   // A key of the view's own scrolling (up, down, page up and down, home,
   // end); true when it is one.
   bool ScrollByKey(uint32_t virtualKey);
+  // A key for our own view: 1 when a pressed key scrolled it.
+  int OwnKey(const WebInputEvent& key);
   // Answers 1 on the view's thread, doing nothing more (a locked page has
   // nowhere to go).
   int Reached();

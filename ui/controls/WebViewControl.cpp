@@ -110,6 +110,9 @@ void WebViewControl::ForwardButton(uint32_t button, int32_t x, int32_t y, int32_
     case kMouseDown:
     case kMouseDoubleClick:
       e.kind = WebInputEvent::kButtonDown;
+      // A press in the view gives it the keys, as a click in a browser does:
+      // keys go to the focus holder only.
+      SetShellRole(kRoleFocus);
       break;
     case kMouseUp:
       e.kind = WebInputEvent::kButtonUp;

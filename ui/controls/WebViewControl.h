@@ -4,7 +4,8 @@
 // offset at the top-left and an end offset at the bottom-right - following
 // the control's position, size and visibility (its parents' included: a
 // hidden parent hides the view). The view draws over the control's own
-// background, and goes with the control.
+// background, and goes with the control. A press in the view gives the
+// control the focus, whose keys go on to the view.
 #include <cstdint>
 
 #include "engine/gui/GUI.h"

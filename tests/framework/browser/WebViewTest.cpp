@@ -135,7 +135,12 @@ TEST_F(WebViewTest, NavigationEventsAndAppLinks) {
 TEST_F(WebViewTest, CallsFromAnotherThreadRunAtTheNextFrameUntilDetach) {
   auto* rich = static_cast<RichTextView*>(Make(kWebViewRichText));
   std::atomic<int> answers{-1};
-  std::thread other([&] { answers = view->WriteHtml("x") + view->Navigate("app:1") + view->SetScroll(0, -1); });
+  // In order: the blank page of the link first, then the line written on it.
+  std::thread other([&] {
+    int sum = view->Navigate("app:1");
+    sum += view->WriteHtml("x");
+    answers = sum + view->SetScroll(0, -1);
+  });
   while (answers.load() < 0) platform::RunFrameWork();
   other.join();
   EXPECT_EQ(3, answers.load());

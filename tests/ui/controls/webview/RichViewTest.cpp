@@ -1,5 +1,6 @@
-// uiRichView: the fragments it writes, the navigations it lets through and
-// how it refuses the others, and its line cap.
+// uiRichView: the fragments it writes, the navigations it lets through
+// (about:blank empties it) and how it refuses the others, its line cap, and
+// the keys that scroll it once a click gave it the focus.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "framework/browser/RichTextView.h"
 #include "tests/support/ControlFixture.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowMessageCodes.h"
 #include "tests/support/LogCapture.h"
 #include "ui/controls/uiRichView.h"
 
@@ -44,9 +46,13 @@ TEST_F(RichViewTest, OnlyAboutBlankMayNavigateARefusedLinkShowsAMessageBox) {
     boxes.push_back(box);
     return platform::kIdOk;
   });
+  // The blank page is an empty one: the lines go with it.
+  view->AppendText("before", 0xFFFFFFFFu);
   EXPECT_EQ(1, view->View()->Navigate("about:blank"));
   EXPECT_STREQ("about:blank", view->View()->GetLocationUrl());
   EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(Document().Lines().empty());
+  view->AppendText("kept", 0xFFFFFFFFu);
 
   struct Case {
     const char* url;
@@ -67,6 +73,7 @@ TEST_F(RichViewTest, OnlyAboutBlankMayNavigateARefusedLinkShowsAMessageBox) {
     EXPECT_EQ(c.scheme, boxes[0].caption) << c.url;
     EXPECT_EQ(c.word, boxes[0].text) << c.url;
     EXPECT_EQ(platform::kMbOk, boxes[0].flags) << c.url;
+    ASSERT_EQ(1u, Document().Lines().size()) << c.url;  // a refused link keeps the lines
   }
   EXPECT_TRUE(log.Has("uiRichView: navigation refused (scheme \"FACE\", word \"12\")"));
   // Scheme and word are cut at their limits, never inside a GBK character.
@@ -92,6 +99,49 @@ TEST_F(RichViewTest, ChatLinesKeepTheNewest500) {
   view->OnRemoved(1);
   EXPECT_EQ(nullptr, view->View());
   EXPECT_EQ(0, view->AppendText("x", 0) + view->AppendLineBreak() + view->ScrollToEnd());
+}
+
+// A player clicks in the chat and presses keys: the click gives the chat
+// the focus (before it, the keys are another control's), and the scroll keys
+// move it by a line, by the view's height less a line, or to either end,
+// never past them.
+TEST_F(RichViewTest, AClickGivesTheChatTheKeysThatScrollIt) {
+  for (int i = 0; i < 30; ++i) {
+    view->AppendLineBreak();
+    view->AppendText(("line " + std::to_string(i)).c_str(), 0xFFFFFFFFu);
+  }
+  auto* rich = static_cast<RichTextView*>(view->View());
+  const int32_t end = Document().ContentHeight() - 100;
+  ASSERT_GT(end, 200);
+  auto* other = new GUI;
+  ASSERT_EQ(1, other->Create("input", 50, 20, nullptr, 0));
+  Add(other, 250, 20);
+  other->SetShellRole(kRoleFocus);
+  host.Key(platform::VK_NEXT);
+  EXPECT_EQ(0, rich->ScrollY()) << "a key of another control's scrolled the chat";
+
+  host.Click(60, 60);
+  EXPECT_EQ(view, view->GetShellRole(kRoleFocus));
+  const int32_t page = 100 - RichTextView::kLineStep;
+  struct Case {
+    uint32_t key;
+    int32_t y;  // after the key
+  } const kKeys[] = {
+      {platform::VK_UP, 0},  // the top: nothing above
+      {platform::VK_NEXT, page},
+      {platform::VK_DOWN, page + RichTextView::kLineStep},
+      {platform::VK_UP, page},
+      {platform::VK_PRIOR, 0},
+      {platform::VK_END, end},
+      {platform::VK_DOWN, end},  // the end: nothing below
+      {platform::VK_NEXT, end},
+      {platform::VK_HOME, 0},
+      {'A', 0},  // no scroll key
+  };
+  for (const Case& c : kKeys) {
+    host.Key(c.key);
+    EXPECT_EQ(c.y, rich->ScrollY()) << "key " << c.key;
+  }
 }
 
 }  // namespace
