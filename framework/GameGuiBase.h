@@ -63,6 +63,10 @@ public:
     // Its answer is the resize's answer.
     virtual int OnAfterResize() { return 0; }
     virtual int OnStop() { return 0; }
+    // Once, when the framework starts counting down to its close (the stay
+    // is over: left, sent away, the rest ran out or the link was lost); the
+    // seconds of the countdown. Told.
+    virtual int OnCloseCountdown(int32_t /*seconds*/) { return 0; }
     virtual int OnChatMessage(uint32_t /*nid*/, uint32_t /*bid*/, int32_t /*kind*/, uint32_t /*colour*/,
                               const std::string& /*text*/)
     {

@@ -292,15 +292,32 @@ void uiGameFramework::CloseClient(int seconds)
         leaveSent_ = true;
     }
     if (seconds > 0) {
+        const bool starting = !closeTimerRunning_;
         KillTimer(kCloseTimer);
         closeCountdown_ = seconds;
         closeTimerRunning_ = true;
         StartTimer(kCloseTimer);
+        if (starting)
+            EndStayForClose(seconds);
         return;
     }
     closeGranted_ = true;
     SaveShot();
     DestroyFrameworkWindow();
+}
+
+void uiGameFramework::EndStayForClose(int seconds)
+{
+    // The stay is over however the countdown came (left, sent away, the
+    // rest ran out, the link lost): the buttons that would ask the server
+    // for more show greyed until the window closes (EnableControl keeps
+    // them so), the tournament's clocks stop where they stand, and the game
+    // stops its table.
+    for (const char* keyword : kButtonsGreyedAtClose)
+        EnableControl(keyword, 0);
+    StopMatchClocks();
+    if (gameGui_ != nullptr)
+        gameGui_->OnCloseCountdown(seconds);
 }
 
 void uiGameFramework::DestroyFrameworkWindow() { PostFrameworkClose(); }

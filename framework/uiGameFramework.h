@@ -36,6 +36,12 @@ inline constexpr uintptr_t kStartTimer = 200;
 inline constexpr uintptr_t kCountdownTimer = 400;
 // Posted to the framework window when the network link queued something.
 inline constexpr uint32_t kInboundMessage = 0x0400 + 300;
+// The settlement's and the tournament's buttons that ask the server for
+// something: greyed while the client counts down to its close.
+inline constexpr const char* kButtonsGreyedAtClose[] = {
+    "KW_BTN_START_GAME",     "KW_BTN_CHANGE_SEAT",  "KW_BTN_MATCH_SIGN_UP",   "KW_MATCH_BTN_JI_XU",
+    "KW_MATCH_BTN_BU_CHONG", "KW_MATCH_BTN_LI_KAI", "KW_MATCH_BTN_CHONG_ZHI",
+};
 
 class uiGameFramework : public GUI, public FrameworkClient {
 public:
@@ -301,6 +307,15 @@ public:
     int ShowMatchOutAndClose(const std::string& text) override;
     int StartMatchRestTime(const std::string& text) override;
     void StopMatchRestTime() override;
+    // The match clock stops where it stands at the tournament's end, still
+    // showing its time.
+    void StopMatchClock();
+    // The match clock and the rest clock stop where they stand (the client
+    // closes: no clock runs on, and the rest's end cannot close it again).
+    void StopMatchClocks();
+    // A new tournament opens: the panel's round, rank, counts and list of
+    // the last one go, as before the first.
+    int ClearMatchPanel();
     int ShowMatchRestButtons(const std::string& text) override;
     int ShowMatchContinueButton(const std::string& text) override;
     int ShowMatchAward(const std::string& text) override;
@@ -345,6 +360,9 @@ protected:
     void ShowMessageBox(const char* text, const char* caption) override;
     // Ends the window (after the close was granted): posts its close.
     virtual void DestroyFrameworkWindow();
+    // The close countdown began: what the stay offered stops (buttons,
+    // clocks, the game's table).
+    void EndStayForClose(int seconds);
     virtual platform::WindowRect WorkArea() const;
     virtual void MinimizeFrameworkWindow();
     virtual void PostFrameworkClose();

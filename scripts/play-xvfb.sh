@@ -15,10 +15,18 @@
 # With --match first it plays `run.sh --match` instead: tournaments of one
 # hand a round until the rest clock, the diploma and the failure panel have
 # each been on the screen, then the leave button (x_person.py --match).
+#
+# With --countdown first it plays two short runs that end in the client's
+# close countdown: `run.sh --hands 1` (the settlement while the client
+# counts down, x_person.py --countdown), then `run.sh --drop-link 2` (the
+# server drops the link on the person's second turn; the table then and two
+# seconds on, x_person.py --lost-link).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 match=""
+countdown=""
 if [[ "${1:-}" == "--match" ]]; then match=1; shift; fi
+if [[ "${1:-}" == "--countdown" ]]; then countdown=1; shift; fi
 out="${1:-$root/build/normal/play_xvfb}"
 source "$root/scripts/xvfb-session.sh"
 run="$(mktemp -d)"
@@ -31,7 +39,21 @@ screen="${VM_XVFB_SCREEN:-1280x1024}"
 xvfb_start "$screen"
 shots="$root/build/normal/tools/x_screenshot/x_screenshot"
 status=0
-if [[ -n "$match" ]]; then
+if [[ -n "$countdown" ]]; then
+  VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 --hands 1 \
+    --pace 0.3 --turn-seconds 60 > "$run/run.out" 2>&1 &
+  runner=$!
+  python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --hands 1 --countdown \
+    --screenshot "$shots" || status=$?
+  wait "$runner" || status=$?
+  runner=""
+  rm -f "$run/channel/vm.sock"
+  VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 --drop-link 2 \
+    --pace 0.3 --turn-seconds 60 >> "$run/run.out" 2>&1 &
+  runner=$!
+  python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --hands 99 --lost-link \
+    --screenshot "$shots" || status=$?
+elif [[ -n "$match" ]]; then
   VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --match --match-hands 1 \
     --rest-seconds 30 --seed 3 --pace 0.3 --turn-seconds 60 > "$run/run.out" 2>&1 &
   runner=$!

@@ -102,6 +102,8 @@ std::string Dump(uiGameFramework& framework, const Request& request)
     for (const std::string& keyword : request.keywords) {
         GUI* control = framework.FindControl("", keyword.c_str());
         out += "visible " + keyword + (control == nullptr ? " -" : IsOnScreen(control) ? " 1" : " 0") + "\n";
+        if (control != nullptr)
+            out += "enabled " + keyword + (TakesClicks(control) ? " 1" : " 0") + "\n";
         const std::string tiles = RowTilesText(control);
         if (!tiles.empty())
             out += "tiles " + keyword + " " + tiles + "\n";

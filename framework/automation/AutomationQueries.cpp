@@ -6,6 +6,7 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/uiTextCtrl.h"
+#include "ui/controls/uiButton.h"
 #include "ui/controls/uiEditCtrl.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/uiGameFramework.h"
@@ -74,6 +75,14 @@ bool IsOnScreen(const GUI* gui)
         if (!gui->IsVisible())
             return false;
     return true;
+}
+
+bool TakesClicks(const GUI* gui)
+{
+    if (gui == nullptr || !gui->IsEnabled())
+        return false;
+    const auto* button = dynamic_cast<const uiButton*>(gui);
+    return button == nullptr || button->GetEnabled() != 0;
 }
 
 std::optional<Target> FindTarget(uiGameFramework& framework, const std::string& keyword, uint8_t tile,

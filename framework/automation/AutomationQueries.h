@@ -21,6 +21,10 @@ extern const char* const kEndPanelCaption;
 // Shown when the control and every GUI above it are visible.
 bool IsOnScreen(const GUI* gui);
 
+// Whether the control takes a click: enabled, and for a button also by the
+// button's own enabled state (a disabled button shows its greyed frame).
+bool TakesClicks(const GUI* gui);
+
 // A control found by keyword, or the first tile shown inside it, with its
 // rectangle in the main window.
 struct Target {

@@ -41,6 +41,10 @@ std::string RowKey(uint64_t id)
 void uiGameFramework::OnPacketMatchPlayerCount(const uint8_t* body, size_t length)
 {
     const auto record = ReadRecordBody<MatchPlayerCountRecord>(body, length, ReadMatchPlayerCountRecord);
+    // Another tournament than the last one the panel showed: its sign-up
+    // opens on a panel cleared of that one.
+    if (matchId_ != 0 && record.matchId != matchId_)
+        ClearMatchPanel();
     ShowMatchPlayerCount(static_cast<int32_t>(record.playerCount));
     matchId_ = record.matchId;
 }
@@ -74,6 +78,8 @@ void uiGameFramework::OnPacketMatchHint(const uint8_t* body, size_t length)
         if (hint.subCode == kSignUpHint) {
             ShowMatchNormal(hint.text, hint.autoClose == 1 ? hint.seconds : 0);
         } else if (hint.subCode == kSignUpDiploma || hint.subCode == kSignUpFailure) {
+            // The result ends the tournament: its time stops.
+            StopMatchClock();
             HideMatchNormal();
             if (hint.subCode == kSignUpDiploma)
                 ShowMatchDiploma(hint.text);
@@ -296,6 +302,23 @@ int uiGameFramework::HideMatchPanels()
           "KW_MATCH_TURN_BTN_HAIXUAN", "KW_MATCH_TURN_BTN_FUSAI", "KW_MATCH_TURN_BTN_JUESAI",
           "KW_MATCH_TURN_COUNT_TEXT", "KW_MATCH_TURN_NAME_TEXT", "KW_MATCH_OUT_RULE_TEXT", "KW_MATCH_OUT_NAME_TEXT"})
         ShowControl(keyword, 0, 0);
+    return 1;
+}
+
+int uiGameFramework::ClearMatchPanel()
+{
+    HideMatchPanels();
+    ShowControl("KW_MATCH_INFO", 0, 0);
+    ShowControl("KW_MATCH_TURN_COUNT", 0, 0);
+    for (const char* keyword : {"KW_MATCH_TURN_NAME_TEXT", "KW_MATCH_OUT_NAME_TEXT", "KW_MATCH_OUT_RULE_TEXT",
+                                "KW_MATCH_TURN_COUNT_TEXT", "KW_MATCH_PROM_COUNT", "KW_MATCH_SCORE_COUNT"})
+        SetControlText(keyword, "", 0);
+    // The list gives its place back to the room's player list until the
+    // new tournament's users come.
+    matchUsers_.Clear();
+    if (auto* list = dynamic_cast<uiListView*>(MatchUserListControl()))
+        list->RemoveAllRows();
+    RefreshMatchUserList();
     return 1;
 }
 

@@ -175,6 +175,28 @@ void uiGameFramework::StopMatchRestTime()
         clock->Stop();
 }
 
+namespace {
+
+// Stops a clock where it stands; it keeps showing (Stop would hide it).
+void HaltClock(GUI* control)
+{
+    if (auto* clock = dynamic_cast<uiTextClock*>(control)) {
+        const int shown = clock->IsVisible();
+        clock->Stop();
+        clock->Show(shown);
+    }
+}
+
+} // namespace
+
+void uiGameFramework::StopMatchClock() { HaltClock(FindControl("FW", "KW_MATCH_TIME")); }
+
+void uiGameFramework::StopMatchClocks()
+{
+    StopMatchClock();
+    HaltClock(FindControl("", "KW_MATCH_REST_TIME"));
+}
+
 int uiGameFramework::ShowMatchRestButtons(const std::string& text)
 {
     const std::vector<std::string> pieces = Pieces(text, "'");

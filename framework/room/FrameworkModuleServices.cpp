@@ -1,7 +1,9 @@
 // The framework's services over its module bus: control lookups, layout
 // passes, module messages, named modules and the typed UI command
 // broadcasts (show, animate, enable, set text).
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/EngineStartup.h"
 #include "framework/room/ModuleRecords.h"
@@ -85,6 +87,12 @@ int uiGameFramework::PlayControlAnimation(const char* keyword, int32_t loops, in
 
 int uiGameFramework::EnableControl(const char* keyword, int enable)
 {
+    // Whatever the server still shows while the client counts down to its
+    // close, these buttons take no click.
+    if (closeTimerRunning_ && keyword != nullptr &&
+        std::any_of(std::begin(kButtonsGreyedAtClose), std::end(kButtonsGreyedAtClose),
+                    [keyword](const char* greyed) { return std::strcmp(keyword, greyed) == 0; }))
+        enable = 0;
     return BroadcastEnableControl(modules_, keyword, enable);
 }
 

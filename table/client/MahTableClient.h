@@ -142,6 +142,12 @@ class MahTableClient {
     virtual int SendMakeHandEnd();
     virtual int SendDeclareReady();
     virtual int SendFlowerReplace(uint8_t tile);
+    // The stay at the table is over (the client counts down to its close):
+    // the table stays as it is, but its turn clock stops, the own offers go
+    // with their buttons, the trust buttons go, and from now on nothing is
+    // sent and nothing the server still sends offers a move again.
+    virtual void EndPlay();
+    bool HasPlayEnded() const { return playEnded_; }
 
     // Panel operations. A view seat equal to AllSeats() means every seat.
     virtual void StartTurnClock(int16_t view, int seconds);
@@ -300,4 +306,5 @@ class MahTableClient {
     ShownTileRows shownRows_;
     uint8_t sendBuffer_[2048] = {};
     uint16_t sendLength_ = 0;
+    bool playEnded_ = false;
 };

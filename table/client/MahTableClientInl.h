@@ -38,6 +38,10 @@ void MahTableClient::ForSeats(int16_t view, F one)
 template <class Record>
 int MahTableClient::Send(uint16_t id, const Record& record)
 {
+    if (playEnded_) {
+        WriteLog(kLogToFile, "table: message 0x%x not sent: the stay at the table is over", id);
+        return 0;
+    }
     auto result = EncodeGameRecord(GameWireDirection::ClientToServer, id, record, std::span(sendBuffer_));
     if (!result) {
         WriteLog(kLogToFile, "table: message 0x%x not sent: %s", id, GameWireErrorText(result.error));

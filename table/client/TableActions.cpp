@@ -37,6 +37,25 @@ int16_t MahTableClient::ActingSeat() const
     return own->seat;
 }
 
+void MahTableClient::EndPlay()
+{
+    playEnded_ = true;
+    if (!IsReady())
+        return;
+    const int16_t own = ActingSeat();
+    if (own >= 0)
+        GetTableState()->SetOfferedActions(own, 0);
+    StopTurnClock();
+    HideClaimPanels();
+    HidePicker();
+    HideHandButtons();
+    HideWallButtons();
+    // The trust panel, when the seat is in trust, stays over the hand; only
+    // its button goes with the trust button.
+    commands_.ShowControl("KW_BTN_TRUST", 0, 0);
+    commands_.ShowControl("KW_BTN_NOT_TRUST", 0, 0);
+}
+
 namespace {
 uint8_t SeatByte(int16_t seat) { return static_cast<uint8_t>(seat & 0xFF); }
 

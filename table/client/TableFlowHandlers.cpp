@@ -72,6 +72,8 @@ int MahTableClient::OnOfferActions(const void* record, size_t size)
     auto* r = static_cast<const GameOfferActionsRecord*>(record);
     if (!CheckSeat("OnOfferActions", r->seat))
         return 0;
+    if (HasPlayEnded())
+        return 1;   // the stay is over: nothing is offered any more
     GetTableState()->SetOfferedActions(r->seat, r->actions);
     ShowActionPanel(1);
     return 1;

@@ -14,8 +14,8 @@
 void MahTableClient::StartTurnClock(int16_t view, int seconds)
 {
     // A seat the table does not have (-1 from an unknown server seat) has no
-    // pointer to turn to.
-    if (!IsValidSeat(view))
+    // pointer to turn to; once the stay is over no turn is counted.
+    if (!IsValidSeat(view) || playEnded_)
         return;
     commands_.StartMahClock("KW_MAH_CLOCK", static_cast<int16_t>(seconds));
     commands_.SetMahClockTurn("KW_MAH_CLOCK", view);
@@ -59,14 +59,14 @@ int MahTableClient::ShowTrustPanel(int on)
         GetTableState()->SetSeatValue1(own, on != 0);
     bool shown = on != 0 && GetTableState()->GetMakeHandStage() != 0;
     commands_.ShowControl("KW_TRUST_PANEL", shown, 0);
-    commands_.ShowControl("KW_BTN_NOT_TRUST", shown, 0);
+    commands_.ShowControl("KW_BTN_NOT_TRUST", shown && !playEnded_, 0);
     if (shown) {
         // The panel comes to the front with its button above it, so the
         // button that ends trust stays visible and clickable.
         BringControlToFront("", "KW_TRUST_PANEL");
         BringControlToFront("", "KW_BTN_NOT_TRUST");
     }
-    commands_.ShowControl("KW_BTN_TRUST", GetTableState()->GetMakeHandStage() != 0 && !shown, 0);
+    commands_.ShowControl("KW_BTN_TRUST", GetTableState()->GetMakeHandStage() != 0 && !shown && !playEnded_, 0);
     return 1;
 }
 

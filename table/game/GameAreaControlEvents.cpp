@@ -13,6 +13,7 @@
 #include "table/game/uiEmoteView.h"
 #include "ui/controls/mahjong/CombMahListUI.h"
 #include "ui/controls/mahjong/HandMahUI.h"
+#include "ui/controls/uiButton.h"
 #include "ui/controls/uiEditCtrl.h"
 
 namespace {
@@ -233,5 +234,20 @@ int GameAreaGui::OnCountdown(uint32_t id, uint32_t secondsLeft)
                 part->Show(0);
     if (GameTableClient* client = GetTableClient())
         client->OnCountdown(static_cast<int>(id), static_cast<int>(secondsLeft));
+    return 0;
+}
+
+int GameAreaGui::OnCloseCountdown(int32_t)
+{
+    // The stay is over: the table and the settlement stay on the screen as
+    // they are, but nothing on them takes a move any more. The settlement's
+    // friend buttons and the agree button show greyed.
+    if (GameTableClient* client = GetTableClient())
+        client->EndPlay();
+    for (GUI* button : endFriendButtons_)
+        if (button != nullptr && button->IsKindOf(&uiButton::kRuntimeClass))
+            static_cast<uiButton*>(button)->SetEnabled(0);
+    if (agreeButton_ != nullptr && agreeButton_->IsKindOf(&uiButton::kRuntimeClass))
+        static_cast<uiButton*>(agreeButton_)->SetEnabled(0);
     return 0;
 }

@@ -70,6 +70,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     int OnPlayerValue(uint32_t nid, uint32_t bid, uint32_t value) override;
     int OnFrameworkMessage9(uint32_t a, uint32_t b, uint32_t c, uint32_t d) override;
     int OnCountdown(uint32_t id, uint32_t secondsLeft) override;
+    int OnCloseCountdown(int32_t seconds) override;
     void GetClientVersion(uint32_t& version) override { version = kClientVersion; }
     uint32_t GetSystemTextColour() override { return kSystemTextColour; }
     // Every chat line the framework prints also goes to the side panel's

@@ -114,7 +114,8 @@ int GameTableClient::OnMakeHandStage(const void* record, size_t size)
     uint32_t stage = GetTableState()->GetMakeHandStage();
     if (stage == kPiaoStage) {
         // The dealer does not choose, nor does a player away from the table.
-        bool chooses = GetTableState()->GetDealer() != static_cast<uint16_t>(AreaSeat()) && !IsOwnPlayerAway();
+        bool chooses = GetTableState()->GetDealer() != static_cast<uint16_t>(AreaSeat()) && !IsOwnPlayerAway() &&
+                       !HasPlayEnded();
         ShowPiaoButtons(chooses, false, chooses);
     } else if (stage == kPiaoEndStage) {
         StopTurnClock();
@@ -147,6 +148,12 @@ void GameTableClient::ResetPanels()
     if (area_)
         ShowIf(area_->WinTag(), false);
     MahTableClient::ResetPanels();
+}
+
+void GameTableClient::EndPlay()
+{
+    MahTableClient::EndPlay();
+    ShowPiaoButtons(false, false, false);
 }
 
 void GameTableClient::ShowActionPanel(int show)

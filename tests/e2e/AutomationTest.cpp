@@ -72,13 +72,14 @@ TEST_F(AutomationTest, AnswersRequestsAndClicksThroughTheInputPath)
     EXPECT_GT(w, 0);
     EXPECT_GT(h, 0);
 
-    // The controls asked for, then the table's state (the game area's table
-    // client is there), then "ok".
+    // The controls asked for (whether each found takes clicks), then the
+    // table's state (the game area's table client is there), then "ok".
     const std::vector<std::string> dump = channel.Ask("dump KW_TITLE_BAR_BTN_CLOSE KW_BTN_START_GAME KW_NO_SUCH_CONTROL");
-    ASSERT_GE(dump.size(), 4u);
-    EXPECT_EQ((std::vector<std::string>{"visible KW_TITLE_BAR_BTN_CLOSE 1", "visible KW_BTN_START_GAME 0",
+    ASSERT_GE(dump.size(), 6u);
+    EXPECT_EQ((std::vector<std::string>{"visible KW_TITLE_BAR_BTN_CLOSE 1", "enabled KW_TITLE_BAR_BTN_CLOSE 1",
+                                        "visible KW_BTN_START_GAME 0", "enabled KW_BTN_START_GAME 1",
                                         "visible KW_NO_SUCH_CONTROL -"}),
-              std::vector<std::string>(dump.begin(), dump.begin() + 3));
+              std::vector<std::string>(dump.begin(), dump.begin() + 5));
     EXPECT_EQ("ok", dump.back());
 
     // Bad requests get a reason and leave the channel working.

@@ -8,7 +8,11 @@
 // start button then clears the settlement, and the leave button ends the
 // stay; --hands ends it after the hands. A server that ends a stay keeps
 // the link until the client closes it: no end shows the lost-connection
-// line ("与游戏服务器连接断开").
+// line ("与游戏服务器连接断开"). While the client counts down to its close,
+// no button of the settlement or the tournament panel takes a click; a
+// link the server drops stops the table (its turn clock, the claims). The
+// match clock stops at the tournament's result, and the next sign-up finds
+// the tournament panel cleared.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -37,6 +41,8 @@ int Seconds(const std::string& text)
 }
 
 const std::string kLostLine = U(u8"与游戏服务器连接断开");
+// The countdown's line with that many seconds left.
+std::string CountdownLine(int seconds) { return U(u8"自动关闭倒计时,剩余") + std::to_string(seconds); }
 const std::string kCountdownLine = U(u8"自动关闭倒计时");
 const std::string kSettlement = U(u8"结算面板");
 const std::string kSettlementFriends = U(u8"结算好友栏");
@@ -91,6 +97,15 @@ protected:
         EXPECT_FALSE(lostLineSeen) << "the chat said the connection was lost";
         EXPECT_EQ(0, server->Wait(60));
         EXPECT_EQ(1u, Events("client-closed").size());
+    }
+
+    // Each button the screen shows is greyed: it takes no click.
+    static void ExpectShownDisabled(const ScreenDump& screen, const std::vector<std::string>& buttons)
+    {
+        for (const std::string& button : buttons) {
+            EXPECT_TRUE(screen.Shown(button)) << button << " went; it should show greyed";
+            EXPECT_FALSE(screen.Live(button)) << button << " takes clicks while the client closes";
+        }
     }
 
     std::vector<std::string> Sent(int command) const
@@ -179,6 +194,9 @@ TEST_F(MatchEndTest, TheResultOpensInFrontOfTheSettlementAndLeaveEndsTheStay)
     });
     const std::string result = screen.Shown("KW_MATCH_DIPLOMA") ? "KW_MATCH_DIPLOMA" : "KW_MATCH_FAILURE";
     EXPECT_FALSE(screen.Under(result, kSettlement)) << result << " lies under the settlement";
+    // The tournament is over: its clock stops where it stood.
+    const std::string matchTime = Dump("KW_MATCH_TIME").Text("KW_MATCH_TIME");
+    EXPECT_GE(Seconds(matchTime), 0) << matchTime;
 
     ASSERT_TRUE(screen.Shown("KW_BTN_START_GAME"));
     Click("KW_BTN_START_GAME");
@@ -191,19 +209,101 @@ TEST_F(MatchEndTest, TheResultOpensInFrontOfTheSettlementAndLeaveEndsTheStay)
     WaitFor("the leave button", "KW_MATCH_BTN_LI_KAI",
             [](const ScreenDump& s) { return s.Shown("KW_MATCH_BTN_LI_KAI"); });
     Click("KW_MATCH_BTN_LI_KAI");
+    const std::string buttons = "KW_MATCH_BTN_JI_XU KW_MATCH_BTN_LI_KAI KW_BTN_MATCH_SIGN_UP KW_MATCH_TIME";
+    // Two lines of the countdown: the match clock would have moved on.
+    screen = WaitFor("the countdown's second line", buttons,
+                     [](const ScreenDump& s) { return s.ChatHas(CountdownLine(9)); }, 60);
+    ExpectShownDisabled(screen, {"KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_LI_KAI", "KW_BTN_MATCH_SIGN_UP"});
+    EXPECT_EQ(matchTime, screen.Text("KW_MATCH_TIME")) << "the match clock ran on after the result";
     ExpectCountdownToTheClose(60);
     EXPECT_FALSE(settlementBack) << "the settlement came back after 开始 took it away";
     EXPECT_EQ(1u, Sent(11104).size());
     EXPECT_EQ(1u, Events("client-leave").size());
 }
 
+// 继续 after the result: the next tournament's sign-up notice opens on a
+// tournament panel cleared of the last one (its round, rank, scores and
+// list), the room's player list in the list's place, as at the first
+// sign-up.
+TEST_F(MatchEndTest, TheNextSignUpFindsTheTournamentPanelCleared)
+{
+    Start({"--match", "--match-hands", "1", "--rest-seconds", "120"});
+    SignUp();
+    const std::string panel = "KW_MATCH_BTN_JI_XU KW_MATCH_DIPLOMA KW_MATCH_FAILURE KW_MATCH_INFO KW_MATCH_USER_LIST "
+                              "KW_USER_LIST KW_MATCH_TURN_NAME_TEXT KW_MATCH_OUT_NAME_TEXT KW_MATCH_SCORE_COUNT "
+                              "KW_MATCH_PROM_COUNT KW_MATCH_RANK KW_MATCH_NORMAL KW_BTN_MATCH_SIGN_UP";
+    const auto result = [](const ScreenDump& s) {
+        return (s.Shown("KW_MATCH_DIPLOMA") || s.Shown("KW_MATCH_FAILURE")) && s.Live("KW_MATCH_BTN_JI_XU");
+    };
+    ScreenDump screen = WaitFor("the rest or the result", panel, [&result](const ScreenDump& s) {
+        return s.Shown("KW_MATCH_BTN_JI_XU") || result(s);
+    });
+    if (!result(screen)) {
+        Click("KW_MATCH_BTN_JI_XU");
+        screen = WaitFor("the result", panel, result);
+    }
+    ASSERT_TRUE(result(screen));
+    // The panel tells of the tournament that ended.
+    EXPECT_TRUE(screen.Shown("KW_MATCH_INFO"));
+    EXPECT_TRUE(screen.Shown("KW_MATCH_USER_LIST"));
+    EXPECT_FALSE(screen.Text("KW_MATCH_TURN_NAME_TEXT").empty());
+    EXPECT_FALSE(screen.Text("KW_MATCH_SCORE_COUNT").empty());
+
+    Click("KW_MATCH_BTN_JI_XU");
+    screen = WaitFor("the next sign-up", panel, [](const ScreenDump& s) {
+        return s.Shown("KW_MATCH_NORMAL") && s.Shown("KW_BTN_MATCH_SIGN_UP") && !s.Shown("KW_MATCH_BTN_JI_XU");
+    });
+    EXPECT_FALSE(screen.Shown("KW_MATCH_INFO")) << "the last tournament's panel shows at the next sign-up";
+    EXPECT_FALSE(screen.Shown("KW_MATCH_RANK"));
+    EXPECT_FALSE(screen.Shown("KW_MATCH_USER_LIST")) << "the last tournament's list shows at the next sign-up";
+    EXPECT_TRUE(screen.Shown("KW_USER_LIST"));
+    for (const char* text :
+         {"KW_MATCH_TURN_NAME_TEXT", "KW_MATCH_OUT_NAME_TEXT", "KW_MATCH_SCORE_COUNT", "KW_MATCH_PROM_COUNT"})
+        EXPECT_EQ("", screen.Text(text)) << text << " still holds the last tournament's";
+    // The person goes before signing up.
+    EXPECT_EQ("ok", channel.AskLast("close"));
+    EXPECT_EQ(0, client->Wait(30));
+    EXPECT_EQ(0, server->Wait(60));
+}
+
 // --hands 1: after the hand the server ends the stay on purpose (11104).
+// The settlement stays up through the countdown, its buttons greyed.
 TEST_F(MatchEndTest, TheLastHandOfHandsEndsTheStayWithoutALostConnection)
 {
     Start({"--hands", "1"});
+    const std::string buttons = "KW_BTN_START_GAME KW_BTN_CHANGE_SEAT KW_BTN_END_FRIEND_0 KW_BTN_END_FRIEND_2 "
+                                "KW_BTN_END_FRIEND_3";
+    const ScreenDump closing = WaitFor("the settlement in the countdown", buttons, [](const ScreenDump& s) {
+        return s.endPanel && s.ChatHas(kCountdownLine);
+    });
+    ExpectShownDisabled(closing, {"KW_BTN_START_GAME", "KW_BTN_CHANGE_SEAT"});
+    for (const char* friendButton : {"KW_BTN_END_FRIEND_0", "KW_BTN_END_FRIEND_2", "KW_BTN_END_FRIEND_3"})
+        EXPECT_FALSE(closing.Live(friendButton)) << friendButton;
     ExpectCountdownToTheClose();
     EXPECT_EQ(1u, Sent(11104).size());
     EXPECT_EQ(1u, Events("client-leave").size());
+}
+
+// A link dropped under the client on its own turn: the chat says the
+// connection was lost and counts down to the close; the table stays as it
+// was, but its turn clock stops and nothing offers a move.
+TEST_F(MatchEndTest, ALinkLostOnTheOwnTurnStopsTheTableUntilTheClose)
+{
+    Start({"--turn-seconds", "60", "--drop-link", "1"});
+    const std::string table = "KW_MAH_CLOCK KW_ACT_PANEL KW_BTN_TRUST KW_PLAYER_MAH_1";
+    const ScreenDump lost = WaitFor("the lost connection", table,
+                                    [](const ScreenDump& s) { return s.ChatHas(kLostLine); });
+    EXPECT_FALSE(lost.Shown("KW_MAH_CLOCK")) << "the turn clock counts on after the link was lost";
+    EXPECT_FALSE(lost.Shown("KW_ACT_PANEL"));
+    EXPECT_FALSE(lost.Shown("KW_BTN_TRUST"));
+    EXPECT_TRUE(lost.Shown("KW_PLAYER_MAH_1")) << "the table stays as it was";
+    EXPECT_EQ(1u, Events("link-dropped").size());
+    const ScreenDump later = WaitFor("the countdown's second line", table,
+                                     [](const ScreenDump& s) { return s.ChatHas(CountdownLine(9)); }, 30);
+    EXPECT_FALSE(later.Shown("KW_MAH_CLOCK"));
+    WaitFor("the client's close", "", [](const ScreenDump& s) { return !s.answered; }, 60);
+    EXPECT_EQ(0, client->Wait(30));
+    EXPECT_EQ(0, server->Wait(60));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ inline std::string U(const char8_t* text) { return reinterpret_cast<const char*>
 
 struct ScreenDump {
     std::map<std::string, std::string> visible;  // "1", "0" or "-"
+    std::map<std::string, std::string> enabled;  // "1" takes clicks, "0" not
     std::map<std::string, std::string> texts;
     std::map<std::string, std::string> urls;
     std::map<std::string, std::vector<std::string>> under;  // the captions over a control
@@ -28,6 +29,12 @@ struct ScreenDump {
     {
         const auto it = visible.find(keyword);
         return it != visible.end() && it->second == "1";
+    }
+    // Shown and taking clicks (a disabled button shows greyed).
+    bool Live(const std::string& keyword) const
+    {
+        const auto it = enabled.find(keyword);
+        return Shown(keyword) && it != enabled.end() && it->second == "1";
     }
     std::string Text(const std::string& keyword) const
     {
@@ -79,6 +86,8 @@ inline ScreenDump ReadDump(const std::vector<std::string>& lines)
         const std::string second = split == std::string::npos ? "" : rest.substr(split + 1);
         if (kind == "visible")
             out.visible[first] = second;
+        else if (kind == "enabled")
+            out.enabled[first] = second;
         else if (kind == "text")
             out.texts[first] = second;
         else if (kind == "url")

@@ -72,14 +72,15 @@ class Channel:
         return tuple(int(w) for w in words[1:5])
 
     def dump(self, *keywords):
-        """{"visible": {keyword: "1"|"0"|"-"}, "state": [lines], "endpanel": [texts],
+        """{"visible": {keyword: "1"|"0"|"-"}, "enabled": {keyword: "1"|"0" (takes clicks)},
+        "state": [lines], "endpanel": [texts],
         "endpanel_at": [[x, y, text] inside the panel], "endrows": [texts of one line of the panel, left to right],
         "tiles": {keyword: "23 24 (31) | 25"} for hand rows,
         "endpanel_rect": [left, top, width, height] on the screen while shown,
         "texts": {keyword: text} for text controls, "chat": [the chat view's last lines],
         "under": {keyword: [captions of what is drawn in front of it]},
         "frames": [the program's frames begun, the web engine's frames of the chat view (-1 on our own view)]}"""
-        out = {"visible": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {},
+        out = {"visible": {}, "enabled": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {},
                "texts": {}, "chat": [], "under": {}, "frames": [0, -1]}
         row_at = {}
         for line in self.ask(" ".join(("dump",) + keywords))[:-1]:
@@ -87,6 +88,9 @@ class Channel:
             if kind == "visible":
                 keyword, _, value = rest.partition(" ")
                 out["visible"][keyword] = value
+            elif kind == "enabled":
+                keyword, _, value = rest.partition(" ")
+                out["enabled"][keyword] = value
             elif kind == "endpanel_rect":
                 out["endpanel_rect"] = [int(w) for w in rest.split()]
             elif kind == "tiles":

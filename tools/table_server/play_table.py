@@ -19,6 +19,7 @@ short tournament (match_mode.py).
 """
 
 import random
+import socket
 import struct
 import sys
 import time
@@ -82,6 +83,10 @@ class Stalled(Exception):
     """The person's screen stopped answering: the run cannot go on."""
 
 
+class LinkDropped(Exception):
+    """The server dropped the link (--drop-link): the run is over."""
+
+
 class Seat:
     """A seat's tiles in the hand being played."""
 
@@ -140,6 +145,7 @@ class PlayTable:
         self.seated = False
         self.in_hand = False
         self.trusted = False
+        self.person_turns = 0
         self.auto = None
         self.problems = []
 
@@ -343,6 +349,10 @@ class PlayTable:
                 # A client that left may still be counting down to its close.
                 self.await_client_close(CLIENT_CLOSE_SECONDS + self.args.timeout)
             return
+        except LinkDropped:
+            self.collect_problems()
+            print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
+            return
         except match_mode.LeaveRun:
             pass
         except match_mode.RestOver:
@@ -388,6 +398,18 @@ class PlayTable:
                     self.s.log(event="client-leave")
         self.s.log(event="client-closed")
         return True
+
+    def drop_link(self):
+        """Ends the link under the client without a word, as a network that
+        fails does, while the person's turn clock runs on its screen."""
+        self.s.log(event="link-dropped", hands=self.hands_played)
+        try:
+            self.s.sock.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+        self.s.sock.close()
+        self.s.sock = None
+        raise LinkDropped()
 
     def await_next_hand(self):
         """The next hand follows the start request from the end panel, or
@@ -581,6 +603,9 @@ class PlayTable:
             self.pause(self.pace())      # the automated person takes its time too
         self.offer(mask, own_turn=True)
         self.s.log(event="turn-offer", mask=mask)
+        self.person_turns += 1
+        if self.person_turns == self.args.drop_link:
+            self.drop_link()
         # The turn clock runs on the person's screen; when it has run out
         # the server plays the turn and the seat goes into trust.
         deadline = time.monotonic() + self.args.turn_seconds + CLOCK_GRACE

@@ -860,6 +860,9 @@ def arg_parser():
                    help="play mode, for tests: each hand a scripted seat is dealt a special win")
     p.add_argument("--claim-offer", action="store_true",
                    help="play mode, for tests: the first hand offers the person a claim when it deals")
+    p.add_argument("--drop-link", type=int, default=0, metavar="N",
+                   help="play mode, for tests: the server drops the link without a word as the person's Nth turn "
+                        "begins, its clock running (the client reads a lost connection)")
     p.add_argument("--kong-offer", action="store_true",
                    help="play mode, for tests: when the person deals the first hand, its pung of the drawn "
                         "tile is laid, so its first turn offers an added kong")
@@ -886,6 +889,8 @@ def main(argv=None):
         p.error("--pace must be 0 or more")
     if args.match and args.match_hands < 1:
         p.error("--match-hands must be 1 or more")
+    if args.drop_link < 0:
+        p.error("--drop-link must be 0 or more")
     if args.selftest:
         return selftest()
     try:

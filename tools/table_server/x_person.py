@@ -18,10 +18,17 @@ by the title bar's maximise or restore button and back. Each shot waits until th
 With --match N it plays tournaments instead (run.sh --match): signs up,
 plays, shoots the rest clock counting down and presses 继续, shoots the
 diploma or failure panel over the last settlement and then 开始's clearing
-of it, and goes on to the next tournament until each was seen; then 离开,
-and a shot of the close countdown.
+of it, and goes on to the next tournament (its sign-up shot once) until each
+was seen; then 离开, and a shot of the close countdown.
+
+With --countdown it plays the hands of a run the server ends (run.sh
+--hands N) and shoots the settlement while the client counts down to its
+close; with --lost-link, of a run whose link the server drops (run.sh
+--drop-link N), it plays until the chat says the connection was lost and
+shoots the table then and two seconds on. Both wait for the client to close.
 
     x_person.py SOCKET SHOTS_DIR [--hands N] [--screenshot PROGRAM] [--close] [--tour] [--match N]
+                [--countdown | --lost-link]
 """
 
 import argparse
@@ -38,6 +45,8 @@ DOUBLE_CLICK_SECONDS = 0.6    # above SDL's 500 ms double-click time
 BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CANCEL", "KW_BTN_START_GAME")
 MATCH_KEYWORDS = BUTTONS + ("KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_LI_KAI",
                             "KW_MATCH_REST_TIME", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_NORMAL")
+LOST_LINE = "与游戏服务器连接断开"
+COUNTDOWN_LINE = "自动关闭倒计时,剩余%d秒"
 
 
 def saved_pictures():
@@ -248,8 +257,9 @@ class XPerson:
             return None
         return drawn if drawn else hand[-1]
 
-    def play(self, hands):
-        """Plays until the settlement of the last hand; answers the hands seen."""
+    def play(self, hands, lost=False):
+        """Plays until the settlement of the last hand (with lost, until the
+        chat says the connection was lost); answers the hands seen."""
         done = 0
         # The trust button shows from the start of the hand.
         self.until("the trust button", lambda d: d["visible"].get("KW_BTN_TRUST") == "1", ("KW_BTN_TRUST",))
@@ -257,6 +267,8 @@ class XPerson:
         while time.monotonic() < self.deadline:
             dump = self.channel.dump(*BUTTONS)
             shown = self.shown(dump)
+            if lost and any(LOST_LINE in line for line in dump["chat"]):
+                return done
             if "KW_BTN_START_GAME" in shown:
                 # The settlement's texts come up with the panel's animation.
                 dump = self.until("the end panel's texts", lambda d: d["endpanel"])
@@ -288,6 +300,46 @@ class XPerson:
             time.sleep(0.05)
         return done
 
+    def countdown_on_screen(self, seconds, keywords=()):
+        """Waits until the chat's countdown line with those seconds left is
+        on the screen."""
+        line = COUNTDOWN_LINE % seconds
+        seen = self.until("the countdown at %d seconds" % seconds, lambda d: any(line in c for c in d["chat"]),
+                          keywords)
+        self.chat_on_screen(seen)
+        return seen
+
+    def await_close(self, what):
+        """Watches the client until it has closed; the run's deadline is a fault."""
+        try:
+            while time.monotonic() < self.deadline:
+                self.channel.dump()
+                time.sleep(0.2)
+            raise TimeoutError("x_person: the client did not close after %s" % what)
+        except automation.ChannelError:
+            pass                        # the client closed
+
+    def settlement_countdown(self):
+        """The server ended the stay after the hands: the settlement stays up
+        while the client counts down, its buttons greyed."""
+        dump = self.countdown_on_screen(9, ("KW_BTN_START_GAME", "KW_BTN_CHANGE_SEAT"))
+        self.shot("91_hands_end_countdown")
+        print("x_person: in the countdown the start button shows %s, enabled %s" % (
+            dump["visible"].get("KW_BTN_START_GAME"), dump["enabled"].get("KW_BTN_START_GAME")), flush=True)
+        self.await_close("the server ended the stay")
+
+    def link_lost(self):
+        """The link dropped on the own turn: the table as it stands, then two
+        seconds on (nothing counts, nothing offers a move)."""
+        table = ("KW_MAH_CLOCK", "KW_ACT_PANEL", "KW_BTN_TRUST")
+        dump = self.countdown_on_screen(10, table)
+        self.shot("92_link_lost")
+        print("x_person: after the lost link the turn clock shows %s" % dump["visible"].get("KW_MAH_CLOCK"),
+              flush=True)
+        self.countdown_on_screen(8, table)
+        self.shot("93_link_lost_later")
+        self.await_close("the lost link")
+
     def discard(self, dump):
         """The own turn's tile clicked, once a turn: the next click waits
         until the hand shows the tile gone."""
@@ -312,6 +364,9 @@ class XPerson:
                        MATCH_KEYWORDS)
             if number == 1:
                 self.shot("70_match_sign_up")
+            elif number == 2:
+                # The last tournament's panel gave way to the room's list.
+                self.shot("77_match_next_sign_up")
             self.click("KW_BTN_MATCH_SIGN_UP")
             self.until("the sign-up taken", lambda d: "KW_BTN_MATCH_SIGN_UP" not in self.shown(d), MATCH_KEYWORDS)
             result = self.match_hands(number, seen)
@@ -322,12 +377,13 @@ class XPerson:
             self.click("KW_MATCH_BTN_JI_XU")
         self.until("the leave button", lambda d: "KW_MATCH_BTN_LI_KAI" in self.shown(d), MATCH_KEYWORDS)
         self.click("KW_MATCH_BTN_LI_KAI")
-        self.until("the close countdown", lambda d: any("自动关闭倒计时" in line for line in d["chat"]), ())
+        # The countdown's first line on the screen, the buttons greyed.
+        self.countdown_on_screen(10, ("KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_LI_KAI"))
         self.shot("79_match_left")
         try:
             while time.monotonic() < self.deadline:
                 dump = self.channel.dump()
-                if any("与游戏服务器连接断开" in line for line in dump["chat"]):
+                if any(LOST_LINE in line for line in dump["chat"]):
                     raise TimeoutError("x_person: the client said the connection was lost")
                 time.sleep(0.2)
             raise TimeoutError("x_person: the client did not close after the leave")
@@ -411,6 +467,11 @@ def main(argv=None):
     p.add_argument("--match", type=int, metavar="N", default=0,
                    help="a tournament run (run.sh --match): up to N tournaments until the rest clock, the diploma "
                         "and the failure panel were each seen, then 离开")
+    ending = p.add_mutually_exclusive_group()
+    ending.add_argument("--countdown", action="store_true",
+                        help="after the hands (run.sh --hands N) the settlement in the close countdown")
+    ending.add_argument("--lost-link", action="store_true",
+                        help="play until the server drops the link (run.sh --drop-link N), then the table")
     args = p.parse_args(argv)
     os.makedirs(args.shots, exist_ok=True)
     person = XPerson(automation.Channel(args.socket, timeout=600), args.shots, args.screenshot, args.seconds)
@@ -423,8 +484,14 @@ def main(argv=None):
         print("x_person: the tournaments showed %s" % ", ".join(sorted(seen)), flush=True)
         return 0 if {"rest", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE"} <= seen else 1
     try:
-        done = person.play(args.hands)
+        done = person.play(args.hands, lost=args.lost_link)
         print("x_person: played %d hands" % done, flush=True)
+        if args.lost_link:
+            person.link_lost()
+            return 0
+        if args.countdown:
+            person.settlement_countdown()
+            return 0 if done >= args.hands else 1
         if args.tour:
             person.tour()
         if args.close:

@@ -67,6 +67,7 @@ public:
     }
     int OnBeforeResize() override { return ++resizes, 0; }
     int OnStop() override { return ++stops, 0; }
+    int OnCloseCountdown(int32_t seconds) override { return closeCountdowns.push_back(seconds), 0; }
     int OnWindowMessage(uint32_t message, uintptr_t, intptr_t) override { return messages.push_back(message), 0; }
     using GameGuiBase::OnWindowMessage;
     int OnAfterResize() override { return 7; }
@@ -121,6 +122,7 @@ public:
     int32_t areaWidth = 0, areaHeight = 0;
     int resizes = 0;
     int stops = 0;
+    std::vector<int32_t> closeCountdowns;
     std::vector<uint32_t> messages;
 };
 

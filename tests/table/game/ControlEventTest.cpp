@@ -2,7 +2,11 @@
 // of (code, keyword) against the reaction and the answer.
 #include "mahjong/rules/table/MahTableState.h"
 #include "table/client/GameMessageType.h"
+#include "table/client/logic/LogicTypes.h"
 #include "table/game/uiEmoteView.h"
+#include "ui/controls/mahjong/HandMahUI.h"
+#include "ui/controls/uiButton.h"
+#include "ui/controls/uiMahClock.h"
 #include "tests/table/game/GameAreaFixture.h"
 
 namespace {
@@ -83,6 +87,52 @@ TEST_F(ControlEvents, AwayOwnPlayerClosesAtOnceWhateverTheStage)
     Client().GetTableState()->SetMakeHandStage(5);
     EXPECT_EQ(1, Click("KW_TITLE_BAR_BTN_CLOSE"));
     EXPECT_EQ((std::vector<int>{0}), host.closes);
+}
+
+// The client counts down to its close (it left, was sent away, its rest ran
+// out or its link was lost): the table stays as it was but offers no move.
+// The turn clock stops, the claim and trust buttons go, nothing is sent for
+// a tile, a claim or trust, the settlement's friend buttons show greyed,
+// and what the server still sends puts none of it back.
+TEST_F(ControlEvents, TheCloseCountdownEndsPlayAtTheTable)
+{
+    Client().GetTableState()->SetMakeHandStage(10);
+    const auto ownTurn = [&] {
+        Table(GM_OFFER_ACTIONS, {2, kActDiscard | kActWin, 0, 0, 0});
+        Table(GM_TURN_CLOCK, {2, 30});
+        Table(GM_TRUST, {2, 0});
+    };
+    const auto moves = [&] {
+        area->OnControlEvent(kNotifyTilePressed, 0, 0x11, "", 0, "KW_PLAYER_MAH_1");
+        Click("KW_ACT_BTN_HU");
+        Click("KW_BTN_TRUST");
+        area->OnControlEvent(36, 0, 0, "", 0, "KW_TRUST_PANEL");
+    };
+    const char* const table[] = {"KW_MAH_CLOCK", "KW_ACT_PANEL", "KW_BTN_TRUST"};
+    ownTurn();
+    moves();
+    ASSERT_EQ(4u, host.sent.size()) << "the own turn takes the moves";
+    host.sent.clear();
+    auto* friendButton = dynamic_cast<uiButton*>(host.Control("KW_BTN_END_FRIEND_0"));
+    ASSERT_NE(nullptr, friendButton);
+    friendButton->Show(1);
+    ownTurn();
+    for (const char* keyword : table)
+        ASSERT_TRUE(Shown(keyword)) << keyword;
+
+    area->OnCloseCountdown(10);
+    for (const char* keyword : table)
+        EXPECT_FALSE(Shown(keyword)) << keyword;
+    auto* clock = dynamic_cast<uiMahClock*>(host.Control("KW_MAH_CLOCK"));
+    ASSERT_NE(nullptr, clock);
+    EXPECT_FALSE(clock->IsRunning());
+    EXPECT_EQ(0, friendButton->GetEnabled());
+    moves();
+    EXPECT_TRUE(host.sent.empty()) << host.sent.size() << " moves sent after the close countdown began";
+    ownTurn();
+    for (const char* keyword : table)
+        EXPECT_FALSE(Shown(keyword)) << keyword << " after the countdown began";
+    EXPECT_FALSE(clock->IsRunning());
 }
 
 }  // namespace

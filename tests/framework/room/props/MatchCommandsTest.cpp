@@ -312,6 +312,75 @@ TEST_F(MatchCommands, ContinueTakesTheResultAwayAndTheNextNoticeOpensInFront)
     }
 }
 
+// While the client counts down to its close, the settlement's and the
+// tournament's buttons show greyed, whatever the server shows or enables
+// after the countdown began; the match clock stops where it stood, and the
+// rest clock too, so its end cannot put up its notice and start the
+// countdown again.
+TEST_F(MatchCommands, TheCloseCountdownGreysTheButtonsAndStopsTheClocks)
+{
+    const char* const buttons[] = {"KW_BTN_START_GAME", "KW_BTN_CHANGE_SEAT", "KW_BTN_MATCH_SIGN_UP",
+                                   "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_BU_CHONG", "KW_MATCH_BTN_LI_KAI"};
+    const auto offerEverything = [&] {
+        const Bytes enter = U8(3);
+        framework->PacketFromServer(17, enter.data(), static_cast<uint16_t>(enter.size()));
+        framework->ParseTextCommand("REST=>111'0'0'0'0'比赛结束");
+        framework->ParseTextCommand("BLOOD=>0'继续'0");
+        Hint(3, 0, 0, 0, "报名");
+    };
+    framework->ParseTextCommand("TIM=>0:0:5");
+    framework->ParseTextCommand("BASECFG=>0'2'0'0");
+    auto* matchClock = dynamic_cast<uiTextClock*>(framework->FindControl("", "KW_MATCH_TIME"));
+    ASSERT_NE(nullptr, matchClock);
+    offerEverything();
+    host.RunFrames(1, 1000);
+    for (const char* button : buttons)
+        EXPECT_EQ("enabled", ButtonState(button)) << button << " before the countdown";
+    framework->CloseClient(10);
+    for (const char* button : buttons)
+        EXPECT_EQ("disabled", ButtonState(button)) << button;
+    offerEverything();
+    for (const char* button : buttons)
+        EXPECT_EQ("disabled", ButtonState(button)) << button << " after the countdown began";
+
+    EXPECT_FALSE(matchClock->IsRunning());
+    EXPECT_TRUE(matchClock->IsVisible());
+    EXPECT_FALSE(RestClock()->IsRunning());
+    EXPECT_TRUE(RestClock()->IsVisible());
+    framework->bannerTexts.clear();
+    host.RunFrames(4, 1000);
+    EXPECT_EQ("0:0:6", Clock("KW_MATCH_TIME"));
+    EXPECT_EQ("0:0:1", Clock("KW_MATCH_REST_TIME"));
+    EXPECT_TRUE(framework->bannerTexts.empty()) << framework->bannerTexts.front();
+    EXPECT_EQ(1u, game->closeCountdowns.size()) << "the game is told once";
+}
+
+// The tournament's result (the diploma or the failure) ends it: the match
+// clock stops there, still showing its time; a banner or the sign-up hint
+// leave it running, and the next tournament's TIM starts it again.
+TEST_F(MatchCommands, TheMatchClockStopsAtTheTournamentsResult)
+{
+    struct Case {
+        uint32_t type, subCode;
+        const char* after;  // the clock two seconds after the hint
+    };
+    const Case cases[] = {{3, 1, "0:0:6"}, {3, 2, "0:0:6"}, {3, 0, "0:0:8"}, {5, 1, "0:0:8"}};
+    auto* clock = dynamic_cast<uiTextClock*>(framework->FindControl("", "KW_MATCH_TIME"));
+    ASSERT_NE(nullptr, clock);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << "/" << c.subCode);
+        framework->ParseTextCommand("TIM=>0:0:5");
+        host.RunFrames(1, 1000);
+        Hint(c.type, c.subCode, 0, 0, "RANK=2");
+        host.RunFrames(2, 1000);
+        EXPECT_EQ(c.after, Clock("KW_MATCH_TIME"));
+        EXPECT_TRUE(clock->IsVisible());
+    }
+    framework->ParseTextCommand("TIM=>0:0:0");
+    host.RunFrames(1, 1000);
+    EXPECT_EQ("0:0:1", Clock("KW_MATCH_TIME"));
+}
+
 TEST_F(MatchCommands, OutLeavesOnceAndClosesAfterTenSeconds)
 {
     link->Connected();

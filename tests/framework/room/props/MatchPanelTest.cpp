@@ -104,6 +104,63 @@ TEST_F(MatchFixture, PlayerCountSetsTheNumberAndTheMatchId)
     EXPECT_TRUE(framework->FindControl("", "KW_MATCH_PLAYER_COUNT")->IsVisible());
 }
 
+// The player count of another tournament than the last (a new match id)
+// opens a new tournament: the panel of the one before (its round, rank,
+// counts and list) is cleared; a count of the same tournament, or the first
+// count the client sees, clears nothing.
+TEST_F(MatchFixture, ANewTournamentsPlayerCountClearsThePanelOfTheLast)
+{
+    const auto count = [&](uint32_t match, uint32_t players) {
+        const Bytes body = Cat({U32(match), U32(0), U32(players)});
+        framework->OnPacketMatchPlayerCount(body.data(), body.size());
+    };
+    const auto shown = [&](const char* keyword) { return framework->FindControl("", keyword)->IsVisible() != 0; };
+    const char* const texts[] = {"KW_MATCH_TURN_NAME_TEXT", "KW_MATCH_OUT_NAME_TEXT", "KW_MATCH_OUT_RULE_TEXT",
+                                 "KW_MATCH_TURN_COUNT_TEXT", "KW_MATCH_PROM_COUNT", "KW_MATCH_SCORE_COUNT"};
+    Player(kOwnBid, kOwnNid, "own", 4);
+    count(1, 4);
+    Player(0, 300, "p300", 1);
+    const Bytes info = Cat({U32(2), U32(2), U32(1), Short("决赛"), U32(0), U8(0), U32(0), Short("决赛排名"),
+                            Short("前3名获奖")});
+    framework->OnPacketMatchInfo(info.data(), info.size());
+    framework->ParseTextCommand("PR=>3");
+    framework->ParseTextCommand("UTS=>960");
+    framework->FlushMatchUserList();
+    const auto expectLastTournament = [&] {
+        EXPECT_EQ(2u, RowKeys().size());
+        EXPECT_TRUE(list->IsVisible());
+        EXPECT_TRUE(shown("KW_MATCH_INFO"));
+        EXPECT_TRUE(shown("KW_MATCH_RANK"));
+        EXPECT_TRUE(shown("KW_MATCH_TURN_COUNT"));
+        for (const char* text : texts)
+            EXPECT_NE("", Text(text)) << text;
+    };
+    {
+        SCOPED_TRACE("the first count and the same tournament's again");
+        expectLastTournament();
+        count(1, 5);
+        framework->FlushMatchUserList();
+        expectLastTournament();
+    }
+    count(2, 6);
+    framework->FlushMatchUserList();
+    EXPECT_EQ(2u, framework->GetMatchId());
+    EXPECT_EQ(0u, framework->MatchUsers().Size());
+    EXPECT_TRUE(RowKeys().empty());
+    EXPECT_FALSE(list->IsVisible()) << "the list of the last tournament stays";
+    for (const char* panel : {"KW_MATCH_INFO", "KW_MATCH_RANK", "KW_MATCH_TURN_COUNT", "KW_MATCH_TURN_NAME_TEXT"})
+        EXPECT_FALSE(shown(panel)) << panel;
+    for (const char* text : texts)
+        EXPECT_EQ("", Text(text)) << text;
+    // The new tournament's own count is what the panel holds.
+    EXPECT_EQ("6", NumberText("KW_MATCH_PLAYER_COUNT"));
+    EXPECT_TRUE(shown("KW_MATCH_PLAYER_COUNT"));
+    // Its records fill the list afresh.
+    Player(0, 500, "p500", 1);
+    framework->FlushMatchUserList();
+    EXPECT_EQ((std::vector<std::string>{"500"}), RowKeys());
+}
+
 TEST_F(MatchFixture, RoundButtonsByTotalAndCurrentRound)
 {
     struct Case {

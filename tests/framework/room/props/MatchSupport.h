@@ -40,7 +40,8 @@ inline std::string MatchLayout()
     for (const char* keyword : {"KW_MATCH_TURN_BTN_HAIXUAN", "KW_MATCH_TURN_BTN_FUSAI", "KW_MATCH_TURN_BTN_JUESAI"})
         add("PushButton", keyword, button + " Radio=\"1\"");
     for (const char* keyword :
-         {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_BU_CHONG", "KW_MATCH_BTN_LI_KAI"})
+         {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_BU_CHONG", "KW_MATCH_BTN_LI_KAI",
+          "KW_BTN_START_GAME", "KW_BTN_CHANGE_SEAT"})
         add("Button", keyword, button);
     add("TextClock", "KW_MATCH_TIME", text);
     // As the data set's: the rest counts down, hidden until it starts.
