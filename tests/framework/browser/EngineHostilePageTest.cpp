@@ -130,7 +130,7 @@ TEST_F(HungPageTest, ALoopingPageLeftAloneIsEndedAndTheOtherPageComesBackNeverWh
   ASSERT_EQ(1, second->Navigate(server.Url("/loop").c_str()));
   ASSERT_TRUE(Frames([&] { return log.Has(kEnded); })) << "the looping page left alone was never ended";
   EXPECT_TRUE(Frames([&] { return Asked("/title") == 2 && NearIn(host, kFirst, kHeading) > 100; }))
-      << "the first page did not come back: asked " << Asked("/title") << " times";
+      << "the first page did not come back: asked " << Asked("/title") << " times; the log:\n" << log.Text();
   EXPECT_EQ(0, whiteSeen) << "the first page's area went white";
   // The looping page waits for its next navigation: the control shows its own picture.
   host.RunFrames(3);
