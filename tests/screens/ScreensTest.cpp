@@ -153,12 +153,11 @@ protected:
     // the table keeps in sight; taken off again for the rest of the hand.
     // The server plays the seat meanwhile, so the claim animations and the
     // shown discards come and go over the table's middle: the faults that
-    // name the trust panel count here.
+    // name the trust panel count here. Trust is taken with the side panel
+    // raised on its chat page, as a player who is chatting takes it.
     void LintTrust()
     {
-        // The raised side panel lies over the trust button.
-        if (Dump("BtnDrop").Shown("BtnDrop"))
-            Click("BtnDrop");
+        ASSERT_TRUE(Dump("BtnDrop").Shown("BtnDrop")) << "the side panel is lowered";
         Click("KW_BTN_TRUST");
         const ScreenDump trust = WaitFor("the trust panel", "KW_TRUST_PANEL", [](const ScreenDump& s) {
             return s.Shown("KW_TRUST_PANEL") || s.endPanel;
