@@ -860,6 +860,9 @@ def arg_parser():
                    help="play mode, for tests: each hand a scripted seat is dealt a special win")
     p.add_argument("--claim-offer", action="store_true",
                    help="play mode, for tests: the first hand offers the person a claim when it deals")
+    p.add_argument("--chow-offer", action="store_true",
+                   help="play mode, for tests: the first hand is dealt by the seat before the person, whose "
+                        "first discard the person may chow three ways")
     p.add_argument("--kong-offer", action="store_true",
                    help="play mode, for tests: when the person deals the first hand, its pung of the drawn "
                         "tile is laid, so its first turn offers an added kong")
