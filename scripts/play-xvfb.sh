@@ -3,18 +3,22 @@
 # scripts/run.sh (install, build, the server's play mode, the client with
 # SDL) with the client's automation channel on, while
 # tools/table_server/x_person.py clicks with xdotool where the channel says
-# the controls are: two hands (the first pung offered, a win when offered,
-# the end panel, the start button, the next deal), then a tour of the
+# the controls are: two hands (the first hand's first discard offers a chow
+# three ways, --chow-offer: its choices; the first pung offered, a win when
+# offered, the end panel, the start button, the next deal), then a tour of the
 # screens worth a look (chat tab, quick-phrase menu, player menu, tips,
-# a prop used, the players tab, the blog dialog, maximised and restored),
+# a prop used, the players tab, the blog dialog, maximised and restored,
+# at each size the trust button above the raised side panel and trust taken
+# there),
 # then the window's close button, which stops the server. Screenshots go to the folder given
 # (default build/normal/play_xvfb/). The display is 1280x1024 unless
 # VM_XVFB_SCREEN says otherwise (WxH or WxHxDEPTH): the window opens at its
 # own size, shrunk to the display. Needs xvfb and xdotool.
 #
 # With --match first it plays `run.sh --match` instead: tournaments of one
-# hand a round until the rest clock, the diploma and the failure panel have
-# each been on the screen, then the leave button (x_person.py --match).
+# hand a round until the rest clock (the round's end banners in front of the
+# settlement in the restored window first), the diploma and the failure panel
+# have each been on the screen, then the leave button (x_person.py --match).
 #
 # With --countdown first it plays two short runs that end in the client's
 # close countdown: `run.sh --hands 1` (the settlement while the client
@@ -60,7 +64,7 @@ elif [[ -n "$match" ]]; then
   python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --match 8 --seconds 1800 \
     --screenshot "$shots" || status=$?
 else
-  VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 --turn-seconds 60 > "$run/run.out" 2>&1 &
+  VM_AUTOMATION="$run/channel/vm.sock" VM_AUDIO_DEVICE=null bash "$root/scripts/run.sh" --seed 3 --turn-seconds 60 --chow-offer > "$run/run.out" 2>&1 &
   runner=$!
   python3 "$root/tools/table_server/x_person.py" "$run/channel/vm.sock" "$out" --hands 2 --close \
     --tour --screenshot "$shots" || status=$?

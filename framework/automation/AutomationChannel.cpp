@@ -110,9 +110,16 @@ std::string Dump(uiGameFramework& framework, const Request& request)
         const std::string text = ControlText(control);
         if (!text.empty())
             out += "text " + keyword + " " + text + "\n";
-        if (control != nullptr && IsOnScreen(control))
+        if (control != nullptr && IsOnScreen(control)) {
+            // On the screen, as rect answers.
+            int32_t ox = 0, oy = 0;
+            platform::GetClientOrigin(framework.GetHwnd(), &ox, &oy);
+            for (const Rect& r : NoticeRects(control))
+                out += "notice " + keyword + " " + std::to_string(ox + r.left) + " " + std::to_string(oy + r.top) +
+                       " " + std::to_string(r.Width()) + " " + std::to_string(r.Height()) + "\n";
             for (const std::string& caption : CoveringCaptions(control))
                 out += "under " + keyword + " " + platform::GbkToUtf8(caption) + "\n";
+        }
         const std::string url = ViewUrl(control);
         if (!url.empty())
             out += "url " + keyword + " " + url + "\n";

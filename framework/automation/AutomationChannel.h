@@ -14,6 +14,8 @@
 //   dump [KEYWORD...]          "visible KEYWORD 1|0|-" per keyword (and
 //                              "tiles KEYWORD ..." for a hand row, "text
 //                              KEYWORD ..." for a text or moving text,
+//                              "notice KEYWORD LEFT TOP WIDTH HEIGHT" on the
+//                              screen for each notice a moving text shows,
 //                              "under KEYWORD CAPTION" for each shown GUI
 //                              drawn in front of it over its rectangle), the
 //                              game's "state ..." lines, the end panel's

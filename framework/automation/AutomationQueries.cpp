@@ -201,6 +201,16 @@ std::string ControlText(const GUI* control)
     return shown != nullptr ? platform::GbkToUtf8(shown) : std::string();
 }
 
+std::vector<Rect> NoticeRects(const GUI* control)
+{
+    std::vector<Rect> rects;
+    if (const auto* moving = dynamic_cast<const uiMovingText*>(control))
+        for (int i = 0; GUI* message = moving->GetChildAt(i); ++i)
+            if (message->IsVisible() && !ControlText(message).empty())
+                rects.push_back(message->GetWindowRect());
+    return rects;
+}
+
 std::string ViewUrl(const GUI* control)
 {
     const auto* web = dynamic_cast<const WebViewControl*>(control);

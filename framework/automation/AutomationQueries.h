@@ -73,6 +73,10 @@ int64_t ChatEngineFrames(GUI* chatView);
 // now joined by " | "; empty for a control that shows no text.
 std::string ControlText(const GUI* control);
 
+// The rectangles in the main window of the notices a moving text shows
+// now, as they stand this frame; none for another control.
+std::vector<Rect> NoticeRects(const GUI* control);
+
 // The captions of the visible GUIs drawn after the control, in front of it,
 // that cross its rectangle: its later siblings and those of every GUI above
 // it, nearest first. Each is reported whole, not what lies inside it.

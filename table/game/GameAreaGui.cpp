@@ -169,6 +169,7 @@ int GameAreaGui::OnCreate(int32_t width, int32_t height)
     }
     endFriends_ = FindIn("GV", "KW_END_PANEL");
     actionPanel_ = FindIn("GV", "KW_ACT_PANEL");
+    trustButton_ = FindIn("GV", "KW_BTN_TRUST");
     if (GameTableClient* client = GetTableClient())
         client->SetGameArea(this);
     SelectUserTab();

@@ -205,6 +205,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     GuiPoint SidePanelPlace(bool raised) const;
     int32_t SidePanelHeight(bool raised) const;
     void PlaceChatInput(int32_t panelHeight);
+    void PlaceTrustButton();
     int32_t EndPanelCeiling() const;
     GuiPoint EndPanelSize() const;
     int32_t ClaimButtonsTop(int32_t left, int32_t right) const;
@@ -259,6 +260,8 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     GUI* btnChatPanel_ = nullptr;
     GUI* btnHistoryPanel_ = nullptr;
     GUI* agreeButton_ = nullptr;
+    // Above the side panel, raised or lowered (PlaceTrustButton).
+    GUI* trustButton_ = nullptr;
     std::optional<DeferredPairQueue::Pair> pendingShowHand_;
     // Rows 1, 2, 3, 0 of names, scores and totals.
     std::array<std::array<GUI*, 4>, 3> history_{};

@@ -25,8 +25,10 @@ constexpr int32_t kLoweredHeight = 82, kPageTop = 36, kPageFoot = 4;
 // tiles left, 374 pixels below the column's top, and a gap; its discards
 // end above that), nor above the foot of the settlement centred on the
 // area where the two would cross: the panel lies below the right seat's
-// tiles and clear of the settlement.
-constexpr int32_t kRaisedFromFoot = 328, kRightColumnRoom = 378;
+// tiles and clear of the settlement. The trust button, which lies over the
+// foot of that column, goes above the raised panel (a gap clear of it), and
+// the panel's top leaves it the room below the column.
+constexpr int32_t kRaisedFromFoot = 328, kRightColumnRoom = 378, kTrustGap = 4;
 // The chat view fills the chat page, which ends where the input strip
 // along the raised panel's foot begins (its backing "BaseDi", 36 high).
 constexpr int32_t kChatViewWidth = 225, kChatInputHeight = 36;
@@ -101,7 +103,8 @@ GuiPoint GameAreaGui::SidePanelPlace(bool raised) const
         return {width - 235, height - kLoweredHeight};
     int32_t top = height - kRaisedFromFoot;
     if (GUI* right = FindIn("GV", "KW_PLAYER_MAH_2"))
-        top = std::max(top, right->GetY() + kRightColumnRoom);
+        top = std::max(top, right->GetY() + kRightColumnRoom +
+                                (trustButton_ != nullptr ? trustButton_->GetHeight() + kTrustGap : 0));
     const GuiPoint settlement = EndPanelSize();
     if ((width + settlement.x) / 2 > width - 235)
         top = std::max(top, EndPanelCeiling() + settlement.y + kBubbleGap);
@@ -225,12 +228,25 @@ void GameAreaGui::PlaceSidePanel(bool raised)
     variousPanel_->SetSize(kPanelWidth, SidePanelHeight(raised));
     PlaceChatInput(variousPanel_->GetHeight());
     FitSidePages();
+    PlaceTrustButton();
     // The chat view follows its page's height, the newest line at its foot.
     if (chatView_ != nullptr && chatView_->IsVisible() && chatPanel_ != nullptr) {
         chatView_->SetSize(kChatViewWidth, chatPanel_->GetHeight());
         if (auto* view = dynamic_cast<uiRichView*>(chatView_))
             view->ScrollToEnd();
     }
+}
+
+// The trust button keeps its layout place above the lowered panel and goes
+// above the raised one, so a player on the chat page can still take trust.
+void GameAreaGui::PlaceTrustButton()
+{
+    if (trustButton_ == nullptr || variousPanel_ == nullptr || host_ == nullptr)
+        return;
+    host_->LayoutControl("GV", "KW_BTN_TRUST");
+    const int32_t top = variousPanel_->GetWindowY() - kTrustGap - trustButton_->GetHeight();
+    if (trustButton_->GetWindowY() > top)
+        trustButton_->SetWindowPos(trustButton_->GetWindowX(), top);
 }
 
 void GameAreaGui::ExpandSidePanel()

@@ -3,7 +3,8 @@
 // trust): the tournament's rest clock shows and counts down, and left to run
 // out it puts up the closing notice ("休息时间已过...", the tournament's
 // moving banner, in front of the last hand's settlement, still up, as is the
-// round's end notice) and closes the client, which leaves; the
+// round's end notice; no banner ever crosses the settlement's headline, its
+// winner) and closes the client, which leaves; the
 // tournament's result opens in front of the last hand's settlement, the
 // start button then clears the settlement, and the leave button ends the
 // stay; --hands ends it after the hands. A server that ends a stay keeps
@@ -66,13 +67,44 @@ protected:
         ASSERT_TRUE(StartPlay("ENDKEY", options));
     }
 
-    // Every screen seen is read for the lost-connection line.
+    // Every screen seen is read for the lost-connection line and, while
+    // banners are watched, for a banner over the settlement's headline.
     ScreenDump Dump(const std::string& keywords) override
     {
-        const ScreenDump screen = PlayTableTest::Dump(keywords);
+        const ScreenDump screen = PlayTableTest::Dump(watchBanners ? keywords + " KW_MATCH_MOVING_TEXT" : keywords);
         lostLineSeen = lostLineSeen || screen.ChatHas(kLostLine);
         settlementBack = settlementBack || (settlementGone && screen.endPanel);
+        if (watchBanners)
+            LookAtBanners(screen);
         return screen;
+    }
+
+    // The settlement's first line (the winner, or the drawn game), the
+    // panel's width and its lines' height (18), against each banner shown.
+    void LookAtBanners(const ScreenDump& screen)
+    {
+        const auto it = screen.notices.find("KW_MATCH_MOVING_TEXT");
+        if (!screen.endPanel || screen.endPanelLines.empty() || it == screen.notices.end())
+            return;
+        const e2e_test::PanelLine& headline = screen.endPanelLines.front();
+        const e2e_test::Box row{screen.endPanelRect.left, screen.endPanelRect.top + headline.y,
+                                screen.endPanelRect.width, 18};
+        for (const e2e_test::Box& banner : it->second) {
+            ++bannersOverSettlement;
+            if (banner.Crosses(row) && bannerOverHeadline.empty())
+                bannerOverHeadline = "a banner at " + std::to_string(banner.left) + "," +
+                                     std::to_string(banner.top) + " " + std::to_string(banner.width) + "x" +
+                                     std::to_string(banner.height) + " over \"" + headline.text + "\" at y " +
+                                     std::to_string(row.top) + ": " + screen.Text("KW_MATCH_MOVING_TEXT");
+        }
+    }
+
+    // The window at the size of the restored window, 1024 x 738, laid out.
+    void RestoredWindow()
+    {
+        ASSERT_EQ("ok", channel.AskLast("size 1024 738"));
+        WaitFor("the window at 1024x738", "",
+                [this](const ScreenDump&) { return channel.AskLast("lint").rfind("ok 1024x738 ", 0) == 0; });
     }
 
     void SignUp()
@@ -116,6 +148,10 @@ protected:
     bool lostLineSeen = false;
     // Once 开始 took the settlement away, every later dump is looked at for it.
     bool settlementGone = false, settlementBack = false;
+    // Banners over the settlement seen, and the first over its headline.
+    bool watchBanners = false;
+    int bannersOverSettlement = 0;
+    std::string bannerOverHeadline;
 };
 
 // BASECFG starts the rest clock, counting down; at 00:00:00 the client puts
@@ -123,10 +159,13 @@ protected:
 // leaving first; the server, whose rest ran out with it, waits for that. The
 // match clock (TIM) counts the tournament's time in its panel. Both banners
 // of the rest, the round's end and the rest's, show in front of the last
-// hand's settlement, which nobody took away.
+// hand's settlement, which nobody took away; in the restored window, as at
+// any size, they rise clear of its winner line.
 TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
 {
     Start({"--match", "--match-hands", "1", "--rest-seconds", "8"});
+    RestoredWindow();
+    watchBanners = true;
     SignUp();
     const std::string clocks = "KW_MATCH_REST_TIME KW_MATCH_TIME KW_MATCH_BTN_JI_XU KW_MATCH_FAILURE "
                                "KW_MATCH_TURN_COUNT KW_MATCH_TURN_COUNT_TEXT KW_MATCH_TURN_COUNT_UNIT";
@@ -168,6 +207,9 @@ TEST_F(MatchEndTest, TheRestClockCountsDownAndItsEndClosesTheClient)
     });
     EXPECT_TRUE(over.endPanel) << "the settlement was taken away before the rest ran out";
     EXPECT_FALSE(BannerUnderSettlement(over)) << "the rest's end lies under the settlement";
+    EXPECT_GT(bannersOverSettlement, 0) << "no banner seen in front of the settlement";
+    EXPECT_EQ("", bannerOverHeadline);
+    watchBanners = false;
     ExpectCountdownToTheClose(30);
     EXPECT_EQ(1u, Events("rest-over").size());
     EXPECT_EQ(1u, Events("client-leave").size()) << "the client leaves before it closes";

@@ -14,15 +14,33 @@ namespace e2e_test {
 // The program's channel speaks UTF-8; the tests' plain literals are GBK.
 inline std::string U(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
+// A rectangle on the screen, as the channel gives it.
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+    bool Crosses(const Box& o) const
+    {
+        return left < o.left + o.width && o.left < left + width && top < o.top + o.height && o.top < top + height;
+    }
+};
+
+// A text of the end panel, placed inside the panel.
+struct PanelLine {
+    int x = 0, y = 0;
+    std::string text;
+};
+
 struct ScreenDump {
     std::map<std::string, std::string> visible;  // "1", "0" or "-"
     std::map<std::string, std::string> enabled;  // "1" takes clicks, "0" not
     std::map<std::string, std::string> texts;
     std::map<std::string, std::string> urls;
     std::map<std::string, std::vector<std::string>> under;  // the captions over a control
+    std::map<std::string, std::vector<Box>> notices;        // a moving text's notices shown
     std::map<std::string, std::vector<std::string>> state;  // "drawn 0" -> its words
     std::vector<std::string> chat;
     bool endPanel = false;
+    Box endPanelRect;                     // while the end panel shows
+    std::vector<PanelLine> endPanelLines;
     bool answered = false;  // false once the program is gone
 
     bool Shown(const std::string& keyword) const
@@ -71,10 +89,15 @@ struct ScreenDump {
 };
 
 // The dump's lines: "KIND KEYWORD VALUE" (the value may hold spaces),
-// "chat LINE", "state NAME [INDEX] WORD..." and "endpanel_rect X Y W H",
-// the last one "ok".
+// "notice KEYWORD X Y W H", "chat LINE", "state NAME [INDEX] WORD...",
+// "endpanel_rect X Y W H" and "endpanel X Y TEXT", the last one "ok".
 inline ScreenDump ReadDump(const std::vector<std::string>& lines)
 {
+    const auto box = [](const std::string& words) {
+        Box b;
+        std::istringstream(words) >> b.left >> b.top >> b.width >> b.height;
+        return b;
+    };
     ScreenDump out;
     out.answered = !lines.empty() && lines.back().rfind("ok", 0) == 0;
     for (const std::string& line : lines) {
@@ -96,8 +119,18 @@ inline ScreenDump ReadDump(const std::vector<std::string>& lines)
             out.under[first].push_back(second);
         else if (kind == "chat")
             out.chat.push_back(rest);
-        else if (kind == "endpanel_rect")
+        else if (kind == "notice")
+            out.notices[first].push_back(box(second));
+        else if (kind == "endpanel_rect") {
             out.endPanel = true;
+            out.endPanelRect = box(rest);
+        } else if (kind == "endpanel") {
+            PanelLine text;
+            std::istringstream words(rest);
+            words >> text.x >> text.y;
+            std::getline(words >> std::ws, text.text);
+            out.endPanelLines.push_back(text);
+        }
         else if (kind == "state") {
             // A seat's line is named with its seat ("drawn 0").
             std::istringstream words(second);

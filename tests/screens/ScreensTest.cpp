@@ -2,8 +2,8 @@
 // the deal and on the own turn, each tab of the side panel raised and
 // lowered, the settings box, the prop window, the emotion picker and the
 // quick-phrase menu open, a claim offer (its buttons shown), trust on (the
-// trust panel over the own hand) and the end panel, and a tournament's
-// panels, each at 1024 x 738 (the restored window),
+// trust panel over the own hand) and the end panel, a chow's choices, and
+// a tournament's panels, each at 1024 x 738 (the restored window),
 // 1232 x 776 (the opening size), 1600 x 1000 and 1024 x 680 (the window
 // shrunk to a small work area: a 1280 x 720 screen under a taskbar; the
 // lowest the table fits at its tiles' size). The channel's
@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 
 #include "platform/Clock.h"
 #include "tests/e2e/PlayTableTest.h"
@@ -153,12 +154,11 @@ protected:
     // the table keeps in sight; taken off again for the rest of the hand.
     // The server plays the seat meanwhile, so the claim animations and the
     // shown discards come and go over the table's middle: the faults that
-    // name the trust panel count here.
+    // name the trust panel count here. Trust is taken with the side panel
+    // raised on its chat page, as a player who is chatting takes it.
     void LintTrust()
     {
-        // The raised side panel lies over the trust button.
-        if (Dump("BtnDrop").Shown("BtnDrop"))
-            Click("BtnDrop");
+        ASSERT_TRUE(Dump("BtnDrop").Shown("BtnDrop")) << "the side panel is lowered";
         Click("KW_BTN_TRUST");
         const ScreenDump trust = WaitFor("the trust panel", "KW_TRUST_PANEL", [](const ScreenDump& s) {
             return s.Shown("KW_TRUST_PANEL") || s.endPanel;
@@ -233,6 +233,53 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
     EXPECT_TRUE(claimSeen) << "the hand ended without a claim offer to lint";
     EXPECT_TRUE(trustSeen) << "the hand ended before trust was linted";
     LintAtEverySize("the end panel");
+}
+
+// The first hand's first discard offers a chow three ways (the server's
+// --chow-offer): 吃 opens the choices, which lie by the claim buttons, inside
+// the table, clear of the own hand, the trust button, the clock and the
+// claimed tile shown large, at every size.
+class ChowScreensTest : public ScreensTest {
+protected:
+    std::vector<std::string> MoreServerArgs() const override { return {"--chow-offer"}; }
+    bool Bubbles() const override { return false; }
+
+    // A control's rectangle on the screen, as the channel gives it.
+    e2e_test::Box RectOf(const std::string& keyword)
+    {
+        const std::string answer = channel.AskLast("rect " + keyword);
+        e2e_test::Box box;
+        EXPECT_EQ(4, std::sscanf(answer.c_str(), "ok %d %d %d %d", &box.left, &box.top, &box.width, &box.height))
+            << answer;
+        return box;
+    }
+};
+
+TEST_F(ChowScreensTest, TheChoicesOpenByTheClaimButtonsAtEverySize)
+{
+    WaitFor("吃 offered", "KW_ACT_BTN_CHOW", [](const ScreenDump& s) { return s.Shown("KW_ACT_BTN_CHOW"); });
+    Click("KW_ACT_BTN_CHOW");
+    WaitFor("the choices", "KW_COMB_LIST", [](const ScreenDump& s) { return s.Shown("KW_COMB_LIST"); });
+    for (const WindowSize& size : kScreenSizes) {
+        if (!ProgramRuns())
+            return;
+        Resize(size);
+        ExpectClean("the chow's choices", size);
+        const std::string kept = "KW_PLAYER_MAH_1 KW_BTN_TRUST KW_MAH_CLOCK KW_SHOWING_MAH_0";
+        const ScreenDump screen = Dump("KW_COMB_LIST " + kept);
+        ASSERT_TRUE(screen.Shown("KW_COMB_LIST"));
+        const e2e_test::Box list = RectOf("KW_COMB_LIST");
+        const e2e_test::Box area = RectOf("KW_GAME_AREA");
+        EXPECT_TRUE(list.left >= area.left && list.top >= area.top && list.left + list.width <= area.left + area.width &&
+                    list.top + list.height <= area.top + area.height)
+            << "the choices reach out of the table at " << size.width << "x" << size.height;
+        std::istringstream keywords(kept);
+        for (std::string keyword; keywords >> keyword;) {
+            EXPECT_TRUE(screen.Shown(keyword)) << keyword;
+            EXPECT_FALSE(list.Crosses(RectOf(keyword)))
+                << "the choices cover " << keyword << " at " << size.width << "x" << size.height;
+        }
+    }
 }
 
 // The play table's short tournament: its sign-up notice, then, signed up,

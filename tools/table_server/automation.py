@@ -79,9 +79,10 @@ class Channel:
         "endpanel_rect": [left, top, width, height] on the screen while shown,
         "texts": {keyword: text} for text controls, "chat": [the chat view's last lines],
         "under": {keyword: [captions of what is drawn in front of it]},
+        "notices": {keyword: [[left, top, width, height] on the screen of each notice a moving text shows]},
         "frames": [the program's frames begun, the web engine's frames of the chat view (-1 on our own view)]}"""
         out = {"visible": {}, "enabled": {}, "state": [], "endpanel": [], "endpanel_at": [], "endrows": [], "tiles": {},
-               "texts": {}, "chat": [], "under": {}, "frames": [0, -1]}
+               "texts": {}, "chat": [], "under": {}, "notices": {}, "frames": [0, -1]}
         row_at = {}
         for line in self.ask(" ".join(("dump",) + keywords))[:-1]:
             kind, _, rest = line.partition(" ")
@@ -105,6 +106,9 @@ class Channel:
                 out["chat"].append(rest)
             elif kind == "frames":
                 out["frames"] = [int(w) for w in rest.split()]
+            elif kind == "notice":
+                keyword, _, box = rest.partition(" ")
+                out["notices"].setdefault(keyword, []).append([int(w) for w in box.split()])
             elif kind == "under":
                 keyword, _, caption = rest.partition(" ")
                 out["under"].setdefault(keyword, []).append(caption)

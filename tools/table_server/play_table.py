@@ -26,6 +26,7 @@ import time
 
 import auto_person
 import automation
+import chow_offer
 import claim_offer
 import fan_scorer
 import kong_offer
@@ -434,6 +435,8 @@ class PlayTable:
             seat.after_kong = False
         if self.args.special_hands:
             special_hands.rig(self, self.rng)
+        if self.args.chow_offer and self.hands_played == 0:
+            chow_offer.rig(self)          # the seat before the person deals
         dealer = self.seats[self.dealer]
         dealer.drawn = self.wall.pop()
         dealer.hand.append(dealer.drawn)

@@ -863,6 +863,9 @@ def arg_parser():
     p.add_argument("--drop-link", type=int, default=0, metavar="N",
                    help="play mode, for tests: the server drops the link without a word as the person's Nth turn "
                         "begins, its clock running (the client reads a lost connection)")
+    p.add_argument("--chow-offer", action="store_true",
+                   help="play mode, for tests: the first hand is dealt by the seat before the person, whose "
+                        "first discard the person may chow three ways")
     p.add_argument("--kong-offer", action="store_true",
                    help="play mode, for tests: when the person deals the first hand, its pung of the drawn "
                         "tile is laid, so its first turn offers an added kong")

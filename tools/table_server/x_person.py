@@ -3,8 +3,9 @@
 It reads the screen through the client's automation channel (`dump` for
 the buttons shown and the table state, `rect` for where to click) and
 clicks with xdotool, as a person with a mouse would: a win when the win
-button shows, the first pung offered (other claims are passed), on its own
-turn the drawn tile, after the settlement the start button. Each click
+button shows, the first pung offered, the first chow offered (several
+choices open a list, whose first choice is taken), other claims passed, on
+its own turn the drawn tile, after the settlement the start button. Each click
 waits for its effect in the channel's dump before the next, never for a
 fixed time; --seconds is the run's one deadline. It saves screenshots
 (tools/x_screenshot) at the moments worth looking at.
@@ -13,13 +14,17 @@ With --tour it then opens the screens worth a look and saves each: the
 chat tab, the quick-phrase menu, the player menu (a right click on a name
 of the player list, then the mouse on its first entry), a tip, the prop
 tip and a prop used, the players tab, the blog dialog, the window resized
-by the title bar's maximise or restore button and back. Each shot waits until the screen shows the change.
+by the title bar's maximise or restore button and back, at each size the
+trust button above the raised side panel, and trust taken there with a
+click and given back. Each shot waits until the screen shows the change.
 
 With --match N it plays tournaments instead (run.sh --match): signs up,
-plays, shoots the rest clock counting down and presses 继续, shoots the
-diploma or failure panel over the last settlement and then 开始's clearing
-of it, and goes on to the next tournament (its sign-up shot once) until each
-was seen; then 离开, and a shot of the close countdown.
+plays, shoots the round's end banners rising in front of the last
+settlement in the restored window (1024x738), the rest clock counting
+down and presses 继续, shoots the diploma or failure panel over the last
+settlement and then 开始's clearing of it, and goes on to the next
+tournament (its sign-up shot once) until each was seen; then 离开, and a
+shot of the close countdown.
 
 With --countdown it plays the hands of a run the server ends (run.sh
 --hands N) and shoots the settlement while the client counts down to its
@@ -42,7 +47,7 @@ import automation
 OWN_SEAT = 0
 DISCARD = 2                   # the offer's discard bit
 DOUBLE_CLICK_SECONDS = 0.6    # above SDL's 500 ms double-click time
-BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CANCEL", "KW_BTN_START_GAME")
+BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CHOW", "KW_ACT_BTN_CANCEL", "KW_BTN_START_GAME")
 MATCH_KEYWORDS = BUTTONS + ("KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_LI_KAI",
                             "KW_MATCH_REST_TIME", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_NORMAL")
 LOST_LINE = "与游戏服务器连接断开"
@@ -65,6 +70,7 @@ class XPerson:
         self.shots = shots
         self.screenshot = screenshot
         self.claimed = False
+        self.chowed = False
         self.deadline = time.monotonic() + seconds
         self.clicked_hand = None    # the own hand when a tile was clicked, until it changes
 
@@ -159,10 +165,38 @@ class XPerson:
         self.until("the window resized", lambda d: self.channel.rect("KW_FW_BACK") != start, ())
         big = self.channel.rect("KW_FW_BACK")
         self.shot("62_window_%dx%d" % big[2:4])
+        self.trust_above_raised_panel("44")
         rx, ry, rw, rh = self.channel.rect("KW_TITLE_BAR_BTN_RESTORE")
         self.xdo("mousemove", rx + rw // 2, ry + rh // 2, "click", 1)
         self.until("the window resized back", lambda d: self.channel.rect("KW_FW_BACK") != big, ())
         self.shot("63_window_%dx%d" % self.channel.rect("KW_FW_BACK")[2:4])
+        self.trust_above_raised_panel("45")
+        self.trust_from_raised_panel()
+
+    def raised_with_trust(self):
+        """The side panel raised and the trust button up (a seat the server
+        put in trust, its clock run out during the tour, is taken back)."""
+        if not self.shown_now("BtnDrop"):
+            self.click("BtnUp")
+            self.until("the raised panel", lambda d: d["visible"].get("BtnDrop") == "1", ("BtnDrop",))
+        if self.shown_now("KW_BTN_NOT_TRUST"):
+            self.click("KW_BTN_NOT_TRUST")
+        self.until("the trust button", lambda d: d["visible"].get("KW_BTN_TRUST") == "1", ("KW_BTN_TRUST",))
+
+    def trust_above_raised_panel(self, number):
+        """The trust button above the raised side panel, named by the size."""
+        self.raised_with_trust()
+        self.shot("%s_trust_above_raised_panel_%dx%d" % ((number,) + self.channel.rect("KW_FW_BACK")[2:4]))
+
+    def trust_from_raised_panel(self):
+        """Trust taken with a click on its button above the raised panel (the
+        trust panel over the own hand), then given back with 取消托管."""
+        self.raised_with_trust()
+        self.click("KW_BTN_TRUST")
+        self.until("the trust panel", lambda d: d["visible"].get("KW_TRUST_PANEL") == "1", ("KW_TRUST_PANEL",))
+        self.shot("46_trust_taken_from_raised_panel")
+        self.click("KW_BTN_NOT_TRUST")
+        self.until("trust given back", lambda d: d["visible"].get("KW_TRUST_PANEL") != "1", ("KW_TRUST_PANEL",))
 
     def chat_page_line(self):
         """A line typed into the chat page's own box, then sent with Enter:
@@ -199,8 +233,10 @@ class XPerson:
         self.shot_after("66_phrase_highlight",
                         lambda: self.xdo("mousemove", px - 170 + 60, top + 2 + 18 * 2 + 9))
 
-    def until(self, what, check, keywords=BUTTONS, act=None):
-        """Polls the screen until check(dump) holds; the run's deadline is a fault."""
+    def until(self, what, check, keywords=BUTTONS, act=None, seconds=None):
+        """Polls the screen until check(dump) holds; the run's deadline is a
+        fault. With seconds, a wait that long answers None instead."""
+        deadline = self.deadline if seconds is None else min(self.deadline, time.monotonic() + seconds)
         while True:
             dump = self.channel.dump(*keywords)
             if check(dump):
@@ -208,7 +244,9 @@ class XPerson:
             if act is not None:
                 act()
                 act = None
-            if time.monotonic() > self.deadline:
+            if time.monotonic() > deadline:
+                if seconds is not None and deadline < self.deadline:
+                    return None
                 raise TimeoutError("x_person: gave up waiting for %s" % what)
             time.sleep(0.05)
 
@@ -292,6 +330,8 @@ class XPerson:
                 self.claimed = True
                 self.until("the pung laid", lambda d: self.seat_field(d, "melds") != melds)
                 self.shot("%d4_after_pung" % done)
+            elif "KW_ACT_BTN_CHOW" in shown and not self.chowed:
+                self.chow(dump, done)
             elif "KW_ACT_BTN_CANCEL" in shown:
                 self.click("KW_ACT_BTN_CANCEL")
                 self.until("the pass taken", self.answered("KW_ACT_BTN_CANCEL", dump))
@@ -340,6 +380,27 @@ class XPerson:
         self.shot("93_link_lost_later")
         self.await_close("the lost link")
 
+    def chow(self, dump, done):
+        """The chow offered taken with 吃: several choices open their list
+        (shot), and a tile of the own hand in it picks its choice."""
+        self.chowed = True
+        melds = self.seat_field(dump, "melds")
+        self.click("KW_ACT_BTN_CHOW")
+        seen = self.until("the chow's choices or the chow laid",
+                          lambda d: d["visible"].get("KW_COMB_LIST") == "1" or self.seat_field(d, "melds") != melds,
+                          BUTTONS + ("KW_COMB_LIST",))
+        if seen["visible"].get("KW_COMB_LIST") == "1":
+            self.shot("%d5_chow_choices" % done)
+            hand = self.seat_field(seen, "hand")
+            for tile in [int(t) for t in hand[0].split("'") if t] if hand else []:
+                try:
+                    self.click("KW_COMB_LIST", tile)
+                    break
+                except automation.ChannelError:
+                    continue                # that tile is in no choice
+        self.until("the chow laid", lambda d: self.seat_field(d, "melds") != melds)
+        self.shot("%d6_after_chow" % done)
+
     def discard(self, dump):
         """The own turn's tile clicked, once a turn: the next click waits
         until the hand shows the tile gone."""
@@ -366,7 +427,7 @@ class XPerson:
                 self.shot("70_match_sign_up")
             elif number == 2:
                 # The last tournament's panel gave way to the room's list.
-                self.shot("77_match_next_sign_up")
+                self.shot("78_match_next_sign_up")
             self.click("KW_BTN_MATCH_SIGN_UP")
             self.until("the sign-up taken", lambda d: "KW_BTN_MATCH_SIGN_UP" not in self.shown(d), MATCH_KEYWORDS)
             result = self.match_hands(number, seen)
@@ -417,6 +478,7 @@ class XPerson:
                     # The settlement comes up a second after the hand's end;
                     # 开始 on it clears it for the shot.
                     self.until("the settlement", lambda d: d["endpanel"], MATCH_KEYWORDS)
+                    self.banners_in_restored_window()
                     self.click("KW_BTN_START_GAME")
                     self.until("the settlement cleared", lambda d: not d["endpanel"], MATCH_KEYWORDS)
                     first = self.channel.dump("KW_MATCH_REST_TIME")["texts"].get("KW_MATCH_REST_TIME")
@@ -443,6 +505,26 @@ class XPerson:
             else:
                 self.discard(dump)
             time.sleep(0.05)
+
+    def banners_in_restored_window(self):
+        """The round's end banners rising in front of the settlement in the
+        window restored to 1024x738 (the title bar's maximise button), then
+        the window back at its opening size."""
+        start = self.channel.rect("KW_FW_BACK")
+        mx, my, mw, mh = self.channel.rect("KW_TITLE_BAR_BTN_MAXIMIZE")
+        self.xdo("mousemove", mx + mw // 2, my + mh // 2, "click", 1)
+        self.until("the window resized", lambda d: self.channel.rect("KW_FW_BACK") != start, ())
+        small = self.channel.rect("KW_FW_BACK")
+        risen = self.until("a banner in front of the settlement",
+                           lambda d: d["endpanel"] and d["notices"].get("KW_MATCH_MOVING_TEXT"),
+                           ("KW_MATCH_MOVING_TEXT",), seconds=10)
+        if risen is None:
+            print("x_person: the banners were gone before the window was restored", flush=True)
+        else:
+            self.shot("77_match_banners_%dx%d" % small[2:4])
+        rx, ry, rw, rh = self.channel.rect("KW_TITLE_BAR_BTN_RESTORE")
+        self.xdo("mousemove", rx + rw // 2, ry + rh // 2, "click", 1)
+        self.until("the window resized back", lambda d: self.channel.rect("KW_FW_BACK") != small, ())
 
     def close(self):
         """Closes the window with its close button, confirming when asked."""

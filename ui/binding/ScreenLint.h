@@ -24,7 +24,8 @@
 //                               crosses a Keep="1"
 //                               control anywhere on the screen (a seat's
 //                               tiles, name or wind, the clock's pointer,
-//                               the claim buttons shown); one that hides
+//                               the claim buttons shown, the trust
+//                               button); one that hides
 //                               part of the table on purpose (Hides="1":
 //                               the trust panel over the own hand) may
 //                               hold a kept control whole, never cut it;

@@ -323,7 +323,8 @@ TEST_F(EndPanelTest, TheFriendButtonsLieOnTheirSeatsRowsOfTheSettlement)
 
 // A banner (the table's notices, the tournament's messages) that rose
 // before the settlement came up stays in front of it and of its friend
-// strip, and lets the press through to the friend buttons under it.
+// strip, and lets the press through to the friend buttons under it (it is
+// moved over the first of them: its own place lies above the rows).
 TEST_F(EndPanelTest, ABannerStaysInFrontOfTheSettlementAndLetsThePressThrough)
 {
     GUI* view = host.Control("KW_GAME_VIEW");
@@ -342,6 +343,7 @@ TEST_F(EndPanelTest, ABannerStaysInFrontOfTheSettlementAndLetsThePressThrough)
     EXPECT_GT(view->GetChildIndex(banner), view->GetChildIndex(area->GetEndPanel()));
     EXPECT_GT(view->GetChildIndex(banner), view->GetChildIndex(friends));
     const Rect r = button->GetWindowRect();
+    banner->SetWindowPos(r.left - 10, r.top - 10);
     ASSERT_TRUE(RectsOverlap(banner->GetWindowRect(), r)) << "the banner lies over the button";
     const int32_t x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
     host.Scene().Move(x, y);

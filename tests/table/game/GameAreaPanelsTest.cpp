@@ -273,7 +273,14 @@ TEST_F(GameAreaScreen, PhraseListVolumesAndVoices)
 TEST_F(GameAreaScreen, SidePanelTabsRaiseAndLower)
 {
     GUI* panel = host.Control("VariousPanel");
+    // The trust button (30 high) at its layout place, 144 above the area's
+    // foot, above the lowered panel; above the raised one it keeps a gap of
+    // 4 from the panel's top (a panel over it took trust from a player on
+    // the chat page).
+    GUI* trust = host.Control("KW_BTN_TRUST");
+    ASSERT_EQ(30, trust->GetHeight());
     EXPECT_EQ(656, panel->GetY());
+    EXPECT_EQ(738 - 144, trust->GetY());
     EXPECT_TRUE(Shown("BtnUp"));
     Click("BtnChatPanel");
     // Raised as high as the right seat's longest tile column (from y 100,
@@ -281,6 +288,7 @@ TEST_F(GameAreaScreen, SidePanelTabsRaiseAndLower)
     // area (its foot at 544, and a gap) leave room: to the area's foot, with
     // the chat input strip along the panel's own foot.
     EXPECT_EQ(548, panel->GetY());
+    EXPECT_EQ(548 - 4 - 30, trust->GetY());
     EXPECT_EQ(738 - 548, panel->GetHeight());
     EXPECT_EQ(panel->GetHeight() - 36, host.Control("BaseDi")->GetY());
     EXPECT_EQ(panel->GetHeight() - 36 - 36, host.Control("ChatPanel")->GetHeight());
@@ -294,10 +302,12 @@ TEST_F(GameAreaScreen, SidePanelTabsRaiseAndLower)
     EXPECT_FALSE(Shown("ChatPanel"));
     Click("BtnDrop");
     EXPECT_EQ(656, panel->GetY());
+    EXPECT_EQ(738 - 144, trust->GetY());
     EXPECT_TRUE(Shown("HistoryPanel")) << "the current tab's page stays";
     EXPECT_TRUE(Shown("BtnUp"));
     Click("BtnUp");
     EXPECT_EQ(548, panel->GetY());
+    EXPECT_EQ(548 - 4 - 30, trust->GetY());
     EXPECT_TRUE(Shown("HistoryPanel"));
     EXPECT_FALSE(Shown("UserPanel"));
 }

@@ -1,16 +1,19 @@
 """The play table's own rules, without a client: who deals after a hand,
-what the tournament sends once the person has signed up, the records of a
-seat change, the person's ready named whatever its seat, and a client that
-left awaited until it closes."""
+the first hand that offers the person a chow, what the tournament sends
+once the person has signed up, the records of a seat change, the person's
+ready named whatever its seat, and a client that left awaited until it
+closes."""
 
 import contextlib
 import io
 import struct
 import unittest
+from collections import Counter
 
 from table_fixture import CLOSE, game, make_table, seat_person_at
 
 import match_mode
+import play_rules as rules
 import play_table
 import room_services
 import table_server
@@ -37,6 +40,42 @@ class DealAfterAHand(unittest.TestCase):
         table = make_table()
         table.dealer = 3
         table.finish_hand((play_table.DRAWN_GAME, -1, -1, 0))
+        self.assertEqual(table.dealer, 0)
+
+
+class ChowOffer(unittest.TestCase):
+    """--chow-offer: the seat before the person deals the first hand and
+    throws first the tile the person may chow three ways, and only chow."""
+
+    def test_the_first_discard_offers_the_person_three_chows_alone(self):
+        for seed, person in ((1, 0), (2, 0), (3, 0), (4, 2)):
+            with self.subTest(seed=seed, person=person):
+                table = make_table(options=["--chow-offer", "--seed", str(seed)])
+                if person:
+                    seat_person_at(table, person)
+                table.deal()
+                self.assertIn("chow-offer", table.s.event_names())
+                dealer = table.seats[table.dealer]
+                self.assertEqual(table.dealer, (person + 3) % 4)
+                self.assertEqual(len(dealer.hand), 14)
+                self.assertFalse(rules.is_winning(dealer.hand, 0))
+                tile = rules.pick_discard(dealer.hand)
+                self.assertEqual(tile, dealer.drawn)
+                own = table.seats[person].hand
+                self.assertEqual(rules.claim_mask(own, 0, tile, True), rules.CLAIM_CHOW | rules.PASS)
+                self.assertEqual(len(rules.chow_choices(own, tile)), 3)
+                for step in (2, 3):
+                    other = table.seats[(table.dealer + step) % 4].hand
+                    self.assertEqual(rules.claim_mask(other, 0, tile, False), 0)
+                # The deal keeps the 136 tiles.
+                dealt = table.wall + [t for seat in table.seats for t in seat.hand]
+                self.assertEqual(Counter(dealt), Counter(rules.full_wall()))
+
+    def test_later_hands_are_dealt_as_shuffled(self):
+        table = make_table(options=["--chow-offer"])
+        table.hands_played = 1
+        table.deal()
+        self.assertNotIn("chow-offer", table.s.event_names())
         self.assertEqual(table.dealer, 0)
 
 

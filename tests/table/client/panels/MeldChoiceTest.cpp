@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/Rect.h"
 #include "tests/support/WavBuilder.h"
 #include "ui/controls/mahjong/CombMahListUI.h"
 #include "ui/controls/mahjong/HandMahUI.h"
@@ -83,6 +84,37 @@ TEST_F(MeldChoiceTest, TwoChowsOpenTheListAndThePressSendsThatChow)
     EXPECT_EQ(host.sent[1].body, host.sent[0].body);
     EXPECT_NE(host.sent[0].body.end(), std::search(host.sent[0].body.begin(), host.sent[0].body.end(),
                                                    chows[1].tiles.begin(), chows[1].tiles.end()));
+}
+
+// Three chows of the left seat's discard (the list at its tallest): the
+// list opens above the claim buttons while the pointer rests on 吃, its foot
+// 4 above them and its right end past 吃's left, left of the claimed tile shown
+// large and of the clock, so the hand, the buttons, the trust button, the
+// clock and that tile stay in sight, and it lies inside the view.
+TEST_F(MeldChoiceTest, TheListOpensByTheClaimButtonsAndCoversNothingThePlayerNeeds)
+{
+    Claimable({0x11, 0x13, 0x17, 0x19, 0x21, 0x22, 0x24, 0x25, 0x31, 0x35, 0x39, 0x41, 0x43}, 0x23, 0x4 | 0x1);
+    ASSERT_EQ(3u, Choices(kActChow).size());
+    client.ShowLastDiscard(1, 0);
+    client.StartTurnClock(1, 15);
+    ASSERT_EQ(1, client.ShowTrustPanel(0));
+    client.OnChowEnter();
+    ASSERT_TRUE(Shown("KW_COMB_LIST"));
+    ASSERT_EQ(3u, List()->Items().size());
+    const Rect list = List()->GetWindowRect();
+    const Rect chow = host.Control("KW_ACT_BTN_CHOW")->GetWindowRect();
+    EXPECT_EQ(chow.top - 4, list.bottom);
+    EXPECT_GT(list.right, chow.left);
+    const Rect view = host.Control("KW_GAME_VIEW")->GetWindowRect();
+    EXPECT_EQ(view, UnionRect(view, list)) << "the list reaches out of the view";
+    for (const char* keyword : {"KW_PLAYER_MAH_1", "KW_ACT_BTN_CHOW", "KW_ACT_BTN_CANCEL", "KW_BTN_TRUST",
+                                "KW_MAH_CLOCK", "KW_SHOWING_MAH_0"}) {
+        SCOPED_TRACE(keyword);
+        ASSERT_TRUE(Shown(keyword));
+        const Rect kept = host.Control(keyword)->GetWindowRect();
+        ASSERT_FALSE(kept.IsEmpty());
+        EXPECT_FALSE(RectsOverlap(list, kept));
+    }
 }
 
 TEST_F(MeldChoiceTest, AListPressIsIgnoredWhileHiddenOrOutsideTheHand)
