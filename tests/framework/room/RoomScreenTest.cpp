@@ -273,8 +273,9 @@ TEST_F(RoomScreen, TheTitleBarsAdvertisementLetsThePressThroughToTheTitleBar)
 
 // The room's column and the chat page each have a 表情 button, under one
 // keyword: either opens the picker over the room's column, clear of the
-// game view's place with the table's tiles, and the face picked goes into
-// the input box beside the button pressed.
+// table's tiles inside the game view's place (over at most the place's own
+// 4-pixel rim, the panel skin's), and the face picked goes into the input
+// box beside the button pressed.
 TEST_F(RoomScreen, EachEmotionButtonOpensThePickerOffTheTableForItsOwnBox)
 {
     auto* room = dynamic_cast<uiEditCtrl*>(framework->FindControl("FW", "KW_CHAT_PANEL_EDIT_CTRL"));
@@ -296,7 +297,7 @@ TEST_F(RoomScreen, EachEmotionButtonOpensThePickerOffTheTableForItsOwnBox)
         auto* picker = dynamic_cast<GuiComponent*>(framework->Modules().Slot(kModuleEmotion));
         ASSERT_NE(nullptr, picker);
         ASSERT_TRUE(picker->Window().IsVisible());
-        EXPECT_GE(picker->Window().Root()->GetX(), view.right);
+        EXPECT_GE(picker->Window().Root()->GetX(), view.right - 4);
         Notify(kModuleEmotion, "KW_EMOTION", 36, 5);
         EXPECT_STREQ("/05e", c.box->GetText());
         EXPECT_STREQ("", c.other->GetText());
