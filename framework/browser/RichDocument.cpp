@@ -104,7 +104,7 @@ void RichDocument::Layout(Line& line) const {
       size_t at = i;
       while (at > rowStart && !MayBreakBefore(at)) --at;
       if (at == rowStart) at = i;
-      line.rowTops.push_back(line.rowTops.back() + line.rowHeights.back());
+      line.rowTops.push_back(0);  // placed below, once the rows' heights are known
       line.rowHeights.push_back(TextHeight());
       ++row;
       x = 0;
@@ -139,7 +139,7 @@ void RichDocument::Layout(Line& line) const {
     line.pieces.back().length += unit.bytes;
     ++line.pieces.back().chars;
   }
-  // Rows taller for a picture push the rows below them down.
+  // Each row below the one before it; a picture makes its row taller.
   for (size_t r = 1; r < line.rowTops.size(); ++r) line.rowTops[r] = line.rowTops[r - 1] + line.rowHeights[r - 1];
   line.height = line.rowTops.back() + line.rowHeights.back();
 }

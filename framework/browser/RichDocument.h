@@ -3,9 +3,8 @@
 // split by <BR>, the newest kMaxLines kept. Each line is laid out once for the
 // view's width (wrapped by character, never inside a GBK character, and never
 // before a closing punctuation mark or after an opening one: LineBreakRules.h)
-// and keeps
-// its rows, so appending a line and drawing the visible rows cost the same
-// however long the chat has run.
+// and keeps its rows, so appending a line and drawing the visible rows cost
+// the same however long the chat has run.
 #include <cstdint>
 #include <deque>
 #include <string_view>
