@@ -118,8 +118,11 @@ const char* EngineChat::PageHtml() {
     std::string html =
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
         "html,body{margin:0;padding:0;background:transparent}"
+        // Lines wrap as Chinese text is set, as our own view wraps them: never
+        // before a closing punctuation mark nor after an opening one (a
+        // break-all would break anywhere), a word longer than a row broken inside.
         "body{font:12px/16px \"WenQuanYi Zen Hei Mono\",\"WenQuanYi Zen Hei\",monospace;color:#000;"
-        "white-space:pre-wrap;word-break:break-all;overflow-x:hidden}"
+        "white-space:pre-wrap;line-break:strict;overflow-wrap:anywhere;overflow-x:hidden}"
         "div{min-height:16px}"
         // No scroll bar, as our own chat view has none: the engine's fades out
         // over seconds after every scroll, a frame drawn for each step.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/XFont.h"
+#include "framework/browser/LineBreakRules.h"
 
 namespace {
 
@@ -48,67 +49,98 @@ int32_t RichDocument::TextHeight() const {
   return (h > 0 ? h : 12) + kRowGap;
 }
 
-int32_t RichDocument::CharWidth(const char* p, size_t width) const {
-  const uint32_t code = width == 2 ? (static_cast<uint32_t>(static_cast<unsigned char>(p[0])) << 8) |
-                                         static_cast<unsigned char>(p[1])
-                                   : static_cast<unsigned char>(p[0]);
+uint32_t RichDocument::CharCode(const char* p, size_t bytes) {
+  const uint32_t first = static_cast<unsigned char>(p[0]);
+  return bytes == 2 ? (first << 8) | static_cast<unsigned char>(p[1]) : first;
+}
+
+int32_t RichDocument::CharWidth(uint32_t code) const {
   const XFont* font = font_ ? LookupFont(font_) : nullptr;
   if (font) return font->CharWidth(code);
-  return width == 2 ? 12 : 6;
+  return code > 0xFF ? 12 : 6;
+}
+
+// A row may end before unit i unless unit i is a mark that never begins a
+// row or the unit before it one that never ends a row (pictures are
+// neither).
+bool RichDocument::MayBreakBefore(size_t i) const {
+  const Unit& unit = units_[i];
+  const Unit& before = units_[i - 1];
+  return !(unit.code && line_break::NeverBeginsRow(unit.code)) &&
+         !(before.code && line_break::NeverEndsRow(before.code));
 }
 
 void RichDocument::Layout(Line& line) const {
+  // The line's characters and pictures in order, each with its width.
+  units_.clear();
+  for (uint32_t i = 0; i < line.items.size(); ++i) {
+    const MarkupItem& item = line.items[i];
+    if (item.kind == MarkupItem::kPicture) {
+      units_.push_back({i, 0, 0, 0, kPictureSide});
+    } else if (item.kind == MarkupItem::kText) {
+      const char* text = item.text.data();
+      const char* end = text + item.text.size();
+      for (const char* p = text; p < end;) {
+        const size_t bytes = CharBytes(p, end);
+        const uint32_t code = CharCode(p, bytes);
+        units_.push_back({i, static_cast<uint32_t>(p - text), static_cast<uint32_t>(bytes), code, CharWidth(code)});
+        p += bytes;
+      }
+    }
+  }
+  // Rows: a unit that passes the width starts the next row, unless the
+  // rules say the row may not end before it; then the row ends before the
+  // nearest unit where it may (the units after go along), and where it may
+  // nowhere, before that unit all the same.
   line.pieces.clear();
   line.rowTops.assign(1, 0);
   line.rowHeights.assign(1, TextHeight());
   const bool wrap = width_ > 0;
-  int32_t x = 0;
   uint16_t row = 0;
-  auto newRow = [&] {
-    line.rowTops.push_back(line.rowTops.back() + line.rowHeights.back());
-    line.rowHeights.push_back(TextHeight());
-    ++row;
-    x = 0;
-  };
-  for (uint32_t i = 0; i < line.items.size(); ++i) {
-    const MarkupItem& item = line.items[i];
+  int32_t x = 0;
+  size_t rowStart = 0;
+  for (size_t i = 0; i < units_.size(); ++i) {
+    if (wrap && i > rowStart && x + units_[i].width > width_) {
+      size_t at = i;
+      while (at > rowStart && !MayBreakBefore(at)) --at;
+      if (at == rowStart) at = i;
+      line.rowTops.push_back(0);  // placed below, once the rows' heights are known
+      line.rowHeights.push_back(TextHeight());
+      ++row;
+      x = 0;
+      rowStart = at;
+      i = at;
+    }
+    Unit& placed = units_[i];
+    placed.x = x;
+    placed.row = row;
+    x += placed.width;
+  }
+  // Pieces: a picture each; the characters of one text item in one row.
+  for (const Unit& unit : units_) {
+    const MarkupItem& item = line.items[unit.item];
     if (item.kind == MarkupItem::kPicture) {
-      if (wrap && x > 0 && x + kPictureSide > width_) newRow();
       Piece piece;
-      piece.item = i;
-      piece.x = x;
-      piece.row = row;
+      piece.item = unit.item;
+      piece.x = unit.x;
+      piece.row = unit.row;
       line.pieces.push_back(piece);
-      line.rowHeights.back() = std::max(line.rowHeights.back(), kPictureSide + 2);
-      x += kPictureSide;
+      line.rowHeights[unit.row] = std::max(line.rowHeights[unit.row], kPictureSide + 2);
       continue;
     }
-    if (item.kind != MarkupItem::kText) continue;
-    const char* text = item.text.data();
-    const char* end = text + item.text.size();
-    Piece piece;
-    piece.item = i;
-    piece.x = x;
-    piece.row = row;
-    for (const char* p = text; p < end;) {
-      const size_t bytes = CharBytes(p, end);
-      const int32_t w = CharWidth(p, bytes);
-      if (wrap && x > 0 && x + w > width_) {  // the character starts the next row
-        if (piece.length > 0) line.pieces.push_back(piece);
-        newRow();
-        piece = Piece{};
-        piece.item = i;
-        piece.begin = static_cast<uint32_t>(p - text);
-        piece.x = 0;
-        piece.row = row;
-      }
-      piece.length += static_cast<uint32_t>(bytes);
-      ++piece.chars;
-      x += w;
-      p += bytes;
+    if (line.pieces.empty() || line.pieces.back().item != unit.item || line.pieces.back().row != unit.row) {
+      Piece piece;
+      piece.item = unit.item;
+      piece.begin = unit.begin;
+      piece.x = unit.x;
+      piece.row = unit.row;
+      line.pieces.push_back(piece);
     }
-    if (piece.length > 0) line.pieces.push_back(piece);
+    line.pieces.back().length += unit.bytes;
+    ++line.pieces.back().chars;
   }
+  // Each row below the one before it; a picture makes its row taller.
+  for (size_t r = 1; r < line.rowTops.size(); ++r) line.rowTops[r] = line.rowTops[r - 1] + line.rowHeights[r - 1];
   line.height = line.rowTops.back() + line.rowHeights.back();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The rich view's document: lines of coloured text runs and emotion pictures,
 // split by <BR>, the newest kMaxLines kept. Each line is laid out once for the
-// view's width (wrapped by character, never inside a GBK character) and keeps
-// its rows, so appending a line and drawing the visible rows cost the same
-// however long the chat has run.
+// view's width (wrapped by character, never inside a GBK character, and never
+// before a closing punctuation mark or after an opening one: LineBreakRules.h)
+// and keeps its rows, so appending a line and drawing the visible rows cost
+// the same however long the chat has run.
 #include <cstdint>
 #include <deque>
 #include <string_view>
@@ -63,9 +64,22 @@ class RichDocument {
  private:
   void NewLine();
   void AddToLast(const MarkupItem& item);
+  // A character or a picture of a line being laid out.
+  struct Unit {
+    uint32_t item = 0;   // index into the line's items
+    uint32_t begin = 0;  // text: first byte in the item
+    uint32_t bytes = 0;  // text: 1 or 2
+    uint32_t code = 0;   // text: the GBK code; 0 for a picture
+    int32_t width = 0;
+    int32_t x = 0;
+    uint16_t row = 0;
+  };
+
   void Layout(Line& line) const;
+  bool MayBreakBefore(size_t unit) const;
   int32_t TextHeight() const;
-  int32_t CharWidth(const char* p, size_t width) const;
+  static uint32_t CharCode(const char* p, size_t bytes);
+  int32_t CharWidth(uint32_t code) const;
   void DropOldest();
 
   std::deque<Line> lines_;
@@ -74,4 +88,5 @@ class RichDocument {
   int32_t contentHeight_ = 0;
   int32_t droppedHeight_ = 0;
   uint64_t linesBegun_ = 0;
+  mutable std::vector<Unit> units_;  // reused by every layout
 };

@@ -48,14 +48,21 @@ int uiGameFramework::PlaceEmotionPicker()
     int32_t y = std::max(top - height, 0);
     int32_t x = std::max(left + (right - left) / 2 - width / 2, 0);
     // Over the room's column, never over the table's tiles: right of the
-    // game view's place wherever the picker fits there.
+    // game view's place wherever the picker fits there. It keeps off the
+    // window's rim (as wide as the game view's place lies in from the left
+    // edge): a picker on the rim would end the window with the grid's last
+    // column in place of the frame. A column a little narrower than picker
+    // and rim puts it against the rim, over the edge of the view's place.
+    int32_t rim = 0;
     if (GUI* view = FindFrameControl("", "KW_GAME_VIEW")) {
-        const int32_t viewRight = view->GetWindowX() - GetWindowX() + view->GetWidth();
+        const int32_t viewLeft = view->GetWindowX() - GetWindowX();
+        const int32_t viewRight = viewLeft + view->GetWidth();
+        rim = std::max(viewLeft, 0);
         if (viewRight + width <= GetWidth())
-            x = std::max(x, viewRight);
+            x = std::max(x, std::min(viewRight, GetWidth() - rim - width));
     }
     y = std::min(y, GetHeight() - height);
-    x = std::min(x, GetWidth() - width);
+    x = std::max(std::min(x, GetWidth() - rim - width), 0);
     module->Window().Move(x, y, width, height, 1);
     module->Window().Show(1);
     return 1;

@@ -233,6 +233,7 @@ int GameAreaGui::OnTick(float elapsed)
     if (userPanel_ != nullptr && userPanel_->IsVisible())
         RefreshUserPage();
     KeepEndFriendsOnPanel();
+    KeepOwnHandStillUnderSettlement();
     KeepOwnBubbleOffClaimButtons();
     return GameGuiBase::OnTick(elapsed);
 }
@@ -312,6 +313,28 @@ void GameAreaGui::KeepEndFriendsOnPanel()
             if (part != nullptr && part->GetY() != row)
                 part->SetPos(part->GetX(), row);
     }
+}
+
+// While the settlement shows the hand is over: the own hand takes no mouse,
+// so that no tile rises under it (a raised tile stands out of its row with
+// the row's shadow in the place it left), and a tile that was up when the
+// settlement came goes down. Once the settlement has gone (the next hand,
+// its start button, a tournament's 开始) the hand takes the mouse again.
+void GameAreaGui::KeepOwnHandStillUnderSettlement()
+{
+    const bool settled = endPanel_ != nullptr && endPanel_->IsVisible();
+    if (settled == ownHandStill_)
+        return;
+    GUI* area = FindIn("GV", "KW_PLAYER_MAH_1");
+    if (area == nullptr || !area->IsKindOf(&PlayerMahUI::kRuntimeClass))
+        return;
+    ownHandStill_ = settled;
+    auto* own = static_cast<PlayerMahUI*>(area);
+    own->Enable(settled ? 0 : 1);
+    if (settled)
+        for (HandMahUI* row : {own->GetMainHand(), own->GetSecondHand()})
+            if (row != nullptr)
+                row->LowerAll(1);
 }
 
 void GameAreaGui::OnSize(int32_t width, int32_t height)

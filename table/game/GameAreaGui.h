@@ -165,6 +165,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void FitPhraseBubble(int view);
     void KeepEndPanelInside(int32_t width, int32_t height);
     void KeepEndFriendsOnPanel();
+    void KeepOwnHandStillUnderSettlement();
     // At the bottom right, raised or lowered, with its pages fitted.
     void PlaceSidePanel(bool raised);
     void ShowUserPanel(int on);
@@ -249,6 +250,8 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     GUI* endFriends_ = nullptr;
     std::array<GUI*, 4> endFriendSigns_{};
     std::array<GUI*, 4> endFriendButtons_{};
+    // Whether the own hand was last set still for a settlement.
+    bool ownHandStill_ = false;
     uint32_t lastPhraseTime_ = 0;
     GUI* variousPanel_ = nullptr;
     GUI* userPanel_ = nullptr;

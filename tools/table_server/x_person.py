@@ -11,20 +11,24 @@ fixed time; --seconds is the run's one deadline. It saves screenshots
 (tools/x_screenshot) at the moments worth looking at.
 
 With --tour it then opens the screens worth a look and saves each: the
-chat tab, the quick-phrase menu, the player menu (a right click on a name
-of the player list, then the mouse on its first entry), a tip, the prop
-tip and a prop used, the players tab, the blog dialog, the window resized
-by the title bar's maximise or restore button and back, at each size the
-trust button above the raised side panel, and trust taken there with a
-click and given back. Each shot waits until the screen shows the change.
+chat tab, a line typed and sent, a line whose commas fall where the chat's
+rows end, the emotion picker, the quick-phrase menu, the player menu (a
+right click on a name of the player list, then the mouse on its first
+entry), a tip, the prop tip and a prop used, the players and history tabs,
+the blog dialog, the window resized by the title bar's maximise or restore
+button and back, at each size the trust button above the raised side panel,
+and trust taken there with a click and given back. Each shot waits until
+the screen shows the change. After the first hand's settlement it shoots
+the mouse on the own hand under it.
 
 With --match N it plays tournaments instead (run.sh --match): signs up,
 plays, shoots the round's end banners rising in front of the last
 settlement in the restored window (1024x738), the rest clock counting
 down and presses 继续, shoots the diploma or failure panel over the last
 settlement and then 开始's clearing of it, and goes on to the next
-tournament (its sign-up shot once) until each was seen; then 离开, and a
-shot of the close countdown.
+tournament (its sign-up shot once) until each was seen; then the
+tournament list in the window resized by the title bar's button, 离开, and
+a shot of the close countdown.
 
 With --countdown it plays the hands of a run the server ends (run.sh
 --hands N) and shoots the settlement while the client counts down to its
@@ -48,6 +52,10 @@ OWN_SEAT = 0
 DISCARD = 2                   # the offer's discard bit
 DOUBLE_CLICK_SECONDS = 0.6    # above SDL's 500 ms double-click time
 BUTTONS = ("KW_ACT_BTN_HU", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_CHOW", "KW_ACT_BTN_CANCEL", "KW_BTN_START_GAME")
+# A chat line whose commas fall where the rows end: the 14th character
+# after "me说:" at the room column's width (188 pixels) and the 17th at the
+# chat page's (225); each comma stays at its row's end.
+COMMA_LINE = "今天和大家一起打牌真是开心，谢谢，祝大家好运！"
 MATCH_KEYWORDS = BUTTONS + ("KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_LI_KAI",
                             "KW_MATCH_REST_TIME", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_NORMAL")
 LOST_LINE = "与游戏服务器连接断开"
@@ -120,6 +128,8 @@ class XPerson:
                    lambda d: "KW_BTN_START_GAME" not in self.shown(d) and self.hand_size(d) >= 13)
         self.shot_after("50_chat_tab", lambda: self.click("BtnChatPanel"))
         self.chat_page_line()
+        self.chat_comma_line()
+        self.emotion_picker()
         self.shot_after("51_phrase_menu", lambda: self.click("SpeakMenu"))
         self.phrase_highlight()
         # A second press on the same spot within the double-click time is a
@@ -148,6 +158,7 @@ class XPerson:
         self.until("the prop used", lambda d: d["texts"].get("KW_PROP_CASE_CNT") != count, ("KW_PROP_CASE_CNT",))
         self.shot("58_prop_used")
         self.shot_after("59_players_tab", lambda: self.click("BtnUserList"))
+        self.shot_after("68_history_tab", lambda: self.click("BtnHistoryPanel"))
         # The shot button saves a picture on the desktop or in the home
         # folder; the tour takes away the one it made.
         before = saved_pictures()
@@ -159,19 +170,20 @@ class XPerson:
         self.shot_after("61_blog_closed", lambda: self.xdo("mousemove", ex + ew - 20, ey + 18, "click", 1))
         # The title bar's maximise (or restore) button and back: the frame's
         # background follows the window; each shot is named by its size.
-        start = self.channel.rect("KW_FW_BACK")
-        mx, my, mw, mh = self.channel.rect("KW_TITLE_BAR_BTN_MAXIMIZE")
-        self.xdo("mousemove", mx + mw // 2, my + mh // 2, "click", 1)
-        self.until("the window resized", lambda d: self.channel.rect("KW_FW_BACK") != start, ())
-        big = self.channel.rect("KW_FW_BACK")
-        self.shot("62_window_%dx%d" % big[2:4])
+        self.resize("KW_TITLE_BAR_BTN_MAXIMIZE", "62_window")
         self.trust_above_raised_panel("44")
-        rx, ry, rw, rh = self.channel.rect("KW_TITLE_BAR_BTN_RESTORE")
-        self.xdo("mousemove", rx + rw // 2, ry + rh // 2, "click", 1)
-        self.until("the window resized back", lambda d: self.channel.rect("KW_FW_BACK") != big, ())
-        self.shot("63_window_%dx%d" % self.channel.rect("KW_FW_BACK")[2:4])
+        self.resize("KW_TITLE_BAR_BTN_RESTORE", "63_window")
         self.trust_above_raised_panel("45")
         self.trust_from_raised_panel()
+
+    def resize(self, button, name):
+        """The title bar's maximise or restore button pressed: waits until
+        the window took its new size and shoots it, named by the size."""
+        start = self.channel.rect("KW_FW_BACK")
+        x, y, w, h = self.channel.rect(button)
+        self.xdo("mousemove", x + w // 2, y + h // 2, "click", 1)
+        self.until("the window resized", lambda d: self.channel.rect("KW_FW_BACK") != start, ())
+        return self.shot("%s_%dx%d" % ((name,) + self.channel.rect("KW_FW_BACK")[2:4]))
 
     def raised_with_trust(self):
         """The side panel raised and the trust button up (a seat the server
@@ -211,6 +223,43 @@ class XPerson:
         seen = self.until("the typed line in the chat", lambda d: any(line in c for c in d["chat"]), ())
         self.chat_on_screen(seen)
         self.shot("65_chat_sent")
+
+    def chat_comma_line(self):
+        """A line whose commas fall where the rows of both chat views end
+        (COMMA_LINE), typed into the chat page's box (the keyboard's text,
+        as an input method gives it) and sent with Enter: no row of either
+        view begins with a comma."""
+        self.click("ChatBox")
+        self.until("the chat page's box typed into",
+                   lambda d: d["texts"].get("ChatBox") == COMMA_LINE,
+                   ("ChatBox",), lambda: self.channel.type(COMMA_LINE))
+        self.xdo("key", "Return")
+        seen = self.until("the comma line in the chat", lambda d: any(COMMA_LINE in c for c in d["chat"]), ())
+        self.chat_on_screen(seen)
+        self.shot("67_chat_comma_line")
+
+    def emotion_picker(self):
+        """The room's emotion button: the picker over the room's column, its
+        grid's right edge inside the window's frame; a click on the title
+        closes it."""
+        self.shot_after("69_emotion_picker", lambda: self.click("KW_BTN_EMOTION"))
+        self.until("the emotion picker", lambda d: d["visible"].get("KW_EMOTION") == "1", ("KW_EMOTION",))
+        tx, ty, tw, th = self.channel.rect("KW_TITLE_TEXT")
+        self.xdo("mousemove", tx + 20, ty + 10, "click", 1)
+        self.until("the emotion picker closed", lambda d: d["visible"].get("KW_EMOTION") != "1", ("KW_EMOTION",))
+
+    def mouse_on_settled_hand(self):
+        """The mouse on a tile of the own hand while the settlement shows:
+        the hand is over, no tile rises. Shot two frames after the move."""
+        hand = self.seat_field(self.channel.dump(), "hand")
+        tiles = [int(t) for t in hand[0].split("'") if t] if hand else []
+        if not tiles:
+            return
+        x, y, w, h = self.channel.rect("KW_PLAYER_MAH_1", tiles[len(tiles) // 2])
+        before = self.channel.dump()["frames"][0]
+        self.xdo("mousemove", x + w // 2, y + h - 10)
+        self.until("two frames after the mouse moved", lambda d: d["frames"][0] >= before + 2, ())
+        self.shot("16_hand1_end_panel_mouse_on_hand")
 
     def chat_on_screen(self, seen):
         """Waits, from a dump whose chat holds a new line, until the screen
@@ -313,6 +362,8 @@ class XPerson:
                 done += 1
                 self.shot("%d0_hand%d_end_panel" % (done, done))
                 print("x_person: end panel %s" % dump["endpanel"], flush=True)
+                if done == 1:
+                    self.mouse_on_settled_hand()
                 if done >= hands:
                     return done
                 self.click("KW_BTN_START_GAME")
@@ -427,7 +478,7 @@ class XPerson:
                 self.shot("70_match_sign_up")
             elif number == 2:
                 # The last tournament's panel gave way to the room's list.
-                self.shot("78_match_next_sign_up")
+                self.shot("70_match_sign_up_next")
             self.click("KW_BTN_MATCH_SIGN_UP")
             self.until("the sign-up taken", lambda d: "KW_BTN_MATCH_SIGN_UP" not in self.shown(d), MATCH_KEYWORDS)
             result = self.match_hands(number, seen)
@@ -436,6 +487,11 @@ class XPerson:
                 break
             self.until("the continue button", lambda d: "KW_MATCH_BTN_JI_XU" in self.shown(d), MATCH_KEYWORDS)
             self.click("KW_MATCH_BTN_JI_XU")
+        self.until("the leave button", lambda d: "KW_MATCH_BTN_LI_KAI" in self.shown(d), MATCH_KEYWORDS)
+        # The tournament list at the other window size (the restored window
+        # from the opening one), then back.
+        self.resize("KW_TITLE_BAR_BTN_MAXIMIZE", "78_match_list")
+        self.resize("KW_TITLE_BAR_BTN_RESTORE", "78_match_list")
         self.until("the leave button", lambda d: "KW_MATCH_BTN_LI_KAI" in self.shown(d), MATCH_KEYWORDS)
         self.click("KW_MATCH_BTN_LI_KAI")
         # The countdown's first line on the screen, the buttons greyed.

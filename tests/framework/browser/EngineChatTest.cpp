@@ -19,6 +19,7 @@
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/WebEngine.h"
 #include "platform/MessageQueue.h"
+#include "platform/TextCodec.h"
 #include "platform/WindowMessageCodes.h"
 #include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/support/LoopbackHttp.h"
@@ -172,6 +173,51 @@ TEST_F(EngineChatTest, ThreeDarkFontLinesThenANormalLineIsSeen) {
   for (size_t i = 1; i + 1 < chat->Document().Lines().size(); ++i)
     for (const MarkupItem& item : chat->Document().Lines()[i].items)
       EXPECT_GE(chat_colours::Contrast(item.colour, chat_colours::kChatPageColour), chat_colours::kLeastContrast);
+}
+
+// What each line of the page begins its rows with, the lines joined by "|":
+// a character whose box lies lower than the one before it (a character at
+// a row's start has a box at the end of the row above too: its last counts).
+constexpr char kRowStartsScript[] =
+    "(function(){var out=[],lines=document.body.children;"
+    "for(var d=0;d<lines.length;d++){var w=document.createTreeWalker(lines[d],NodeFilter.SHOW_TEXT),n,top=null,s='';"
+    "while((n=w.nextNode()))for(var i=0;i<n.data.length;i++){var r=document.createRange();"
+    "r.setStart(n,i);r.setEnd(n,i+1);var q=r.getClientRects(),b=q[q.length-1];if(!b||!b.height)continue;"
+    "if(top===null||b.top>top+4){s+=n.data[i];top=b.top;}}out.push(s);}return out.join('|');})()";
+
+// The page wraps a line as Chinese text is set: a closing punctuation mark
+// never begins a row (the character before it goes along), an opening one
+// never ends a row; an ordinary character past the width begins the next,
+// and a word longer than a row is broken inside.
+TEST_F(EngineChatTest, AClosingMarkNeverBeginsARowOfThePage) {
+  // Sixteen characters fill a row of the view 200 pixels wide: the case's
+  // character comes seventeenth, an opening bracket sixteenth.
+  struct Case {
+    const char* tail;       // after fifteen characters
+    const char* rowStarts;  // what the line's two rows begin with
+  };
+  const Case cases[] = {{"四中五", "一中"}, {"四，五", "一四"}, {"四。五", "一四"}, {"四、五", "一四"},
+                        {"四！五", "一四"}, {"四？五", "一四"}, {"四）五", "一四"}, {"四》五", "一四"},
+                        {"（四五", "一（"}};
+  std::string wanted;
+  for (const Case& c : cases) {
+    std::string line;
+    for (int i = 0; i < 15; ++i) line += "一";
+    Line(line + c.tail, 0xFFFFFFFFu);
+    wanted += std::string(wanted.empty() ? "" : "|") + platform::GbkToUtf8(c.rowStarts);
+  }
+  // A word longer than a row (33 plain characters fill one) still wraps.
+  Line(std::string(40, 'x'), 0xFFFFFFFFu);
+  wanted += "|xx";
+  WebKitWebView* page = Browser();
+  ASSERT_NE(nullptr, page);
+  const std::string count = std::to_string(chat->Document().Lines().size());
+  ASSERT_TRUE(Pump([&] { return engine_test::Evaluate(page, "document.body.childElementCount") == count; }));
+  const std::string shown = engine_test::Evaluate(page, kRowStartsScript);
+  g_object_unref(page);
+  // The first line is the empty one before the first <BR>.
+  ASSERT_EQ(0u, shown.find('|'));
+  EXPECT_EQ(wanted, shown.substr(1));
 }
 
 TEST_F(EngineChatTest, TheBrowsersOperationsOnTheLockedPage) {

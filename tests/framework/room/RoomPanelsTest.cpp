@@ -298,5 +298,44 @@ TEST_F(Panels, TheEmotionPickerOpensAboveItsButton)
     EXPECT_FALSE(module->Window().IsVisible());
 }
 
+// The picker lies in the room's column right of the game view's place,
+// inside the window's rim (as wide as the view's place lies in from the
+// window's left edge): where the column is a little narrower than the
+// picker and the rim, the picker lies against the rim, over the edge of the
+// view's place, and its right edge never covers the rim, where the window's
+// frame would give way to the grid's last column. A column narrower than
+// the picker leaves it centred above its button.
+TEST_F(Panels, TheEmotionPickerKeepsTheWindowsRimInSight)
+{
+    ASSERT_EQ(1, framework->uiGameFramework::ShowEmotionPicker(1));
+    auto* module = dynamic_cast<GuiComponent*>(framework->Modules().Slot(kModuleEmotion));
+    ASSERT_NE(nullptr, module);
+    const GUI* root = module->Window().Root();
+    GUI* place = framework->FindFrameControl("", "KW_GAME_VIEW");
+    GUI* button = framework->FindControl("", "KW_BTN_EMOTION");
+    ASSERT_NE(nullptr, place);
+    const int32_t rim = place->GetWindowX() - framework->GetWindowX();
+    ASSERT_EQ(4, rim);
+    const int32_t width = root->GetWidth(), inside = framework->GetWidth() - rim;
+    const int32_t centred = button->GetWindowX() - framework->GetWindowX() + button->GetWidth() / 2 - width / 2;
+    struct Case {
+        int32_t columnLeft;  // the view place's right edge
+        int32_t pickerLeft;
+    };
+    const Case cases[] = {
+        {inside - width - 1, inside - width - 1},  // room to spare
+        {inside - width, inside - width},          // the last that fits inside the rim
+        {inside - width + 1, inside - width},      // the first that would cover it
+        {inside - width + rim, inside - width},    // the last the picker is as wide as
+        {inside - width + rim + 1, centred},       // a column narrower than the picker
+    };
+    for (const Case& c : cases) {
+        place->SetSize(c.columnLeft - rim, place->GetHeight());
+        ASSERT_EQ(1, framework->uiGameFramework::ShowEmotionPicker(1));
+        EXPECT_EQ(c.pickerLeft, root->GetX()) << "column from " << c.columnLeft;
+        EXPECT_LE(root->GetX() + width, inside) << "column from " << c.columnLeft;
+    }
+}
+
 } // namespace
 } // namespace room_test

@@ -13,6 +13,7 @@
 #include "tests/support/LogCapture.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/EmotionSelectUI.h"
+#include "ui/controls/ListItemContainer.h"
 #include "ui/controls/PlayerFaceUI.h"
 #include "ui/controls/ZoomBackUI.h"
 #include "ui/controls/uiBlogEdit.h"
@@ -154,6 +155,32 @@ TEST_F(RoomScreen, TheTournamentListTakesThePlayerListsPlaceWhileTheTournamentHa
     EXPECT_TRUE(players->IsVisible());
 }
 
+// In the restored window (1024 x 738) the tournament list shows a table's
+// four players whole, under its header and above its horizontal bar:
+// nothing to scroll.
+TEST_F(RoomScreen, TheTournamentListShowsATablesFourPlayersInTheRestoredWindow)
+{
+    auto* matchList = dynamic_cast<uiListView*>(framework->FindControl("FW", "KW_MATCH_USER_LIST"));
+    ASSERT_NE(nullptr, matchList);
+    ASSERT_EQ(738, framework->GetHeight());
+    using protocol_test::Cat;
+    using protocol_test::U16;
+    using protocol_test::U32;
+    for (uint32_t nid = 1; nid <= 4; ++nid) {
+        const Bytes user = Cat({U32(0), U32(nid), protocol_test::Short("选手" + std::to_string(nid)),
+                                protocol_test::Short(""), {'1'}, U32(1), U32(2), U32(3), U16(4), U16(5), U16(6),
+                                U16(7), {0}, U32(0), U32(nid), U32(0), U32(0), U16(1), U16(0)});
+        framework->OnPacketMatchPlayerInfo(user.data(), user.size());
+    }
+    framework->FlushMatchUserList();
+    host.RunFrames(2);
+    ASSERT_TRUE(matchList->IsVisible());
+    ListItemContainer* rows = matchList->GetList();
+    ASSERT_EQ(4, rows->GetRowCount());
+    EXPECT_EQ(0, rows->GetScrollRange().y) << "rows area " << rows->GetHeight() << ", header "
+                                           << rows->GetHeaderHeight() << ", rows " << rows->GetRowsHeight();
+}
+
 TEST_F(RoomScreen, TournamentBannersAndTableNoticesShareTheMovingTextInTheGameView)
 {
     GUI* place = framework->FindControl("FW", "KW_GAME_VIEW");
@@ -273,8 +300,9 @@ TEST_F(RoomScreen, TheTitleBarsAdvertisementLetsThePressThroughToTheTitleBar)
 
 // The room's column and the chat page each have a 表情 button, under one
 // keyword: either opens the picker over the room's column, clear of the
-// game view's place with the table's tiles, and the face picked goes into
-// the input box beside the button pressed.
+// table's tiles inside the game view's place (over at most the place's own
+// 4-pixel rim, the panel skin's), and the face picked goes into the input
+// box beside the button pressed.
 TEST_F(RoomScreen, EachEmotionButtonOpensThePickerOffTheTableForItsOwnBox)
 {
     auto* room = dynamic_cast<uiEditCtrl*>(framework->FindControl("FW", "KW_CHAT_PANEL_EDIT_CTRL"));
@@ -296,7 +324,7 @@ TEST_F(RoomScreen, EachEmotionButtonOpensThePickerOffTheTableForItsOwnBox)
         auto* picker = dynamic_cast<GuiComponent*>(framework->Modules().Slot(kModuleEmotion));
         ASSERT_NE(nullptr, picker);
         ASSERT_TRUE(picker->Window().IsVisible());
-        EXPECT_GE(picker->Window().Root()->GetX(), view.right);
+        EXPECT_GE(picker->Window().Root()->GetX(), view.right - 4);
         Notify(kModuleEmotion, "KW_EMOTION", 36, 5);
         EXPECT_STREQ("/05e", c.box->GetText());
         EXPECT_STREQ("", c.other->GetText());

@@ -13,6 +13,9 @@
 #include "tests/table/game/GameAreaFixture.h"
 #include "tools/ui_gallery/GalleryScenes.h"
 #include "tools/ui_gallery/SceneHost.h"
+#include "ui/controls/mahjong/HandMahUI.h"
+#include "ui/controls/mahjong/MahTileUI.h"
+#include "ui/controls/mahjong/PlayerMahUI.h"
 
 namespace {
 
@@ -319,6 +322,47 @@ TEST_F(EndPanelTest, TheFriendButtonsLieOnTheirSeatsRowsOfTheSettlement)
     host.RunFrames(1);
     host.Scene().Move((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     EXPECT_NE(first, view->HitTest((r.left + r.right) / 2, (r.top + r.bottom) / 2, 1)) << "hidden with the panel";
+}
+
+// A tile of the own hand rises under the mouse while the hand is on. Once
+// the settlement shows the hand is over: the tile that was up goes down and
+// no tile rises under the mouse (it would stand out of its row with the
+// row's shadow in the place it left); once the settlement has gone the hand
+// takes the mouse again.
+TEST_F(EndPanelTest, TheOwnHandLiesStillUnderTheSettlement)
+{
+    auto* own = dynamic_cast<PlayerMahUI*>(host.Control("KW_PLAYER_MAH_1"));
+    ASSERT_NE(nullptr, own);
+    MahTileList tiles;
+    for (uint8_t code : {0x11, 0x12, 0x13, 0x14, 0x15}) {
+        MahTileEntry tile;
+        tile.code = code;
+        tiles.push_back(tile);
+    }
+    own->SetAll({}, tiles, {});
+    own->Show(1);
+    // Where a deal lays the row: above the window's foot, below the settlement.
+    own->SetPos(120, 640);
+    HandMahUI* hand = own->GetMainHand();
+    ASSERT_EQ(5u, hand->MainTiles().size());
+    const auto mouseOn = [&](size_t i) {
+        MahTileUI* tile = hand->MainTiles().at(i);
+        const Rect r = tile->GetWindowRect();
+        host.Scene().Move((r.left + r.right) / 2, r.bottom - 4);
+        host.RunFrames(1);
+        return tile;
+    };
+    MahTileUI* up = mouseOn(1);
+    ASSERT_TRUE(up->IsSelected()) << "the tile under the mouse rises while the hand is on";
+    View(kViewRoundResult, RoundResult(2, 0, 9, ""));
+    area->OnCountdown(18u, 0u);
+    host.RunFrames(1);
+    ASSERT_TRUE(area->GetEndPanel()->IsVisible());
+    EXPECT_FALSE(up->IsSelected()) << "the raised tile went down";
+    EXPECT_FALSE(mouseOn(3)->IsSelected()) << "no tile rises under the settlement";
+    area->GetEndPanel()->Show(0);
+    host.RunFrames(1);
+    EXPECT_TRUE(mouseOn(2)->IsSelected()) << "the next hand's tiles rise again";
 }
 
 // A banner (the table's notices, the tournament's messages) that rose

@@ -417,6 +417,26 @@ TEST_F(GameAreaScreen, HistoryRowsStackInTheOrderPlayersSit)
     EXPECT_FALSE(Shown("NameField2"));
 }
 
+// The history tab's header stands one line above the own row, as each row
+// stands a line above the next, in every column: as high as a row, and as
+// far above the own row as a row's height and the gap between rows.
+TEST_F(GameAreaScreen, TheHistoryHeaderIsALineAboveTheOwnRow)
+{
+    for (int seat : {2, 3})
+        area->OnPlayerFlag(static_cast<uint32_t>(100 + seat), 0, 0);
+    const char* columns[][3] = {{"HistoryHeadName", "History1", "History2"},
+                                {"HistoryHeadScore", "Score1", "Score2"},
+                                {"HistoryHeadTotal", "AllScore1", "AllScore2"}};
+    for (const auto& column : columns) {
+        GUI* head = host.Control(column[0]);
+        GUI* own = host.Control(column[1]);
+        GUI* next = host.Control(column[2]);
+        ASSERT_NE(nullptr, head);
+        EXPECT_EQ(own->GetHeight(), head->GetHeight()) << column[0];
+        EXPECT_EQ(next->GetY() - own->GetY(), own->GetY() - head->GetY()) << column[0];
+    }
+}
+
 // The players tab lists every seated player, the own seat first, with the
 // room's score, follows a changed score while it shows and drops a player
 // who left.
