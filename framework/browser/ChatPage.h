@@ -16,6 +16,9 @@ class ChatPage {
   // the page alike: one line of text. A page key scrolls the view's height
   // less a line.
   static constexpr int32_t kLineStep = 16;
+  // Pixels a notch of the wheel scrolls: the engine's own step, which our
+  // view keeps so the chat scrolls alike on either.
+  static constexpr int32_t kWheelStep = 40;
 
   virtual ~ChatPage() = default;
 

@@ -112,6 +112,8 @@ void DestroyCore(void* data) {
 
 const wpe_view_backend_exportable_fdo_client kClient = {nullptr, nullptr, ExportShm, nullptr, nullptr};
 
+int32_t DrawnSide(int32_t side) { return std::clamp(side, 1, EngineSurface::kMaxSide); }
+
 }  // namespace
 
 EngineSurface::EngineSurface() = default;
@@ -123,8 +125,8 @@ EngineSurface::~EngineSurface() {
 
 WebKitWebViewBackend* EngineSurface::MakeViewBackend(int32_t width, int32_t height) {
   if (core_) return nullptr;
-  width_ = std::max(1, width);
-  height_ = std::max(1, height);
+  width_ = DrawnSide(width);
+  height_ = DrawnSide(height);
   auto* core = new Core;
   core->owner = this;
   core->exportable = wpe_view_backend_exportable_fdo_create(&kClient, core, width_, height_);
@@ -151,8 +153,8 @@ void EngineSurface::SetShown(bool shown) {
 }
 
 void EngineSurface::Resize(int32_t width, int32_t height) {
-  width = std::max(1, width);
-  height = std::max(1, height);
+  width = DrawnSide(width);
+  height = DrawnSide(height);
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;

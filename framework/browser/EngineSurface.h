@@ -17,13 +17,23 @@ typedef struct _WebKitWebViewBackend WebKitWebViewBackend;
 
 class EngineSurface {
  public:
+  // The largest side of a view's picture: far more than the layouts' strips
+  // and chat ask for, and a 2048 x 2048 picture is 16 MiB, so the chat's web
+  // process keeps both chat views within its memory limit. A view the
+  // layout makes larger is drawn at this side from its top-left, the rest of
+  // its place left to its control; left to the engine, a view as large as
+  // the layout's range fills its web process's memory (gigabytes in
+  // seconds) faster than the memory limit looks.
+  static constexpr int32_t kMaxSide = 2048;
+
   EngineSurface();
   ~EngineSurface();
   EngineSurface(const EngineSurface&) = delete;
   EngineSurface& operator=(const EngineSurface&) = delete;
 
   // The backend for one web view, which owns it from then on (it goes
-  // with the web view); null when the backend cannot be made.
+  // with the web view); null when the backend cannot be made. Both take
+  // each side within 1 to kMaxSide.
   WebKitWebViewBackend* MakeViewBackend(int32_t width, int32_t height);
   void Resize(int32_t width, int32_t height);
   // Whether the host shows the view (it is at first). The engine paints a

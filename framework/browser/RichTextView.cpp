@@ -44,7 +44,7 @@ void RichTextView::OnMoved() {
 
 int RichTextView::SendInput(const WebInputEvent& event) {
   return Answer([&] {
-    if (!EngineUsable()) return OwnKey(event);  // the mouse has nothing to do here
+    if (!EngineUsable()) return OwnInput(event);
     if (!GetHostWindow()) return 0;
     const Rect view = ViewRect();
     const WebHostWindow* host = GetHostWindow();
@@ -90,12 +90,26 @@ int RichTextView::TranslateAccelerator(const platform::Message* message) {
   if (!KeyInputOf(message, &key)) return 0;
   return Answer([&] {
     if (EngineUsable()) return page_->Input(key, 0, 0);
-    return OwnKey(key);
+    return OwnInput(key);
   });
 }
 
-int RichTextView::OwnKey(const WebInputEvent& key) {
-  return key.kind == WebInputEvent::kKeyDown && ScrollByKey(key.key) ? 1 : 0;
+int RichTextView::OwnInput(const WebInputEvent& event) {
+  switch (event.kind) {
+    case WebInputEvent::kKeyDown: return ScrollByKey(event.key) ? 1 : 0;
+    case WebInputEvent::kWheel: return ScrollByWheel(event.notches) ? 1 : 0;
+    default: return 0;  // the buttons and the pointer have nothing to do here
+  }
+}
+
+bool RichTextView::ScrollByWheel(int32_t notches) {
+  if (notches == 0) return false;
+  // Taken at either end too, as the engine's page takes it: the wheel over
+  // the chat never scrolls what lies behind it.
+  const int64_t y = int64_t{scrollY_} - int64_t{notches} * kWheelStep;
+  OnScroll(0, static_cast<int32_t>(std::clamp<int64_t>(y, 0, MaxScroll())));
+  redraw_ = true;
+  return true;
 }
 
 bool RichTextView::ScrollByKey(uint32_t virtualKey) {

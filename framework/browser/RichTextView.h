@@ -17,7 +17,8 @@
 // refresh writes the page anew; it has no history, home or search page to
 // go to, which those operations answer as done. The browser flags are kept
 // (BrowserFlags.h). The scroll keys scroll it, whether they come as the
-// host's input or through TranslateAccelerator.
+// host's input or through TranslateAccelerator, and so does the wheel, by
+// the engine page's step.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +36,9 @@ class RichTextView : public WebViewBase {
   // chat page shows it light).
   static constexpr int32_t kFontHeight = 12;
   static constexpr Color32 kTextColour = 0xFF000000u;
-  // Pixels a line key scrolls.
+  // Pixels a line key and a wheel notch scroll.
   static constexpr int32_t kLineStep = ChatPage::kLineStep;
+  static constexpr int32_t kWheelStep = ChatPage::kWheelStep;
 
   RichTextView();
 
@@ -83,8 +85,11 @@ class RichTextView : public WebViewBase {
   // A key of the view's own scrolling (up, down, page up and down, home,
   // end); true when it is one.
   bool ScrollByKey(uint32_t virtualKey);
-  // A key for our own view: 1 when a pressed key scrolled it.
-  int OwnKey(const WebInputEvent& key);
+  // Scrolls by wheel notches (positive up); false for none.
+  bool ScrollByWheel(int32_t notches);
+  // Input for our own view: 1 when a pressed scroll key or the wheel
+  // scrolled it.
+  int OwnInput(const WebInputEvent& event);
   // Answers 1 on the view's thread, doing nothing more (a locked page has
   // nowhere to go).
   int Reached();

@@ -3,7 +3,7 @@
 // text, never script or markup), the newest lines once each after lines
 // written over several frames and after a flood between two frames, the
 // page emptied by a navigation to about:blank, and the keys a player
-// presses in the chat scrolling the page.
+// presses in the chat and the wheel scrolling the page.
 #include <gtest/gtest.h>
 #include <wpe/webkit.h>
 
@@ -139,8 +139,9 @@ class EngineChatKeysTest : public testing_support::ControlFixture {
 };
 
 // A player clicks in the chat and presses keys: each scroll key moves the
-// page by a line, by its height less a line, or to either end.
-TEST_F(EngineChatKeysTest, AClickGivesTheChatTheKeysThatScrollItsPage) {
+// page by a line, by its height less a line, or to either end; each notch
+// of the wheel moves it by the wheel's step.
+TEST_F(EngineChatKeysTest, TheChatsKeysAfterAClickAndTheWheelScrollItsPage) {
   auto* view = new uiRichView;
   view->SetTemplate("");
   ASSERT_EQ(1, view->Create("chat", 220, 150, nullptr, 0));
@@ -181,6 +182,26 @@ TEST_F(EngineChatKeysTest, AClickGivesTheChatTheKeysThatScrollItsPage) {
   platform::Message home{nullptr, platform::WM_KEYDOWN, platform::VK_HOME, 0, 0};
   EXPECT_EQ(1, rich->TranslateAccelerator(&home));
   EXPECT_TRUE(ScrolledTo(page, 0));
+  // The wheel scrolls the page by the step our own view scrolls by too.
+  const int32_t step = RichTextView::kWheelStep;
+  struct Turn {
+    int32_t delta;  // one notch, positive up
+    int32_t y;      // after it
+  } const kTurns[] = {
+      {120, 0},  // the top: nothing above
+      {-120, step},
+      {-120, 2 * step},
+      {120, step},
+  };
+  for (const Turn& t : kTurns) {
+    host.Wheel(60, 60, t.delta);
+    EXPECT_TRUE(ScrolledTo(page, t.y)) << "notch " << t.delta << ": at " << Evaluate(page, "window.scrollY");
+  }
+  host.Key(platform::VK_END);
+  ASSERT_TRUE(ScrolledTo(page, end));
+  host.Wheel(60, 60, -120);  // the end: nothing below
+  host.Wheel(60, 60, 120);
+  EXPECT_TRUE(ScrolledTo(page, end - step)) << "at " << Evaluate(page, "window.scrollY");
   g_object_unref(page);
 }
 

@@ -1,11 +1,13 @@
 // What the engine draws for a view, and how often: an animation is drawn
-// once a frame of the program at most, and a view its host does not show is
-// not drawn at all until it is shown again. Frames are counted as they
+// once a frame of the program at most, a view its host does not show is
+// not drawn at all until it is shown again, and a view larger than any
+// window is drawn no larger than the engine's largest picture. Frames are counted as they
 // arrive on this thread (the UI thread), which serves the engine's events
 // while it waits.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -119,6 +121,59 @@ TEST_F(EngineSurfaceTest, AViewNotShownIsNotDrawnUntilShownAgain) {
   // Shown again, the chat is drawn with the line.
   chatHost.visible = true;
   EXPECT_TRUE(engine_test::Pump([&] { return chat->TakeChangedArea(nullptr); })) << "the chat shown again was not drawn";
+}
+
+// A layout may make a view as large as its range allows (16777216 pixels a
+// side): the engine is given no side over its largest picture, or its web
+// process would fill memory with a page nobody can see, and a view's own
+// size goes to it unchanged up to that side.
+TEST_F(EngineSurfaceTest, AViewIsDrawnNoLargerThanTheLargestPicture) {
+  constexpr int32_t kMax = EngineSurface::kMaxSide;
+  ASSERT_EQ(2048, kMax);
+  struct Case {
+    int32_t width, height;           // asked for
+    int32_t drawnWidth, drawnHeight;  // given to the engine
+  } const kCases[] = {
+      {kMax, kMax, kMax, kMax},            // the largest side kept
+      {kMax + 1, 7, kMax, 7},              // one past it
+      {5, kMax + 1, 5, kMax},
+      {1 << 24, 1 << 24, kMax, kMax},      // the layout's range
+      {INT32_MAX, INT32_MAX, kMax, kMax},
+      {0, -3, 1, 1},                       // nothing: one pixel
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    WebHostWindow host;
+    host.rect = Rect{0, 0, c.width, c.height};
+    WebView* out = nullptr;
+    ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
+    views.push_back(out);
+    auto* page = dynamic_cast<EnginePageView*>(out);
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(1, page->Create(&host, nullptr));
+    EXPECT_EQ(c.drawnWidth, page->Surface().Width());
+    EXPECT_EQ(c.drawnHeight, page->Surface().Height());
+    // Moved to a small place and back to the size asked for.
+    page->Move(0, 0, 20, 10);
+    EXPECT_EQ(20, page->Surface().Width());
+    page->Move(0, 0, c.width, c.height);
+    EXPECT_EQ(c.drawnWidth, page->Surface().Width());
+    EXPECT_EQ(c.drawnHeight, page->Surface().Height());
+  }
+  // A page in a view of the layout's range is drawn, at the largest side.
+  WebHostWindow host;
+  host.rect = Rect{0, 0, 1 << 24, 1 << 24};
+  WebView* out = nullptr;
+  ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
+  views.push_back(out);
+  auto* page = dynamic_cast<EnginePageView*>(out);
+  ASSERT_EQ(1, page->Create(&host, nullptr));
+  page->ResetBlank("<p>large</p>");
+  ASSERT_TRUE(Serve([&] { return page->Surface().FrameCount() > 0; })) << "the page was never drawn";
+  const TextureHandle frame = page->Surface().Texture();
+  ASSERT_NE(0u, frame);
+  EXPECT_EQ(kMax, GetTextureWidth(frame, 1));
+  EXPECT_EQ(kMax, GetTextureHeight(frame));
 }
 
 }  // namespace engine_surface_test

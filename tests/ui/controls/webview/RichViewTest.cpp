@@ -1,8 +1,9 @@
 // uiRichView: the fragments it writes, the navigations it lets through
-// (about:blank empties it) and how it refuses the others, its line cap, and
-// the keys that scroll it once a click gave it the focus.
+// (about:blank empties it) and how it refuses the others, its line cap, the
+// keys that scroll it once a click gave it the focus, and the wheel.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "framework/browser/RichTextView.h"
@@ -24,6 +25,13 @@ class RichViewTest : public testing_support::ControlFixture {
     host.Render();
   }
   const RichDocument& Document() const { return static_cast<RichTextView*>(view->View())->Document(); }
+  // Lines enough to scroll the 100 pixels high chat by several pages.
+  void WriteLines() {
+    for (int i = 0; i < 30; ++i) {
+      view->AppendLineBreak();
+      view->AppendText(("line " + std::to_string(i)).c_str(), 0xFFFFFFFFu);
+    }
+  }
   uiRichView* view = nullptr;
 };
 
@@ -106,10 +114,7 @@ TEST_F(RichViewTest, ChatLinesKeepTheNewest500) {
 // move it by a line, by the view's height less a line, or to either end,
 // never past them.
 TEST_F(RichViewTest, AClickGivesTheChatTheKeysThatScrollIt) {
-  for (int i = 0; i < 30; ++i) {
-    view->AppendLineBreak();
-    view->AppendText(("line " + std::to_string(i)).c_str(), 0xFFFFFFFFu);
-  }
+  WriteLines();
   auto* rich = static_cast<RichTextView*>(view->View());
   const int32_t end = Document().ContentHeight() - 100;
   ASSERT_GT(end, 200);
@@ -141,6 +146,43 @@ TEST_F(RichViewTest, AClickGivesTheChatTheKeysThatScrollIt) {
   for (const Case& c : kKeys) {
     host.Key(c.key);
     EXPECT_EQ(c.y, rich->ScrollY()) << "key " << c.key;
+  }
+}
+
+// A player turns the wheel over the chat, which has no focus: each notch
+// scrolls it by the engine page's step, never past either end, and the
+// chat draws itself again where it moved.
+TEST_F(RichViewTest, TheWheelScrollsTheChatByTheEnginePagesStep) {
+  WriteLines();
+  auto* rich = static_cast<RichTextView*>(view->View());
+  const int32_t end = Document().ContentHeight() - 100;
+  const int32_t step = RichTextView::kWheelStep;
+  ASSERT_EQ(40, step);
+  const int32_t lastFull = end / step * step;  // the last notch down not cut at the end
+  ASSERT_GT(lastFull, 2 * step);
+  ASSERT_LT(lastFull, end);
+  struct Case {
+    int32_t notches;  // turned one at a time; positive scrolls up
+    int32_t y;        // after them
+  } const kTurns[] = {
+      {1, 0},  // the top: nothing above
+      {-1, step},
+      {-1, 2 * step},
+      {1, step},
+      {1, 0},
+      {-lastFull / step, lastFull},
+      {-1, end},  // the rest to the end
+      {-1, end},  // the end: nothing below
+      {1, end - step},
+  };
+  for (const Case& c : kTurns) {
+    const int32_t before = rich->ScrollY();
+    rich->TakeChangedArea(nullptr);
+    for (int i = 0; i < std::abs(c.notches); ++i) host.Wheel(60, 60, c.notches > 0 ? 120 : -120);
+    EXPECT_EQ(c.y, rich->ScrollY()) << "turned " << c.notches;
+    if (c.y != before) {
+      EXPECT_TRUE(rich->TakeChangedArea(nullptr)) << "turned " << c.notches << ": not drawn again";
+    }
   }
 }
 
