@@ -79,19 +79,8 @@ std::string HeaderValue(const std::string& lines, const std::string& name) {
 using engine_test::Pump;
 using engine_test::Requested;
 
-class EngineNavigationTest : public ::testing::Test {
+class EngineNavigationTest : public engine_test::PageViewSuite {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(engine_test::StartEngine()) << "the web engine must start for these tests";
-    // Kept for the whole suite: every later view shares its web process.
-    keptHost.rect = MakeRect(0, 0, 50, 50);
-    ASSERT_EQ(0, CreateWebView(kWebViewPage, &kept));
-    ASSERT_EQ(1, kept->Create(&keptHost, nullptr));
-  }
-  static void TearDownTestSuite() {
-    if (kept) kept->Destroy();
-    kept = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(server.Ok());
     platform::GetMessageQueue().RegisterWindow(&windowKey, &window);
@@ -152,8 +141,6 @@ class EngineNavigationTest : public ::testing::Test {
     return static_cast<int>(std::count(paths.begin(), paths.end(), path));
   }
 
-  static inline WebHostWindow keptHost;
-  static inline WebView* kept = nullptr;
   testing_support::LoopbackHttp server;
   int windowKey = 0;
   NavigationWindow window;

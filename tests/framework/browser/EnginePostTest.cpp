@@ -68,19 +68,8 @@ LoopbackHttp::NextPiece AfterEachFrame(const std::string& body, std::atomic<int>
   };
 }
 
-class EnginePostTest : public ::testing::Test {
+class EnginePostTest : public engine_test::PageViewSuite {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(engine_test::StartEngine()) << "the web engine must start for these tests";
-    // Kept for the whole suite: every later view shares its web process.
-    anchorHost.rect = MakeRect(0, 0, 50, 50);
-    ASSERT_EQ(0, CreateWebView(kWebViewPage, &anchor));
-    ASSERT_EQ(1, anchor->Create(&anchorHost, nullptr));
-  }
-  static void TearDownTestSuite() {
-    if (anchor) anchor->Destroy();
-    anchor = nullptr;
-  }
   void SetUp() override {
     ASSERT_TRUE(server.Ok());
     server.Serve("/start", "<title>start</title>");
@@ -122,6 +111,11 @@ class EnginePostTest : public ::testing::Test {
     args.headers = kForm;
     return view->NavigateUrl(args);
   }
+  // The path answers with the redirect status, sending the page on to "to".
+  void Redirect(const std::string& path, int status, const std::string& to) {
+    server.ServeAnswer(path, "HTTP/1.1 " + std::to_string(status) + " Moved\r\nLocation: " + to +
+                                 "\r\nContent-Length: 0\r\n");
+  }
   // Waits until the post to url ended: shown (true) or failed.
   bool Posted(const std::string& url) {
     EXPECT_TRUE(Wait([&] {
@@ -137,8 +131,6 @@ class EnginePostTest : public ::testing::Test {
     return out;
   }
 
-  static inline WebHostWindow anchorHost;
-  static inline WebView* anchor = nullptr;
   // Written by the server's thread: they outlive the server.
   std::atomic<int> frames{0}, stalls{0};
   LoopbackHttp server;
@@ -221,15 +213,11 @@ TEST_F(EnginePostTest, RedirectsSendTheBodyOnOrBecomePlainLoads) {
   EnginePost::Limits limits;
   limits.redirects = 2;
   EnginePost::SetLimits(limits);
-  auto redirect = [&](const std::string& path, int status, const std::string& to) {
-    server.ServeAnswer(path, "HTTP/1.1 " + std::to_string(status) + " Moved\r\nLocation: " + to +
-                                 "\r\nContent-Length: 0\r\n");
-  };
   server.Serve("/shown", "<title>shown</title>");
-  for (int status : {301, 302, 303, 307, 308}) redirect("/r" + std::to_string(status), status, "/shown");
-  redirect("/hop3", 307, "/hop2");
-  redirect("/hop2", 308, server.Url("/hop1"));  // an absolute address too
-  redirect("/hop1", 307, "/shown");
+  for (int status : {301, 302, 303, 307, 308}) Redirect("/r" + std::to_string(status), status, "/shown");
+  Redirect("/hop3", 307, "/hop2");
+  Redirect("/hop2", 308, server.Url("/hop1"));  // an absolute address too
+  Redirect("/hop1", 307, "/shown");
   struct Row {
     const char* path;
     const char* method;  // how /shown was asked for
@@ -275,17 +263,13 @@ TEST_F(EnginePostTest, RefusedRedirectsEndThePostWithAnError) {
   EnginePost::Limits limits;
   limits.redirects = 2;
   EnginePost::SetLimits(limits);
-  auto redirect = [&](const std::string& path, int status, const std::string& to) {
-    server.ServeAnswer(path, "HTTP/1.1 " + std::to_string(status) + " Moved\r\nLocation: " + to +
-                                 "\r\nContent-Length: 0\r\n");
-  };
   server.Serve("/shown", "<title>shown</title>");
-  redirect("/file302", 302, "file:///etc/passwd");
-  redirect("/file307", 307, "file:///etc/passwd");
-  redirect("/blank307", 307, "about:blank");
-  redirect("/hop3", 307, "/hop2");
-  redirect("/hop2", 307, "/hop1");
-  redirect("/hop1", 307, "/shown");
+  Redirect("/file302", 302, "file:///etc/passwd");
+  Redirect("/file307", 307, "file:///etc/passwd");
+  Redirect("/blank307", 307, "about:blank");
+  Redirect("/hop3", 307, "/hop2");
+  Redirect("/hop2", 307, "/hop1");
+  Redirect("/hop1", 307, "/shown");
   struct Row {
     const char* path;
     int32_t code;

@@ -4,6 +4,7 @@
 // the UI thread), the pixels of a view's last frame or of the window, a
 // script of ours run in a web view with its answer, clicks, and the
 // loopback server's requests.
+#include <gtest/gtest.h>
 #include <wpe/webkit.h>
 
 #include <algorithm>
@@ -35,6 +36,27 @@ inline bool StartEngine() {
   WebEngineHost::UseLinkedEngine(&EngineEntry());
   return WebEngineHost::Get().Start();
 }
+
+// A suite of page-view tests that keeps one page view for its whole run:
+// every later view shares its web process, so no test waits for a new one
+// to start.
+class PageViewSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(StartEngine()) << "the web engine must start for these tests";
+    keptHost_.rect = MakeRect(0, 0, 50, 50);
+    ASSERT_EQ(0, CreateWebView(kWebViewPage, &kept_));
+    ASSERT_EQ(1, kept_->Create(&keptHost_, nullptr));
+  }
+  static void TearDownTestSuite() {
+    if (kept_) kept_->Destroy();
+    kept_ = nullptr;
+  }
+
+ private:
+  static inline WebHostWindow keptHost_;
+  static inline WebView* kept_ = nullptr;
+};
 
 // Serves the engine's events until the condition holds; with frames, the
 // program's frames run too (other threads' calls, the chat's lines), else

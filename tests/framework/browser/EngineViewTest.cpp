@@ -74,19 +74,8 @@ using engine_test::Grab;
 using engine_test::Pump;
 using engine_test::Requested;
 
-class EngineViewTest : public ::testing::Test {
+class EngineViewTest : public engine_test::PageViewSuite {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(engine_test::StartEngine()) << "the web engine must start for these tests";
-    // Kept for the whole suite: every later view shares its web process.
-    anchorHost.rect = MakeRect(0, 0, 50, 50);
-    ASSERT_EQ(0, CreateWebView(kWebViewPage, &anchor));
-    ASSERT_EQ(1, anchor->Create(&anchorHost, nullptr));
-  }
-  static void TearDownTestSuite() {
-    if (anchor) anchor->Destroy();
-    anchor = nullptr;
-  }
   void SetUp() override {
     platform::GetMessageQueue().RegisterWindow(&windowKey, &window);
     host.window = &windowKey;
@@ -122,8 +111,6 @@ class EngineViewTest : public ::testing::Test {
   }
   void Click(uint32_t button, int32_t x, int32_t y) { engine_test::Click(view, button, x, y); }
 
-  static inline WebHostWindow anchorHost;
-  static inline WebView* anchor = nullptr;
   int windowKey = 0;
   NullWindow window;
   WebHostWindow host;
