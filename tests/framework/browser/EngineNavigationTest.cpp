@@ -17,6 +17,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "tests/framework/browser/EngineTestSupport.h"
+#include "tests/support/AppMessages.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttp.h"
 
@@ -123,13 +124,7 @@ class EngineNavigationTest : public engine_test::PageViewSuite {
     const engine_test::Frame f = engine_test::Grab(view->Surface().Texture());
     return f.width > x && f.height > y && f.At(x, y) == 0xFF000000u;
   }
-  std::vector<uintptr_t> TakeApp() {
-    std::vector<uintptr_t> out;
-    platform::Message m;
-    while (platform::PeekMessage(&m, &windowKey, true))
-      if (m.message == platform::WM_APP) out.push_back(m.wparam);
-    return out;
-  }
+  std::vector<uintptr_t> TakeApp() { return testing_support::TakeAppMessages(&windowKey); }
   int NavigateFrame(const std::string& url, const char* target) {
     WebNavigateArgs args;
     args.url = url.c_str();

@@ -33,6 +33,7 @@
 #include "platform/WindowMessages.h"
 #include "tests/framework/browser/BrowserFlagCases.h"
 #include "tests/framework/browser/EngineTestSupport.h"
+#include "tests/support/AppMessages.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttp.h"
@@ -92,13 +93,7 @@ class EngineViewTest : public engine_test::PageViewSuite {
     EXPECT_NE(nullptr, view);
     return view;
   }
-  std::vector<uintptr_t> TakeApp() {
-    std::vector<uintptr_t> out;
-    platform::Message m;
-    while (platform::PeekMessage(&m, &windowKey, true))
-      if (m.message == platform::WM_APP) out.push_back(m.wparam);
-    return out;
-  }
+  std::vector<uintptr_t> TakeApp() { return testing_support::TakeAppMessages(&windowKey); }
   // Waits until the page's finished load of the url reached the sink.
   bool Loaded(const std::string& url, size_t completes = 2) {
     return Pump([&] { return std::count(sink.complete.begin(), sink.complete.end(), url) >= static_cast<long>(completes); });

@@ -18,6 +18,7 @@
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessages.h"
 #include "tests/framework/browser/BrowserFlagCases.h"
+#include "tests/support/AppMessages.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -56,13 +57,7 @@ class WebViewTest : public ::testing::Test {
     return view;
   }
   // The WM_APP wparams waiting for the host window, taken from the queue.
-  std::vector<uintptr_t> TakeAppMessages() {
-    std::vector<uintptr_t> out;
-    platform::Message m;
-    while (platform::PeekMessage(&m, &windowKey, true))
-      if (m.message == platform::WM_APP) out.push_back(m.wparam);
-    return out;
-  }
+  std::vector<uintptr_t> TakeAppMessages() { return testing_support::TakeAppMessages(&windowKey); }
 
   int windowKey = 0;
   NullHandler handler;
