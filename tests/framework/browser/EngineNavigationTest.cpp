@@ -87,11 +87,8 @@ class EngineNavigationTest : public engine_test::PageViewSuite {
     platform::GetMessageQueue().RegisterWindow(&windowKey, &window);
     host.window = &windowKey;
     host.rect = MakeRect(0, 0, 200, 120);
-    WebView* out = nullptr;
-    ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
-    view = dynamic_cast<EnginePageView*>(out);
-    ASSERT_NE(nullptr, view);
-    ASSERT_EQ(1, view->Create(&host, &sink));
+    view = NewPageView(&host, &sink);
+    ASSERT_NE(nullptr, view) << "no page view on the engine";
   }
   void TearDown() override {
     if (view) view->Destroy();

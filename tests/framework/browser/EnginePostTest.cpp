@@ -74,11 +74,8 @@ class EnginePostTest : public engine_test::PageViewSuite {
     ASSERT_TRUE(server.Ok());
     server.Serve("/start", "<title>start</title>");
     host.rect = MakeRect(0, 0, 200, 120);
-    WebView* out = nullptr;
-    ASSERT_EQ(0, CreateWebView(kWebViewPage, &out));
-    view = dynamic_cast<EnginePageView*>(out);
-    ASSERT_NE(nullptr, view);
-    ASSERT_EQ(1, view->Create(&host, &sink));
+    view = NewPageView(&host, &sink);
+    ASSERT_NE(nullptr, view) << "no page view on the engine";
     ASSERT_TRUE(Show(server.Url("/start")));
   }
   void TearDown() override {

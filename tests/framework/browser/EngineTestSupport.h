@@ -52,6 +52,18 @@ class PageViewSuite : public ::testing::Test {
     if (kept_) kept_->Destroy();
     kept_ = nullptr;
   }
+  // A new page view on the engine in the host, its events to the sink
+  // (null when it cannot be made).
+  static EnginePageView* NewPageView(WebHostWindow* host, WebViewSink* sink) {
+    WebView* out = nullptr;
+    if (CreateWebView(kWebViewPage, &out) != 0) return nullptr;
+    auto* view = dynamic_cast<EnginePageView*>(out);
+    if (!view || view->Create(host, sink) != 1) {
+      out->Destroy();
+      return nullptr;
+    }
+    return view;
+  }
 
  private:
   static inline WebHostWindow keptHost_;
