@@ -86,6 +86,12 @@ function(vm_test_program_setup program)
   target_link_libraries(${program} PRIVATE vm_test_main GTest::gtest GTest::gmock)
   target_include_directories(${program} PRIVATE ${CMAKE_SOURCE_DIR})
   target_compile_options(${program} PRIVATE ${VM_TEST_COMPILE_OPTIONS})
+  # Some libraries' flags add -pthread, which clang will not mix with a
+  # precompiled header built without it: under clang every test program
+  # and the header are built with it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${program} PRIVATE -pthread)
+  endif()
   # In a unity batch every source but the first counts as an included file,
   # where GCC warns of fixtures in anonymous namespaces.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -150,6 +156,8 @@ endfunction()
 # build the same harness is built with a main that feeds it each seed once
 # (tests/support/FuzzSeedReplay.cpp), and that run is the test NAME_seeds
 # (label fuzz-seeds), so a regression on a seed fails CI without clang.
+# Every target is part of fuzz_targets (tests/CMakeLists.txt), which is what
+# scripts/fuzz.sh builds.
 function(vm_add_fuzzer name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   set(seeds "${CMAKE_CURRENT_SOURCE_DIR}/seeds/${name}")
@@ -159,6 +167,7 @@ function(vm_add_fuzzer name)
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  add_dependencies(fuzz_targets ${name})
   if(VM_FUZZ)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     return()

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# fuzz.sh [target [seconds]] - builds the libFuzzer targets with clang into
-# build/fuzz; with a target name, runs it for the given time (default 120 s)
-# under the memory ceiling for hostile input (512 MB resident, and no single
-# allocation above it; VM_FUZZ_RSS_MB changes it). A run starts from the
-# target's seeds (seeds/<target>/ beside its sources, read only) and the
-# corpus of earlier runs (build/fuzz/corpus/<target>, where new inputs go).
+# fuzz.sh [target [seconds]] - builds the libFuzzer targets (and only what
+# they need) with clang into build/fuzz; with a target name, runs it for the
+# given time (default 120 s) under the memory ceiling for hostile input
+# (512 MB resident, and no single allocation above it; VM_FUZZ_RSS_MB
+# changes it). A run starts from the target's seeds (seeds/<target>/
+# beside its sources, read only) and the corpus of earlier runs
+# (build/fuzz/corpus/<target>, where new inputs go).
 # VM_FUZZ_NO_BUILD=1 runs what is built (for runs side by side).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 if [[ -z "${VM_FUZZ_NO_BUILD:-}" ]]; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_FUZZ=ON -DVM_TESTS=ON -DVM_BENCH=OFF >/dev/null
-  cmake --build "$root/build/fuzz" -j "${VM_JOBS:-$(nproc)}"
+  cmake --build "$root/build/fuzz" -j "${VM_JOBS:-$(nproc)}" --target fuzz_targets
 fi
 if [[ $# -ge 1 ]]; then
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

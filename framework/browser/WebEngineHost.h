@@ -29,10 +29,13 @@ class WebEngineHost {
   // The chat's locked page following the document, or null.
   std::unique_ptr<ChatPage> NewChatPage(const RichDocument& document, int32_t width, int32_t height);
 
+  // The engine's entry from its module beside the data set, or null (the
+  // reason in why): a module of another build (its version, or the size of
+  // its entry) is refused. Start uses it the first time.
+  static const WebEngineEntry* LoadModule(std::string* why);
+
  private:
   WebEngineHost() = default;
-  // The engine's entry from its module, or null (the reason in why).
-  const WebEngineEntry* LoadModule(std::string* why);
 
   bool tried_ = false;
   bool running_ = false;

@@ -2,19 +2,22 @@
 // text of every line as it was written (a backslash or a quote in a line is
 // text, never script or markup), the newest lines once each after lines
 // written over several frames and after a flood between two frames, the
-// page emptied by a navigation to about:blank, and the keys a player
-// presses in the chat and the wheel scrolling the page.
+// last line written again when it grew (text or a picture), the page
+// emptied by a navigation to about:blank, and the keys a player presses in
+// the chat, the wheel and the room's own scroll scrolling the page.
 #include <gtest/gtest.h>
 #include <wpe/webkit.h>
 
 #include <string>
 #include <vector>
 
+#include "framework/browser/EmotionImages.h"
 #include "framework/browser/RichTextView.h"
 #include "platform/MessageQueue.h"
 #include "platform/WindowMessageCodes.h"
 #include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/support/ControlFixture.h"
+#include "ui/controls/DataNames.h"
 #include "ui/controls/uiRichView.h"
 
 namespace {
@@ -45,6 +48,7 @@ class EngineChatPageTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { ASSERT_TRUE(engine_test::StartEngine()) << "the web engine must start for these tests"; }
   void SetUp() override {
+    EmotionImages::Get().SetFolder(ResolvePath(kEmotionFolder));
     host.rect = MakeRect(0, 0, 200, 40);
     WebView* out = nullptr;
     ASSERT_EQ(0, CreateWebView(kWebViewRichText, &out));
@@ -102,6 +106,12 @@ TEST_F(EngineChatPageTest, TheNewestLinesOnceEachAfterManyFramesAndAFlood) {
   expected.back() += " grown";
   Line(expected.emplace_back("line 5"));
   ASSERT_TRUE(ShowsLast("line 5"));
+  EXPECT_EQ(JoinLines(expected), PageText());
+  // A picture added to the last line shown: the line is written again, with it.
+  const std::string picture = "<img src='" + EmotionImages::Get().Folder() + "\\03.gif' width=20 height=20 />";
+  chat->WriteHtml(picture.c_str());
+  EXPECT_TRUE(Pump([&] { return Evaluate(page, "document.body.lastElementChild.querySelectorAll('i.e03').length") == "1"; }))
+      << "the last line never showed its new picture: " << Evaluate(page, "document.body.lastElementChild.outerHTML");
   EXPECT_EQ(JoinLines(expected), PageText());
 
   const int flood = static_cast<int>(RichDocument::kMaxLines) + 100;
@@ -202,6 +212,16 @@ TEST_F(EngineChatKeysTest, TheChatsKeysAfterAClickAndTheWheelScrollItsPage) {
   host.Wheel(60, 60, -120);  // the end: nothing below
   host.Wheel(60, 60, 120);
   EXPECT_TRUE(ScrolledTo(page, end - step)) << "at " << Evaluate(page, "window.scrollY");
+  // The room's own scroll with no line written: the page goes there all the
+  // same (-1 and past the end: the end).
+  struct Asked {
+    int32_t y;
+    int32_t shown;
+  } const kScrolls[] = {{0, 0}, {-1, end}, {5, 5}, {end + 100, end}};
+  for (const Asked& a : kScrolls) {
+    EXPECT_EQ(1, rich->SetScroll(0, a.y));
+    EXPECT_TRUE(ScrolledTo(page, a.shown)) << "scroll to " << a.y << ": at " << Evaluate(page, "window.scrollY");
+  }
   g_object_unref(page);
 }
 

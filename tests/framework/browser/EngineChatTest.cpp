@@ -1,6 +1,7 @@
 // The chat view on the real engine: its lines and emotion pictures on its
 // locked page, the lock itself under our reader (hostile markup written
-// straight into the page runs no script and reaches no network), the page
+// straight into the page runs no script and reaches no network, and of the
+// emotion folder only its pictures load), the page
 // written anew after its web process ended, dark colours shown light, the
 // browser's operations on the locked page and calls from another thread.
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "platform/WindowMessageCodes.h"
 #include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tests/support/TempDir.h"
 #include "ui/controls/DataNames.h"
 #include "ui/controls/uiRichView.h"
 
@@ -138,6 +140,39 @@ TEST_F(EngineChatTest, HostileMarkupInTheLockedPageRunsNoScriptAndReachesNoNetwo
   ASSERT_TRUE(engine_test::WriteHostileMarkup(page, server.Url("/x")));
   EXPECT_NE("ran", engine_test::Evaluate(page, "document.title"));
   EXPECT_EQ(0, server.Connections()) << "the locked page reached the network: " << server.Requests() << " requests";
+  g_object_unref(page);
+}
+
+// The lock lets the emotion folder's pictures through, two digits and
+// ".gif", and nothing else in the folder: not a longer name, not a picture
+// with a query after it, not three digits or one.
+TEST_F(EngineChatTest, TheLockLetsThroughTheFoldersPicturesOnly) {
+  testing_support::TempDir folder;
+  const std::string gif = testing_support::TempDir::Read(EmotionImages::Get().Folder() + "/01.gif");
+  ASSERT_FALSE(gif.empty());
+  struct Case {
+    const char* address;  // in the folder
+    bool loads;
+  } const kCases[] = {{"01.gif", true}, {"01.gifx", false}, {"01.gif?x", false}, {"001.gif", false}, {"1.gif", false}};
+  for (const char* name : {"01.gif", "01.gifx", "001.gif", "1.gif"}) folder.Write(name, gif);
+  // A new folder: the page is written anew, with the folder's rules.
+  EmotionImages::Get().SetFolder(folder.Path());
+  Line("new folder", 0xFFFFFFFFu);
+  WebKitWebView* page = Browser();
+  ASSERT_NE(nullptr, page);
+  ASSERT_TRUE(Pump([&] {
+    return engine_test::Evaluate(page, "document.URL").find(folder.Path()) != std::string::npos &&
+           engine_test::Evaluate(page, "document.body.lastElementChild.textContent") == "new folder";
+  })) << "the page was not made anew for the folder";
+  std::string probe = "window.vmProbe=[";
+  for (const Case& c : kCases) probe += std::string("'") + c.address + "',";
+  probe += "].map(function(a){var i=new Image();i.src=a;return i;});'started'";
+  ASSERT_EQ("started", engine_test::Evaluate(page, probe));
+  ASSERT_TRUE(Pump([&] { return engine_test::Evaluate(page, "vmProbe.every(function(i){return i.complete})") == "true"; }));
+  for (size_t i = 0; i < std::size(kCases); ++i)
+    EXPECT_EQ(kCases[i].loads ? "true" : "false",
+              engine_test::Evaluate(page, "vmProbe[" + std::to_string(i) + "].naturalWidth>0"))
+        << kCases[i].address;
   g_object_unref(page);
 }
 

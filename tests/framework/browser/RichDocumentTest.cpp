@@ -95,16 +95,42 @@ const BreakCase kBreaks[] = {
     {"一二三四,五", "一|四"},
 };
 
+// Every mark of either kind, Chinese and ASCII, in the place where it
+// matters: a closing one fifth, an opening one fourth.
+constexpr char kClosingMarks[] = "，。、！？：；）］｝〉》」』】〕〗’”…．,.!?:;)]}";
+constexpr char kOpeningMarks[] = "（［｛〈《「『【〔〖‘“([{";
+
+// The text's characters, each whole (one or two bytes).
+std::vector<std::string> Characters(const std::string& gbk) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < gbk.size();) {
+    const size_t bytes = static_cast<unsigned char>(gbk[i]) >= 0x81 ? 2 : 1;
+    out.push_back(gbk.substr(i, bytes));
+    i += bytes;
+  }
+  return out;
+}
+
 TEST(RichDocumentWrap, AClosingMarkNeverBeginsARowNorAnOpeningOneEndsIt) {
-  for (const BreakCase& c : kBreaks) {
+  std::vector<BreakCase> cases(std::begin(kBreaks), std::end(kBreaks));
+  std::vector<std::string> texts, starts;  // the cases' own texts, kept while they are read
+  for (const std::string& mark : Characters(kClosingMarks)) {
+    texts.push_back("一二三四" + mark + "五");
+    starts.push_back("一|四");
+  }
+  for (const std::string& mark : Characters(kOpeningMarks)) {
+    texts.push_back("一二三" + mark + "四五");
+    starts.push_back("一|" + mark);
+  }
+  for (size_t i = 0; i < texts.size(); ++i) cases.push_back({texts[i].c_str(), starts[i].c_str()});
+  EXPECT_EQ(21u + 9u + 12u + 3u + std::size(kBreaks), cases.size());
+  for (const BreakCase& c : cases) {
     RichDocument document;
     document.SetWidth(kFourWide);
     const std::string gbk = c.text;
     document.Append({Text(gbk)});
     EXPECT_EQ(Utf8(c.rowStarts), RowStarts(document)) << Utf8(c.text);
-    size_t characters = 0;
-    for (size_t i = 0; i < gbk.size(); i += static_cast<unsigned char>(gbk[i]) >= 0x81 ? 2 : 1) ++characters;
-    ExpectWholeRows(document, characters);
+    ExpectWholeRows(document, Characters(gbk).size());
   }
 }
 
