@@ -143,13 +143,17 @@ void EnginePageView::OnResourceLoad(WebKitWebResource* resource, WebKitURIReques
     ownLoads_.erase(ownLoads_.begin(), own + 1);  // those before it were superseded
     return;
   }
-  if (!sink_) return;
   bool cancel = false;
-  const std::string gbk = ToGbk(uri);
-  const std::string headers = ToGbk(HeaderLines(request).c_str());
-  sink_->BeforeNavigate2(this, gbk.c_str(), 0, nullptr, nullptr, 0, headers.empty() ? nullptr : headers.c_str(),
-                         &cancel);
-  if (cancel) webkit_web_view_stop_loading(web_);
+  if (sink_) {
+    const std::string gbk = ToGbk(uri);
+    const std::string headers = ToGbk(HeaderLines(request).c_str());
+    sink_->BeforeNavigate2(this, gbk.c_str(), 0, nullptr, nullptr, 0, headers.empty() ? nullptr : headers.c_str(),
+                           &cancel);
+  }
+  if (cancel)
+    webkit_web_view_stop_loading(web_);
+  else
+    postedPage_.reset();  // the page goes: a refresh no longer posts
 }
 
 // An answer of the server that is an error (4xx, 5xx) for the page itself
@@ -164,14 +168,9 @@ bool EnginePageView::OnResponse(void* decisionObject) {
   WebKitWebResource* main = webkit_web_view_get_main_resource(web_);
   const char* uri = response ? webkit_uri_response_get_uri(response) : nullptr;
   const char* mainUri = main ? webkit_web_resource_get_uri(main) : nullptr;
-  if (status >= kFirstErrorStatus && status <= kLastErrorStatus && !committed_ && uri && mainUri &&
-      std::strcmp(uri, mainUri) == 0) {
-    bool cancel = false;
-    if (sink_) sink_->NavigateError(this, ToGbk(uri).c_str(), nullptr, static_cast<int32_t>(status), &cancel);
-    if (cancel) {
-      webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
-      return true;
-    }
+  if (!committed_ && uri && mainUri && std::strcmp(uri, mainUri) == 0 && !ErrorStatusShown(uri, status)) {
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+    return true;
   }
   // Nothing is downloaded: what the engine cannot show is dropped.
   if (!webkit_response_policy_decision_is_mime_type_supported(decision)) {
@@ -179,6 +178,13 @@ bool EnginePageView::OnResponse(void* decisionObject) {
     return true;
   }
   return false;
+}
+
+bool EnginePageView::ErrorStatusShown(const char* utf8Url, unsigned status) {
+  if (status < kFirstErrorStatus || status > kLastErrorStatus) return true;
+  bool cancel = false;
+  if (sink_) sink_->NavigateError(this, ToGbk(utf8Url).c_str(), nullptr, static_cast<int32_t>(status), &cancel);
+  return !cancel;
 }
 
 // The page's own load reached "app:" (as it started, or by a redirect):

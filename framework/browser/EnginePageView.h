@@ -35,6 +35,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,10 @@ class EnginePageView : public WebView {
                           const std::string& utf8Headers, int redirects);
   // The post ends without a page: NavigateError with the code.
   void PostFailed(const std::string& utf8Url, int code);
+  // The server answered the page's own load with the status: an error
+  // status (4xx, 5xx) is the navigation's error. False when the sink
+  // cancelled it: the answer is not shown and the page stays.
+  bool ErrorStatusShown(const char* utf8Url, unsigned status);
   void GoHistory(int step);
   void Reload(bool pastCaches);
   // Loads the text as a page of its own at "about:blank".
@@ -168,6 +173,11 @@ class EnginePageView : public WebView {
   bool committed_ = false;  // ... and its document has begun
   std::deque<std::string> ownLoads_;  // the view's own navigations before their main resource
   std::unique_ptr<EnginePost> post_;  // a navigation with a body under way
+  uint64_t postNumber_ = 0;           // counts the posts started
+  struct PostedPage {
+    std::string url, body, headers;  // UTF-8
+  };
+  std::optional<PostedPage> postedPage_;  // the post whose answer the page shows
   std::vector<std::function<void()>> pendingScripts_;  // our scripts waiting for the page being loaded
   BrowserFlags flags_;
   bool drawn_ = false;          // the page has drawn something
