@@ -9,6 +9,7 @@
 
 #include "engine/LogFile.h"
 #include "framework/browser/AppLink.h"
+#include "framework/browser/EngineDownloads.h"
 #include "framework/browser/EnginePageView.h"
 #include "framework/browser/EngineWebView.h"
 #include "framework/browser/WebEngine.h"
@@ -172,12 +173,16 @@ bool EnginePageView::OnResponse(void* decisionObject) {
     webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
     return true;
   }
-  // Nothing is downloaded: what the engine cannot show is dropped.
-  if (!webkit_response_policy_decision_is_mime_type_supported(decision)) {
+  // Nothing is downloaded: what the engine cannot show, or is asked to
+  // save, is refused. Decided here, never left to the engine, whose own
+  // answer to such a load is to save it.
+  if (!webkit_response_policy_decision_is_mime_type_supported(decision) || IsAttachment(response)) {
+    LogRefusedDownload(web_, uri);
     webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
     return true;
   }
-  return false;
+  webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
+  return true;
 }
 
 bool EnginePageView::ErrorStatusShown(const char* utf8Url, unsigned status) {

@@ -10,6 +10,7 @@
 #include "engine/LogFile.h"
 #include "framework/browser/EngineAppScheme.h"
 #include "framework/browser/EngineChatFilter.h"
+#include "framework/browser/EngineDownloads.h"
 #include "framework/browser/EngineEnvironment.h"
 #include "framework/browser/EngineWatch.h"
 #include "platform/MainContextPump.h"
@@ -54,6 +55,7 @@ WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {
   // Little is kept in memory: the page views show small pages, and the
   // chat's page loads each emotion picture once (EngineChat.cpp).
   if (context) webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  RefuseDownloads(context);
   return context;
 }
 
