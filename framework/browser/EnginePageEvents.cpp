@@ -138,6 +138,8 @@ void EnginePageView::OnResourceLoad(WebKitWebResource* resource, WebKitURIReques
   if (resource != webkit_web_view_get_main_resource(web_)) return;
   const char* uri = webkit_uri_request_get_uri(request);
   const std::string url = uri ? uri : "";
+  mainLoad_ = url;
+  if (url == leftForApp_) leftForApp_.clear();  // a new load there fails for itself
   if (ParseAppLink(url.c_str(), nullptr)) return LeaveAppPage(uri);
   const auto own = std::find(ownLoads_.begin(), ownLoads_.end(), url);
   if (own != ownLoads_.end()) {
@@ -197,6 +199,7 @@ bool EnginePageView::ErrorStatusShown(const char* utf8Url, unsigned status) {
 // and the sink hears of that one.
 void EnginePageView::LeaveAppPage(const char* uri) {
   if (!uri || !ParseAppLink(uri, nullptr)) return;
+  leftForApp_ = mainLoad_;
   webkit_web_view_stop_loading(web_);
   GoBlank();
 }
@@ -240,7 +243,11 @@ void EnginePageView::OnLoadChanged(int event) {
   }
 }
 
+// A failure the engine reports for a load the view left - one that gave
+// way to the blank page of an "app:" address, whatever the error - is no
+// error of the page; nor is one without an address.
 bool EnginePageView::OnLoadFailed(const char* uri, int code, bool refused) {
+  if (!uri || !*uri || ParseAppLink(uri, nullptr) || uri == leftForApp_) refused = true;
   if (!refused && sink_) {
     bool cancel = false;
     const std::string gbk = ToGbk(uri);

@@ -186,6 +186,8 @@ class EnginePageView : public WebView {
   bool reloadedByItself_ = false;  // the view loaded its page again after an end, asked by no one
   int lastBack_ = -1, lastForward_ = -1;
   std::string hoverLink_;
+  std::string mainLoad_;    // the address the page's last load started at
+  std::string leftForApp_;  // ... when that load gave way to an "app:" page
   std::string unshown_;  // the page last asked for, until its document begins
   std::string shown_;    // the address of the page's document
 };
