@@ -12,7 +12,9 @@
 // (EnginePost.h): a 307 or 308 answer posts the body again to its new
 // address, any other redirect is a plain load there, and an answer refused
 // (too large, too late, sent to an address the view does not show) is a
-// NavigateError.
+// NavigateError, as is an error status of the answer. A refresh of the
+// page that answered a post posts it again. Nothing is downloaded
+// (EngineDownloads.h).
 //
 // Which navigations are the page's: the view's own (navigate, back,
 // forward; a refresh is none) are reported to the sink before they start;
