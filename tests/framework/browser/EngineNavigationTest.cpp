@@ -329,8 +329,13 @@ TEST_F(EngineNavigationTest, ALoadThatGaveWayToAnAppPageFailsWithoutError) {
     ASSERT_TRUE(Show(server.Url("/ok")));
     sink.Clear();
     ASSERT_EQ(1, view->Navigate(jump.c_str()));
-    ASSERT_TRUE(Pump([&] { return sink.ends >= 1 && std::string("about:blank") == view->GetLocationUrl(); }));
-    EXPECT_EQ(std::vector<uintptr_t>{4}, TakeApp());
+    // The number posted, and the blank page loaded in the load's place.
+    std::vector<uintptr_t> app;
+    ASSERT_TRUE(Pump([&] {
+      for (uintptr_t n : TakeApp()) app.push_back(n);
+      return !app.empty() && std::count(sink.complete.begin(), sink.complete.end(), "about:blank") >= 2;
+    }));
+    EXPECT_EQ(std::vector<uintptr_t>{4}, app);
     void* web = nullptr;
     ASSERT_EQ(1, view->GetBrowser(&web));
     GError* error = g_error_new_literal(r.domain, r.code, "failed");
