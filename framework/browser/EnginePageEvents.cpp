@@ -9,6 +9,7 @@
 
 #include "engine/LogFile.h"
 #include "framework/browser/AppLink.h"
+#include "framework/browser/EngineDownloads.h"
 #include "framework/browser/EnginePageView.h"
 #include "framework/browser/EngineWebView.h"
 #include "framework/browser/WebEngine.h"
@@ -137,19 +138,25 @@ void EnginePageView::OnResourceLoad(WebKitWebResource* resource, WebKitURIReques
   if (resource != webkit_web_view_get_main_resource(web_)) return;
   const char* uri = webkit_uri_request_get_uri(request);
   const std::string url = uri ? uri : "";
+  mainLoad_ = url;
+  if (url == leftForApp_) leftForApp_.clear();  // a new load there fails for itself
   if (ParseAppLink(url.c_str(), nullptr)) return LeaveAppPage(uri);
   const auto own = std::find(ownLoads_.begin(), ownLoads_.end(), url);
   if (own != ownLoads_.end()) {
     ownLoads_.erase(ownLoads_.begin(), own + 1);  // those before it were superseded
     return;
   }
-  if (!sink_) return;
   bool cancel = false;
-  const std::string gbk = ToGbk(uri);
-  const std::string headers = ToGbk(HeaderLines(request).c_str());
-  sink_->BeforeNavigate2(this, gbk.c_str(), 0, nullptr, nullptr, 0, headers.empty() ? nullptr : headers.c_str(),
-                         &cancel);
-  if (cancel) webkit_web_view_stop_loading(web_);
+  if (sink_) {
+    const std::string gbk = ToGbk(uri);
+    const std::string headers = ToGbk(HeaderLines(request).c_str());
+    sink_->BeforeNavigate2(this, gbk.c_str(), 0, nullptr, nullptr, 0, headers.empty() ? nullptr : headers.c_str(),
+                           &cancel);
+  }
+  if (cancel)
+    webkit_web_view_stop_loading(web_);
+  else
+    postedPage_.reset();  // the page goes: a refresh no longer posts
 }
 
 // An answer of the server that is an error (4xx, 5xx) for the page itself
@@ -164,21 +171,27 @@ bool EnginePageView::OnResponse(void* decisionObject) {
   WebKitWebResource* main = webkit_web_view_get_main_resource(web_);
   const char* uri = response ? webkit_uri_response_get_uri(response) : nullptr;
   const char* mainUri = main ? webkit_web_resource_get_uri(main) : nullptr;
-  if (status >= kFirstErrorStatus && status <= kLastErrorStatus && !committed_ && uri && mainUri &&
-      std::strcmp(uri, mainUri) == 0) {
-    bool cancel = false;
-    if (sink_) sink_->NavigateError(this, ToGbk(uri).c_str(), nullptr, static_cast<int32_t>(status), &cancel);
-    if (cancel) {
-      webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
-      return true;
-    }
-  }
-  // Nothing is downloaded: what the engine cannot show is dropped.
-  if (!webkit_response_policy_decision_is_mime_type_supported(decision)) {
+  if (!committed_ && uri && mainUri && std::strcmp(uri, mainUri) == 0 && !ErrorStatusShown(uri, status)) {
     webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
     return true;
   }
-  return false;
+  // Nothing is downloaded: what the engine cannot show, or is asked to
+  // save, is refused. Decided here, never left to the engine, whose own
+  // answer to such a load is to save it.
+  if (!webkit_response_policy_decision_is_mime_type_supported(decision) || IsAttachment(response)) {
+    LogRefusedDownload(web_, uri);
+    webkit_policy_decision_ignore(WEBKIT_POLICY_DECISION(decision));
+    return true;
+  }
+  webkit_policy_decision_use(WEBKIT_POLICY_DECISION(decision));
+  return true;
+}
+
+bool EnginePageView::ErrorStatusShown(const char* utf8Url, unsigned status) {
+  if (status < kFirstErrorStatus || status > kLastErrorStatus) return true;
+  bool cancel = false;
+  if (sink_) sink_->NavigateError(this, ToGbk(utf8Url).c_str(), nullptr, static_cast<int32_t>(status), &cancel);
+  return !cancel;
 }
 
 // The page's own load reached "app:" (as it started, or by a redirect):
@@ -186,6 +199,7 @@ bool EnginePageView::OnResponse(void* decisionObject) {
 // and the sink hears of that one.
 void EnginePageView::LeaveAppPage(const char* uri) {
   if (!uri || !ParseAppLink(uri, nullptr)) return;
+  leftForApp_ = mainLoad_;
   webkit_web_view_stop_loading(web_);
   GoBlank();
 }
@@ -229,7 +243,11 @@ void EnginePageView::OnLoadChanged(int event) {
   }
 }
 
+// A failure the engine reports for a load the view left - one that gave
+// way to the blank page of an "app:" address, whatever the error - is no
+// error of the page; nor is one without an address.
 bool EnginePageView::OnLoadFailed(const char* uri, int code, bool refused) {
+  if (!uri || !*uri || ParseAppLink(uri, nullptr) || uri == leftForApp_) refused = true;
   if (!refused && sink_) {
     bool cancel = false;
     const std::string gbk = ToGbk(uri);

@@ -112,6 +112,7 @@ bool EnginePageView::BeforeOwn(const std::string& utf8Url, const WebNavigateArgs
 
 void EnginePageView::ExpectOwn(const std::string& utf8Url) {
   post_.reset();  // a new navigation ends the one with a body under way
+  postedPage_.reset();
   reloadedByItself_ = false;
   ownLoads_.push_back(EngineUri(utf8Url));
   if (ownLoads_.size() > kOwnLoadsKept) ownLoads_.pop_front();
@@ -202,13 +203,18 @@ bool EnginePageView::IsPostable(const std::string& url) {
 
 void EnginePageView::StartPost(const std::string& url, const std::string& body, const std::string& headers,
                                int redirects) {
-  // The answer shows at the address it came from, as a load of the view's own.
-  auto answer = [this, url, body, headers, redirects](const EnginePost::Answer& a) {
+  // The answer shows at the address it came from, as a load of the view's
+  // own, and a refresh of it posts again; an error status is the
+  // navigation's error, as for a plain load.
+  auto answer = [this, url, body, headers, redirects, number = ++postNumber_](const EnginePost::Answer& a) {
     if (!a.location.empty()) {
       FollowPostRedirect(url, a, body, headers, redirects);
       return;
     }
+    // The sink may cancel, or go elsewhere, as it hears of the error.
+    if (!ErrorStatusShown(url.c_str(), static_cast<unsigned>(a.status)) || !post_ || postNumber_ != number) return;
     ExpectOwn(url);
+    postedPage_ = {url, body, headers};
     webkit_web_view_load_bytes(web_, a.body, a.mimeType.c_str(), a.charset.empty() ? nullptr : a.charset.c_str(),
                                url.c_str());
   };
@@ -276,8 +282,14 @@ void EnginePageView::GoHistory(int step) {
 }
 
 // A reload is no new navigation: it is not reported, as a browser does not
-// report its refresh either.
+// report its refresh either. The answer to a post is asked for as it came:
+// by the same post again.
 void EnginePageView::Reload(bool pastCaches) {
+  if (postedPage_) {
+    const PostedPage page = *postedPage_;
+    StartPost(page.url, page.body, page.headers);
+    return;
+  }
   if (const char* uri = webkit_web_view_get_uri(web_)) ExpectOwn(uri);
   if (pastCaches)
     webkit_web_view_reload_bypass_cache(web_);

@@ -12,7 +12,9 @@
 // (EnginePost.h): a 307 or 308 answer posts the body again to its new
 // address, any other redirect is a plain load there, and an answer refused
 // (too large, too late, sent to an address the view does not show) is a
-// NavigateError.
+// NavigateError, as is an error status of the answer. A refresh of the
+// page that answered a post posts it again. Nothing is downloaded
+// (EngineDownloads.h).
 //
 // Which navigations are the page's: the view's own (navigate, back,
 // forward; a refresh is none) are reported to the sink before they start;
@@ -35,6 +37,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,10 @@ class EnginePageView : public WebView {
                           const std::string& utf8Headers, int redirects);
   // The post ends without a page: NavigateError with the code.
   void PostFailed(const std::string& utf8Url, int code);
+  // The server answered the page's own load with the status: an error
+  // status (4xx, 5xx) is the navigation's error. False when the sink
+  // cancelled it: the answer is not shown and the page stays.
+  bool ErrorStatusShown(const char* utf8Url, unsigned status);
   void GoHistory(int step);
   void Reload(bool pastCaches);
   // Loads the text as a page of its own at "about:blank".
@@ -168,6 +175,11 @@ class EnginePageView : public WebView {
   bool committed_ = false;  // ... and its document has begun
   std::deque<std::string> ownLoads_;  // the view's own navigations before their main resource
   std::unique_ptr<EnginePost> post_;  // a navigation with a body under way
+  uint64_t postNumber_ = 0;           // counts the posts started
+  struct PostedPage {
+    std::string url, body, headers;  // UTF-8
+  };
+  std::optional<PostedPage> postedPage_;  // the post whose answer the page shows
   std::vector<std::function<void()>> pendingScripts_;  // our scripts waiting for the page being loaded
   BrowserFlags flags_;
   bool drawn_ = false;          // the page has drawn something
@@ -176,6 +188,8 @@ class EnginePageView : public WebView {
   bool reloadedByItself_ = false;  // the view loaded its page again after an end, asked by no one
   int lastBack_ = -1, lastForward_ = -1;
   std::string hoverLink_;
+  std::string mainLoad_;    // the address the page's last load started at
+  std::string leftForApp_;  // ... when that load gave way to an "app:" page
   std::string unshown_;  // the page last asked for, until its document begins
   std::string shown_;    // the address of the page's document
 };

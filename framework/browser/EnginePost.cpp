@@ -19,14 +19,19 @@ struct EnginePost::Flight {
   OnAnswer onAnswer;
   OnFailure onFailure;
   Limits limits;
-  guint timer = 0;        // the time limit's source
-  bool timedOut = false;  // the time limit cancelled the post
+  guint timer = 0;  // the time limit's source
   GBytes* answer = nullptr;
   int cookiesPending = 0;  // cookies of the answer still being stored
   bool answered = false;   // the answer is in; the last stored cookie hands it over
 
-  ~Flight() {
+  // The post lets go of the flight: nothing more is handed to it.
+  void Detach() {
     if (owner) owner->flight_ = nullptr;
+    owner = nullptr;
+  }
+
+  ~Flight() {
+    Detach();
     if (timer) g_source_remove(timer);
     if (answer) g_bytes_unref(answer);
     if (read) g_byte_array_unref(read);
@@ -63,34 +68,28 @@ void Fail(Flight* f, int code) {
   delete f;
 }
 
-// The post was cancelled: by its drop (nothing to tell) or by the time
-// limit.
-void Cancelled(Flight* f) {
-  if (!f->timedOut || !f->owner) {
-    delete f;
-    return;
-  }
-  WriteLog(kLogToFile, "WebView: the answer to %s was not in after %u ms and is given up", Gbk(f->url).c_str(),
-           f->limits.timeMs);
-  Fail(f, G_IO_ERROR_TIMED_OUT);
-}
-
-// A step that did not succeed.
+// A step that did not succeed. A cancelled one was dropped or timed out:
+// its owner, if any, knows already.
 void FailWith(Flight* f, const GError* error) {
   if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
-    Cancelled(f);
+    delete f;
   else
     Fail(f, error ? error->code : 0);
 }
 
+// The time limit ends the post at once, whatever its step under way does:
+// the owner hears of it now, and the step, cancelled, ends the flight when
+// it returns (a step that never returns keeps only the flight).
 gboolean OnTimeLimit(gpointer data) {
   auto* f = static_cast<Flight*>(data);
   f->timer = 0;
   // Once the answer is in, only its cookies are being stored.
-  if (!f->answered) {
-    f->timedOut = true;
-    g_cancellable_cancel(f->cancel);  // the step under way ends the flight, maybe at once
-  }
+  if (f->answered || !f->owner) return G_SOURCE_REMOVE;
+  WriteLog(kLogToFile, "WebView: the answer to %s was not in after %u ms and is given up", Gbk(f->url).c_str(),
+           f->limits.timeMs);
+  f->Detach();
+  g_cancellable_cancel(f->cancel);
+  f->onFailure(G_IO_ERROR_TIMED_OUT);  // may drop the post, which no longer holds the flight
   return G_SOURCE_REMOVE;
 }
 
@@ -138,6 +137,12 @@ void Answered(Flight* f) {
 
 void ReadOn(Flight* f);
 
+void TooLarge(Flight* f) {
+  WriteLog(kLogToFile, "WebView: the answer to %s passed %zu bytes and is refused", Gbk(f->url).c_str(),
+           f->limits.answerBytes);
+  Fail(f, G_IO_ERROR_MESSAGE_TOO_LARGE);
+}
+
 void OnRead(GObject* stream, GAsyncResult* result, gpointer data) {
   auto* f = static_cast<Flight*>(data);
   GError* error = nullptr;
@@ -156,9 +161,7 @@ void OnRead(GObject* stream, GAsyncResult* result, gpointer data) {
   g_byte_array_append(f->read, static_cast<const guint8*>(g_bytes_get_data(piece, nullptr)), static_cast<guint>(size));
   g_bytes_unref(piece);
   if (f->read->len > f->limits.answerBytes) {
-    WriteLog(kLogToFile, "WebView: the answer to %s passed %zu bytes and is refused", Gbk(f->url).c_str(),
-             f->limits.answerBytes);
-    Fail(f, G_IO_ERROR_MESSAGE_TOO_LARGE);
+    TooLarge(f);
   } else if (size == 0) {  // the end of the body
     f->answer = g_byte_array_free_to_bytes(f->read);
     f->read = nullptr;
@@ -168,11 +171,11 @@ void OnRead(GObject* stream, GAsyncResult* result, gpointer data) {
   }
 }
 
-// The body's next piece: never more than one byte past the limit.
+// The body's next piece, always of the same size: a body that ends at the
+// limit shows it by a read that answers nothing, one past it by a read that
+// answers more. (A chunked body's reader trips on reads of a byte or two.)
 void ReadOn(Flight* f) {
-  const gsize left = f->limits.answerBytes - f->read->len;
-  const gsize wanted = left < kPiece ? left + 1 : kPiece;
-  g_input_stream_read_bytes_async(f->stream, wanted, G_PRIORITY_DEFAULT, f->cancel, OnRead, f);
+  g_input_stream_read_bytes_async(f->stream, kPiece, G_PRIORITY_DEFAULT, f->cancel, OnRead, f);
 }
 
 void OnSent(GObject* session, GAsyncResult* result, gpointer data) {
@@ -201,6 +204,13 @@ void OnSent(GObject* session, GAsyncResult* result, gpointer data) {
     Answered(f);
     return;
   }
+  // A body said to be too large is refused before it is read.
+  SoupMessageHeaders* headers = soup_message_get_response_headers(f->message);
+  if (soup_message_headers_get_encoding(headers) == SOUP_ENCODING_CONTENT_LENGTH &&
+      static_cast<guint64>(soup_message_headers_get_content_length(headers)) > f->limits.answerBytes) {
+    TooLarge(f);
+    return;
+  }
   f->read = g_byte_array_new();
   ReadOn(f);
 }
@@ -216,7 +226,7 @@ void OnCookies(GObject* manager, GAsyncResult* result, gpointer data) {
   }
   g_list_free_full(cookies, reinterpret_cast<GDestroyNotify>(soup_cookie_free));
   if (!f->owner || g_cancellable_is_cancelled(f->cancel)) {
-    Cancelled(f);
+    delete f;
     return;
   }
   f->message = soup_message_new("POST", f->url.c_str());

@@ -10,6 +10,7 @@
 #include "engine/LogFile.h"
 #include "framework/browser/EngineAppScheme.h"
 #include "framework/browser/EngineChatFilter.h"
+#include "framework/browser/EngineDownloads.h"
 #include "framework/browser/EngineEnvironment.h"
 #include "framework/browser/EngineWatch.h"
 #include "platform/MainContextPump.h"
@@ -36,6 +37,8 @@ constexpr MemoryLimit kChatMemory = {128, 4.0, 2.0};
 // filter does not see, such as connections opened ahead of a load.)
 constexpr char kNoNetwork[] = "http://127.0.0.1:0";
 
+constexpr char kMemorySettings[] = "vm-memory-settings";  // a context's data
+
 WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {
   WebKitWebsiteDataManager* data = webkit_website_data_manager_new_ephemeral();
   if (!network) {
@@ -49,11 +52,17 @@ WebKitWebContext* NewContext(const MemoryLimit& limit, bool network) {
   webkit_memory_pressure_settings_set_poll_interval(memory, limit.pollSeconds);
   auto* context = static_cast<WebKitWebContext*>(g_object_new(
       WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data, "memory-pressure-settings", memory, nullptr));
-  webkit_memory_pressure_settings_free(memory);
+  // The engine never gives the settings back: they stay beside the context.
+  if (context)
+    g_object_set_data_full(G_OBJECT(context), kMemorySettings, memory,
+                           reinterpret_cast<GDestroyNotify>(webkit_memory_pressure_settings_free));
+  else
+    webkit_memory_pressure_settings_free(memory);
   g_object_unref(data);
   // Little is kept in memory: the page views show small pages, and the
   // chat's page loads each emotion picture once (EngineChat.cpp).
   if (context) webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  RefuseDownloads(context);
   return context;
 }
 
@@ -97,6 +106,12 @@ bool WebEngine::StartEngine() {
 }
 
 WebKitWebContext* WebEngine::Context(WebRole role) { return role == WebRole::kChat ? chat_ : pages_; }
+
+WebKitMemoryPressureSettings* WebEngine::MemorySettings(WebRole role) {
+  WebKitWebContext* context = Context(role);
+  return context ? static_cast<WebKitMemoryPressureSettings*>(g_object_get_data(G_OBJECT(context), kMemorySettings))
+                 : nullptr;
+}
 
 WebKitWebView* WebEngine::RelatedView(WebRole role) const {
   for (const View& v : views_)

@@ -22,6 +22,7 @@
 
 typedef struct _WebKitWebView WebKitWebView;
 typedef struct _WebKitWebContext WebKitWebContext;
+typedef struct _WebKitMemoryPressureSettings WebKitMemoryPressureSettings;
 typedef struct _WebKitUserContentFilter WebKitUserContentFilter;
 class EngineWatch;
 
@@ -44,6 +45,9 @@ class WebEngine {
   bool Running() const { return running_; }
 
   WebKitWebContext* Context(WebRole role);
+  // The memory limits the role's context was made with (null before the
+  // engine starts).
+  WebKitMemoryPressureSettings* MemorySettings(WebRole role);
   // A live view of the role for a new one to share the web process with
   // (null: none).
   WebKitWebView* RelatedView(WebRole role) const;

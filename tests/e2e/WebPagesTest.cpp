@@ -9,12 +9,14 @@
 // The views run on the web engine here (the tests' own setting asks for
 // our own views elsewhere). VM_E2E_SHOTS=FOLDER keeps the pictures of the screens checked
 // (web_01_right_bar_page.png, web_02_chat_emotion.png,
-// web_03_match_page.png): docs/screenshots/ holds such a set.
+// web_03_match_page.png): docs/screenshots/ holds such a set. In the
+// tournament's run the bars' pages are attachments, which nothing saves.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -180,9 +182,23 @@ TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
     EXPECT_EQ(0, client->Wait(120));
 }
 
-TEST_F(WebPagesTest, ATournamentShowsItsPage)
+// The tournament's page shows while the server answers both bars' pages as
+// attachments (files to save): the client saves nothing, neither in the
+// download folder nor in the home folder, where files of the same names
+// stay as they were, and play goes on.
+TEST_F(WebPagesTest, ATournamentShowsItsPageAndTheBarsAttachmentsAreNotSaved)
 {
-    ASSERT_TRUE(Start({"--seed", "3", "--pace", "0.3", "--turn-seconds", "120", "--match", "--match-hands", "1"}));
+    const std::string home = dir / "home";
+    const std::vector<std::string> names = {"right_bar.html", "title_bar.html"};
+    for (const std::string& name : names) {
+        dir.Write("home/" + name, "kept " + name);
+        dir.Write("home/Downloads/" + name, "kept " + name);
+    }
+    dir.Write("home/.config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n");
+    ASSERT_TRUE(StartPlay("PAGESKEY",
+                          {"--seed", "3", "--pace", "0.3", "--turn-seconds", "120", "--match", "--match-hands", "1",
+                           "--strip-attachments"},
+                          {"VM_WEB_ENGINE=wpe", "HOME=" + home, "XDG_CONFIG_HOME=" + home + "/.config"}));
     const std::string base = PagesBase();
     ASSERT_FALSE(base.empty());
     // The page is named when the tournament opens its sign-up; the panel
@@ -201,11 +217,27 @@ TEST_F(WebPagesTest, ATournamentShowsItsPage)
     ASSERT_FALSE(place.IsEmpty());
     EXPECT_GE(WaitForPixels(place, RibbonRed, 15, "web_03_match_page"), 15u) << "the tournament's page not drawn";
     const std::vector<std::string> fetched = Fetched();
-    for (const char* path : {"/match.html", "/medal.png"})
+    for (const char* path : {"/match.html", "/medal.png", "/right_bar.html", "/title_bar.html"})
         EXPECT_NE(fetched.end(), std::find(fetched.begin(), fetched.end(), path)) << path << " not fetched";
 
     EXPECT_EQ("ok", channel.AskLast("close"));
     EXPECT_EQ(0, client->Wait(120));
+    // Every file under the home folder named like the bars' pages is one of
+    // those put there, as it was.
+    std::vector<std::string> saved;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find("right_bar") == std::string::npos && name.find("title_bar") == std::string::npos)
+            continue;
+        const std::string relative = entry.path().string().substr(home.size() + 1);
+        const std::string kept = "kept " + entry.path().filename().string();
+        if (std::find(names.begin(), names.end(), name) == names.end() ||
+            testing_support::TempDir::Read(entry.path()) != kept)
+            saved.push_back(relative);
+    }
+    EXPECT_EQ(std::vector<std::string>{}, saved);
+    for (const std::string& name : names)
+        EXPECT_EQ("kept " + name, testing_support::TempDir::Read(dir / ("home/Downloads/" + name)));
 }
 
 }  // namespace

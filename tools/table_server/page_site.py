@@ -14,7 +14,9 @@ views fetched.
 
 The folder is --pages DIR, by default the "pages" folder beside the fan_score
 tool (the data set the play mode runs with); without it the play goes on
-without pages, saying so once.
+without pages, saying so once. With --strip-attachments the two bars' pages
+answer as attachments (Content-Disposition: attachment, named as the page),
+as a hostile page server would: a client must save nothing.
 """
 
 import http.server
@@ -74,6 +76,9 @@ class _Handler(http.server.BaseHTTPRequestHandler):
             data = f.read()
         self.send_response(200)
         self.send_header("Content-Type", kind)
+        name = os.path.basename(full)
+        if self.server.site.attachments and name in (RIGHT_BAR_PAGE, TITLE_BAR_PAGE):
+            self.send_header("Content-Disposition", 'attachment; filename="%s"' % name)
         self.send_header("Content-Length", str(len(data)))
         self.send_header("Cache-Control", "no-store")
         self.end_headers()
@@ -97,6 +102,7 @@ class PageSite:
     def __init__(self, session, folder):
         self.session = session
         self.folder = os.path.realpath(folder)
+        self.attachments = bool(getattr(session.args, "strip_attachments", False))
         self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), _Handler)
         self.httpd.daemon_threads = True
         self.httpd.site = self
@@ -150,6 +156,9 @@ def open_site(session):
 
 
 class _QuietSession:
+    def __init__(self, attachments=False):
+        self.args = type("Args", (), {"strip_attachments": attachments})()
+
     def log(self, **entry):
         pass
 
@@ -157,7 +166,8 @@ class _QuietSession:
 def selftest_failures():
     """Message 18's bytes; a page served (through a link inside the
     folder too), and nothing outside the folder (nor through a link), no
-    folder and no file of an unknown kind."""
+    folder and no file of an unknown kind; with --strip-attachments the
+    bars' pages, and only they, answer as attachments."""
     import http.client
     import io
     import tempfile
@@ -168,31 +178,50 @@ def selftest_failures():
     with tempfile.TemporaryDirectory() as top:
         folder = os.path.join(top, "pages")
         os.makedirs(os.path.join(folder, "sub"))
-        for name, data in (("pages/a.html", b"<p>a</p>"), ("secret.html", b"no"), ("pages/b.txt", b"no")):
+        for name, data in (("pages/a.html", b"<p>a</p>"), ("secret.html", b"no"), ("pages/b.txt", b"no"),
+                           ("pages/" + RIGHT_BAR_PAGE, b"<p>a</p>"), ("pages/" + MATCH_PAGE, b"<p>a</p>")):
             with open(os.path.join(top, name), "wb") as f:
                 f.write(data)
         # Links inside the folder: to a page beside them, to a file and to
         # a folder outside it.
         for name, target in (("alias.html", "a.html"), ("out.html", "../secret.html"), ("up", "..")):
             os.symlink(target, os.path.join(folder, name))
-        saved, sys.stdout = sys.stdout, io.StringIO()   # the PAGES line
-        try:
-            site = PageSite(_QuietSession(), folder)
-        finally:
-            sys.stdout = saved
+        def get(site, path):
+            connection = http.client.HTTPConnection("127.0.0.1", site.httpd.server_address[1], timeout=10)
+            connection.request("GET", path)
+            answer = connection.getresponse()
+            body = answer.read()
+            connection.close()
+            return answer, body
+
+        def open_quiet(attachments):
+            saved, sys.stdout = sys.stdout, io.StringIO()   # the PAGES line
+            try:
+                return PageSite(_QuietSession(attachments), folder)
+            finally:
+                sys.stdout = saved
+
+        site = open_quiet(False)
         try:
             cases = (("/a.html", 200), ("/a.html?x=1", 200), ("/../secret.html", 404),
                      ("/%2e%2e/secret.html", 404), ("/sub/../../secret.html", 404), ("/", 404), ("/sub", 404),
                      ("/b.txt", 404), ("/missing.html", 404), ("/alias.html", 200), ("/out.html", 404),
                      ("/up/secret.html", 404), ("/up/pages/a.html", 200))
             for path, status in cases:
-                connection = http.client.HTTPConnection("127.0.0.1", site.httpd.server_address[1], timeout=10)
-                connection.request("GET", path)
-                answer = connection.getresponse()
-                body = answer.read()
-                connection.close()
+                answer, body = get(site, path)
                 if answer.status != status or (status == 200 and body != b"<p>a</p>"):
                     failures.append("page site: GET %s answered %d" % (path, answer.status))
         finally:
             site.close()
+        for attachments in (False, True):
+            site = open_quiet(attachments)
+            try:
+                for page, saved in ((RIGHT_BAR_PAGE, attachments), (MATCH_PAGE, False), ("a.html", False)):
+                    answer, _ = get(site, "/" + page)
+                    wanted = 'attachment; filename="%s"' % page if saved else None
+                    if answer.getheader("Content-Disposition") != wanted:
+                        failures.append("page site%s: %s answered Content-Disposition %s" % (
+                            " with attachments" if attachments else "", page, answer.getheader("Content-Disposition")))
+            finally:
+                site.close()
     return failures

@@ -873,6 +873,10 @@ def arg_parser():
                    help="play mode: the folder of the pages served on loopback HTTP and named in framework "
                         "message 18 and the tournament's AD command (default: the data set's pages folder "
                         "beside the fan_score tool)")
+    p.add_argument("--strip-attachments", action="store_true",
+                   help="play mode: the right bar's and the title bar's pages answer as attachments (a file to "
+                        "save, named as the page), as a hostile page server would; the tournament's page stays "
+                        "a page")
     return p
 
 

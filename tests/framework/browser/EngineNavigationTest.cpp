@@ -303,6 +303,53 @@ TEST_F(EngineNavigationTest, AnAppLinkInAFrameBlanksOnlyThatFrame) {
   EXPECT_EQ((std::vector<std::string>{server.Url("/jump"), "about:blank"}), sink.Urls());
 }
 
+// A redirect to "app:N" gives way to the blank page. A failure the engine
+// reports afterwards for the load the view left, whatever its error (the
+// cancelled one or another, a code of 0 too), is no error of the page; a
+// failure of the load the view is on still is.
+TEST_F(EngineNavigationTest, ALoadThatGaveWayToAnAppPageFailsWithoutError) {
+  server.ServeStatus("/jump", 302, "", "Location: app:4\r\n");
+  server.Serve("/ok", "<title>ok</title>");
+  const std::string jump = server.Url("/jump");
+  struct Row {
+    std::string uri;  // the failing address the engine reports
+    GQuark domain;
+    int code;
+    bool reported;
+  } const kRows[] = {
+      {"app:4", WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED, false},
+      {"app:4", G_IO_ERROR, G_IO_ERROR_FAILED, false},
+      {"app:4", WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_FAILED, false},
+      {jump, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_FAILED, false},
+      {"", G_IO_ERROR, G_IO_ERROR_FAILED, false},
+      {"about:blank", WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_FAILED, true},  // the page's own
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.uri + " " + std::to_string(r.code));
+    ASSERT_TRUE(Show(server.Url("/ok")));
+    sink.Clear();
+    ASSERT_EQ(1, view->Navigate(jump.c_str()));
+    // The number posted, and the blank page loaded in the load's place.
+    std::vector<uintptr_t> app;
+    ASSERT_TRUE(Pump([&] {
+      for (uintptr_t n : TakeApp()) app.push_back(n);
+      return !app.empty() && std::count(sink.complete.begin(), sink.complete.end(), "about:blank") >= 2;
+    }));
+    EXPECT_EQ(std::vector<uintptr_t>{4}, app);
+    void* web = nullptr;
+    ASSERT_EQ(1, view->GetBrowser(&web));
+    GError* error = g_error_new_literal(r.domain, r.code, "failed");
+    gboolean handled = FALSE;
+    g_signal_emit_by_name(web, "load-failed", WEBKIT_LOAD_STARTED, r.uri.c_str(), error, &handled);
+    g_error_free(error);
+    g_object_unref(web);
+    EXPECT_TRUE(handled);
+    std::vector<std::pair<std::string, int32_t>> errors;
+    if (r.reported) errors.push_back({r.uri, r.code});
+    EXPECT_EQ(errors, sink.errors);
+  }
+}
+
 // A server's error status (4xx, 5xx) for the page is its navigation's error
 // with the status as the code; the server's page still shows. A frame's
 // error status is not the page's. A sink that cancels keeps the old page.

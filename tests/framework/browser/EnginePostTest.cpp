@@ -4,10 +4,15 @@
 // which become plain loads, which addresses are refused, how many in a row)
 // and a navigation that ends a post under way.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 #include <wpe/webkit.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +22,7 @@
 #include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -27,13 +33,15 @@ const std::string kBody("name=\xB6\xAB&x=1\0tail", 16);  // a GBK byte pair and 
 
 struct PostSink : WebViewSink {
   void NavigateComplete(WebView*, const char* url) override { complete.push_back(url ? url : ""); }
-  void NavigateError(WebView*, const char* url, const char*, int32_t code, bool*) override {
+  void NavigateError(WebView*, const char* url, const char*, int32_t code, bool* cancel) override {
     errors.push_back(url ? url : "");
     codes.push_back(code);
+    if (cancelErrors) *cancel = true;
   }
   void Clear() { *this = PostSink(); }
   std::vector<std::string> complete, errors;
   std::vector<int32_t> codes;
+  bool cancelErrors = false;
 };
 
 // A page of exactly `size` bytes.
@@ -46,14 +54,22 @@ std::string PageOf(size_t size) {
 // The body in pieces, each sent only once the client ran a frame after the
 // one before: a client whose frames stood still while it reads the answer
 // holds the pieces up (each that waited two seconds for a frame is counted
-// in stalls, then sent).
-LoopbackHttp::NextPiece AfterEachFrame(const std::string& body, std::atomic<int>* frames, std::atomic<int>* stalls) {
+// in stalls, then sent). Chunked: each piece is a chunk, and the last chunk
+// (empty) ends the body.
+LoopbackHttp::NextPiece AfterEachFrame(const std::string& body, std::atomic<int>* frames, std::atomic<int>* stalls,
+                                       bool chunked = false) {
   constexpr size_t kPiece = 16 << 10;
   size_t sent = 0;
   int lastFrame = -1;
   double waitingSince = 0;
+  bool ended = false;
   return [=](std::string* piece) mutable {
-    if (sent == body.size()) return false;
+    if (sent == body.size()) {
+      if (!chunked || ended) return false;
+      *piece = "0\r\n\r\n";
+      ended = true;
+      return true;
+    }
     const int frame = frames->load();
     if (frame == lastFrame) {
       if (waitingSince == 0) waitingSince = platform::MonotonicSeconds();
@@ -64,6 +80,11 @@ LoopbackHttp::NextPiece AfterEachFrame(const std::string& body, std::atomic<int>
     lastFrame = frame;
     *piece = body.substr(sent, kPiece);
     sent += piece->size();
+    if (chunked) {
+      char size[16];
+      std::snprintf(size, sizeof size, "%zx\r\n", piece->size());
+      *piece = size + *piece + "\r\n";
+    }
     return true;
   };
 }
@@ -100,12 +121,12 @@ class EnginePostTest : public engine_test::PageViewSuite {
     sink.Clear();
     return view->Navigate(url.c_str()) == 1 && Loaded(url);
   }
-  int Post(const std::string& url, const std::string& body = kBody) {
+  int Post(const std::string& url, const std::string& body = kBody, const char* headers = kForm) {
     WebNavigateArgs args;
     args.url = url.c_str();
     args.postData = body.data();
     args.postLength = static_cast<uint32_t>(body.size());
-    args.headers = kForm;
+    args.headers = headers;
     return view->NavigateUrl(args);
   }
   // The path answers with the redirect status, sending the page on to "to".
@@ -137,28 +158,34 @@ class EnginePostTest : public engine_test::PageViewSuite {
 };
 
 // An answer up to the limit shows; one byte more is refused with an error
-// and the page stays, whether the server gives its length or not. The
-// answer comes piece by piece, each after a frame: the frames go on while it
-// is read, and a huge one is left after the limit, not read to its end.
+// and the page stays, whether the server gives its length, sends it in
+// chunks or ends it with the connection. The answer comes piece by piece,
+// each after a frame: the frames go on while it is read, and a huge one is
+// left after the limit, not read to its end.
 TEST_F(EnginePostTest, AnAnswerPastTheSizeLimitIsRefusedWhileFramesGoOn) {
   constexpr size_t kLimit = 64 << 10;
   EnginePost::Limits limits;
   limits.answerBytes = kLimit;
   EnginePost::SetLimits(limits);
+  enum Framing { kLength, kChunked, kOpen };  // kOpen: the answer ends with the connection
   struct Row {
     const char* path;
     size_t size;
-    bool length;  // the head says the length (else the answer ends with the connection)
+    Framing framing;
     bool shown;
   } const kRows[] = {
-      {"/length-at-limit", kLimit, true, true},  {"/length-past-limit", kLimit + 1, true, false},
-      {"/open-at-limit", kLimit, false, true},   {"/open-past-limit", kLimit + 1, false, false},
-      {"/huge", 64 * kLimit, false, false},
+      {"/length-below-limit", kLimit - 1, kLength, true}, {"/length-at-limit", kLimit, kLength, true},
+      {"/length-past-limit", kLimit + 1, kLength, false}, {"/chunked-below-limit", kLimit - 1, kChunked, true},
+      {"/chunked-at-limit", kLimit, kChunked, true},       {"/chunked-past-limit", kLimit + 1, kChunked, false},
+      {"/open-at-limit", kLimit, kOpen, true},            {"/open-past-limit", kLimit + 1, kOpen, false},
+      {"/huge", 64 * kLimit, kOpen, false},
   };
   for (const Row& r : kRows) {
     const std::string head = std::string("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n") +
-                             (r.length ? "Content-Length: " + std::to_string(r.size) + "\r\n" : "");
-    server.ServeAnswer(r.path, head, AfterEachFrame(PageOf(r.size), &frames, &stalls));
+                             (r.framing == kLength    ? "Content-Length: " + std::to_string(r.size) + "\r\n"
+                              : r.framing == kChunked ? "Transfer-Encoding: chunked\r\n"
+                                                      : "");
+    server.ServeAnswer(r.path, head, AfterEachFrame(PageOf(r.size), &frames, &stalls, r.framing == kChunked));
   }
   for (const Row& r : kRows) {
     SCOPED_TRACE(r.path);
@@ -201,6 +228,43 @@ TEST_F(EnginePostTest, AnAnswerThatNeverEndsIsGivenUpAtTheTimeLimit) {
   EXPECT_STREQ(server.Url("/start").c_str(), view->GetLocationUrl());
   EXPECT_TRUE(Wait([&] { return server.Abandoned() == 1; })) << "the answer was not left";
   EXPECT_TRUE(log.Has(url)) << log.Text();
+}
+
+// The engine's processes started by this one whose name begins so.
+std::vector<pid_t> ChildrenNamed(const std::string& prefix) {
+  std::vector<pid_t> out;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string stat = testing_support::TempDir::Read(entry.path() / "stat");
+    const size_t open = stat.find('('), close = stat.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    int parent = 0;
+    if (std::sscanf(stat.c_str() + close + 1, " %*c %d", &parent) != 1 || parent != getpid()) continue;
+    if (stat.compare(open + 1, prefix.size(), prefix) == 0) out.push_back(std::stoi(name));
+  }
+  return out;
+}
+
+// A step of the post that never returns - the engine's network process,
+// which keeps the view's cookies, stopped - does not hold the post past
+// its time limit.
+TEST_F(EnginePostTest, AStepThatNeverReturnsEndsAtTheTimeLimit) {
+  EnginePost::Limits limits;
+  limits.timeMs = 1000;
+  EnginePost::SetLimits(limits);
+  server.Serve("/answer", "<title>answer</title>");
+  const std::vector<pid_t> network = ChildrenNamed("WPENetwork");
+  ASSERT_FALSE(network.empty()) << "no network process of the engine";
+  for (pid_t p : network) kill(p, SIGSTOP);
+  const std::string url = server.Url("/answer");
+  ASSERT_EQ(1, Post(url));
+  const bool ended = Wait([&] { return !sink.errors.empty(); });
+  for (pid_t p : network) kill(p, SIGCONT);
+  EXPECT_TRUE(ended) << "the post outlived its time limit";
+  EXPECT_EQ(std::vector<int32_t>{G_IO_ERROR_TIMED_OUT}, sink.codes);
+  EXPECT_STREQ(server.Url("/start").c_str(), view->GetLocationUrl());
 }
 
 // 307 and 308 send the same body and headers on to the new address, as many
@@ -297,6 +361,114 @@ TEST_F(EnginePostTest, RefusedRedirectsEndThePostWithAnError) {
       if (received[i].method == "POST") posted.push_back(received[i].path);
     EXPECT_EQ(r.posted, posted);
     EXPECT_EQ(0u, To("/shown").size());
+  }
+}
+
+// A server's error status (400 to 599) for a post is its navigation's
+// error with the status as the code, as for a plain load: the server's page
+// shows, unless the sink cancels, and then the page stays.
+TEST_F(EnginePostTest, AnErrorStatusOfThePostIsItsNavigationError) {
+  for (int status : {399, 400, 503, 599, 600})
+    server.ServeStatus("/s" + std::to_string(status), status, "<title>s" + std::to_string(status) + "</title>");
+  struct Row {
+    const char* path;
+    int32_t status;  // 0: no error
+    bool cancel;
+  } const kRows[] = {
+      {"/s399", 0, false},   {"/s400", 400, false}, {"/missing", 404, false}, {"/s599", 599, false},
+      {"/s600", 0, false},   {"/s503", 503, true},
+  };
+  const std::string start = server.Url("/start");
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.path);
+    ASSERT_TRUE(Show(start));
+    sink.cancelErrors = r.cancel;
+    const std::string url = server.Url(r.path);
+    ASSERT_EQ(1, Post(url));
+    if (r.cancel)
+      EXPECT_TRUE(Wait([&] { return !sink.errors.empty(); }));
+    else
+      EXPECT_TRUE(Loaded(url)) << "the server's page did not show";
+    EXPECT_EQ(r.status ? std::vector<std::string>{url} : std::vector<std::string>{}, sink.errors);
+    EXPECT_EQ(r.status ? std::vector<int32_t>{r.status} : std::vector<int32_t>{}, sink.codes);
+    EXPECT_STREQ((r.cancel ? start : url).c_str(), view->GetLocationUrl());
+  }
+  void* web = nullptr;
+  ASSERT_EQ(1, view->GetBrowser(&web));
+  EXPECT_EQ("start", engine_test::Evaluate(WEBKIT_WEB_VIEW(web), "document.title"));
+  g_object_unref(web);
+}
+
+// A refresh of the page that answered a post posts again, with the same
+// body and headers, and shows the new answer; once the view has gone
+// elsewhere, a refresh asks for that page as it came.
+TEST_F(EnginePostTest, ARefreshOfAPostsAnswerPostsAgain) {
+  server.Serve("/form", "<title>answer</title>");
+  const std::string form = server.Url("/form"), start = server.Url("/start");
+  ASSERT_EQ(1, Post(form));
+  ASSERT_TRUE(Posted(form));
+  struct Step {
+    const char* name;
+    std::function<int()> act;
+    const char* path;  // asked for by the refresh
+    const char* method;
+  } const kSteps[] = {
+      {"refresh", [&] { return view->Refresh(); }, "/form", "POST"},
+      {"refresh past the caches", [&] { return view->Refresh2(3); }, "/form", "POST"},
+      {"another page", [&] { return view->Navigate(start.c_str()); }, "/start", "GET"},
+      {"its refresh", [&] { return view->Refresh(); }, "/start", "GET"},
+  };
+  for (const Step& s : kSteps) {
+    SCOPED_TRACE(s.name);
+    sink.Clear();
+    const size_t seen = server.Received().size();
+    ASSERT_EQ(1, s.act());
+    const std::string url = server.Url(s.path);
+    ASSERT_TRUE(Loaded(url)) << "the page did not show again";
+    const auto received = server.Received();
+    ASSERT_EQ(seen + 1, received.size());
+    const auto& q = received.back();
+    EXPECT_EQ(s.path, q.path);
+    EXPECT_EQ(s.method, q.method);
+    if (q.method == "POST") {
+      EXPECT_EQ(kBody, q.body);
+      EXPECT_EQ("7", q.Header("X-Game"));
+      EXPECT_EQ("application/x-www-form-urlencoded", q.Header("Content-Type"));
+    } else {
+      EXPECT_EQ("", q.body);
+    }
+    EXPECT_STREQ(url.c_str(), view->GetLocationUrl());
+    EXPECT_EQ(std::vector<std::string>{}, sink.errors);
+  }
+}
+
+// The caller's headers go as given, its own User-Agent too, in any case;
+// without one the post says the view's.
+TEST_F(EnginePostTest, ThePostCarriesTheCallersUserAgentElseTheViews) {
+  server.Serve("/form", "<title>answer</title>");
+  void* web = nullptr;
+  ASSERT_EQ(1, view->GetBrowser(&web));
+  const std::string viewAgent = webkit_settings_get_user_agent(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(web)));
+  g_object_unref(web);
+  ASSERT_NE("", viewAgent);
+  struct Row {
+    const char* headers;
+    std::string agent;
+  } const kRows[] = {
+      {"X-Game: 7\r\n", viewAgent},
+      {"User-Agent: Caller/1\r\nX-Game: 7\r\n", "Caller/1"},
+      {"X-Game: 7\r\nuser-agent: lower/2\r\n", "lower/2"},
+  };
+  const std::string form = server.Url("/form");
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.headers);
+    ASSERT_TRUE(Show(server.Url("/start")));
+    ASSERT_EQ(1, Post(form, kBody, r.headers));
+    ASSERT_TRUE(Posted(form));
+    const auto posted = To("/form");
+    ASSERT_FALSE(posted.empty());
+    EXPECT_EQ(r.agent, posted.back().Header("User-Agent"));
+    EXPECT_EQ("7", posted.back().Header("X-Game"));
   }
 }
 

@@ -407,6 +407,25 @@ TEST_F(EngineViewTest, TheSinkSeesThePagesNavigationsNotItsFrames) {
   EXPECT_STREQ(timed.c_str(), view->GetLocationUrl());
   EXPECT_EQ((std::vector<std::string>{timed, timed}), sink.complete);
   EXPECT_EQ(std::vector<std::string>{}, sink.errors);
+
+  // A navigation of the view's own given up for the next before it began is
+  // forgotten: the page going there itself later is the page's, and is seen.
+  server.Serve("/given-up", "<title>given up</title>");
+  server.Serve("/taken", "<title>taken</title>");
+  const std::string givenUp = server.Url("/given-up"), taken = server.Url("/taken");
+  sink.Clear();
+  ASSERT_EQ(1, view->Navigate(givenUp.c_str()));
+  ASSERT_EQ(1, view->Navigate(taken.c_str()));
+  ASSERT_TRUE(Loaded(taken));
+  const auto asked = server.Paths();
+  ASSERT_EQ(0, std::count(asked.begin(), asked.end(), "/given-up")) << "the first navigation began";
+  sink.Clear();
+  void* web = nullptr;
+  ASSERT_EQ(1, view->GetBrowser(&web));
+  RunPageScript(WEBKIT_WEB_VIEW(web), "location.href='/given-up'");
+  g_object_unref(web);
+  EXPECT_TRUE(Loaded(givenUp));
+  EXPECT_EQ(std::vector<std::string>{givenUp}, sink.before) << "the page's navigation was taken for the view's own";
 }
 
 // A closed port's address: the connection is refused.
@@ -454,6 +473,27 @@ TEST_F(EngineViewTest, NavigationErrorsForNetworkFailuresNotDroppedAnswers) {
   ASSERT_EQ(1, view->NavigateUrl(args));
   EXPECT_TRUE(Pump([&] { return !sink.errors.empty(); }));
   EXPECT_EQ(std::vector<std::string>{closed}, sink.errors);
+}
+
+// Each web context is held to its own memory limits: the pages' to theirs,
+// the chat's to its smaller ones, each past its kill threshold ended.
+TEST_F(EngineViewTest, EachContextIsHeldToItsOwnMemoryLimits) {
+  struct Row {
+    WebRole role;
+    unsigned mib;
+    double kill, pollSeconds;
+  } const kRows[] = {
+      {WebRole::kPage, 384, 3.0, 5.0},
+      {WebRole::kChat, 128, 4.0, 2.0},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.role == WebRole::kPage ? "pages" : "chat");
+    WebKitMemoryPressureSettings* memory = WebEngine::Get().MemorySettings(r.role);
+    ASSERT_NE(nullptr, memory);
+    EXPECT_EQ(r.mib, webkit_memory_pressure_settings_get_memory_limit(memory));
+    EXPECT_DOUBLE_EQ(r.kill, webkit_memory_pressure_settings_get_kill_threshold(memory));
+    EXPECT_DOUBLE_EQ(r.pollSeconds, webkit_memory_pressure_settings_get_poll_interval(memory));
+  }
 }
 
 TEST_F(EngineViewTest, BrowserFlagsAreKeptAndTheBarsTellTheirChanges) {
