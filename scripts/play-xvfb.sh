@@ -3,7 +3,8 @@
 # scripts/run.sh (install, build, the server's play mode, the client with
 # SDL) with the client's automation channel on, while
 # tools/table_server/x_person.py clicks with xdotool where the channel says
-# the controls are: two hands (the first hand's first discard offers a chow
+# the controls are: the start button the table waits with before the first
+# hand, then two hands (the first hand's first discard offers a chow
 # three ways, --chow-offer: its choices; the first pung offered, a win when
 # offered, the end panel, the start button, the next deal), then a tour of the
 # screens worth a look (chat tab, quick-phrase menu, player menu, tips,

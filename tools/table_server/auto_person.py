@@ -7,7 +7,8 @@ other claim is passed. Each answer waits until the client shows the offer
 (its table state in the channel's dump): a click the client takes before
 the offer has reached it does nothing. After each hand it reads the end
 panel's headline and presses the start button, which must be shown and
-reachable.
+reachable. The first hand is asked for the same way: the start button the
+room shows on the empty table, pressed once it shows.
 """
 
 import time

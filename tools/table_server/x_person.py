@@ -2,7 +2,8 @@
 
 It reads the screen through the client's automation channel (`dump` for
 the buttons shown and the table state, `rect` for where to click) and
-clicks with xdotool, as a person with a mouse would: a win when the win
+clicks with xdotool, as a person with a mouse would: the start button the
+table shows before its first hand (shot while it waits), a win when the win
 button shows, the first pung offered, the first chow offered (several
 choices open a list, whose first choice is taken), other claims passed, on
 its own turn the drawn tile, after the settlement the start button. Each click
@@ -348,6 +349,12 @@ class XPerson:
         """Plays until the settlement of the last hand (with lost, until the
         chat says the connection was lost); answers the hands seen."""
         done = 0
+        # The first hand waits for the person: the table shows the start
+        # button, and no hand, until it is pressed.
+        self.until("the start button before the first hand",
+                   lambda d: "KW_BTN_START_GAME" in self.shown(d) and self.hand_size(d) == 0)
+        self.shot("00_first_hand_waiting")
+        self.click("KW_BTN_START_GAME")
         # The trust button shows from the start of the hand.
         self.until("the trust button", lambda d: d["visible"].get("KW_BTN_TRUST") == "1", ("KW_BTN_TRUST",))
         self.shot("01_first_deal")

@@ -1,8 +1,9 @@
-"""The play table's own rules, without a client: who deals after a hand,
-the first hand that offers the person a chow, what the tournament sends
-once the person has signed up, the records of a seat change, the person's
-ready named whatever its seat, and a client that left awaited until it
-closes."""
+"""The play table's own rules, without a client: the first hand waits for
+the person's start request, who deals after a hand, the first hand that
+offers the person a chow, what the tournament sends once the person has
+signed up, the
+records of a seat change, the person's ready named whatever its seat, and
+a client that left awaited until it closes."""
 
 import contextlib
 import io
@@ -17,6 +18,38 @@ import play_rules as rules
 import play_table
 import room_services
 import table_server
+
+
+START_REQUEST = game(play_table.FW_START_REQUEST, struct.pack("<III", 7, 42, 0))
+
+
+def stream_ids(table):
+    """The sub-ids of the game-stream records the table sent, in order."""
+    return [struct.unpack_from("<H", body)[0] for command, body in table.s.sent
+            if command == table_server.CMD_GAME_TOCLIENT]
+
+
+class FirstHand(unittest.TestCase):
+    def test_the_first_hand_waits_for_the_start_request(self):
+        rows = [
+            # (what, the client's frames, whether the table goes on to deal)
+            ("the client leaves without pressing 开始", [CLOSE], False),
+            ("开始 pressed", [START_REQUEST], True),
+        ]
+        for what, frames, dealt in rows:
+            with self.subTest(what):
+                table = make_table(frames, strict=False)
+                table.seat_players()
+                if dealt:
+                    table.await_first_hand()
+                else:
+                    self.assertRaises(play_table.ClientLeft, table.await_first_hand)
+                # The enter buttons show on the empty table.
+                self.assertEqual(table.s.records(play_table.FW_ENTER_BUTTONS), [b"\x03"])
+                self.assertEqual(table.s.records(play_table.FW_PLAYER_READY),
+                                 [struct.pack("<III", 7, 42, 1)] if dealt else [])
+                self.assertEqual(table.s.event_names().count("start-request"), 1 if dealt else 0)
+                self.assertNotIn(play_table.FW_GAME_STARTED, stream_ids(table))
 
 
 class DealAfterAHand(unittest.TestCase):
@@ -171,8 +204,8 @@ class PersonReady(unittest.TestCase):
 
 class ClientLeft(unittest.TestCase):
     def test_the_table_takes_what_a_leaving_client_sends_until_it_closes(self):
-        # The leave comes during the deal; the client still sends a chat
-        # line while it counts down to its close.
+        # The leave comes before the first hand; the client still sends a
+        # chat line while it counts down to its close.
         chat = b"\x01" + struct.pack("<III", 0, 7, 42) + room_services.text_field("bye")
         table = make_table([(play_table.CMD_PLAYERLEAVE, b""), (room_services.CMD_CHATMSG, chat), CLOSE])
         with contextlib.redirect_stdout(io.StringIO()):

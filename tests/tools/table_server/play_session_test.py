@@ -37,7 +37,7 @@ class PlaySession(unittest.TestCase):
     def test_a_server_that_stops_on_a_fault_fails_the_session(self):
         status, said = session(300, os.path.join(HERE, "dying_server.py"))
         self.assertNotEqual(status, 0, said)
-        self.assertIn("a fault planted in the first hand", said)
+        self.assertIn("a fault planted at the first hand", said)
         self.assertIn("the table server stopped with status 1", said)
 
 
