@@ -1,7 +1,7 @@
 """The play table's own rules, without a client: the first hand waits for
 the person's start request, who deals after a hand, the first hand that
 offers the person a chow, what the tournament sends once the person has
-signed up, the
+signed up (at its sign-up, or at the last one's result for the next), the
 records of a seat change, the person's ready named whatever its seat, and
 a client that left awaited until it closes."""
 
@@ -150,6 +150,47 @@ def record_seat(record):
         at += 1 + record[at]
     at += 1 + 32 + 6 + 32 + 20 + 2
     return struct.unpack_from("<I", record, 4)[0], struct.unpack_from("<h", record, at)[0]
+
+
+class SignUpAtTheResult(unittest.TestCase):
+    """The sign-up button under the result sends the id of the tournament
+    that ended: the person signs up for the next one, which starts without
+    asking again."""
+
+    def test_the_result_s_sign_up_opens_the_next_tournament_signed_up(self):
+        continue_click = (match_mode.CMD_GAME_BTNTOROOM, table_server.short_text(match_mode.CONTINUE))
+        rows = [
+            # (what, the sign-up's match id, what follows it, the choice)
+            ("the tournament that ended", 1, [], match_mode.NEXT_SIGNED_UP),
+            ("another tournament: refused, then 继续", 7, [continue_click], match_mode.CONTINUE),
+        ]
+        for what, match, then, choice in rows:
+            with self.subTest(what):
+                sign_up = (match_mode.CMD_GAME_REQMATCHSIGNUP, struct.pack("<I", match))
+                table = make_table([sign_up] + then, ["--match"], strict=False)
+                tournament = table.match
+                tournament.match_id = 1
+                self.assertEqual(tournament.continue_or_leave(), choice)
+                self.assertEqual("refused" in table.s.event_names(), match != 1)
+
+    def test_the_next_tournament_starts_with_the_person_signed_up(self):
+        table = make_table(options=["--match"])
+        tournament = table.match
+        tournament.match_id = 2
+        start = len(table.s.sent)
+        tournament.sign_up(signed_up=True)
+        sent = table.s.sent[start:]
+        self.assertIn(("event", "match-sign-up"), sent)
+        self.assertTrue(tournament.signed_up)
+        hints = [body for command, body in sent if command == match_mode.CMD_MATCHHINT]
+        self.assertEqual([h for h in hints if struct.unpack_from("<I", h, 8)[0] == match_mode.HINT_SIGN_UP], [],
+                         "no sign-up notice asks for the button again")
+        counts = [struct.unpack("<III", body) for command, body in sent if command == match_mode.CMD_MATCHPLAYERCOUNT]
+        self.assertTrue(counts and all(c == (2, 0, 4) for c in counts))
+        texts = [body for body in table.s.records(0)]
+        self.assertTrue(any("您已报名".encode("gbk") in t for t in texts), "the chat says the person is signed up")
+        # The new tournament's list.
+        self.assertIn(match_mode.CMD_BATCHPROTOCOL, [command for command, _ in sent])
 
 
 class SeatChange(unittest.TestCase):
