@@ -23,7 +23,8 @@
 #
 # With --countdown first it plays two short runs that end in the client's
 # close countdown: `run.sh --hands 1` (the settlement while the client
-# counts down, x_person.py --countdown), then `run.sh --drop-link 2` (the
+# counts down, then a chat line sent in the countdown and the chat saying it
+# was not sent, x_person.py --countdown), then `run.sh --drop-link 2` (the
 # server drops the link on the person's second turn; the table then and two
 # seconds on, x_person.py --lost-link).
 set -euo pipefail

@@ -33,7 +33,8 @@ a shot of the close countdown.
 
 With --countdown it plays the hands of a run the server ends (run.sh
 --hands N) and shoots the settlement while the client counts down to its
-close; with --lost-link, of a run whose link the server drops (run.sh
+close, then a chat line sent in the countdown (the chat says it was not
+sent); with --lost-link, of a run whose link the server drops (run.sh
 --drop-link N), it plays until the chat says the connection was lost and
 shoots the table then and two seconds on. Both wait for the client to close.
 
@@ -61,6 +62,7 @@ MATCH_KEYWORDS = BUTTONS + ("KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MA
                             "KW_MATCH_REST_TIME", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_NORMAL")
 LOST_LINE = "与游戏服务器连接断开"
 COUNTDOWN_LINE = "自动关闭倒计时,剩余%d秒"
+NOT_SENT_LINE = "聊天信息没有发出"
 
 
 def saved_pictures():
@@ -424,7 +426,18 @@ class XPerson:
         self.shot("91_hands_end_countdown")
         print("x_person: in the countdown the start button shows %s, enabled %s" % (
             dump["visible"].get("KW_BTN_START_GAME"), dump["enabled"].get("KW_BTN_START_GAME")), flush=True)
+        self.chat_in_countdown()
         self.await_close("the server ended the stay")
+
+    def chat_in_countdown(self):
+        """A line typed into the room's chat box and sent while the client
+        counts down: the chat says it was not sent."""
+        self.click("KW_CHAT_PANEL_EDIT_CTRL")
+        self.xdo("type", "--delay", "20", "still there?")
+        self.xdo("key", "Return")
+        seen = self.until("the line said not sent", lambda d: any(NOT_SENT_LINE in c for c in d["chat"]), ())
+        self.chat_on_screen(seen)
+        self.shot("94_chat_in_countdown")
 
     def link_lost(self):
         """The link dropped on the own turn: the table as it stands, then two
