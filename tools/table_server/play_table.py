@@ -346,12 +346,14 @@ class PlayTable:
                     if self.hands_done():
                         break
                     self.await_next_hand()
-        except (ClientLeft, Stalled) as ended:
+        except (ClientLeft, auto_person.ScreenGone, Stalled) as ended:
+            # A window closed under the automated person is the person
+            # leaving, as its close button says to the server.
+            left = not isinstance(ended, Stalled)
             self.collect_problems()
-            self.s.log(event="client-left" if isinstance(ended, ClientLeft) else "stopped",
-                       hands=self.hands_played)
+            self.s.log(event="client-left" if left else "stopped", hands=self.hands_played)
             print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
-            if isinstance(ended, ClientLeft):
+            if left:
                 # A client that left may still be counting down to its close.
                 self.await_client_close(CLIENT_CLOSE_SECONDS + self.args.timeout)
             return
