@@ -19,7 +19,9 @@
 # With --match first it plays `run.sh --match` instead: tournaments of one
 # hand a round until the rest clock (the round's end banners in front of the
 # settlement in the restored window first), the diploma and the failure panel
-# have each been on the screen, then the leave button (x_person.py --match).
+# have each been on the screen (the first result left by 报名 under it, the
+# next tournament then shown at once; the others by 继续), then the leave
+# button (x_person.py --match).
 #
 # With --countdown first it plays two short runs that end in the client's
 # close countdown: `run.sh --hands 1` (the settlement while the client

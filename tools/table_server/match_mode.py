@@ -9,10 +9,10 @@ the first round's elimination score), then the continue and leave buttons:
 continue starts the next tournament, leave ends the run (the server ends
 the stay with 11104), and the sign-up button under the result (a sign-up
 for the tournament that ended, as the client sends it) signs the person up
-for the next one, which then starts at once. A rest without a continue ends on the client: its
-rest clock runs out, it says so and closes itself, and the server waits for
-that. 开始 on a settlement that no hand of the round follows answers that
-the person is ready, which clears the settlement.
+for the next one, which then starts at once. A rest without a continue ends
+on the client: its rest clock runs out, it says so and closes itself, and
+the server waits for that. 开始 on a settlement that no hand of the round
+follows answers that the person is ready, which clears the settlement.
 
 Everything reaches the client through the tournament records (commands
 106, 11603-11606) and text commands, as a tournament server sends them.
@@ -36,15 +36,13 @@ SIGN_UP_HINT, SIGN_UP_DIPLOMA, SIGN_UP_FAILURE = 0, 1, 2
 
 CONTINUE, LEAVE = "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_LI_KAI"
 SIGN_UP_BUTTON = "KW_BTN_MATCH_SIGN_UP"
+NEXT_SIGNED_UP = "next"        # the sign-up for the next tournament, taken at the result
 MATCH_NAME = "Vellmora麻将快棋赛"
 ROUND_NAMES = ("复赛", "决赛")
 START_SCORE = 1000
 ELIMINATION_SCORE = 950        # after the first round, a lower score is out
 PROMOTED = 3                   # ranks that take a prize in the final
 PRIZES = {1: ("金牌", "100元宝"), 2: ("银牌", "50元宝"), 3: ("铜牌", "20元宝")}
-
-
-NEXT_SIGNED_UP = "next"        # the sign-up for the next tournament, taken at the result
 
 
 class LeaveRun(Exception):

@@ -27,7 +27,9 @@ plays, shoots the round's end banners rising in front of the last
 settlement in the restored window (1024x738), the rest clock counting
 down and presses 继续, shoots the diploma or failure panel over the last
 settlement and then 开始's clearing of it, and goes on to the next
-tournament (its sign-up shot once) until each was seen; then the
+tournament until each was seen: after the first result by 报名 under it
+(the next tournament shown at once, shot), after the others by 继续 (the
+next sign-up shot once); then the
 tournament list in the window resized by the title bar's button, 离开, and
 a shot of the close countdown.
 
@@ -63,6 +65,7 @@ MATCH_KEYWORDS = BUTTONS + ("KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MA
 LOST_LINE = "与游戏服务器连接断开"
 COUNTDOWN_LINE = "自动关闭倒计时,剩余%d秒"
 NOT_SENT_LINE = "聊天信息没有发出"
+SIGNED_UP_LINE = "您已报名"
 
 
 def saved_pictures():
@@ -489,24 +492,34 @@ class XPerson:
         while the last hand's settlement is still up under it; 开始 then
         clears the settlement. Answers the set of what was seen."""
         seen = set()
+        signed_up = next_shot = False
         for number in range(1, tournaments + 1):
-            # The sign-up notice with its button (the last result's panel
-            # stays up under it until the button hides it).
-            self.until("the sign-up", lambda d: {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_NORMAL"} <= self.shown(d),
-                       MATCH_KEYWORDS)
-            if number == 1:
-                self.shot("70_match_sign_up")
-            elif number == 2:
-                # The last tournament's panel gave way to the room's list.
-                self.shot("70_match_sign_up_next")
-            self.click("KW_BTN_MATCH_SIGN_UP")
-            self.until("the sign-up taken", lambda d: "KW_BTN_MATCH_SIGN_UP" not in self.shown(d), MATCH_KEYWORDS)
+            if not signed_up:
+                # The sign-up notice with its button (the last result's
+                # panel stays up under it until the button hides it).
+                self.until("the sign-up", lambda d: {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_NORMAL"} <= self.shown(d),
+                           MATCH_KEYWORDS)
+                if number == 1:
+                    self.shot("70_match_sign_up")
+                elif not next_shot:
+                    # The last tournament's panel gave way to the room's list.
+                    self.shot("70_match_sign_up_next")
+                    next_shot = True
+                self.click("KW_BTN_MATCH_SIGN_UP")
+                self.until("the sign-up taken", lambda d: "KW_BTN_MATCH_SIGN_UP" not in self.shown(d),
+                           MATCH_KEYWORDS)
             result = self.match_hands(number, seen)
             seen.add(result)
             if {"rest", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE"} <= seen or number == tournaments:
                 break
             self.until("the continue button", lambda d: "KW_MATCH_BTN_JI_XU" in self.shown(d), MATCH_KEYWORDS)
-            self.click("KW_MATCH_BTN_JI_XU")
+            # After the first result 报名 signs up for the next tournament
+            # at once; after the others 继续 opens its sign-up.
+            signed_up = number == 1
+            if signed_up:
+                self.sign_up_at_result()
+            else:
+                self.click("KW_MATCH_BTN_JI_XU")
         self.until("the leave button", lambda d: "KW_MATCH_BTN_LI_KAI" in self.shown(d), MATCH_KEYWORDS)
         # The tournament list at the other window size (the restored window
         # from the opening one), then back.
@@ -527,6 +540,17 @@ class XPerson:
         except automation.ChannelError:
             pass                        # the client closed
         return seen
+
+    def sign_up_at_result(self):
+        """报名 under the result: the next tournament opens with the person
+        signed up (the chat says so), its panel in the last one's place."""
+        keywords = MATCH_KEYWORDS + ("KW_MATCH_INFO", "KW_MATCH_USER_LIST", "KW_MATCH_TURN_NAME_TEXT")
+        self.click("KW_BTN_MATCH_SIGN_UP")
+        seen = self.until("the next tournament", lambda d: not self.shown(d) & {
+            "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_BTN_JI_XU"} and "KW_MATCH_INFO" in self.shown(d) and
+            any(SIGNED_UP_LINE in c for c in d["chat"]), keywords)
+        self.chat_on_screen(seen)
+        self.shot("70_match_signed_up_at_result")
 
     def match_hands(self, number, seen):
         """The hands of one tournament, the rest between its rounds, up to
