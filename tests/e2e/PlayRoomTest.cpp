@@ -56,11 +56,13 @@ TEST_F(PlayRoomTest, TheFirstHandWaitsForTheStartButtonAndTypedChatComesBack)
     pressStart = false;
     ASSERT_TRUE(Start({"--seed", "5", "--pace", "0.3", "--turn-seconds", "2"}));
     const std::string table = "KW_BTN_START_GAME KW_BTN_CHANGE_SEAT KW_BTN_TRUST KW_MAH_CLOCK";
-    const auto waiting = [](const ScreenDump& s) {
-        return s.Shown("KW_BTN_START_GAME") && s.Shown("KW_BTN_CHANGE_SEAT") && !s.Shown("KW_BTN_TRUST") &&
-               !s.Shown("KW_MAH_CLOCK");
+    // 开始 and 换座 on a table that never had a hand: no settlement, no
+    // trust button or turn clock, nothing dealt.
+    const auto waiting = [this](const ScreenDump& s) {
+        return s.Shown("KW_BTN_START_GAME") && s.Shown("KW_BTN_CHANGE_SEAT") && !s.endPanel &&
+               !s.Shown("KW_BTN_TRUST") && !s.Shown("KW_MAH_CLOCK") && Events("deal").empty();
     };
-    ASSERT_TRUE(waiting(WaitFor("the table waiting for 开始", table, waiting)));
+    ASSERT_TRUE(waiting(WaitFor("the table waiting for the start button", table, waiting)));
     Shot("play_00_first_hand_waiting");
     WaitFor("BtnChatPanel", [](const ScreenDump& s) { return s.Shown("BtnChatPanel"); });
     ASSERT_EQ("ok", channel.AskLast("click BtnChatPanel").substr(0, 2));
@@ -79,7 +81,6 @@ TEST_F(PlayRoomTest, TheFirstHandWaitsForTheStartButtonAndTypedChatComesBack)
     EXPECT_NE(std::string::npos, Events("chat")[0].find(U(u8"你好 e2e")));
     // The server answered the line and still waits: no hand, no trust.
     EXPECT_TRUE(waiting(Dump(table)));
-    EXPECT_TRUE(Events("deal").empty());
     EXPECT_TRUE(Events("trust").empty());
     Click("KW_BTN_START_GAME");
     WaitFor("the first deal", "", [this](const ScreenDump&) { return !Events("deal").empty(); });
