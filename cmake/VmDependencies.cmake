@@ -10,6 +10,8 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(VM_MINIZIP REQUIRED IMPORTED_TARGET minizip)
 pkg_check_modules(VM_TINYXML REQUIRED IMPORTED_TARGET tinyxml)
 pkg_check_modules(VM_SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# The X11 client library: the SDL back end writes the window's legacy name.
+pkg_check_modules(VM_X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(VM_FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(VM_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 
@@ -20,6 +22,7 @@ pkg_check_modules(VM_WPE REQUIRED IMPORTED_TARGET wpe-webkit-1.1 wpebackend-fdo-
 add_library(vm::minizip ALIAS PkgConfig::VM_MINIZIP)
 add_library(vm::tinyxml ALIAS PkgConfig::VM_TINYXML)
 add_library(vm::sdl2 ALIAS PkgConfig::VM_SDL2)
+add_library(vm::x11 ALIAS PkgConfig::VM_X11)
 add_library(vm::freetype ALIAS PkgConfig::VM_FREETYPE)
 add_library(vm::fontconfig ALIAS PkgConfig::VM_FONTCONFIG)
 add_library(vm::glib ALIAS PkgConfig::VM_GLIB)

@@ -1,5 +1,6 @@
 #include "engine/EngineStartup.h"
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -64,6 +65,14 @@ int EngineStartup(uint32_t interfaceVersion, void* module, const EngineOptions* 
     if (log->Open(module, opts.logName, 0, 1, 0)) {
       state.log = std::move(log);
       InstallEngineLog(state.log.get());
+    } else {
+      // The run goes on without a log; whoever reads the terminal learns
+      // why, and where a log would go.
+      std::fprintf(stderr,
+                   "No log file could be made in %s: this run keeps no log. Set XDG_STATE_HOME or HOME (the "
+                   "log then goes to its vellmora state folder), or VM_LOG_DIR to a writable folder.\n",
+                   platform::GbkToUtf8(log->Folder().empty() ? std::string("the current folder") : log->Folder())
+                       .c_str());
     }
   }
   if (banner && *banner) WriteLog(kLogToFile, "%s", banner);

@@ -39,8 +39,9 @@ for ((tenths = 0; tenths < 300; tenths++)); do
   kill -0 "$pid" 2>/dev/null || break
   sleep 0.1
 done
+stopped=""
 if kill -0 "$pid" 2>/dev/null; then
-  echo "the table server did not end after the client; stopped" >&2
+  stopped=1
   kill "$pid" 2>/dev/null || true
 fi
 server_status=0
@@ -48,6 +49,11 @@ wait "$pid" || server_status=$?
 pid=""
 # The hands the server dealt and how they ended.
 grep -E '^(HAND|PLAYED)' "$run/server.out" || true
+if [[ -n "$stopped" ]]; then
+  # Its status is that of the stop the script made, not one of its own.
+  echo "the table server did not end within 30 seconds of the client's close; stopped it (a fault of the server)" >&2
+  exit 1
+fi
 if [[ $server_status -ne 0 ]]; then
   echo "the table server stopped with status $server_status: the game ended on a fault of the server" >&2
   exit "$server_status"

@@ -3,7 +3,8 @@
 # scripts/run.sh (install, build, the server's play mode, the client with
 # SDL) with the client's automation channel on, while
 # tools/table_server/x_person.py clicks with xdotool where the channel says
-# the controls are: two hands (the first hand's first discard offers a chow
+# the controls are: the start button the table waits with before the first
+# hand, then two hands (the first hand's first discard offers a chow
 # three ways, --chow-offer: its choices; the first pung offered, a win when
 # offered, the end panel, the start button, the next deal), then a tour of the
 # screens worth a look (chat tab, quick-phrase menu, player menu, tips,
@@ -18,11 +19,14 @@
 # With --match first it plays `run.sh --match` instead: tournaments of one
 # hand a round until the rest clock (the round's end banners in front of the
 # settlement in the restored window first), the diploma and the failure panel
-# have each been on the screen, then the leave button (x_person.py --match).
+# have each been on the screen (the first result left by 报名 under it, the
+# next tournament then shown at once; the others by 继续), then the leave
+# button (x_person.py --match).
 #
 # With --countdown first it plays two short runs that end in the client's
 # close countdown: `run.sh --hands 1` (the settlement while the client
-# counts down, x_person.py --countdown), then `run.sh --drop-link 2` (the
+# counts down, then a chat line sent in the countdown and the chat saying it
+# was not sent, x_person.py --countdown), then `run.sh --drop-link 2` (the
 # server drops the link on the person's second turn; the table then and two
 # seconds on, x_person.py --lost-link).
 set -euo pipefail

@@ -3,8 +3,9 @@
 # the play needs (not the tests and benchmarks: scripts/test.sh builds
 # everything) and runs the client against the local table server in its
 # play mode: the server takes a free port, writes the launch block once it
-# listens, logs the player in, seats three scripted players and deals hand
-# after hand; closing the window ends the server too. It exits non-zero,
+# listens, logs the player in, seats three scripted players and, once the
+# start button (开始) is pressed, deals hand after hand; closing the window
+# ends the server too. It exits non-zero,
 # saying so, when the server stopped with a fault (scripts/play-session.sh).
 #
 #   bash scripts/run.sh [SERVER OPTION...]

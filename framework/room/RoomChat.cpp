@@ -40,6 +40,14 @@ int uiGameFramework::SendChat(uint32_t colour, const char* text)
     }
     if (taken != 0)
         return 0;
+    // Counting down to the close the client has left the table (or lost
+    // its link): nobody would read the line, and the player is told so
+    // rather than seeing it vanish.
+    if (closeTimerRunning_) {
+        PrintChatLine(gameGui_ != nullptr ? gameGui_->GetSystemTextColour() : 0,
+                      "【系统提示】客户端即将关闭，聊天信息没有发出!");
+        return 1;
+    }
     uint32_t ownNid = 0, ownBid = 0;
     if (!GetSelfId(&ownNid, &ownBid) || FindPlayerById(ownNid, ownBid) == nullptr)
         return 1;

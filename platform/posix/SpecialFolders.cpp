@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <string>
 
@@ -17,13 +18,28 @@ bool IsFolder(const std::string& path) {
   return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string& HeadlessDesktopFolder() {
+  static std::string folder;
+  return folder;
+}
+
+// The stand-in desktop goes with the process that made it: nobody looks at
+// a headless run's desktop after it.
+void RemoveHeadlessDesktop() {
+  std::error_code ignored;
+  std::filesystem::remove_all(HeadlessDesktopFolder(), ignored);
+}
+
 std::string HeadlessDesktop() {
   static std::once_flag once;
-  static std::string folder;
-  std::call_once(once, [] {
+  std::string& folder = HeadlessDesktopFolder();
+  std::call_once(once, [&folder] {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp == '/' ? tmp : "/tmp") + "/vellmora-desktop-XXXXXX";
-    if (char* made = mkdtemp(pattern.data())) folder = made;
+    if (char* made = mkdtemp(pattern.data())) {
+      folder = made;
+      std::atexit(RemoveHeadlessDesktop);
+    }
   });
   return folder;
 }

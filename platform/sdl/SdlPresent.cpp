@@ -19,6 +19,7 @@ class SdlPresentSink final : public PresentSink {
     // The window surface is remade when the window is resized: ask each time.
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     if (!target) return false;
+    KeepSdlWindowName(window_);
     std::vector<SDL_Rect> updated;
     updated.reserve(static_cast<size_t>(count));
     const bool direct = target->format->format == SDL_PIXELFORMAT_ARGB8888 ||

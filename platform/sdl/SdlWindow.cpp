@@ -20,11 +20,13 @@ class SdlBackend final : public WindowBackend {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
     SDL_Window* w = SDL_CreateWindow(GbkToUtf8(p.caption).c_str(), p.x, p.y, p.width, p.height, flags);
     if (!w) return nullptr;
+    SetSdlWindowTitle(w, GbkToUtf8(p.caption).c_str());
     styles_[w] = p.style;
     return w;
   }
   bool Destroy(WindowHandle window) override {
     styles_.erase(window);
+    ForgetSdlWindowName(Sdl(window));
     if (capture_ == window) SetCapture(nullptr);
     SDL_DestroyWindow(Sdl(window));
     return true;
@@ -62,7 +64,7 @@ class SdlBackend final : public WindowBackend {
     return true;
   }
   bool SetCaption(WindowHandle window, const char* caption) override {
-    SDL_SetWindowTitle(Sdl(window), GbkToUtf8(caption).c_str());
+    SetSdlWindowTitle(Sdl(window), GbkToUtf8(caption).c_str());
     return true;
   }
   WindowRect GetWorkArea() override {

@@ -86,11 +86,12 @@ protected:
     int clientStatus = -1;
 };
 
-// The settlement of each hand comes with the start button; the click on it
-// (through the client's input, the game area and the framework) sends the
-// start request for the person, the server answers that the person is
-// ready and deals the next hand. The server's pause between hands is not
-// what starts it: a missing request is a stall of the run.
+// The empty table before the first hand, and the settlement of each hand,
+// come with the start button; the click on it (through the client's input,
+// the game area and the framework) sends the start request for the person,
+// the server answers that the person is ready and deals the hand. The
+// server's pause between hands is not what starts it: a missing request is
+// a stall of the run.
 TEST_F(AutoPersonTest, TheStartButtonAsksForTheNextHand)
 {
     ASSERT_EQ(0, Play(2, 3, 300));
@@ -99,19 +100,21 @@ TEST_F(AutoPersonTest, TheStartButtonAsksForTheNextHand)
     EXPECT_EQ(0, clientStatus);
     EXPECT_TRUE(TranscriptLines("\"event\": \"stall\"").empty()) << TranscriptLines("\"event\": \"stall\"").front();
 
-    // Game started (10), enter buttons (17), the start request (8 from the
-    // client: bid 7, nid 42, 0), the ready answer (8: the same ids, 1), the
-    // next hand's start.
+    // Before the first hand and after each: enter buttons (17), the start
+    // request (8 from the client: bid 7, nid 42, 0), the ready answer (8:
+    // the same ids, 1), the hand's start (game started, 10).
     const std::vector<StreamRecord> records = Records({8, 10, 17});
     std::vector<std::string> flow;
     for (const StreamRecord& r : records)
         flow.push_back((r.toClient ? "S" : "C") + std::to_string(r.subId));
-    ASSERT_GE(flow.size(), 6u);
-    EXPECT_EQ((std::vector<std::string>{"S10", "S17", "C8", "S8", "S10", "S17"}),
-              std::vector<std::string>(flow.begin(), flow.begin() + 6));
-    EXPECT_EQ("070000002a00000000000000", records[2].data);
-    EXPECT_EQ("070000002a00000001000000", records[3].data);
-    EXPECT_EQ(1u, TranscriptLines("\"event\": \"start-request\"").size());
+    ASSERT_GE(flow.size(), 8u);
+    EXPECT_EQ((std::vector<std::string>{"S17", "C8", "S8", "S10", "S17", "C8", "S8", "S10"}),
+              std::vector<std::string>(flow.begin(), flow.begin() + 8));
+    for (const size_t request : {size_t{1}, size_t{5}}) {
+        EXPECT_EQ("070000002a00000000000000", records[request].data);
+        EXPECT_EQ("070000002a00000001000000", records[request + 1].data);
+    }
+    EXPECT_EQ(2u, TranscriptLines("\"event\": \"start-request\"").size());
 }
 
 // The long run: twenty hands played on the screen, every move the server
@@ -129,7 +132,7 @@ TEST_F(AutoPersonTest, TwentyHandsEndWithNoStallNoRefusalAndACleanExit)
     EXPECT_TRUE(TranscriptLines("\"event\": \"stall\"").empty()) << TranscriptLines("\"event\": \"stall\"").front();
     EXPECT_TRUE(TranscriptLines("\"event\": \"refused\"").empty());
     EXPECT_EQ(20u, TranscriptLines("\"event\": \"hand-end\"").size());
-    EXPECT_EQ(19u, TranscriptLines("\"event\": \"start-request\"").size());
+    EXPECT_EQ(20u, TranscriptLines("\"event\": \"start-request\"").size());
     const std::vector<std::string> panels = TranscriptLines("\"event\": \"end-panel\"");
     ASSERT_EQ(20u, panels.size());
     for (const std::string& line : panels)

@@ -12,8 +12,9 @@
 // line ("与游戏服务器连接断开"). While the client counts down to its close,
 // no button of the settlement or the tournament panel takes a click; a
 // link the server drops stops the table (its turn clock, the claims). The
-// match clock stops at the tournament's result, and the next sign-up finds
-// the tournament panel cleared.
+// match clock stops at the tournament's result, 报名 under the result
+// starts the next tournament, and the next sign-up after 继续 finds the
+// tournament panel cleared.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -263,27 +264,51 @@ TEST_F(MatchEndTest, TheResultOpensInFrontOfTheSettlementAndLeaveEndsTheStay)
     EXPECT_EQ(1u, Events("client-leave").size());
 }
 
-// 继续 after the result: the next tournament's sign-up notice opens on a
-// tournament panel cleared of the last one (its round, rank, scores and
-// list), the room's player list in the list's place, as at the first
-// sign-up.
-TEST_F(MatchEndTest, TheNextSignUpFindsTheTournamentPanelCleared)
+// 报名 under the result signs the person up for the next tournament: the
+// panel shows that one (its first round, its list), the result and its
+// buttons go, and its first hand is dealt. 继续 after that one's result: the
+// next tournament's sign-up notice opens on a tournament panel cleared of
+// the last one (its round, rank, scores and list), the room's player list
+// in the list's place, as at the first sign-up.
+TEST_F(MatchEndTest, TheNextTournamentFollowsSignUpOrContinueAtTheResult)
 {
     Start({"--match", "--match-hands", "1", "--rest-seconds", "120"});
     SignUp();
-    const std::string panel = "KW_MATCH_BTN_JI_XU KW_MATCH_DIPLOMA KW_MATCH_FAILURE KW_MATCH_INFO KW_MATCH_USER_LIST "
-                              "KW_USER_LIST KW_MATCH_TURN_NAME_TEXT KW_MATCH_OUT_NAME_TEXT KW_MATCH_SCORE_COUNT "
-                              "KW_MATCH_PROM_COUNT KW_MATCH_RANK KW_MATCH_NORMAL KW_BTN_MATCH_SIGN_UP";
+    const std::string panel = "KW_MATCH_BTN_JI_XU KW_MATCH_BTN_LI_KAI KW_MATCH_DIPLOMA KW_MATCH_FAILURE KW_MATCH_INFO "
+                              "KW_MATCH_USER_LIST KW_USER_LIST KW_MATCH_TURN_NAME_TEXT KW_MATCH_OUT_NAME_TEXT "
+                              "KW_MATCH_SCORE_COUNT KW_MATCH_PROM_COUNT KW_MATCH_RANK KW_MATCH_NORMAL "
+                              "KW_BTN_MATCH_SIGN_UP";
     const auto result = [](const ScreenDump& s) {
         return (s.Shown("KW_MATCH_DIPLOMA") || s.Shown("KW_MATCH_FAILURE")) && s.Live("KW_MATCH_BTN_JI_XU");
     };
-    ScreenDump screen = WaitFor("the rest or the result", panel, [&result](const ScreenDump& s) {
-        return s.Shown("KW_MATCH_BTN_JI_XU") || result(s);
-    });
-    if (!result(screen)) {
-        Click("KW_MATCH_BTN_JI_XU");
-        screen = WaitFor("the result", panel, result);
-    }
+    // The tournament played to its result, 继续 pressed in the rest.
+    const auto toTheResult = [&]() {
+        ScreenDump screen = WaitFor("the rest or the result", panel, [&result](const ScreenDump& s) {
+            return s.Shown("KW_MATCH_BTN_JI_XU") || result(s);
+        });
+        if (!result(screen)) {
+            Click("KW_MATCH_BTN_JI_XU");
+            screen = WaitFor("the result", panel, result);
+        }
+        return screen;
+    };
+    ScreenDump screen = toTheResult();
+    ASSERT_TRUE(result(screen));
+    ASSERT_TRUE(screen.Live("KW_BTN_MATCH_SIGN_UP")) << "no sign-up button under the result";
+    const size_t deals = Events("deal").size();
+    Click("KW_BTN_MATCH_SIGN_UP");
+    const std::string signedUp = U(u8"您已报名");
+    screen = WaitFor("the next tournament", panel, [&](const ScreenDump& s) {
+        return !s.Shown("KW_MATCH_DIPLOMA") && !s.Shown("KW_MATCH_FAILURE") && !s.Shown("KW_MATCH_BTN_JI_XU") &&
+               !s.Shown("KW_MATCH_BTN_LI_KAI") && s.Shown("KW_MATCH_INFO") && s.Shown("KW_MATCH_USER_LIST") &&
+               s.ChatHas(signedUp) && Events("deal").size() > deals;
+    }, 60);
+    EXPECT_EQ(U(u8"复赛"), screen.Text("KW_MATCH_TURN_NAME_TEXT")) << "the next tournament's first round";
+    EXPECT_TRUE(screen.Shown("KW_MATCH_RANK"));
+    EXPECT_EQ(1u, Events("match-sign-up-next").size());
+    EXPECT_EQ(2u, Events("match-sign-up").size());
+
+    screen = toTheResult();
     ASSERT_TRUE(result(screen));
     // The panel tells of the tournament that ended.
     EXPECT_TRUE(screen.Shown("KW_MATCH_INFO"));

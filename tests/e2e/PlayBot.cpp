@@ -98,6 +98,13 @@ void PlayBot::OnOffer(uint32_t mask)
         Send(answer.id, answer.body);
 }
 
+int PlayBot::OnEnterButtons(uint8_t flags)
+{
+    if ((flags & 1) != 0 && std::find(received.begin(), received.end(), 0x201) == received.end())
+        Send(8, firstStartRequest);
+    return 0;
+}
+
 int PlayBot::OnGameStream(uint16_t subId, const uint8_t* data, uint16_t size)
 {
     received.push_back(subId);

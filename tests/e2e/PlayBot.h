@@ -49,6 +49,8 @@ public:
     explicit PlayBot(FrameworkClient& client);
 
     int OnGameStream(uint16_t subId, const uint8_t* data, uint16_t size) override;
+    // The enter buttons before the first hand: 开始 pressed at once.
+    int OnEnterButtons(uint8_t flags) override;
 
     void SetPolicy(Policy policy) { policy_ = std::move(policy); }
     Answer Greedy(const Offer& offer) const;
@@ -66,8 +68,10 @@ public:
     std::vector<std::string> failures;    // messages the decoders refused
     std::map<uint16_t, int> sentCounts;
     bool askForNextHand = true;
-    // The start request's body: bid 7, nid 42 (the person's ids), 0.
-    std::vector<uint8_t> startRequest = {7, 0, 0, 0, 42, 0, 0, 0, 0, 0, 0, 0};
+    // The start request's body: bid 7, nid 42 (the person's ids), 0; the
+    // first hand's, then the one after each hand's end panel.
+    std::vector<uint8_t> firstStartRequest = {7, 0, 0, 0, 42, 0, 0, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> startRequest = firstStartRequest;
 
 private:
     void Send(uint16_t id, const std::vector<uint8_t>& body);

@@ -156,24 +156,29 @@ TEST_F(PlayModeTest, HandsArePlayedToTheirEndsAndSettled)
     }
     EXPECT_EQ(8, bot.sentCounts[521]);
     EXPECT_EQ(1u, TranscriptLines("\"cmd\": 11104").size()) << "the server leaves once, after the last hand";
-    // Each start request between hands is answered: the person is ready.
-    EXPECT_EQ(3u, TranscriptLines("\"event\": \"start-request\"").size());
-    EXPECT_EQ(3, std::count(ids.begin(), ids.end(), 8));
+    // The first hand waited for the start request; it and each between
+    // hands is answered: the person is ready.
+    EXPECT_EQ(4u, TranscriptLines("\"event\": \"start-request\"").size());
+    EXPECT_EQ(4, std::count(ids.begin(), ids.end(), 8));
+    const auto firstDeal = std::find(ids.begin(), ids.end(), 0x201);
+    EXPECT_EQ(1, std::count(ids.begin(), firstDeal, 17)) << "the enter buttons before the first hand";
+    EXPECT_EQ(1, std::count(ids.begin(), firstDeal, 8)) << "the first hand dealt before the start request";
 }
 
 TEST_F(PlayModeTest, AStartRequestForAnotherPlayerIsRefused)
 {
-    // nid 43 is the first scripted seat: the request is refused, not
-    // answered, and the next hand follows the pause between hands.
+    // nid 43 is the first scripted seat: the request after each hand is
+    // refused, not answered, and the next hand follows the pause between
+    // hands (the first hand's was the person's own).
     bot.startRequest[4] = 43;
     ASSERT_EQ(0, Play({"--seed", "5", "--hands", "2", "--next-hand-seconds", "1"}));
     const std::vector<std::string> refused = TranscriptLines("\"event\": \"refused\"");
     ASSERT_EQ(2u, refused.size()) << "one after each hand";
     for (const std::string& line : refused)
         EXPECT_NE(std::string::npos, line.find("a start request for another player")) << line;
-    EXPECT_TRUE(TranscriptLines("\"event\": \"start-request\"").empty());
+    EXPECT_EQ(1u, TranscriptLines("\"event\": \"start-request\"").size());
     const std::vector<int> ids = ServerRecords();
-    EXPECT_EQ(0, std::count(ids.begin(), ids.end(), 8));
+    EXPECT_EQ(1, std::count(ids.begin(), ids.end(), 8));
     EXPECT_EQ(2u, bot.ends.size());
 }
 

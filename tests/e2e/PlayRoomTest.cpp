@@ -1,5 +1,6 @@
 // The room around the play table, on the program through its automation
-// channel: the launch block written only once the server listens; a chat
+// channel: the launch block written only once the server listens; the first
+// hand waits for the start button, while the room answers; a chat
 // line typed into the chat page's own box comes back into the chat; a scripted player's
 // quick phrase shows its speech bubble and its chat line; a person who lets
 // the discard clock run out is put in trust and the stop-trust button hands
@@ -46,11 +47,23 @@ TEST_F(PlayRoomTest, TheLaunchBlockIsWrittenOnlyOnceTheServerListens)
     EXPECT_EQ(660u, std::filesystem::file_size(dir / "vellmora/ROOMKEY"));
 }
 
-TEST_F(PlayRoomTest, TypedChatComesBackAndAScriptedPhraseShowsItsBubble)
+// The table opens empty with 开始 and 换座 and deals nothing, however long
+// the person takes (here: a chat line there and back), until 开始.
+TEST_F(PlayRoomTest, TheFirstHandWaitsForTheStartButtonAndTypedChatComesBack)
 {
-    // The person does not play: its first discard clock runs out after two
-    // seconds and the scripted seats move on.
+    // Once dealt the person does not play: its first discard clock runs
+    // out after two seconds and the scripted seats move on.
+    pressStart = false;
     ASSERT_TRUE(Start({"--seed", "5", "--pace", "0.3", "--turn-seconds", "2"}));
+    const std::string table = "KW_BTN_START_GAME KW_BTN_CHANGE_SEAT KW_BTN_TRUST KW_MAH_CLOCK";
+    // 开始 and 换座 on a table that never had a hand: no settlement, no
+    // trust button or turn clock, nothing dealt.
+    const auto waiting = [this](const ScreenDump& s) {
+        return s.Shown("KW_BTN_START_GAME") && s.Shown("KW_BTN_CHANGE_SEAT") && !s.endPanel &&
+               !s.Shown("KW_BTN_TRUST") && !s.Shown("KW_MAH_CLOCK") && Events("deal").empty();
+    };
+    ASSERT_TRUE(waiting(WaitFor("the table waiting for the start button", table, waiting)));
+    Shot("play_00_first_hand_waiting");
     WaitFor("BtnChatPanel", [](const ScreenDump& s) { return s.Shown("BtnChatPanel"); });
     ASSERT_EQ("ok", channel.AskLast("click BtnChatPanel").substr(0, 2));
     // The chat page's own box takes the line.
@@ -66,6 +79,12 @@ TEST_F(PlayRoomTest, TypedChatComesBackAndAScriptedPhraseShowsItsBubble)
     EXPECT_TRUE(chat.ChatHas(echoed)) << "chat lines: " << chat.chat.size();
     ASSERT_EQ(1u, Events("chat").size());
     EXPECT_NE(std::string::npos, Events("chat")[0].find(U(u8"你好 e2e")));
+    // The server answered the line and still waits: no hand, no trust.
+    EXPECT_TRUE(waiting(Dump(table)));
+    EXPECT_TRUE(Events("trust").empty());
+    Click("KW_BTN_START_GAME");
+    WaitFor("the first deal", "", [this](const ScreenDump&) { return !Events("deal").empty(); });
+    EXPECT_EQ(1u, Events("start-request").size());
 
     // Each scripted player says a phrase on its first move: a bubble at its
     // seat with the phrase, and the phrase in the chat after its name.

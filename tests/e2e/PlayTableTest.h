@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -36,8 +37,11 @@ protected:
     // The server's play mode with the options (its transcript and the launch
     // block under `key` in this folder), then the program (the build's, or
     // the one named) with its channel, its environment added to with `env`.
-    // False when the server does not listen, or the channel does not answer
-    // (the program ended first, or within two minutes).
+    // The first hand of a play without a tournament waits for the person:
+    // unless `pressStart` is false (or the server plays the person's seat),
+    // 开始 is pressed once it shows, as a person does. False when the server
+    // does not listen, the channel does not answer (the program ended
+    // first, or within two minutes) or no start button showed.
     bool StartPlay(const std::string& key, const std::vector<std::string>& options,
                    const std::vector<std::string>& env = {}, bool connect = true,
                    const std::string& program = ProgramPath())
@@ -56,7 +60,15 @@ protected:
         bool connected = false;
         while (!connected && client->Running() && platform::MonotonicSeconds() < deadline)
             connected = channel.Connect(Socket(), 1);
-        return connected;
+        const auto given = [&options](const char* option) {
+            return std::find(options.begin(), options.end(), option) != options.end();
+        };
+        if (!connected || !pressStart || given("--match") || given("--auto-person"))
+            return connected;
+        if (!WaitFor("KW_BTN_START_GAME", [](const ScreenDump& s) { return s.Shown("KW_BTN_START_GAME"); })
+                 .Shown("KW_BTN_START_GAME"))
+            return false;
+        return channel.AskLast("click KW_BTN_START_GAME").rfind("ok", 0) == 0;
     }
 
     virtual ScreenDump Dump(const std::string& keywords) { return ReadDump(channel.Ask("dump " + keywords)); }
@@ -115,6 +127,7 @@ protected:
     }
 
     double waitSeconds = 120;  // a wait's time where the test names none
+    bool pressStart = true;    // StartPlay presses the first hand's 开始
     testing_support::TempDir dir;
     std::unique_ptr<protocol_test::TableServerProcess> server;
     std::unique_ptr<testing_support::ChildProgram> client;

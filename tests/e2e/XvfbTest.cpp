@@ -8,6 +8,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/graphics/Bitmap.h"
 #include "engine/graphics/ImageCodecs.h"
 #include "tests/e2e/AutomationClient.h"
@@ -18,6 +21,9 @@
 #include "tests/support/ChildProgram.h"
 #include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
+// Last: Xlib's macros (None, Status, True...) stay out of the headers above.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -186,6 +192,51 @@ TEST_F(IdleClientOnDisplay, ATitleBarPressHandledAfterItsReleaseLeavesTheWindowW
     EXPECT_FALSE(prev.empty()) << "no tip on the second button";
     EXPECT_NE(more, prev);
     EXPECT_EQ(before, channel.AskLast("rect KW_FW_BACK"));
+    channel.Ask("close");
+}
+
+// A taskbar that reads the window's legacy name (WM_NAME, typed STRING or
+// COMPOUND_TEXT) finds the title the window gives in UTF-8 (_NET_WM_NAME),
+// not its UTF-8 bytes read as Latin-1.
+TEST_F(IdleClientOnDisplay, TheWindowsLegacyNameReadsAsItsTitle)
+{
+    std::string windows;
+    if (FILE* search = popen(("DISPLAY=" + display->Name() + " /usr/bin/xdotool search --pid " +
+                              std::to_string(client->Pid()) + " --name .")
+                                 .c_str(),
+                             "r")) {
+        char line[64];
+        while (std::fgets(line, sizeof line, search) != nullptr)
+            windows += line;
+        pclose(search);
+    }
+    ASSERT_FALSE(windows.empty()) << "no named window of the client";
+    Display* x = XOpenDisplay(display->Name().c_str());
+    ASSERT_NE(nullptr, x);
+    const Window window = std::strtoul(windows.c_str(), nullptr, 10);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* utf8 = nullptr;
+    XGetWindowProperty(x, window, XInternAtom(x, "_NET_WM_NAME", False), 0, 1024, False,
+                       XInternAtom(x, "UTF8_STRING", False), &type, &format, &count, &after, &utf8);
+    const std::string title = utf8 != nullptr ? reinterpret_cast<const char*>(utf8) : "";
+    XFree(utf8);
+    XTextProperty legacy{};
+    ASSERT_NE(0, XGetWMName(x, window, &legacy));
+    char** texts = nullptr;
+    int pieces = 0;
+    const int converted = Xutf8TextPropertyToTextList(x, &legacy, &texts, &pieces);
+    const std::string read = converted >= 0 && pieces > 0 ? texts[0] : "";
+    char* typeName = XGetAtomName(x, legacy.encoding);
+    const std::string encoding = typeName;
+    XFree(typeName);
+    if (texts != nullptr)
+        XFreeStringList(texts);
+    XFree(legacy.value);
+    XCloseDisplay(x);
+    EXPECT_EQ(e2e_test::U(u8"Vellmora麻将"), title);
+    EXPECT_EQ(title, read) << "WM_NAME typed " << encoding;
     channel.Ask("close");
 }
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "engine/LogFile.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
+#include "tests/support/ReadOnlyFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -74,6 +76,32 @@ TEST_F(EngineStartupTest, LogsBesideTheExecutableAndASecondRunKeepsTheFirstFile)
   EXPECT_NE(ReadLog().find("] first run\r\n"), std::string::npos);
   std::string second = testing_support::TempDir::Read(platform::ExecutableDir() + "/" + kLogName + "~1.log");
   EXPECT_NE(second.find("] second run\r\n"), std::string::npos);
+}
+
+// A log folder that cannot be written (a read-only program folder) and no
+// state folder to fall back to (neither XDG_STATE_HOME nor HOME): the run
+// starts without a log and says so on the terminal, naming the folder.
+TEST_F(EngineStartupTest, NoPlaceForTheLogIsSaidOnTheTerminal) {
+  testing_support::TempDir dir;
+  testing_support::ReadOnlyFolder readOnly(dir.Path());
+  ASSERT_TRUE(readOnly.Holds());
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const std::string state = std::getenv("XDG_STATE_HOME") ? std::getenv("XDG_STATE_HOME") : "";
+  setenv("VM_LOG_DIR", dir.Path().c_str(), 1);
+  unsetenv("HOME");
+  unsetenv("XDG_STATE_HOME");
+  EngineOptions options;
+  options.logName = kLogName;
+  testing::internal::CaptureStderr();
+  const int started = EngineStartup(kEngineInterfaceVersion, nullptr, &options, "unseen");
+  const std::string said = testing::internal::GetCapturedStderr();
+  unsetenv("VM_LOG_DIR");
+  if (!home.empty()) setenv("HOME", home.c_str(), 1);
+  if (!state.empty()) setenv("XDG_STATE_HOME", state.c_str(), 1);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(GetEngineLog(), nullptr);
+  EXPECT_NE(said.find("No log file could be made in " + dir.Path() + "/: this run keeps no log"), std::string::npos)
+      << said;
 }
 
 TEST(EngineOptions, InitKeepsOnlyTheUnusedFlagBits) {

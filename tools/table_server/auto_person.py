@@ -7,7 +7,11 @@ other claim is passed. Each answer waits until the client shows the offer
 (its table state in the channel's dump): a click the client takes before
 the offer has reached it does nothing. After each hand it reads the end
 panel's headline and presses the start button, which must be shown and
-reachable.
+reachable. The first hand is asked for the same way: the start button the
+room shows on the empty table, pressed once it shows.
+
+A window closed under it (the program ended: its channel closed) ends the
+run as the person leaving does (ScreenGone), not as a fault.
 """
 
 import time
@@ -22,6 +26,10 @@ START_BUTTON = "KW_BTN_START_GAME"
 # slow; only a fault reaches it.
 WAIT_SECONDS = 60.0
 WIN = 16                  # the offer's win bit
+
+
+class ScreenGone(Exception):
+    """The program's channel closed: the person closed the window."""
 
 
 def seat_view(state, seat):
@@ -53,6 +61,8 @@ class AutoPerson:
         while True:
             try:
                 return action()
+            except automation.ChannelGone as error:
+                raise ScreenGone(str(error))
             except automation.ChannelError as error:
                 if time.monotonic() > deadline:
                     if required:

@@ -17,6 +17,10 @@ class ChannelError(Exception):
     """The channel could not be reached or refused a request."""
 
 
+class ChannelGone(ChannelError):
+    """The program closed the channel: it has ended (its window closed)."""
+
+
 class Channel:
     def __init__(self, path, timeout=60.0):
         deadline = time.monotonic() + timeout
@@ -41,7 +45,7 @@ class Channel:
         try:
             self.sock.sendall(request.encode("utf-8") + b"\n")
         except OSError as error:  # the program closed the channel (it ended)
-            raise ChannelError("%s: %s" % (request, error))
+            raise ChannelGone("%s: %s" % (request, error))
         lines = []
         while True:
             while b"\n" in self.buffer:
@@ -55,9 +59,9 @@ class Channel:
             try:
                 data = self.sock.recv(65536)
             except OSError as error:
-                raise ChannelError("%s: %s" % (request, error))
+                raise ChannelGone("%s: %s" % (request, error))
             if not data:
-                raise ChannelError("%s: the channel closed" % request)
+                raise ChannelGone("%s: the channel closed" % request)
             self.buffer += data
 
     def click(self, keyword, tile=None):

@@ -7,10 +7,12 @@ with ranks, a rest time with a continue button between the rounds, and at
 the end a diploma (ranks 1-3) or a failure panel (rank 4, or a score below
 the first round's elimination score), then the continue and leave buttons:
 continue starts the next tournament, leave ends the run (the server ends
-the stay with 11104). A rest without a continue ends on the client: its
-rest clock runs out, it says so and closes itself, and the server waits for
-that. 开始 on a settlement that no hand of the round follows answers that
-the person is ready, which clears the settlement.
+the stay with 11104), and the sign-up button under the result (a sign-up
+for the tournament that ended, as the client sends it) signs the person up
+for the next one, which then starts at once. A rest without a continue ends
+on the client: its rest clock runs out, it says so and closes itself, and
+the server waits for that. 开始 on a settlement that no hand of the round
+follows answers that the person is ready, which clears the settlement.
 
 Everything reaches the client through the tournament records (commands
 106, 11603-11606) and text commands, as a tournament server sends them.
@@ -34,6 +36,7 @@ SIGN_UP_HINT, SIGN_UP_DIPLOMA, SIGN_UP_FAILURE = 0, 1, 2
 
 CONTINUE, LEAVE = "KW_MATCH_BTN_JI_XU", "KW_MATCH_BTN_LI_KAI"
 SIGN_UP_BUTTON = "KW_BTN_MATCH_SIGN_UP"
+NEXT_SIGNED_UP = "next"        # the sign-up for the next tournament, taken at the result
 MATCH_NAME = "Vellmora麻将快棋赛"
 ROUND_NAMES = ("复赛", "决赛")
 START_SCORE = 1000
@@ -65,6 +68,7 @@ class Tournament:
         self.args = table.args
         self.match_id = 0
         self.signed_up = False
+        self.finished = False      # the result is up: a sign-up is for the next tournament
         self.clicked = None
         self.entrants = []
 
@@ -116,7 +120,12 @@ class Tournament:
         """The tournament's requests; True when it was one."""
         if command == CMD_GAME_REQMATCHSIGNUP:
             got = struct.unpack_from("<I", body)[0] if len(body) >= 4 else -1
-            if got == self.match_id:
+            if got == self.match_id and self.finished:
+                # The client names the tournament that ended: it asks for
+                # the next one.
+                self.clicked = NEXT_SIGNED_UP
+                self.s.log(event="match-sign-up-next", match=got)
+            elif got == self.match_id:
                 self.signed_up = True
                 self.s.log(event="match-sign-up", match=got)
             else:
@@ -158,9 +167,10 @@ class Tournament:
     def run(self):
         """Tournaments until the person leaves (or --hands hands are played)."""
         self.t.stream(FW_REPORTED_KEYWORDS, wire.short_text(",".join((CONTINUE, LEAVE))))
+        signed_up = False
         while True:
             self.match_id += 1
-            self.sign_up()
+            self.sign_up(signed_up)
             out = self.play_round(0)
             if out is None:
                 if not self.rest():
@@ -171,23 +181,33 @@ class Tournament:
             if self.t.hands_done():
                 return
             self.award(out)
-            if not self.continue_or_leave():
+            choice = self.continue_or_leave()
+            if choice == LEAVE:
                 raise LeaveRun()
+            signed_up = choice == NEXT_SIGNED_UP
 
-    def sign_up(self):
+    def sign_up(self, signed_up=False):
+        """The tournament's sign-up; with signed_up the person signed up for
+        it at the last one's result, and it starts without asking again."""
         self.entrants = [Entrant(p) for p in self.t.players]
-        self.signed_up = False
+        self.signed_up = signed_up
+        self.finished = False
         count = len(self.entrants)
+        # A new match id: the client clears the last tournament's panel.
         self.s.send(CMD_MATCHPLAYERCOUNT, struct.pack("<III", self.match_id, 0, count))
         self.text("ALP=>%d'%d" % (count, count))
         self.text("TIM=>0:0:0")
         if self.s.pages is not None:
             self.text(self.s.pages.match_ad_command())   # the tournament's page
-        self.hint(HINT_SIGN_UP, SIGN_UP_HINT, "%s第%d场开始报名，请点击报名按钮参赛。" % (MATCH_NAME, self.match_id))
-        # A person may take its time; the automated one signs up at once.
-        seconds = 24 * 3600 if self.t.auto is None else self.args.next_hand_seconds
-        if not self.wait_for(lambda: self.signed_up, seconds, press=SIGN_UP_BUTTON):
-            self.t.stall("no sign-up for the tournament")
+        if signed_up:
+            self.s.log(event="match-sign-up", match=self.match_id)
+            self.t.room.system_line("【系统提示】您已报名%s第%d场。" % (MATCH_NAME, self.match_id))
+        else:
+            self.hint(HINT_SIGN_UP, SIGN_UP_HINT, "%s第%d场开始报名，请点击报名按钮参赛。" % (MATCH_NAME, self.match_id))
+            # A person may take its time; the automated one signs up at once.
+            seconds = 24 * 3600 if self.t.auto is None else self.args.next_hand_seconds
+            if not self.wait_for(lambda: self.signed_up, seconds, press=SIGN_UP_BUTTON):
+                self.t.stall("no sign-up for the tournament")
         # The sign-up button hides the panels, the player count with them; the
         # count of those signed up shows it again.
         self.s.send(CMD_MATCHPLAYERCOUNT, struct.pack("<III", self.match_id, 0, count))
@@ -261,10 +281,13 @@ class Tournament:
             self.t.auto.expect_shown(keyword)
 
     def continue_or_leave(self):
-        """Continue (the next tournament) or leave; True to continue."""
+        """Continue (the next tournament's sign-up), the sign-up button
+        (signed up for the next tournament) or leave: answers CONTINUE,
+        NEXT_SIGNED_UP or LEAVE."""
         self.clicked = None
+        self.finished = True
         self.text("REST=>101'0'0'0'0'比赛结束：点击继续参加下一场，或点击离开。")
         # The automated person leaves: the run ends with the tournament.
         seconds = 24 * 3600 if self.t.auto is None else self.args.next_hand_seconds
         self.wait_for(lambda: self.clicked is not None, seconds, press=LEAVE)
-        return self.clicked == CONTINUE
+        return self.clicked if self.clicked in (CONTINUE, NEXT_SIGNED_UP) else LEAVE

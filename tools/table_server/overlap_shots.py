@@ -112,6 +112,9 @@ def main(argv):
     if argv[3:] == ["--match"]:
         banners(channel, folder)
         return 0
+    # The first hand waits for the start button, as for a person.
+    until(channel, "the start button", lambda d: d["visible"].get("KW_BTN_START_GAME") == "1", ("KW_BTN_START_GAME",))
+    channel.click("KW_BTN_START_GAME")
     until(channel, "the deal", lambda d: own_line(d, "drawn") is not None and len(own_line(d, "drawn")) == 1)
     # The chat tab chosen (which raises the panel), then lowered again: the
     # raise button shows it at each size.

@@ -1,5 +1,9 @@
 """The play mode: one person against three scripted seats, hand after hand.
 
+The table waits with the first hand until the person presses the start
+button (a newcomer finds the table before any clock runs); later hands
+follow the start button on the end panel, or a pause.
+
 The server deals from a shuffled wall and is the judge of every move: the
 scripted seats draw, discard by a simple rule and claim (a win first, then a
 pung or kong, then a chow for the next seat only); the person is offered
@@ -334,6 +338,7 @@ class PlayTable:
             if self.match is not None:
                 self.match.run()
             else:
+                self.await_first_hand()
                 while not self.hands_done():
                     result = self.play_hand()
                     self.finish_hand(result)
@@ -341,12 +346,14 @@ class PlayTable:
                     if self.hands_done():
                         break
                     self.await_next_hand()
-        except (ClientLeft, Stalled) as ended:
+        except (ClientLeft, auto_person.ScreenGone, Stalled) as ended:
+            # A window closed under the automated person is the person
+            # leaving, as its close button says to the server.
+            left = not isinstance(ended, Stalled)
             self.collect_problems()
-            self.s.log(event="client-left" if isinstance(ended, ClientLeft) else "stopped",
-                       hands=self.hands_played)
+            self.s.log(event="client-left" if left else "stopped", hands=self.hands_played)
             print("PLAYED %d refused %d" % (self.hands_played, self.refused), flush=True)
-            if isinstance(ended, ClientLeft):
+            if left:
                 # A client that left may still be counting down to its close.
                 self.await_client_close(CLIENT_CLOSE_SECONDS + self.args.timeout)
             return
@@ -411,6 +418,26 @@ class PlayTable:
         self.s.sock.close()
         self.s.sock = None
         raise LinkDropped()
+
+    def await_first_hand(self):
+        """The first hand waits for the person: the room shows the enter
+        buttons (开始, and 换座, which moves the scripted players first) on
+        the empty table, and 开始 deals. A person may take its time; the
+        automated one presses 开始 as soon as it shows."""
+        self.start_requested = False
+        self.stream(FW_ENTER_BUTTONS, b"\x03")
+        if self.auto is not None:
+            self.auto.press(auto_person.START_BUTTON)
+        deadline = time.monotonic() + (24 * 3600 if self.auto is None else AUTO_TURN_SECONDS)
+        while not self.start_requested and time.monotonic() < deadline:
+            move = self.next_move(min(0.2, max(0.0, deadline - time.monotonic())))
+            if move is not None:
+                self.refuse(move, "before the first hand")
+        if not self.start_requested:
+            self.stall("no start request for the first hand")
+            raise Stalled()
+        self.say_person_ready()
+        self.s.log(event="start-request", hand=1)
 
     def await_next_hand(self):
         """The next hand follows the start request from the end panel, or

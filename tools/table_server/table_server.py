@@ -44,7 +44,8 @@ Scenario files (tests/scenarios/) hold one verb per line, '#' comments:
 Further verbs (table play) register in VERBS.
 
 Play mode (--play [--seed N]): after the handshake the person sits down with
-three scripted players and plays hand after hand (play_table.py); the server
+three scripted players and, once it presses the start button, plays hand
+after hand (play_table.py); the server
 judges every move by play_rules.py. With --auto-person the server plays the
 person's seat on the client's screen (auto_person.py). The room's own web
 pages are served on loopback HTTP and named where a game server names them
@@ -819,7 +820,8 @@ def arg_parser():
                    help="a 4 KB receive buffer and 536-byte segments, so that a scenario that stops reading "
                         "soon leaves the client's sends waiting")
     p.add_argument("--play", action="store_true",
-                   help="play mode: the person and three scripted seats, hand after hand (no scenario)")
+                   help="play mode: the person and three scripted seats, hand after hand, the first dealt when "
+                        "the person presses the start button (no scenario)")
     p.add_argument("--seed", type=int, default=None, help="play mode: the wall's shuffle seed")
     p.add_argument("--hands", type=int, default=0, help="play mode: leave after this many hands (0: never)")
     p.add_argument("--no-phrases", action="store_true",

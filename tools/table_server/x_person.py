@@ -2,7 +2,8 @@
 
 It reads the screen through the client's automation channel (`dump` for
 the buttons shown and the table state, `rect` for where to click) and
-clicks with xdotool, as a person with a mouse would: a win when the win
+clicks with xdotool, as a person with a mouse would: the start button the
+table shows before its first hand (shot while it waits), a win when the win
 button shows, the first pung offered, the first chow offered (several
 choices open a list, whose first choice is taken), other claims passed, on
 its own turn the drawn tile, after the settlement the start button. Each click
@@ -26,13 +27,16 @@ plays, shoots the round's end banners rising in front of the last
 settlement in the restored window (1024x738), the rest clock counting
 down and presses 继续, shoots the diploma or failure panel over the last
 settlement and then 开始's clearing of it, and goes on to the next
-tournament (its sign-up shot once) until each was seen; then the
+tournament until each was seen: after the first result by 报名 under it
+(the next tournament shown at once, shot), after the others by 继续 (the
+next sign-up shot once); then the
 tournament list in the window resized by the title bar's button, 离开, and
 a shot of the close countdown.
 
 With --countdown it plays the hands of a run the server ends (run.sh
 --hands N) and shoots the settlement while the client counts down to its
-close; with --lost-link, of a run whose link the server drops (run.sh
+close, then a chat line sent in the countdown (the chat says it was not
+sent); with --lost-link, of a run whose link the server drops (run.sh
 --drop-link N), it plays until the chat says the connection was lost and
 shoots the table then and two seconds on. Both wait for the client to close.
 
@@ -60,6 +64,8 @@ MATCH_KEYWORDS = BUTTONS + ("KW_BTN_MATCH_SIGN_UP", "KW_MATCH_BTN_JI_XU", "KW_MA
                             "KW_MATCH_REST_TIME", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_NORMAL")
 LOST_LINE = "与游戏服务器连接断开"
 COUNTDOWN_LINE = "自动关闭倒计时,剩余%d秒"
+NOT_SENT_LINE = "聊天信息没有发出"
+SIGNED_UP_LINE = "您已报名"
 
 
 def saved_pictures():
@@ -348,6 +354,12 @@ class XPerson:
         """Plays until the settlement of the last hand (with lost, until the
         chat says the connection was lost); answers the hands seen."""
         done = 0
+        # The first hand waits for the person: the table shows the start
+        # button, and no hand, until it is pressed.
+        self.until("the start button before the first hand",
+                   lambda d: "KW_BTN_START_GAME" in self.shown(d) and self.hand_size(d) == 0)
+        self.shot("00_first_hand_waiting")
+        self.click("KW_BTN_START_GAME")
         # The trust button shows from the start of the hand.
         self.until("the trust button", lambda d: d["visible"].get("KW_BTN_TRUST") == "1", ("KW_BTN_TRUST",))
         self.shot("01_first_deal")
@@ -417,7 +429,18 @@ class XPerson:
         self.shot("91_hands_end_countdown")
         print("x_person: in the countdown the start button shows %s, enabled %s" % (
             dump["visible"].get("KW_BTN_START_GAME"), dump["enabled"].get("KW_BTN_START_GAME")), flush=True)
+        self.chat_in_countdown()
         self.await_close("the server ended the stay")
+
+    def chat_in_countdown(self):
+        """A line typed into the room's chat box and sent while the client
+        counts down: the chat says it was not sent."""
+        self.click("KW_CHAT_PANEL_EDIT_CTRL")
+        self.xdo("type", "--delay", "20", "still there?")
+        self.xdo("key", "Return")
+        seen = self.until("the line said not sent", lambda d: any(NOT_SENT_LINE in c for c in d["chat"]), ())
+        self.chat_on_screen(seen)
+        self.shot("94_chat_in_countdown")
 
     def link_lost(self):
         """The link dropped on the own turn: the table as it stands, then two
@@ -469,24 +492,34 @@ class XPerson:
         while the last hand's settlement is still up under it; 开始 then
         clears the settlement. Answers the set of what was seen."""
         seen = set()
+        signed_up = next_shot = False
         for number in range(1, tournaments + 1):
-            # The sign-up notice with its button (the last result's panel
-            # stays up under it until the button hides it).
-            self.until("the sign-up", lambda d: {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_NORMAL"} <= self.shown(d),
-                       MATCH_KEYWORDS)
-            if number == 1:
-                self.shot("70_match_sign_up")
-            elif number == 2:
-                # The last tournament's panel gave way to the room's list.
-                self.shot("70_match_sign_up_next")
-            self.click("KW_BTN_MATCH_SIGN_UP")
-            self.until("the sign-up taken", lambda d: "KW_BTN_MATCH_SIGN_UP" not in self.shown(d), MATCH_KEYWORDS)
+            if not signed_up:
+                # The sign-up notice with its button (the last result's
+                # panel stays up under it until the button hides it).
+                self.until("the sign-up", lambda d: {"KW_BTN_MATCH_SIGN_UP", "KW_MATCH_NORMAL"} <= self.shown(d),
+                           MATCH_KEYWORDS)
+                if number == 1:
+                    self.shot("70_match_sign_up")
+                elif not next_shot:
+                    # The last tournament's panel gave way to the room's list.
+                    self.shot("70_match_sign_up_next")
+                    next_shot = True
+                self.click("KW_BTN_MATCH_SIGN_UP")
+                self.until("the sign-up taken", lambda d: "KW_BTN_MATCH_SIGN_UP" not in self.shown(d),
+                           MATCH_KEYWORDS)
             result = self.match_hands(number, seen)
             seen.add(result)
             if {"rest", "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE"} <= seen or number == tournaments:
                 break
             self.until("the continue button", lambda d: "KW_MATCH_BTN_JI_XU" in self.shown(d), MATCH_KEYWORDS)
-            self.click("KW_MATCH_BTN_JI_XU")
+            # After the first result 报名 signs up for the next tournament
+            # at once; after the others 继续 opens its sign-up.
+            signed_up = number == 1
+            if signed_up:
+                self.sign_up_at_result()
+            else:
+                self.click("KW_MATCH_BTN_JI_XU")
         self.until("the leave button", lambda d: "KW_MATCH_BTN_LI_KAI" in self.shown(d), MATCH_KEYWORDS)
         # The tournament list at the other window size (the restored window
         # from the opening one), then back.
@@ -507,6 +540,17 @@ class XPerson:
         except automation.ChannelError:
             pass                        # the client closed
         return seen
+
+    def sign_up_at_result(self):
+        """报名 under the result: the next tournament opens with the person
+        signed up (the chat says so), its panel in the last one's place."""
+        keywords = MATCH_KEYWORDS + ("KW_MATCH_INFO", "KW_MATCH_USER_LIST", "KW_MATCH_TURN_NAME_TEXT")
+        self.click("KW_BTN_MATCH_SIGN_UP")
+        seen = self.until("the next tournament", lambda d: not self.shown(d) & {
+            "KW_MATCH_DIPLOMA", "KW_MATCH_FAILURE", "KW_MATCH_BTN_JI_XU"} and "KW_MATCH_INFO" in self.shown(d) and
+            any(SIGNED_UP_LINE in c for c in d["chat"]), keywords)
+        self.chat_on_screen(seen)
+        self.shot("70_match_signed_up_at_result")
 
     def match_hands(self, number, seen):
         """The hands of one tournament, the rest between its rounds, up to

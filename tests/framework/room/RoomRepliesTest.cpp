@@ -163,6 +163,18 @@ TEST_F(Replies, SendingChatKeepsTheLimitAndTheTarget)
     EXPECT_EQ(1, sent[0].body[0]);
 }
 
+// Counting down to its close the client has left the table: a line sent
+// then goes nowhere, and the chat says so instead of losing it silently.
+TEST_F(Replies, ChatInTheCloseCountdownIsNotSentAndTheChatSaysSo)
+{
+    framework->CloseClient(10);
+    TakeRequests();
+    framework->chatLines.clear();
+    EXPECT_EQ(1, framework->SendChat(0xFF112233, "still here?"));
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_EQ(std::vector<std::string>{"【系统提示】客户端即将关闭，聊天信息没有发出!"}, framework->chatLines);
+}
+
 TEST_F(Replies, FaceFrameRepliesGoToTheGameThenFinish)
 {
     const Bytes face = Cat({U32(kOwnBid), U32(43), U32(4), U32(0), U32(0), Short("faces/b.png")});

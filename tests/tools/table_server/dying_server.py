@@ -1,4 +1,4 @@
-"""The table server with a fault that stops it in the first hand, after the
+"""The table server with a fault that stops it at the first hand, after the
 client has logged in and sat down (as a fault in the play server would)."""
 
 import os
@@ -12,10 +12,10 @@ import table_server  # noqa: E402
 
 
 def fault(self):
-    raise ValueError("a fault planted in the first hand")
+    raise ValueError("a fault planted at the first hand")
 
 
-play_table.PlayTable.play_hand = fault
+play_table.PlayTable.await_first_hand = fault
 
 if __name__ == "__main__":
     sys.exit(table_server.main())

@@ -1,8 +1,9 @@
-"""The play table's own rules, without a client: who deals after a hand,
-the first hand that offers the person a chow, what the tournament sends
-once the person has signed up, the records of a seat change, the person's
-ready named whatever its seat, and a client that left awaited until it
-closes."""
+"""The play table's own rules, without a client: the first hand waits for
+the person's start request, who deals after a hand, the first hand that
+offers the person a chow, what the tournament sends once the person has
+signed up (at its sign-up, or at the last one's result for the next), the
+records of a seat change, the person's ready named whatever its seat, and
+a client that left awaited until it closes."""
 
 import contextlib
 import io
@@ -17,6 +18,38 @@ import play_rules as rules
 import play_table
 import room_services
 import table_server
+
+
+START_REQUEST = game(play_table.FW_START_REQUEST, struct.pack("<III", 7, 42, 0))
+
+
+def stream_ids(table):
+    """The sub-ids of the game-stream records the table sent, in order."""
+    return [struct.unpack_from("<H", body)[0] for command, body in table.s.sent
+            if command == table_server.CMD_GAME_TOCLIENT]
+
+
+class FirstHand(unittest.TestCase):
+    def test_the_first_hand_waits_for_the_start_request(self):
+        rows = [
+            # (what, the client's frames, whether the table goes on to deal)
+            ("the client leaves without pressing 开始", [CLOSE], False),
+            ("开始 pressed", [START_REQUEST], True),
+        ]
+        for what, frames, dealt in rows:
+            with self.subTest(what):
+                table = make_table(frames, strict=False)
+                table.seat_players()
+                if dealt:
+                    table.await_first_hand()
+                else:
+                    self.assertRaises(play_table.ClientLeft, table.await_first_hand)
+                # The enter buttons show on the empty table.
+                self.assertEqual(table.s.records(play_table.FW_ENTER_BUTTONS), [b"\x03"])
+                self.assertEqual(table.s.records(play_table.FW_PLAYER_READY),
+                                 [struct.pack("<III", 7, 42, 1)] if dealt else [])
+                self.assertEqual(table.s.event_names().count("start-request"), 1 if dealt else 0)
+                self.assertNotIn(play_table.FW_GAME_STARTED, stream_ids(table))
 
 
 class DealAfterAHand(unittest.TestCase):
@@ -119,6 +152,47 @@ def record_seat(record):
     return struct.unpack_from("<I", record, 4)[0], struct.unpack_from("<h", record, at)[0]
 
 
+class SignUpAtTheResult(unittest.TestCase):
+    """The sign-up button under the result sends the id of the tournament
+    that ended: the person signs up for the next one, which starts without
+    asking again."""
+
+    def test_the_result_s_sign_up_opens_the_next_tournament_signed_up(self):
+        continue_click = (match_mode.CMD_GAME_BTNTOROOM, table_server.short_text(match_mode.CONTINUE))
+        rows = [
+            # (what, the sign-up's match id, what follows it, the choice)
+            ("the tournament that ended", 1, [], match_mode.NEXT_SIGNED_UP),
+            ("another tournament: refused, then 继续", 7, [continue_click], match_mode.CONTINUE),
+        ]
+        for what, match, then, choice in rows:
+            with self.subTest(what):
+                sign_up = (match_mode.CMD_GAME_REQMATCHSIGNUP, struct.pack("<I", match))
+                table = make_table([sign_up] + then, ["--match"], strict=False)
+                tournament = table.match
+                tournament.match_id = 1
+                self.assertEqual(tournament.continue_or_leave(), choice)
+                self.assertEqual("refused" in table.s.event_names(), match != 1)
+
+    def test_the_next_tournament_starts_with_the_person_signed_up(self):
+        table = make_table(options=["--match"])
+        tournament = table.match
+        tournament.match_id = 2
+        start = len(table.s.sent)
+        tournament.sign_up(signed_up=True)
+        sent = table.s.sent[start:]
+        self.assertIn(("event", "match-sign-up"), sent)
+        self.assertTrue(tournament.signed_up)
+        hints = [body for command, body in sent if command == match_mode.CMD_MATCHHINT]
+        self.assertEqual([h for h in hints if struct.unpack_from("<I", h, 8)[0] == match_mode.HINT_SIGN_UP], [],
+                         "no sign-up notice asks for the button again")
+        counts = [struct.unpack("<III", body) for command, body in sent if command == match_mode.CMD_MATCHPLAYERCOUNT]
+        self.assertTrue(counts and all(c == (2, 0, 4) for c in counts))
+        texts = [body for body in table.s.records(0)]
+        self.assertTrue(any("您已报名".encode("gbk") in t for t in texts), "the chat says the person is signed up")
+        # The new tournament's list.
+        self.assertIn(match_mode.CMD_BATCHPROTOCOL, [command for command, _ in sent])
+
+
 class SeatChange(unittest.TestCase):
     def test_each_moved_player_is_alone_at_its_seat_when_named(self):
         # The client names a seat on "player changed" (6) by the player its
@@ -171,8 +245,8 @@ class PersonReady(unittest.TestCase):
 
 class ClientLeft(unittest.TestCase):
     def test_the_table_takes_what_a_leaving_client_sends_until_it_closes(self):
-        # The leave comes during the deal; the client still sends a chat
-        # line while it counts down to its close.
+        # The leave comes before the first hand; the client still sends a
+        # chat line while it counts down to its close.
         chat = b"\x01" + struct.pack("<III", 0, 7, 42) + room_services.text_field("bye")
         table = make_table([(play_table.CMD_PLAYERLEAVE, b""), (room_services.CMD_CHATMSG, chat), CLOSE])
         with contextlib.redirect_stdout(io.StringIO()):
