@@ -71,6 +71,10 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     int OnFrameworkMessage9(uint32_t a, uint32_t b, uint32_t c, uint32_t d) override;
     int OnCountdown(uint32_t id, uint32_t secondsLeft) override;
     int OnCloseCountdown(int32_t seconds) override;
+    // While a settlement waits to come up, the room's start and change-seat
+    // buttons wait with it (they belong on it): 1, held; otherwise 0 and
+    // the framework shows them.
+    int OnEnterButtons(uint8_t flags) override;
     void GetClientVersion(uint32_t& version) override { version = kClientVersion; }
     uint32_t GetSystemTextColour() override { return kSystemTextColour; }
     // Every chat line the framework prints also goes to the side panel's
@@ -276,8 +280,10 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     std::array<GUI*, 5> animations_{};
     GUI* winTag_ = nullptr;
     int winTagView_ = -1;  // the view seat the win tag marks
-    // A settlement waits for its countdown to show it (see ShowEndPanel).
+    // A settlement waits for its countdown to show it (see ShowEndPanel),
+    // and the enter buttons the room sent meanwhile wait to show with it.
     bool settlementPending_ = false;
+    uint8_t heldEnterButtons_ = 0;
     std::array<GUI*, 3> piaoButtons_{};
     ::EndPanel* endPanel_ = nullptr;
     GuiPoint sizeSeen_{0, 0};  // the area's size at the last resize

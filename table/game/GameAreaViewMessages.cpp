@@ -206,6 +206,7 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
 void GameAreaGui::DropPendingSettlement()
 {
     settlementPending_ = false;
+    heldEnterButtons_ = 0;
     if (services_ != nullptr)
         services_->SetCountdown(kEndCountdown, 0);
 }

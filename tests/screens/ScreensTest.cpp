@@ -308,3 +308,54 @@ TEST_F(TournamentScreensTest, TheTournamentPanelsFitAtEverySize)
 }
 
 }  // namespace
+
+// A hand's end at each size: the settlement comes up with its start and
+// change-seat buttons on it. No dump shows 开始 or 换座 while the
+// settlement does not, and every hand's settlement shows although 开始 is
+// pressed the moment it takes a click. The server plays the own seat (its
+// clock runs out at once) and deals the next hand only on 开始.
+class HandEndScreensTest : public ScreensTest {
+protected:
+    std::vector<std::string> MoreServerArgs() const override
+    {
+        return {"--pace", "0", "--turn-seconds", "1", "--next-hand-seconds", "600"};
+    }
+    bool Bubbles() const override { return false; }
+};
+
+TEST_F(HandEndScreensTest, TheSettlementComesUpWithItsButtonsAtEverySize)
+{
+    const std::string buttons = "KW_BTN_START_GAME KW_BTN_CHANGE_SEAT";
+    // A start button before the first hand (no settlement yet) deals it.
+    WaitFor("the first deal", buttons, [this](const ScreenDump& s) {
+        if (s.Live("KW_BTN_START_GAME"))
+            channel.Ask("click KW_BTN_START_GAME");
+        return !Events("deal").empty();
+    });
+    for (const WindowSize& size : kScreenSizes) {
+        if (!ProgramRuns())
+            return;
+        Resize(size);
+        const size_t hand = Events("deal").size();
+        bool settled = false, alone = false;
+        const double deadline = platform::MonotonicSeconds() + 120;
+        for (;;) {
+            ASSERT_LT(platform::MonotonicSeconds(), deadline) << "hand " << hand << " did not end";
+            const ScreenDump screen = Dump(buttons);
+            ASSERT_TRUE(screen.answered && ProgramRuns());
+            if (!screen.endPanel && !alone && (screen.Shown("KW_BTN_START_GAME") || screen.Shown("KW_BTN_CHANGE_SEAT"))) {
+                ADD_FAILURE() << "hand " << hand << " at " << size.width << "x" << size.height
+                              << ": the start or change-seat button shows without the settlement";
+                alone = true;
+            }
+            settled = settled || screen.endPanel;
+            if (screen.Live("KW_BTN_START_GAME")) {
+                channel.Ask("click KW_BTN_START_GAME");
+                break;
+            }
+        }
+        EXPECT_TRUE(settled) << "hand " << hand << "'s settlement never showed at " << size.width << "x"
+                             << size.height;
+        WaitFor("the next deal", buttons, [this, hand](const ScreenDump&) { return Events("deal").size() > hand; });
+    }
+}
