@@ -131,7 +131,7 @@ int GameAreaGui::HandleClick(const std::string& keyword)
         const uint32_t stage = IsTableReady() ? client->GetTableState()->GetMakeHandStage() : 0;
         const auto own = GetOwnPlayer();
         if (stage >= kFirstCloseStage && stage <= kLastCloseStage && own && own->state != kPlayerAway)
-            ShowByKeyword("MSGBOX", 1);
+            OpenBox("MSGBOX");
         else if (services_ != nullptr)
             services_->CloseClient(0);
         return 1;

@@ -194,6 +194,8 @@ int GameAreaGui::OnFrameworkCreated()
         phraseMenu_ = menu;
         LoadSpeakList();
     }
+    boxes_ = {FindIn("GV", "MSGBOX"), FindIn("GV", "MSGBOX2"), FindIn("GV", "MSGBOX3"), FindIn("GV", "MessageBoxSet"),
+              phraseMenu_};
     GUI* found[6] = {};
     for (int i = 0; i < 6; ++i)
         if ((found[i] = Find(kGameAreaFrameworkControls[i])) == nullptr) {
@@ -235,6 +237,7 @@ int GameAreaGui::OnTick(float elapsed)
     KeepEndFriendsOnPanel();
     KeepOwnHandStillUnderSettlement();
     KeepOwnBubbleOffClaimButtons();
+    KeepBoxesInFront();
     return GameGuiBase::OnTick(elapsed);
 }
 

@@ -170,6 +170,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void KeepEndPanelInside(int32_t width, int32_t height);
     void KeepEndFriendsOnPanel();
     void KeepOwnHandStillUnderSettlement();
+    // The boxes a player opens stay in front of what the table brings up
+    // after them (see GameAreaPanels.cpp).
+    void KeepBoxesInFront();
     // At the bottom right, raised or lowered, with its pages fitted.
     void PlaceSidePanel(bool raised);
     void ShowUserPanel(int on);
@@ -205,6 +208,8 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void FillRoundResult(const RoundResultRecord& record, EndResult& result);
     void PrintChat(const std::string& text, uint32_t colour);
     void ShowByKeyword(const char* keyword, int show);
+    // Shows a box in front of everything in the game view.
+    void OpenBox(const char* keyword);
     bool IsCurrentTab(GUI* button) const;
     void RaisePanel();
     GuiPoint SidePanelPlace(bool raised) const;
@@ -241,6 +246,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     GUI* phraseButton_ = nullptr;
     GUI* startButton_ = nullptr;
     uiEmoteView* phraseMenu_ = nullptr;
+    // The boxes a player opens in the game view: the close confirmation,
+    // the show-hand question and refusal, the settings and the phrase menu.
+    std::array<GUI*, 5> boxes_{};
     std::array<GUI*, 4> phraseBubbles_{};
     std::array<GUI*, 4> phraseTexts_{};
     // The claim buttons' panel, and whether it showed when the own bubble

@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "engine/gui/uiTextCtrl.h"
 #include "framework/browser/ChatColours.h"
@@ -89,6 +90,43 @@ void GameAreaGui::ShowByKeyword(const char* keyword, int show)
         client->Commands().ShowControl(keyword, show, 0);
     else
         ShowIf(Find(keyword), show);
+}
+
+void GameAreaGui::OpenBox(const char* keyword)
+{
+    ShowByKeyword(keyword, 1);
+    if (GUI* box = Find(keyword))
+        box->BringToFront();
+}
+
+// A box the player opened is what the player looks at: the settlement, the
+// tournament's panels, the trust panel and whatever else the table brings
+// to the front of the game view later must not cover it. Once a shown
+// control lies in front of an open box, the open boxes come to the front
+// again, in the order they lay.
+void GameAreaGui::KeepBoxesInFront()
+{
+    // The boxes all lie in the game view.
+    const auto open = std::find_if(boxes_.begin(), boxes_.end(), [](const GUI* box) {
+        return box != nullptr && box->IsVisible() && box->GetParent() != nullptr;
+    });
+    if (open == boxes_.end())
+        return;
+    GUI* view = (*open)->GetParent();
+    std::vector<GUI*> shown;
+    bool covered = false;
+    for (int i = 0; i < view->GetChildCount(); ++i) {
+        GUI* child = view->GetChildAt(i);
+        if (!child->IsVisible())
+            continue;
+        if (std::find(boxes_.begin(), boxes_.end(), child) != boxes_.end())
+            shown.push_back(child);
+        else
+            covered = covered || !shown.empty();
+    }
+    if (covered)
+        for (GUI* box : shown)
+            box->BringToFront();
 }
 
 // --- The side panel ---

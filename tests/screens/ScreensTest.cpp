@@ -358,4 +358,34 @@ TEST_F(HandEndScreensTest, TheSettlementComesUpWithItsButtonsAtEverySize)
                              << size.height;
         WaitFor("the next deal", buttons, [this, hand](const ScreenDump&) { return Events("deal").size() > hand; });
     }
+    // The next hand's settlement in the smallest window: each box a player
+    // opens over it (the settings, the prop window, the emotion picker, the
+    // blog dialog) lies in front of it.
+    WaitFor("a settlement to open boxes over", buttons,
+            [](const ScreenDump& s) { return s.endPanel && s.Live("KW_BTN_START_GAME"); });
+    const struct {
+        const char* open;
+        const char* box;
+        const char* close;  // none: left open
+    } boxes[] = {
+        {"TitleBarBtnSetup", "MessageBoxSet", "SetBtnCancel"},
+        {"KW_PROP_VIEW_BTN_MORE", "KW_FW_PROP", "KW_PROP_PANEL_BTN_CLOSE"},
+        {"KW_BTN_EMOTION", "KW_EMOTION", "KW_EMOTION"},
+        {"KW_GAME_AREA_BTN_BLOG_EDIT", "BlogEdit", nullptr},
+    };
+    for (const auto& box : boxes) {
+        const std::string keyword = box.box;
+        Click(box.open);
+        const ScreenDump open = WaitFor(keyword + " open", keyword, [&keyword](const ScreenDump& s) {
+            return s.Shown(keyword);
+        });
+        EXPECT_TRUE(open.endPanel) << "the settlement went before " << keyword << " opened";
+        EXPECT_FALSE(open.Under(keyword, e2e_test::U(u8"结算面板"))) << keyword << " lies under the settlement";
+        if (keyword == "MessageBoxSet")
+            Shot("play_17_settings_over_settlement");
+        if (box.close == nullptr)
+            continue;
+        Click(box.close);
+        WaitFor(keyword + " closed", keyword, [&keyword](const ScreenDump& s) { return !s.Shown(keyword); });
+    }
 }

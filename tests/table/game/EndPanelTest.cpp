@@ -7,6 +7,7 @@
 
 #include "engine/gui/uiTextCtrl.h"
 #include "mahjong/rules/table/MahTableState.h"
+#include "platform/TextCodec.h"
 #include "table/client/GameMessageType.h"
 #include "table/game/EndPanel.h"
 #include "table/game/ViewRecords.h"
@@ -286,6 +287,81 @@ TEST_F(EndPanelTest, TheEnterButtonsStayAboveTheSettlement)
         host.Scene().Move(x, y);
         EXPECT_EQ(button, view->HitTest(x, y, 1));
     }
+}
+
+// A box the player opens (the settings, the close confirmation, the
+// quick-phrase menu) lies in front of the settlement, the tournament's
+// panels and the trust panel, whether the panel was up first or comes up
+// while the box is open: a click at the box's middle, laid over the
+// panel's, reaches the box.
+TEST_F(EndPanelTest, TheBoxesAPlayerOpensLieInFrontOfThePanels)
+{
+    GUI* view = host.Control("KW_GAME_VIEW");
+    ASSERT_NE(nullptr, view);
+    // A hand in play (the settlement's result ends it): the close asks.
+    const auto inPlay = [this] { Client().GetTableState()->SetMakeHandStage(10); };
+    const struct {
+        const char* name;
+        const char* open;
+        const char* close;
+        std::function<GUI*()> box;
+    } boxes[] = {
+        {"settings", "TitleBarBtnSetup", "SetBtnCancel", [this] { return host.Control("MessageBoxSet"); }},
+        {"close confirmation", "KW_TITLE_BAR_BTN_CLOSE", "MG_CL", [this] { return host.Control("MSGBOX"); }},
+        {"phrase menu", "SpeakMenu", "SpeakMenu", [this] { return static_cast<GUI*>(area->PhraseMenu()); }},
+    };
+    const auto raise = [this](const char* keyword) {
+        GUI* panel = host.Control(keyword);
+        panel->Show(1);
+        panel->BringToFront();
+        return panel;
+    };
+    const struct {
+        const char* name;
+        std::function<GUI*()> show;
+    } panels[] = {
+        {"settlement",
+         [this] {
+             View(kViewRoundResult, RoundResult(2, 0, 9, ""));
+             area->OnCountdown(18u, 0u);
+             return static_cast<GUI*>(area->GetEndPanel());
+         }},
+        {"diploma", [&] { return raise("KW_MATCH_DIPLOMA"); }},
+        {"failure panel", [&] { return raise("KW_MATCH_FAILURE"); }},
+        {"tournament notice", [&] { return raise("KW_MATCH_NORMAL"); }},
+        {"trust panel",
+         [&] {
+             inPlay();
+             Client().ShowTrustPanel(1);
+             return host.Control("KW_TRUST_PANEL");
+         }},
+    };
+    for (const auto& box : boxes)
+        for (const auto& panel : panels)
+            for (const bool boxFirst : {false, true}) {
+                SCOPED_TRACE(std::string(box.name) + " over the " + panel.name + (boxFirst ? ", box first" : ""));
+                GUI* up = boxFirst ? nullptr : panel.show();
+                inPlay();
+                Click(box.open);
+                if (boxFirst)
+                    up = panel.show();
+                GUI* opened = box.box();
+                ASSERT_TRUE(up != nullptr && up->IsVisible() && opened != nullptr && opened->IsVisible());
+                // The player drags the box over the panel's middle.
+                const Rect p = up->GetWindowRect(), b = opened->GetWindowRect();
+                opened->SetWindowPos((p.left + p.right - b.Width()) / 2, (p.top + p.bottom - b.Height()) / 2);
+                host.RunFrames(1);
+                const Rect at = opened->GetWindowRect();
+                const int32_t x = (at.left + at.right) / 2, y = (at.top + at.bottom) / 2;
+                host.Scene().Move(x, y);
+                GUI* hit = view->HitTest(x, y, 1);
+                EXPECT_TRUE(hit != nullptr && (hit == opened || hit->IsDescendantOf(opened)))
+                    << "the click reaches " << platform::GbkToUtf8(hit != nullptr ? hit->GetCaption() : "nothing");
+                Click(box.close);
+                EXPECT_FALSE(opened->IsVisible());
+                up->Show(0);
+                Client().ShowTrustPanel(0);
+            }
 }
 
 // The settlement's add-friend buttons (the framework shows a seat's pair
