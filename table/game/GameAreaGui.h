@@ -218,9 +218,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void PlaceTrustButton();
     int32_t EndPanelCeiling() const;
     GuiPoint EndPanelSize() const;
-    int32_t ClaimButtonsTop(int32_t left, int32_t right) const;
+    int32_t RowButtonsTop(int32_t left, int32_t right) const;
     void RaiseBanner();
-    void KeepOwnBubbleOffClaimButtons();
+    void KeepOwnBubbleOffRowButtons();
     int32_t BubbleRowFoot() const;
     // The widest a speech bubble gets: its text's line limit and margins.
     int32_t BubbleMaxWidth(int view) const;
@@ -251,10 +251,11 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     std::array<GUI*, 5> boxes_{};
     std::array<GUI*, 4> phraseBubbles_{};
     std::array<GUI*, 4> phraseTexts_{};
-    // The claim buttons' panel, and whether it showed when the own bubble
-    // was last placed against it.
-    GUI* actionPanel_ = nullptr;
-    bool claimButtonsSeen_ = false;
+    // The buttons above the own row: the claim buttons' panel and, in
+    // trust, the stop-trust button; which showed (a bit each) when the own
+    // bubble was last placed against them.
+    std::array<GUI*, 2> rowButtons_{};
+    unsigned rowButtonsSeen_ = 0;
     // The players tab's cells by view seat (seat, name, score): the tab is
     // refreshed every frame it shows, so they are looked up once.
     std::array<std::array<GUI*, 3>, 4> userCells_{};

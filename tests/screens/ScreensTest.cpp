@@ -90,15 +90,23 @@ protected:
     }
 
     // Each fault the lint finds now fails the test, named with the state;
-    // with a keyword given, each fault that names it (a state linted while
-    // play goes on answers only for what it shows).
+    // with keywords given (separated by spaces), each fault that names one
+    // of them (a state linted while play goes on answers only for what it
+    // shows).
     void ExpectClean(const std::string& state, const WindowSize& size, const std::string& only = "")
     {
         const std::vector<std::string> lines = channel.Ask("lint");
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(0u, lines.back().rfind("ok ", 0)) << lines.back();
+        const auto names = [&only](const std::string& line) {
+            std::istringstream keywords(only);
+            for (std::string keyword; keywords >> keyword;)
+                if ((line + " ").find(" " + keyword + " ") != std::string::npos)
+                    return true;
+            return only.empty();
+        };
         for (const std::string& line : lines)
-            if (line.rfind("fault ", 0) == 0 && (only.empty() || (line + " ").find(" " + only + " ") != std::string::npos))
+            if (line.rfind("fault ", 0) == 0 && names(line))
                 ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << line.substr(6);
     }
 
@@ -150,12 +158,15 @@ protected:
         }
     }
 
-    // Trust on: the trust panel hides the own hand whole and cuts nothing
-    // the table keeps in sight; taken off again for the rest of the hand.
+    // Trust on: the trust panel lies over the own hand whole and cuts
+    // nothing the table keeps in sight, its button above the hand crossing
+    // nothing (the own bubble keeps clear of it); taken off again for the
+    // rest of the hand.
     // The server plays the seat meanwhile, so the claim animations and the
     // shown discards come and go over the table's middle: the faults that
-    // name the trust panel count here. Trust is taken with the side panel
-    // raised on its chat page, as a player who is chatting takes it.
+    // name the trust panel or its button count here. Trust is taken with
+    // the side panel raised on its chat page, as a player who is chatting
+    // takes it.
     void LintTrust()
     {
         ASSERT_TRUE(Dump("BtnDrop").Shown("BtnDrop")) << "the side panel is lowered";
@@ -165,7 +176,7 @@ protected:
         });
         if (!trust.Shown("KW_TRUST_PANEL"))
             return;
-        LintAtEverySize("trust on", "KW_TRUST_PANEL");
+        LintAtEverySize("trust on", "KW_TRUST_PANEL KW_BTN_NOT_TRUST");
         if (!Dump("KW_BTN_NOT_TRUST").Shown("KW_BTN_NOT_TRUST"))
             return;  // the hand has ended meanwhile
         Click("KW_BTN_NOT_TRUST");
