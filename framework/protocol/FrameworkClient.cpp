@@ -55,6 +55,15 @@ constexpr const char* kAdControls[] = {"KW_RIGHT_BAR_AD", "KW_TITLE_BAR_AD", "KW
 
 } // namespace
 
+void FrameworkClient::ShowEnterButtons(uint8_t flags)
+{
+    if (flags & 1)
+        ShowEnableControl("KW_BTN_START_GAME", 1, 1);
+    if (flags & 2)
+        ShowEnableControl("KW_BTN_CHANGE_SEAT", 1, 1);
+    LayoutControl("", "KW_BUFFER_ENTER_BTNS");
+}
+
 // --- Reporting overrides ---
 
 void FrameworkClient::OnConnectState(int state)
@@ -293,13 +302,8 @@ void FrameworkClient::OnFrameworkMessage(uint16_t subId, const uint8_t* data, ui
     }
     case kFmEnterButtons: {
         const uint8_t flags = in.ReadByte();
-        if (GameStreamGui* game = GetGameGui(); game != nullptr && game->OnEnterButtons(flags) != 0)
-            break;
-        if (flags & 1)
-            ShowEnableControl("KW_BTN_START_GAME", 1, 1);
-        if (flags & 2)
-            ShowEnableControl("KW_BTN_CHANGE_SEAT", 1, 1);
-        LayoutControl("", "KW_BUFFER_ENTER_BTNS");
+        if (GameStreamGui* game = GetGameGui(); game == nullptr || game->OnEnterButtons(flags) == 0)
+            ShowEnterButtons(flags);
         break;
     }
     case kFmAdvertisement: {

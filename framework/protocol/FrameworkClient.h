@@ -36,6 +36,11 @@ public:
     int GetRoomPlace(RoomPlaceRecord& out) const;
     // Whether a control keyword is in the reported list of message 19.
     bool IsListed(const std::string& keyword) const;
+    // The enter buttons of framework message 17: bit 0 shows and enables
+    // the start button, bit 1 the change-seat button; a clear bit leaves its
+    // button as it is. A game that takes the message shows them through
+    // this when it is ready for them.
+    void ShowEnterButtons(uint8_t flags);
     bool IsConnected() const { return connected_; }
     bool IsGameInProgress() const { return gameInProgress_; }
 

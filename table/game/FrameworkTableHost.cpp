@@ -111,6 +111,8 @@ void FrameworkTableHost::ShowBlogEdit(const std::string& path)
     framework_->ShowBlogEdit(path.c_str(), 1, 1);
 }
 
+void FrameworkTableHost::ShowEnterButtons(uint8_t flags) { framework_->ShowEnterButtons(flags); }
+
 void FrameworkTableHost::SetChatInput(const char* text) { framework_->SetChatInput(text); }
 
 uint32_t FrameworkTableHost::TickCount() { return platform::TickCount(); }

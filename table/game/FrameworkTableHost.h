@@ -32,6 +32,7 @@ class FrameworkTableHost : public TableHost, public GameAreaServices {
     bool IsForeground() override;
     void FlashWindow() override;
     void ShowBlogEdit(const std::string& path) override;
+    void ShowEnterButtons(uint8_t flags) override;
     void SetChatInput(const char* text) override;
     uint32_t TickCount() override;
     std::time_t Now() override;

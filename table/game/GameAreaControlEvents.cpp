@@ -131,7 +131,7 @@ int GameAreaGui::HandleClick(const std::string& keyword)
         const uint32_t stage = IsTableReady() ? client->GetTableState()->GetMakeHandStage() : 0;
         const auto own = GetOwnPlayer();
         if (stage >= kFirstCloseStage && stage <= kLastCloseStage && own && own->state != kPlayerAway)
-            ShowByKeyword("MSGBOX", 1);
+            OpenBox("MSGBOX");
         else if (services_ != nullptr)
             services_->CloseClient(0);
         return 1;
@@ -221,6 +221,9 @@ int GameAreaGui::OnCountdown(uint32_t id, uint32_t secondsLeft)
             PlaceWinTag(winTagView_);
             winTag_->Show(1);
         }
+        if (heldEnterButtons_ != 0 && services_ != nullptr)
+            services_->ShowEnterButtons(heldEnterButtons_);
+        heldEnterButtons_ = 0;
     }
     if (id == kPiaoCountdown && secondsLeft == 0)
         for (GUI* button : piaoButtons_)
@@ -235,6 +238,18 @@ int GameAreaGui::OnCountdown(uint32_t id, uint32_t secondsLeft)
     if (GameTableClient* client = GetTableClient())
         client->OnCountdown(static_cast<int>(id), static_cast<int>(secondsLeft));
     return 0;
+}
+
+// The room offers the next hand's buttons as a hand ends, a second before
+// its settlement comes up: shown then they would stand alone over the
+// table, and a press on 开始 would deal the next hand with the settlement
+// never seen.
+int GameAreaGui::OnEnterButtons(uint8_t flags)
+{
+    if (!settlementPending_)
+        return 0;
+    heldEnterButtons_ |= flags;
+    return 1;
 }
 
 int GameAreaGui::OnCloseCountdown(int32_t)

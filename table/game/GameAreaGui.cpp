@@ -168,7 +168,7 @@ int GameAreaGui::OnCreate(int32_t width, int32_t height)
         endFriendButtons_[n] = FindIn("GV", keyword);
     }
     endFriends_ = FindIn("GV", "KW_END_PANEL");
-    actionPanel_ = FindIn("GV", "KW_ACT_PANEL");
+    rowButtons_ = {FindIn("GV", "KW_ACT_PANEL"), FindIn("GV", "KW_BTN_NOT_TRUST")};
     trustButton_ = FindIn("GV", "KW_BTN_TRUST");
     if (GameTableClient* client = GetTableClient())
         client->SetGameArea(this);
@@ -194,6 +194,8 @@ int GameAreaGui::OnFrameworkCreated()
         phraseMenu_ = menu;
         LoadSpeakList();
     }
+    boxes_ = {FindIn("GV", "MSGBOX"), FindIn("GV", "MSGBOX2"), FindIn("GV", "MSGBOX3"), FindIn("GV", "MessageBoxSet"),
+              phraseMenu_};
     GUI* found[6] = {};
     for (int i = 0; i < 6; ++i)
         if ((found[i] = Find(kGameAreaFrameworkControls[i])) == nullptr) {
@@ -234,7 +236,8 @@ int GameAreaGui::OnTick(float elapsed)
         RefreshUserPage();
     KeepEndFriendsOnPanel();
     KeepOwnHandStillUnderSettlement();
-    KeepOwnBubbleOffClaimButtons();
+    KeepOwnBubbleOffRowButtons();
+    KeepBoxesInFront();
     return GameGuiBase::OnTick(elapsed);
 }
 

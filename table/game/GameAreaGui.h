@@ -71,6 +71,10 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     int OnFrameworkMessage9(uint32_t a, uint32_t b, uint32_t c, uint32_t d) override;
     int OnCountdown(uint32_t id, uint32_t secondsLeft) override;
     int OnCloseCountdown(int32_t seconds) override;
+    // While a settlement waits to come up, the room's start and change-seat
+    // buttons wait with it (they belong on it): 1, held; otherwise 0 and
+    // the framework shows them.
+    int OnEnterButtons(uint8_t flags) override;
     void GetClientVersion(uint32_t& version) override { version = kClientVersion; }
     uint32_t GetSystemTextColour() override { return kSystemTextColour; }
     // Every chat line the framework prints also goes to the side panel's
@@ -166,6 +170,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void KeepEndPanelInside(int32_t width, int32_t height);
     void KeepEndFriendsOnPanel();
     void KeepOwnHandStillUnderSettlement();
+    // The boxes a player opens stay in front of what the table brings up
+    // after them (see GameAreaPanels.cpp).
+    void KeepBoxesInFront();
     // At the bottom right, raised or lowered, with its pages fitted.
     void PlaceSidePanel(bool raised);
     void ShowUserPanel(int on);
@@ -201,6 +208,8 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void FillRoundResult(const RoundResultRecord& record, EndResult& result);
     void PrintChat(const std::string& text, uint32_t colour);
     void ShowByKeyword(const char* keyword, int show);
+    // Shows a box in front of everything in the game view.
+    void OpenBox(const char* keyword);
     bool IsCurrentTab(GUI* button) const;
     void RaisePanel();
     GuiPoint SidePanelPlace(bool raised) const;
@@ -209,9 +218,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void PlaceTrustButton();
     int32_t EndPanelCeiling() const;
     GuiPoint EndPanelSize() const;
-    int32_t ClaimButtonsTop(int32_t left, int32_t right) const;
+    int32_t RowButtonsTop(int32_t left, int32_t right) const;
     void RaiseBanner();
-    void KeepOwnBubbleOffClaimButtons();
+    void KeepOwnBubbleOffRowButtons();
     int32_t BubbleRowFoot() const;
     // The widest a speech bubble gets: its text's line limit and margins.
     int32_t BubbleMaxWidth(int view) const;
@@ -237,12 +246,16 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     GUI* phraseButton_ = nullptr;
     GUI* startButton_ = nullptr;
     uiEmoteView* phraseMenu_ = nullptr;
+    // The boxes a player opens in the game view: the close confirmation,
+    // the show-hand question and refusal, the settings and the phrase menu.
+    std::array<GUI*, 5> boxes_{};
     std::array<GUI*, 4> phraseBubbles_{};
     std::array<GUI*, 4> phraseTexts_{};
-    // The claim buttons' panel, and whether it showed when the own bubble
-    // was last placed against it.
-    GUI* actionPanel_ = nullptr;
-    bool claimButtonsSeen_ = false;
+    // The buttons above the own row: the claim buttons' panel and, in
+    // trust, the stop-trust button; which showed (a bit each) when the own
+    // bubble was last placed against them.
+    std::array<GUI*, 2> rowButtons_{};
+    unsigned rowButtonsSeen_ = 0;
     // The players tab's cells by view seat (seat, name, score): the tab is
     // refreshed every frame it shows, so they are looked up once.
     std::array<std::array<GUI*, 3>, 4> userCells_{};
@@ -276,8 +289,10 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     std::array<GUI*, 5> animations_{};
     GUI* winTag_ = nullptr;
     int winTagView_ = -1;  // the view seat the win tag marks
-    // A settlement waits for its countdown to show it (see ShowEndPanel).
+    // A settlement waits for its countdown to show it (see ShowEndPanel),
+    // and the enter buttons the room sent meanwhile wait to show with it.
     bool settlementPending_ = false;
+    uint8_t heldEnterButtons_ = 0;
     std::array<GUI*, 3> piaoButtons_{};
     ::EndPanel* endPanel_ = nullptr;
     GuiPoint sizeSeen_{0, 0};  // the area's size at the last resize

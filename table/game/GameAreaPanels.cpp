@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "engine/gui/uiTextCtrl.h"
 #include "framework/browser/ChatColours.h"
@@ -89,6 +90,43 @@ void GameAreaGui::ShowByKeyword(const char* keyword, int show)
         client->Commands().ShowControl(keyword, show, 0);
     else
         ShowIf(Find(keyword), show);
+}
+
+void GameAreaGui::OpenBox(const char* keyword)
+{
+    ShowByKeyword(keyword, 1);
+    if (GUI* box = Find(keyword))
+        box->BringToFront();
+}
+
+// A box the player opened is what the player looks at: the settlement, the
+// tournament's panels, the trust panel and whatever else the table brings
+// to the front of the game view later must not cover it. Once a shown
+// control lies in front of an open box, the open boxes come to the front
+// again, in the order they lay.
+void GameAreaGui::KeepBoxesInFront()
+{
+    // The boxes all lie in the game view.
+    const auto open = std::find_if(boxes_.begin(), boxes_.end(), [](const GUI* box) {
+        return box != nullptr && box->IsVisible() && box->GetParent() != nullptr;
+    });
+    if (open == boxes_.end())
+        return;
+    GUI* view = (*open)->GetParent();
+    std::vector<GUI*> shown;
+    bool covered = false;
+    for (int i = 0; i < view->GetChildCount(); ++i) {
+        GUI* child = view->GetChildAt(i);
+        if (!child->IsVisible())
+            continue;
+        if (std::find(boxes_.begin(), boxes_.end(), child) != boxes_.end())
+            shown.push_back(child);
+        else
+            covered = covered || !shown.empty();
+    }
+    if (covered)
+        for (GUI* box : shown)
+            box->BringToFront();
 }
 
 // --- The side panel ---
@@ -443,8 +481,8 @@ void GameAreaGui::FitPhraseBubble(int view)
 // clock, of each other and of the settlement: the left, top and right
 // seats' in a row above the settlement's highest place (the left one after
 // the left seat's wind, the top one centred, the right one before the
-// right seat's wind), the own one beside the own name, or above the claim
-// buttons while they show (over the foot of the own wall). A bubble is at
+// right seat's wind), the own one beside the own name, or above the
+// buttons over the own row while they show (the claim buttons, 取消托管). A bubble is at
 // most its text's line limit and the margins wide.
 void GameAreaGui::PlacePhraseBubbles()
 {
@@ -462,7 +500,7 @@ void GameAreaGui::PlacePhraseBubbles()
         case 0: x = NameEdge(0, true) + kBubbleGap; break;
         case 1:
             x = NameEdge(1, true) + 2 * kBubbleGap;
-            y = std::min(name->GetY() + name->GetHeight() + 6, ClaimButtonsTop(x, x + bubble->GetWidth())) -
+            y = std::min(name->GetY() + name->GetHeight() + 6, RowButtonsTop(x, x + bubble->GetWidth())) -
                 bubble->GetHeight();
             break;
         case 2: x = NameEdge(2, false) - kBubbleGap - bubble->GetWidth(); break;
@@ -474,27 +512,33 @@ void GameAreaGui::PlacePhraseBubbles()
     }
 }
 
-// While the claim buttons show, in the action panel's place: the top a
-// bubble spanning x from left to right stays above (a gap clear of it);
-// no limit while they are hidden or when the bubble lies beside the place.
-int32_t GameAreaGui::ClaimButtonsTop(int32_t left, int32_t right) const
+// While the buttons over the own row show (the claim buttons in the action
+// panel's place, 取消托管 in trust): the top a bubble spanning x from left
+// to right stays above (a gap clear of them); no limit while they are
+// hidden or when the bubble lies beside them.
+int32_t GameAreaGui::RowButtonsTop(int32_t left, int32_t right) const
 {
-    GUI* actions = actionPanel_;
-    if (actions == nullptr || !actions->IsVisible() || right <= actions->GetX() ||
-        left >= actions->GetX() + actions->GetWidth())
-        return INT32_MAX;
-    return actions->GetY() - kBubbleGap;
+    int32_t top = INT32_MAX;
+    for (GUI* buttons : rowButtons_)
+        if (buttons != nullptr && buttons->IsVisible() && right > buttons->GetX() &&
+            left < buttons->GetX() + buttons->GetWidth())
+            top = std::min(top, buttons->GetY() - kBubbleGap);
+    return top;
 }
 
-// The own bubble lies above the claim buttons while they show (a phrase
-// over 碰 hid it) and beside the own name otherwise, clear of the
-// settlement's place: it follows the buttons when they come or go.
-void GameAreaGui::KeepOwnBubbleOffClaimButtons()
+// The own bubble lies above the buttons over the own row while they show (a
+// phrase over 碰 or 取消托管 hid it) and beside the own name otherwise,
+// clear of the settlement's place: it follows the buttons when they come or
+// go.
+void GameAreaGui::KeepOwnBubbleOffRowButtons()
 {
-    const bool shown = actionPanel_ != nullptr && actionPanel_->IsVisible();
-    if (shown == claimButtonsSeen_)
+    unsigned shown = 0;
+    for (size_t i = 0; i < rowButtons_.size(); ++i)
+        if (rowButtons_[i] != nullptr && rowButtons_[i]->IsVisible())
+            shown |= 1u << i;
+    if (shown == rowButtonsSeen_)
         return;
-    claimButtonsSeen_ = shown;
+    rowButtonsSeen_ = shown;
     if (phraseBubbles_[1] != nullptr && phraseBubbles_[1]->IsVisible())
         PlacePhraseBubbles();
 }

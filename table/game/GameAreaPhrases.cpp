@@ -56,6 +56,7 @@ int GameAreaGui::TogglePhraseMenu()
         return 0;
     if (!phraseMenu_->IsVisible()) {
         phraseMenu_->Show(1);
+        phraseMenu_->BringToFront();
         if (variousPanel_ != nullptr) {
             // Beside the side panel, and never over the own hand's tiles.
             int32_t y = variousPanel_->GetY() + kMenuBelowPanel;

@@ -29,6 +29,9 @@ class GameAreaServices {
     virtual void FlashWindow() = 0;
     // Opens the framework's blog editor with a screenshot's path.
     virtual void ShowBlogEdit(const std::string& path) = 0;
+    // The room's enter buttons as the framework shows them for its message
+    // 17 (bit 0 the start button, bit 1 the change-seat button).
+    virtual void ShowEnterButtons(uint8_t flags) = 0;
     // Puts a line into the framework's chat input, which its send takes.
     virtual void SetChatInput(const char* text) = 0;
     // Milliseconds since some fixed start (wraps), and the wall clock.

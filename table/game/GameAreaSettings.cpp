@@ -120,6 +120,7 @@ void GameAreaGui::OpenSettingsBox()
     const SettingsBox s = FindSettingsBox(host_);
     if (s.Complete()) {
         s.box->Show(1);
+        s.box->BringToFront();
         // Each box shows what the setting does: on top and flashing only
         // for exactly 1, as they are applied.
         s.sound->SetChecked(settings_.snd != 0 ? 1 : 0);

@@ -206,6 +206,7 @@ void GameAreaGui::ShowEndPanel(const EndResult& result)
 void GameAreaGui::DropPendingSettlement()
 {
     settlementPending_ = false;
+    heldEnterButtons_ = 0;
     if (services_ != nullptr)
         services_->SetCountdown(kEndCountdown, 0);
 }
@@ -375,7 +376,7 @@ void GameAreaGui::OnShowHandRequest(const DeferredPairQueue::Pair& pair)
         return;
     showHandQueue_.SetPaused(true);
     pendingShowHand_ = pair;
-    ShowByKeyword("MSGBOX2", 1);
+    OpenBox("MSGBOX2");
     if (uiTextCtrl* text = FindText("MGTEXT2"))
         text->SetTextFormat("%s 请求看牌？", player->name.c_str());
 }
@@ -430,7 +431,7 @@ int GameAreaGui::OnShowHandRefused(const uint8_t* data, size_t size)
     uiTextCtrl* text = player ? FindText("MGTEXT3") : nullptr;
     if (text == nullptr)
         return 0;
-    ShowByKeyword("MSGBOX3", 1);
+    OpenBox("MSGBOX3");
     text->SetTextFormat("%s 不同意看牌", player->name.c_str());
     text->CenterIn(this, 0, 0);
     return 1;

@@ -90,15 +90,23 @@ protected:
     }
 
     // Each fault the lint finds now fails the test, named with the state;
-    // with a keyword given, each fault that names it (a state linted while
-    // play goes on answers only for what it shows).
+    // with keywords given (separated by spaces), each fault that names one
+    // of them (a state linted while play goes on answers only for what it
+    // shows).
     void ExpectClean(const std::string& state, const WindowSize& size, const std::string& only = "")
     {
         const std::vector<std::string> lines = channel.Ask("lint");
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(0u, lines.back().rfind("ok ", 0)) << lines.back();
+        const auto names = [&only](const std::string& line) {
+            std::istringstream keywords(only);
+            for (std::string keyword; keywords >> keyword;)
+                if ((line + " ").find(" " + keyword + " ") != std::string::npos)
+                    return true;
+            return only.empty();
+        };
         for (const std::string& line : lines)
-            if (line.rfind("fault ", 0) == 0 && (only.empty() || (line + " ").find(" " + only + " ") != std::string::npos))
+            if (line.rfind("fault ", 0) == 0 && names(line))
                 ADD_FAILURE() << state << " at " << size.width << "x" << size.height << ": " << line.substr(6);
     }
 
@@ -150,12 +158,15 @@ protected:
         }
     }
 
-    // Trust on: the trust panel hides the own hand whole and cuts nothing
-    // the table keeps in sight; taken off again for the rest of the hand.
+    // Trust on: the trust panel lies over the own hand whole and cuts
+    // nothing the table keeps in sight, its button above the hand crossing
+    // nothing (the own bubble keeps clear of it); taken off again for the
+    // rest of the hand.
     // The server plays the seat meanwhile, so the claim animations and the
     // shown discards come and go over the table's middle: the faults that
-    // name the trust panel count here. Trust is taken with the side panel
-    // raised on its chat page, as a player who is chatting takes it.
+    // name the trust panel or its button count here. Trust is taken with
+    // the side panel raised on its chat page, as a player who is chatting
+    // takes it.
     void LintTrust()
     {
         ASSERT_TRUE(Dump("BtnDrop").Shown("BtnDrop")) << "the side panel is lowered";
@@ -165,7 +176,7 @@ protected:
         });
         if (!trust.Shown("KW_TRUST_PANEL"))
             return;
-        LintAtEverySize("trust on", "KW_TRUST_PANEL");
+        LintAtEverySize("trust on", "KW_TRUST_PANEL KW_BTN_NOT_TRUST");
         if (!Dump("KW_BTN_NOT_TRUST").Shown("KW_BTN_NOT_TRUST"))
             return;  // the hand has ended meanwhile
         Click("KW_BTN_NOT_TRUST");
@@ -308,3 +319,84 @@ TEST_F(TournamentScreensTest, TheTournamentPanelsFitAtEverySize)
 }
 
 }  // namespace
+
+// A hand's end at each size: the settlement comes up with its start and
+// change-seat buttons on it. No dump shows 开始 or 换座 while the
+// settlement does not, and every hand's settlement shows although 开始 is
+// pressed the moment it takes a click. The server plays the own seat (its
+// clock runs out at once) and deals the next hand only on 开始.
+class HandEndScreensTest : public ScreensTest {
+protected:
+    std::vector<std::string> MoreServerArgs() const override
+    {
+        return {"--pace", "0", "--turn-seconds", "1", "--next-hand-seconds", "600"};
+    }
+    bool Bubbles() const override { return false; }
+};
+
+TEST_F(HandEndScreensTest, TheSettlementComesUpWithItsButtonsAtEverySize)
+{
+    const std::string buttons = "KW_BTN_START_GAME KW_BTN_CHANGE_SEAT";
+    // A start button before the first hand (no settlement yet) deals it.
+    WaitFor("the first deal", buttons, [this](const ScreenDump& s) {
+        if (s.Live("KW_BTN_START_GAME"))
+            channel.Ask("click KW_BTN_START_GAME");
+        return !Events("deal").empty();
+    });
+    for (const WindowSize& size : kScreenSizes) {
+        if (!ProgramRuns())
+            return;
+        Resize(size);
+        const size_t hand = Events("deal").size();
+        bool settled = false, alone = false;
+        const double deadline = platform::MonotonicSeconds() + 120;
+        for (;;) {
+            ASSERT_LT(platform::MonotonicSeconds(), deadline) << "hand " << hand << " did not end";
+            const ScreenDump screen = Dump(buttons);
+            ASSERT_TRUE(screen.answered && ProgramRuns());
+            if (!screen.endPanel && !alone && (screen.Shown("KW_BTN_START_GAME") || screen.Shown("KW_BTN_CHANGE_SEAT"))) {
+                ADD_FAILURE() << "hand " << hand << " at " << size.width << "x" << size.height
+                              << ": the start or change-seat button shows without the settlement";
+                alone = true;
+            }
+            settled = settled || screen.endPanel;
+            if (screen.Live("KW_BTN_START_GAME")) {
+                channel.Ask("click KW_BTN_START_GAME");
+                break;
+            }
+        }
+        EXPECT_TRUE(settled) << "hand " << hand << "'s settlement never showed at " << size.width << "x"
+                             << size.height;
+        WaitFor("the next deal", buttons, [this, hand](const ScreenDump&) { return Events("deal").size() > hand; });
+    }
+    // The next hand's settlement in the smallest window: each box a player
+    // opens over it (the settings, the prop window, the emotion picker, the
+    // blog dialog) lies in front of it.
+    WaitFor("a settlement to open boxes over", buttons,
+            [](const ScreenDump& s) { return s.endPanel && s.Live("KW_BTN_START_GAME"); });
+    const struct {
+        const char* open;
+        const char* box;
+        const char* close;  // none: left open
+    } boxes[] = {
+        {"TitleBarBtnSetup", "MessageBoxSet", "SetBtnCancel"},
+        {"KW_PROP_VIEW_BTN_MORE", "KW_FW_PROP", "KW_PROP_PANEL_BTN_CLOSE"},
+        {"KW_BTN_EMOTION", "KW_EMOTION", "KW_EMOTION"},
+        {"KW_GAME_AREA_BTN_BLOG_EDIT", "BlogEdit", nullptr},
+    };
+    for (const auto& box : boxes) {
+        const std::string keyword = box.box;
+        Click(box.open);
+        const ScreenDump open = WaitFor(keyword + " open", keyword, [&keyword](const ScreenDump& s) {
+            return s.Shown(keyword);
+        });
+        EXPECT_TRUE(open.endPanel) << "the settlement went before " << keyword << " opened";
+        EXPECT_FALSE(open.Under(keyword, e2e_test::U(u8"结算面板"))) << keyword << " lies under the settlement";
+        if (keyword == "MessageBoxSet")
+            Shot("play_17_settings_over_settlement");
+        if (box.close == nullptr)
+            continue;
+        Click(box.close);
+        WaitFor(keyword + " closed", keyword, [&keyword](const ScreenDump& s) { return !s.Shown(keyword); });
+    }
+}

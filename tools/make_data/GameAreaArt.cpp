@@ -1,6 +1,7 @@
 // The game area's own art: the settlement panel's two backgrounds (a dark
 // lacquer board with a gold rim and a title band), the quick-phrase menu's
-// back and highlight, the speech bubble (nine-piece skins), the title bar's
+// back and highlight, the speech bubble, the trust panel's see-through veil
+// (nine-piece skins), the title bar's
 // settings, screenshot, blog and bugle buttons (the small buttons' height, so the title
 // bar's border line stays clear) and the screenshot's shutter sound. Its
 // other buttons are drawn with the table buttons.
@@ -61,6 +62,7 @@ bool DrawGameAreaArt(DataSet& data) {
          DrawSkin(data, kResMenuHintBack, 0xFFD8B25A, 0xE0301810, 0xE0201008) &&
          DrawGlassSkin(data, kResMenuHintSelect, 0xFFFFE08A, 0x58D8B25A, 0x58B8923E) &&
          DrawSkin(data, kResBubble, 0xFF7A5A1E, 0xF8FFFCF0, 0xF8F6ECD2) &&
+         DrawGlassSkin(data, kResTrustVeil, 0xFFD8B25A, 0x38402014, 0x50402014) &&
          DrawTitleButton(data, kResTitleSetup, "设置") && DrawTitleButton(data, kResTitleShot, "截图") &&
          DrawTitleButton(data, kResTitleBlog, "微博") && DrawTitleButton(data, kResTitleBugle, "喇叭") &&
          data.AddEffect(kSndFlashlight, ToneWav({2400, 600, 120, 25, 0.5}));

@@ -20,7 +20,7 @@ the blog dialog, the window resized by the title bar's maximise or restore
 button and back, at each size the trust button above the raised side panel,
 and trust taken there with a click and given back. Each shot waits until
 the screen shows the change. After the first hand's settlement it shoots
-the mouse on the own hand under it.
+the mouse on the own hand under it and the settings box opened over it.
 
 With --match N it plays tournaments instead (run.sh --match): signs up,
 plays, shoots the round's end banners rising in front of the last
@@ -267,6 +267,15 @@ class XPerson:
         self.until("two frames after the mouse moved", lambda d: d["frames"][0] >= before + 2, ())
         self.shot("16_hand1_end_panel_mouse_on_hand")
 
+    def settings_over_settlement(self):
+        """The settings box opened over the settlement lies in front of it;
+        cancelled again."""
+        self.click("TitleBarBtnSetup")
+        self.until("the settings box", lambda d: d["visible"].get("MessageBoxSet") == "1", ("MessageBoxSet",))
+        self.shot("17_settings_over_settlement")
+        self.click("SetBtnCancel")
+        self.until("the settings box closed", lambda d: d["visible"].get("MessageBoxSet") != "1", ("MessageBoxSet",))
+
     def chat_on_screen(self, seen):
         """Waits, from a dump whose chat holds a new line, until the screen
         shows it: with the web engine, a frame of the chat's page drawn
@@ -376,6 +385,7 @@ class XPerson:
                 print("x_person: end panel %s" % dump["endpanel"], flush=True)
                 if done == 1:
                     self.mouse_on_settled_hand()
+                    self.settings_over_settlement()
                 if done >= hands:
                     return done
                 self.click("KW_BTN_START_GAME")

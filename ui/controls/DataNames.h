@@ -232,6 +232,8 @@ inline constexpr const char kResSideUp[] = "game.BtnSideUp";
 inline constexpr const char kResSideDrop[] = "game.BtnSideDrop";
 inline constexpr const char kResSpeakMenu[] = "game.BtnSpeakMenu";
 inline constexpr const char kResBubble[] = "game.SpeakBubble";
+// The trust panel: a see-through veil with a rim over the own hand's row.
+inline constexpr const char kResTrustVeil[] = "game.TrustVeil";
 inline constexpr const char kResBtnOk[] = "game.BtnOk";
 inline constexpr const char kResBtnCancelBox[] = "game.BtnCancelBox";
 inline constexpr const char kResTitleSetup[] = "game.BtnTitleSetup";
@@ -588,6 +590,7 @@ inline constexpr DataName kDataNames[] = {
     {kResEndButtonOk, DataKind::kAnimation, 4, nullptr},
     {kResMenuHintBack, DataKind::kAnimation, 9, nullptr},
     {kResMenuHintSelect, DataKind::kAnimation, 9, nullptr},
+    {kResTrustVeil, DataKind::kAnimation, 9, nullptr},
     {kResChatScrollBarMaxV, DataKind::kAnimation, 13, nullptr},
     {kResTabUsers, DataKind::kAnimation, 4, nullptr},
     {kResTabChat, DataKind::kAnimation, 4, nullptr},

@@ -7,6 +7,7 @@
 
 #include "engine/gui/uiTextCtrl.h"
 #include "mahjong/rules/table/MahTableState.h"
+#include "platform/TextCodec.h"
 #include "table/client/GameMessageType.h"
 #include "table/game/EndPanel.h"
 #include "table/game/ViewRecords.h"
@@ -187,12 +188,15 @@ TEST_F(EndPanelTest, RoundResultComposesTheSettlementAndTheChatLines)
 }
 
 // The settlement comes up a second after the hand's end, when countdown 18
-// runs out. The own player ready for the next hand (framework message 8),
-// or the next hand begun, before then takes it away for good: the countdown
-// is stopped, and a call of it that comes all the same shows nothing. With
-// neither, the countdown shows it.
+// runs out, and the room's start and change-seat buttons (framework message
+// 17, sent with the hand's end) wait to come up on it. The own player ready
+// for the next hand (framework message 8), or the next hand begun, before
+// then takes both away for good: the countdown is stopped, and a call of it
+// that comes all the same shows nothing. With neither, the countdown shows
+// them. Without a settlement to wait for, the framework shows the buttons.
 TEST_F(EndPanelTest, ASettlementTakenAwayBeforeItsCountdownStaysAway)
 {
+    EXPECT_EQ(0, area->OnEnterButtons(3)) << "no settlement waits: the framework's to show";
     struct Row {
         const char* name;
         std::function<void()> before;
@@ -206,8 +210,12 @@ TEST_F(EndPanelTest, ASettlementTakenAwayBeforeItsCountdownStaysAway)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         host.countdowns.clear();
+        host.enterButtons.clear();
         ASSERT_EQ(0, View(kViewRoundResult, RoundResult(2, 0, 9, "")));
         ASSERT_FALSE(area->GetEndPanel()->IsVisible());
+        EXPECT_EQ(1, area->OnEnterButtons(1));
+        EXPECT_EQ(1, area->OnEnterButtons(2));
+        EXPECT_FALSE(Shown("KW_BTN_START_GAME")) << "开始 before the settlement";
         if (row.before)
             row.before();
         const bool stopped = !host.countdowns.empty() &&
@@ -216,8 +224,13 @@ TEST_F(EndPanelTest, ASettlementTakenAwayBeforeItsCountdownStaysAway)
         area->OnCountdown(18u, 0u);
         EXPECT_EQ(row.shows, area->GetEndPanel()->IsVisible());
         EXPECT_EQ(row.shows, Shown("TAGTYPE_MJJ"));
+        EXPECT_EQ(row.shows ? std::vector<uint8_t>{3} : std::vector<uint8_t>{}, host.enterButtons);
+        EXPECT_EQ(row.shows, Shown("KW_BTN_START_GAME") && Shown("KW_BTN_CHANGE_SEAT"));
+        area->OnCountdown(18u, 0u);
+        EXPECT_LE(host.enterButtons.size(), 1u) << "the buttons come once";
+        for (const char* keyword : {"TAGTYPE_MJJ", "KW_BTN_START_GAME", "KW_BTN_CHANGE_SEAT"})
+            host.Control(keyword)->Show(0);
         area->GetEndPanel()->Show(0);
-        host.Control("TAGTYPE_MJJ")->Show(0);
     }
 }
 
@@ -251,33 +264,104 @@ TEST_F(EndPanelTest, TheScreenShowsTheDrawnGame)
     EXPECT_EQ(board.left + (board.Width() - line0->GetWidth()) / 2, head.left);
 }
 
-// The room's start and change-seat buttons (shown by the enter buttons
-// before the panel appears) sit over the settlement: a click at the centre
-// of each reaches the button, not the panel brought to the front.
+// The room's start and change-seat buttons (the enter buttons, sent with
+// the hand's end and shown with the settlement) sit over the settlement: a
+// click at the centre of each reaches the button, not the panel brought to
+// the front.
 TEST_F(EndPanelTest, TheEnterButtonsStayAboveTheSettlement)
 {
     GUI* view = host.Control("KW_GAME_VIEW");
     ASSERT_NE(nullptr, view);
     const char* const keywords[] = {"KW_BTN_START_GAME", "KW_BTN_CHANGE_SEAT"};
-    for (const char* keyword : keywords) {
-        GUI* button = host.Control(keyword);
-        ASSERT_NE(nullptr, button) << keyword;
-        button->Show(1);
-        button->Enable(1);
-    }
-    host.LayoutControl("", "KW_BUFFER_ENTER_BTNS");
     View(kViewRoundResult, RoundResult(2, 0, 9, ""));
+    ASSERT_EQ(1, area->OnEnterButtons(3));
     area->OnCountdown(18u, 0u);
     host.RunFrames(1);
     for (const char* keyword : keywords) {
         GUI* button = host.Control(keyword);
         const Rect place = button->GetWindowRect();
         SCOPED_TRACE(keyword);
+        ASSERT_TRUE(button->IsVisible() && button->IsEnabled());
         ASSERT_TRUE(RectsOverlap(area->GetEndPanel()->GetWindowRect(), place)) << "the panel lies over the button";
         const int32_t x = (place.left + place.right) / 2, y = (place.top + place.bottom) / 2;
         host.Scene().Move(x, y);
         EXPECT_EQ(button, view->HitTest(x, y, 1));
     }
+}
+
+// A box the player opens (the settings, the close confirmation, the
+// quick-phrase menu) lies in front of the settlement, the tournament's
+// panels and the trust panel, whether the panel was up first or comes up
+// while the box is open: a click at the box's middle, laid over the
+// panel's, reaches the box.
+TEST_F(EndPanelTest, TheBoxesAPlayerOpensLieInFrontOfThePanels)
+{
+    GUI* view = host.Control("KW_GAME_VIEW");
+    ASSERT_NE(nullptr, view);
+    // A hand in play (the settlement's result ends it): the close asks.
+    const auto inPlay = [this] { Client().GetTableState()->SetMakeHandStage(10); };
+    const struct {
+        const char* name;
+        const char* open;
+        const char* close;
+        std::function<GUI*()> box;
+    } boxes[] = {
+        {"settings", "TitleBarBtnSetup", "SetBtnCancel", [this] { return host.Control("MessageBoxSet"); }},
+        {"close confirmation", "KW_TITLE_BAR_BTN_CLOSE", "MG_CL", [this] { return host.Control("MSGBOX"); }},
+        {"phrase menu", "SpeakMenu", "SpeakMenu", [this] { return static_cast<GUI*>(area->PhraseMenu()); }},
+    };
+    const auto raise = [this](const char* keyword) {
+        GUI* panel = host.Control(keyword);
+        panel->Show(1);
+        panel->BringToFront();
+        return panel;
+    };
+    const struct {
+        const char* name;
+        std::function<GUI*()> show;
+    } panels[] = {
+        {"settlement",
+         [this] {
+             View(kViewRoundResult, RoundResult(2, 0, 9, ""));
+             area->OnCountdown(18u, 0u);
+             return static_cast<GUI*>(area->GetEndPanel());
+         }},
+        {"diploma", [&] { return raise("KW_MATCH_DIPLOMA"); }},
+        {"failure panel", [&] { return raise("KW_MATCH_FAILURE"); }},
+        {"tournament notice", [&] { return raise("KW_MATCH_NORMAL"); }},
+        {"trust panel",
+         [&] {
+             inPlay();
+             Client().ShowTrustPanel(1);
+             return host.Control("KW_TRUST_PANEL");
+         }},
+    };
+    for (const auto& box : boxes)
+        for (const auto& panel : panels)
+            for (const bool boxFirst : {false, true}) {
+                SCOPED_TRACE(std::string(box.name) + " over the " + panel.name + (boxFirst ? ", box first" : ""));
+                GUI* up = boxFirst ? nullptr : panel.show();
+                inPlay();
+                Click(box.open);
+                if (boxFirst)
+                    up = panel.show();
+                GUI* opened = box.box();
+                ASSERT_TRUE(up != nullptr && up->IsVisible() && opened != nullptr && opened->IsVisible());
+                // The player drags the box over the panel's middle.
+                const Rect p = up->GetWindowRect(), b = opened->GetWindowRect();
+                opened->SetWindowPos((p.left + p.right - b.Width()) / 2, (p.top + p.bottom - b.Height()) / 2);
+                host.RunFrames(1);
+                const Rect at = opened->GetWindowRect();
+                const int32_t x = (at.left + at.right) / 2, y = (at.top + at.bottom) / 2;
+                host.Scene().Move(x, y);
+                GUI* hit = view->HitTest(x, y, 1);
+                EXPECT_TRUE(hit != nullptr && (hit == opened || hit->IsDescendantOf(opened)))
+                    << "the click reaches " << platform::GbkToUtf8(hit != nullptr ? hit->GetCaption() : "nothing");
+                Click(box.close);
+                EXPECT_FALSE(opened->IsVisible());
+                up->Show(0);
+                Client().ShowTrustPanel(0);
+            }
 }
 
 // The settlement's add-friend buttons (the framework shows a seat's pair

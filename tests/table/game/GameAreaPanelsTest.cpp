@@ -351,44 +351,48 @@ TEST_F(GameAreaScreen, TheChatPageBoxTakesTypingAndHandsItsLineOn)
     EXPECT_EQ(2u, host.chatInputs.size());
 }
 
-// The own bubble keeps clear of the claim buttons (a phrase over 碰 hid
-// it, and the press went through the bubble): while they show and it
-// reaches across their place it lies a gap above them, and it goes back
-// beside the own name when they go (clear of the settlement's place), or
-// where it ends short of their place.
-TEST_F(GameAreaScreen, TheOwnBubbleKeepsClearOfTheClaimButtons)
+// The own bubble keeps clear of the buttons over the own row, the claim
+// buttons and, in trust, 取消托管 (a phrase over 碰 hid it, and the press
+// went through the bubble): while they show and it reaches across their
+// place it lies a gap above them, and it goes back beside the own name when
+// they go (clear of the settlement's place), or where it ends short of
+// their place.
+TEST_F(GameAreaScreen, TheOwnBubbleKeepsClearOfTheButtonsOverTheOwnRow)
 {
     area->ShowPhraseBubble(1, "各位，不好意思，我要离开一会儿");
     GUI* bubble = host.Control("QP_SPEAK_1");
-    GUI* actions = host.Control("KW_ACT_PANEL");
     GUI* name = host.Control("KW_PLAYER_NAME_1");
     const auto foot = [bubble] { return bubble->GetY() + bubble->GetHeight(); };
     const int32_t besideName = name->GetY() + name->GetHeight() + 6;
-    ASSERT_FALSE(actions->IsVisible());
-    EXPECT_EQ(besideName, foot());
-    ASSERT_TRUE(RectsOverlap(bubble->GetWindowRect(), actions->GetWindowRect())) << "no claim buttons to keep clear of";
-    actions->Show(1);
-    host.RunFrames(1);
-    EXPECT_FALSE(RectsOverlap(bubble->GetWindowRect(), actions->GetWindowRect()));
-    EXPECT_EQ(actions->GetY() - 4, foot());
-    EXPECT_FALSE(RectsOverlap(bubble->GetWindowRect(), name->GetWindowRect()));
-    // The place moved to end at the bubble's right edge, then one pixel
-    // further, under it.
-    struct Case {
-        int32_t under;
-        bool lifted;
-    };
-    const int32_t placeX = actions->GetX();
-    for (const Case c : {Case{0, false}, Case{1, true}}) {
-        SCOPED_TRACE(c.under);
-        actions->SetPos(bubble->GetX() + bubble->GetWidth() - c.under, actions->GetY());
-        area->PlacePhraseBubbles();
-        EXPECT_EQ(c.lifted ? actions->GetY() - 4 : besideName, foot());
+    for (const char* keyword : {"KW_ACT_PANEL", "KW_BTN_NOT_TRUST"}) {
+        SCOPED_TRACE(keyword);
+        GUI* buttons = host.Control(keyword);
+        ASSERT_FALSE(buttons->IsVisible());
+        EXPECT_EQ(besideName, foot());
+        ASSERT_TRUE(RectsOverlap(bubble->GetWindowRect(), buttons->GetWindowRect())) << "nothing to keep clear of";
+        buttons->Show(1);
+        host.RunFrames(1);
+        EXPECT_FALSE(RectsOverlap(bubble->GetWindowRect(), buttons->GetWindowRect()));
+        EXPECT_EQ(buttons->GetY() - 4, foot());
+        EXPECT_FALSE(RectsOverlap(bubble->GetWindowRect(), name->GetWindowRect()));
+        // The place moved to end at the bubble's right edge, then one pixel
+        // further, under it.
+        struct Case {
+            int32_t under;
+            bool lifted;
+        };
+        const int32_t placeX = buttons->GetX();
+        for (const Case c : {Case{0, false}, Case{1, true}}) {
+            SCOPED_TRACE(c.under);
+            buttons->SetPos(bubble->GetX() + bubble->GetWidth() - c.under, buttons->GetY());
+            area->PlacePhraseBubbles();
+            EXPECT_EQ(c.lifted ? buttons->GetY() - 4 : besideName, foot());
+        }
+        buttons->SetPos(placeX, buttons->GetY());
+        buttons->Show(0);
+        host.RunFrames(1);
+        EXPECT_EQ(besideName, foot());
     }
-    actions->SetPos(placeX, actions->GetY());
-    actions->Show(0);
-    host.RunFrames(1);
-    EXPECT_EQ(besideName, foot());
 }
 
 TEST_F(GameAreaScreen, HistoryRowsStackInTheOrderPlayersSit)

@@ -32,6 +32,17 @@ class GameAreaTestHost : public LayoutTableHost, public GameAreaServices {
     bool IsForeground() override { return foreground; }
     void FlashWindow() override { ++flashes; }
     void ShowBlogEdit(const std::string& path) override { blogPaths.push_back(path); }
+    // As the framework: each set bit shows and enables its button.
+    void ShowEnterButtons(uint8_t flags) override
+    {
+        enterButtons.push_back(flags);
+        for (const auto& [bit, keyword] : {std::pair{1, "KW_BTN_START_GAME"}, std::pair{2, "KW_BTN_CHANGE_SEAT"}})
+            if (GUI* button = (flags & bit) != 0 ? Control(keyword) : nullptr) {
+                button->Show(1);
+                button->Enable(1);
+            }
+        LayoutControl("", "KW_BUFFER_ENTER_BTNS");
+    }
     void SetChatInput(const char* text) override { chatInputs.push_back(text != nullptr ? text : ""); }
     uint32_t TickCount() override { return tick; }
     std::time_t Now() override { return now; }
@@ -47,6 +58,7 @@ class GameAreaTestHost : public LayoutTableHost, public GameAreaServices {
     std::vector<bool> topmost;
     std::vector<std::string> blogPaths;
     std::vector<std::string> chatInputs;
+    std::vector<uint8_t> enterButtons;
     GUI* frameworkGui = nullptr;
     bool foreground = true;
     int flashes = 0;

@@ -57,6 +57,15 @@ TEST_F(GamePanelTest, PiaoStageOffersTheChoiceToAllButTheDealer)
     ASSERT_EQ(1, Stage(10));
     ASSERT_EQ(1, Msg(GM_TURN_CLOCK, {2, 15}));
     EXPECT_TRUE(Shown("KW_ASPECT_3"));
+    // Once the client counts down to its close nothing is sent any more:
+    // the choice on the screen goes, and a piao stage that comes after
+    // offers none (its buttons would send nothing).
+    ASSERT_EQ(1, Stage(101));
+    ASSERT_EQ("101", PiaoShown());
+    client.EndPlay();
+    EXPECT_EQ("000", PiaoShown()) << "piao buttons left up in the close countdown";
+    ASSERT_EQ(1, Stage(101));
+    EXPECT_EQ("000", PiaoShown()) << "piao buttons in the close countdown";
 }
 
 TEST_F(GamePanelTest, GouSignFramesFollowThePiaoValue)

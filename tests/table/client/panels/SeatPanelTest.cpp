@@ -146,9 +146,10 @@ TEST_F(SeatPanelTest, SignsTrustAndNoticesComeToTheFront)
     EXPECT_FALSE(Shown("KW_WAIT_SIGN_0"));
     Stage(10);
     EXPECT_EQ(1, client.ShowTrustPanel(1));
-    EXPECT_EQ(0, below("KW_TRUST_PANEL"));
-    // Its button lies on it, shown.
-    EXPECT_EQ(host.Control("KW_TRUST_PANEL"), host.Control("KW_BTN_NOT_TRUST")->GetParent());
+    // Its button (above the own row, beside the panel) comes in front of it.
+    EXPECT_EQ(1, below("KW_TRUST_PANEL"));
+    EXPECT_EQ(0, below("KW_BTN_NOT_TRUST"));
+    EXPECT_TRUE(Shown("KW_TRUST_PANEL"));
     EXPECT_TRUE(Shown("KW_BTN_NOT_TRUST"));
     EXPECT_TRUE(client.ShowNotice("notice"));
     EXPECT_EQ(0, below("KW_MATCH_MOVING_TEXT"));

@@ -4,6 +4,8 @@
 // few pixels of the picture are checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -73,6 +75,66 @@ TEST_F(TableShotTest, ScenarioEndsInTheTablePicture)
     GUI* hand = own->GetMainHand();
     GuiPoint p = hand->GetWindowPos();
     EXPECT_NE(ground, host.PixelAt(p.x + hand->GetWidth() / 2, p.y + hand->GetHeight() / 2) & 0xFFFFFF);
+}
+
+// The luminance of the picture's pixels in the rectangle, but for those in
+// `skip`: their spread (standard deviation), what tells tile faces from a
+// plain fill.
+double LuminanceSpread(const LayoutTableHost& host, const Rect& area, const Rect& skip)
+{
+    double sum = 0, squares = 0;
+    int count = 0;
+    for (int32_t y = area.top; y < area.bottom; ++y)
+        for (int32_t x = area.left; x < area.right; ++x) {
+            if (x >= skip.left && x < skip.right && y >= skip.top && y < skip.bottom)
+                continue;
+            const uint32_t p = host.PixelAt(x, y);
+            const double l = 0.299 * ((p >> 16) & 0xFF) + 0.587 * ((p >> 8) & 0xFF) + 0.114 * (p & 0xFF);
+            sum += l;
+            squares += l * l;
+            ++count;
+        }
+    const double mean = count > 0 ? sum / count : 0;
+    return count > 0 ? std::sqrt(std::max(0.0, squares / count - mean * mean)) : 0;
+}
+
+// Trust on (the claim buttons gone, the trust panel and its button brought
+// to the front, as the table client shows them): the panel lies over the
+// own hand's row and the tiles stay in sight under it, their faces as
+// distinct as without it but for a veil; its button lies clear of the row.
+TEST_F(TableShotTest, TheOwnTilesStayInSightUnderTheTrustPanel)
+{
+    const char* source = std::getenv("VM_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    ScenarioResult result = RunTableScenario(std::string(source) + "/tests/scenarios/table_panels.scn", host);
+    ASSERT_TRUE(result.failures.empty()) << result.failures.front();
+    host.Control("KW_ACT_PANEL")->Show(0);
+    host.RunFrames(2);
+    GUI* hand = host.Area(1)->GetMainHand();
+    const Rect row = hand->GetWindowRect();
+    GUI* panel = host.Control("KW_TRUST_PANEL");
+    GUI* button = host.Control("KW_BTN_NOT_TRUST");
+    ASSERT_TRUE(panel != nullptr && button != nullptr);
+    for (GUI* control : {panel, button}) {
+        control->Show(1);
+        control->BringToFront();
+    }
+    host.RunFrames(1);
+    const Rect stop = button->GetWindowRect();
+    panel->Show(0);
+    button->Show(0);
+    host.RunFrames(1);
+    const double bare = LuminanceSpread(host, row, stop);
+    ASSERT_GT(bare, 20) << "the row shows its tiles";
+    for (GUI* control : {panel, button})
+        control->Show(1);
+    host.RunFrames(1);
+    const Rect veil = panel->GetWindowRect();
+    EXPECT_TRUE(veil.left <= row.left && veil.top <= row.top && veil.right >= row.right && veil.bottom >= row.bottom)
+        << "the panel lies over the whole row: a click on it ends trust";
+    EXPECT_GT(LuminanceSpread(host, row, stop), bare / 2) << "the tiles are hidden under the trust panel";
+    EXPECT_TRUE(IntersectRect(stop, row).IsEmpty()) << "the button covers tiles";
+    ASSERT_TRUE(host.SavePng("trust.png"));
 }
 
 // The table client's own scenario files run unchanged on the real screen.
