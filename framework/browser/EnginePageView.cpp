@@ -330,10 +330,13 @@ bool EnginePageView::TakeChangedArea(Rect* area) {
   // it (a strip on a hidden panel costs nothing).
   surface_.SetShown(host_->visible);
   Rect changed;
-  if (!surface_.TakeChanged(&changed)) return false;
+  const bool anyChanged = surface_.TakeChanged(&changed);
   const Rect view = ViewRect();
   if (!drawn_) {
-    // The engine's frames before the page's first pixels are clear.
+    // The engine's frames before the page's first pixels are clear. Any new
+    // frame is looked at, even one that changed nothing: the first frame of
+    // a new web process may be the very picture the window lost when the
+    // last one ended.
     if (surface_.FrameCount() == framesLooked_) return false;
     framesLooked_ = surface_.FrameCount();
     if (!AnyPixelShows(surface_.Texture())) return false;
@@ -341,6 +344,7 @@ bool EnginePageView::TakeChangedArea(Rect* area) {
     if (area) *area = view;
     return true;
   }
+  if (!anyChanged) return false;
   if (area) *area = IntersectRect(MakeRect(view.left + changed.left, view.top + changed.top, changed.Width(),
                                            changed.Height()), view);
   return true;
