@@ -259,14 +259,17 @@ void EngineChat::FrameTask(void* self) {
   auto* chat = static_cast<EngineChat*>(self);
   const bool due = chat->dirty_;
   chat->Flush();
-  if (due && !chat->dirty_ && !chat->loading_ && chat->Usable()) chat->AskDrawnMark();
+  if (due && !chat->dirty_) chat->unmarked_ = true;
+  if (chat->unmarked_ && chat->markWanted_ && !chat->loading_ && chat->Usable()) chat->AskDrawnMark();
 }
 
 // The page draws at the engine's display refreshes, and each comes only
 // once the engine's last picture was handed over: a mark set three
 // refreshes after what was sent comes after the picture that holds it, its
-// scroll included.
+// scroll included. Asked for only while someone waits for it: each mark
+// costs the page a picture.
 void EngineChat::AskDrawnMark() {
+  unmarked_ = markWanted_ = false;
   RunPageScript(web_, "requestAnimationFrame(function(){requestAnimationFrame(function(){requestAnimationFrame("
                           "function(){document.title='" + std::to_string(++marksAsked_) + "';});});});");
 }
@@ -278,7 +281,9 @@ void EngineChat::OnTitle() {
 }
 
 bool EngineChat::Drawn() const {
-  return Usable() && !dirty_ && !loading_ && !rebuild_ && marksAsked_ > 0 && markSeen_ == marksAsked_;
+  if (!Usable() || dirty_ || loading_ || rebuild_) return false;
+  if (unmarked_) markWanted_ = true;
+  return !unmarked_ && marksAsked_ > 0 && markSeen_ == marksAsked_;
 }
 
 void EngineChat::Flush() {

@@ -84,6 +84,8 @@ class EngineChat : public ChatPage {
   uint64_t shownBegun_ = 0;    // the document's LinesBegun when last sent
   size_t shownLastBytes_ = 0;  // bytes and items of the last line sent
   size_t shownLastItems_ = 0;
+  bool unmarked_ = false;      // sent since the last drawn mark was asked
+  mutable bool markWanted_ = false;  // someone waits for a mark (Drawn)
   uint64_t marksAsked_ = 0;    // drawn marks asked of the page, and the last it gave
   uint64_t markSeen_ = 0;
 };

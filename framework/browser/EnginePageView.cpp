@@ -304,7 +304,14 @@ void EnginePageView::ComeBack(int reason) {
   std::string again = std::move(unshown_);
   unshown_.clear();
   if (!WebEngine::Get().Running()) return;
-  if (WebEngine::Get().NavigatedLast(web_)) {
+  bool byItself = true;
+  if (WebEngine::Get().EndedUnloaded(WebRole::kPage)) {
+    // The process loaded nothing: no page of it is to blame, and every view
+    // loads what it was to show, as if nothing had happened (failed starts
+    // in a row make the engine give up).
+    byItself = reloadedByItself_;
+    if (again.empty()) again = shown_;
+  } else if (WebEngine::Get().NavigatedLast(web_)) {
     // Taken for the cause: it waits, unless a page was asked of it while its
     // process did not answer (that page cannot have made it stop).
     if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
@@ -314,7 +321,7 @@ void EnginePageView::ComeBack(int reason) {
   }
   if (again.empty() || again == kBlankPage) return;
   ExpectOwn(again);
-  reloadedByItself_ = true;
+  reloadedByItself_ = byItself;
   webkit_web_view_load_uri(web_, again.c_str());
 }
 

@@ -175,6 +175,7 @@ void WebEngine::NoteWebProcessEnded(WebRole role, const char* reason) {
   if (!endTurnSource_) endTurnSource_ = g_idle_add_full(G_PRIORITY_HIGH, OnEndReportsDone, nullptr, nullptr);
   const bool failedStart = !r.loaded;
   r.loaded = false;
+  r.endedUnloaded = failedStart;
   if (failedStart && ++failedStarts_ >= kFailedStartsToGiveUp) return GiveUp();
   if (endLogged_) return;
   endLogged_ = true;

@@ -73,6 +73,9 @@ class WebEngine {
   void NoteLoaded(WebRole role);
   // The role's web process loaded a page since it last ended.
   bool Loaded(WebRole role) const { return roles_[Index(role)].loaded; }
+  // The role's process that ended last had loaded nothing (a failed start:
+  // no page of it is to blame).
+  bool EndedUnloaded(WebRole role) const { return roles_[Index(role)].endedUnloaded; }
   // A view started a navigation. When a process ends, the view of the role
   // that started one last is taken for the cause (the page that looped,
   // grew too large or crashed it).
@@ -116,6 +119,7 @@ class WebEngine {
   struct RoleState {
     bool loaded = false;       // its web process loaded a page since the last end
     bool endReported = false;  // an end was reported in this turn
+    bool endedUnloaded = false;  // the last end came before the process loaded anything
   };
   RoleState roles_[2];
   unsigned endTurnSource_ = 0;

@@ -4,7 +4,8 @@
 // together and once one after the other leave the engine running. The page
 // views that shared an ended process come back once by themselves, and
 // again only once asked for a page since. A web process only slow to start
-// is given the time. Web processes that fail as they start make it give up,
+// is given the time; a page whose process crashed as it started is asked
+// for again. Web processes that fail as they start make it give up,
 // said once, after three in a row - a load in between, the chat's too,
 // starts the count again - and our own chat view then shows the lines.
 #include <gtest/gtest.h>
@@ -204,6 +205,21 @@ TEST_F(EngineProcessEndTest, AWebProcessSlowToStartIsGivenTime) {
   EXPECT_TRUE(Shows(page, 0)) << "the page of the slow process never showed";
   EXPECT_EQ(0, ends.Count());
   EXPECT_FALSE(log.Has("stopped answering")) << log.Text();
+}
+
+// A web process that crashes as it starts has loaded nothing: no page of it
+// is to blame, and the page asked for is asked for again, in a new process.
+TEST_F(EngineProcessEndTest, APageWhoseProcessCrashedAsItStartedIsAskedForAgain) {
+  WebHostWindow host;
+  host.rect = MakeRect(0, 0, 200, 100);
+  EnginePageView* page = Make<EnginePageView>(kWebViewPage, &host);
+  ASSERT_NE(nullptr, page);
+  EndsOf ends(page);
+  fault->Set("exit-once");
+  ASSERT_EQ(1, page->Navigate(server.Url("/a").c_str()));
+  EXPECT_TRUE(Shows(page, 0)) << "the page whose process crashed as it started never showed";
+  EXPECT_EQ(1, ends.Count());
+  EXPECT_TRUE(WebEngine::Get().Running());
 }
 
 TEST_F(EngineProcessEndTest, FailedStartsInARowGiveUpOnceAndALoadStartsTheCountAgain) {
