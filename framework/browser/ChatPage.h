@@ -51,4 +51,7 @@ class ChatPage {
   // The last picture (0 before the first) and how many came.
   virtual TextureHandle Texture() const = 0;
   virtual uint64_t FrameCount() const = 0;
+  // The last picture holds every line of the document and nothing waits to
+  // be sent (a page not shown is not drawn, and never counts as drawn).
+  virtual bool Drawn() const = 0;
 };

@@ -3,6 +3,7 @@
 #include <wpe/webkit.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -64,6 +65,8 @@ gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, gchar*, GError*, gpointer
 void OnTerminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer data) {
   Self(data)->OnProcessEnded(TerminationReason(reason));
 }
+
+void OnTitleSignal(GObject*, GParamSpec*, gpointer data) { Self(data)->OnTitle(); }
 
 // Text as markup that may also stand inside a script's string in single
 // quotes: every character that means something to either is an entity.
@@ -177,6 +180,7 @@ bool EngineChat::Create(int32_t width, int32_t height) {
   g_signal_connect(web_, "load-changed", G_CALLBACK(OnLoadChangedSignal), this);
   g_signal_connect(web_, "load-failed", G_CALLBACK(OnLoadFailed), this);
   g_signal_connect(web_, "web-process-terminated", G_CALLBACK(OnTerminated), this);
+  g_signal_connect(web_, "notify::title", G_CALLBACK(OnTitleSignal), this);
   frame_tasks::Add(FrameTask, this);
   LoadPage();
   return true;
@@ -251,7 +255,36 @@ void EngineChat::Rebuild() {
   dirty_ = true;
 }
 
-void EngineChat::FrameTask(void* self) { static_cast<EngineChat*>(self)->Flush(); }
+void EngineChat::FrameTask(void* self) {
+  auto* chat = static_cast<EngineChat*>(self);
+  const bool due = chat->dirty_;
+  chat->Flush();
+  if (due && !chat->dirty_) chat->unmarked_ = true;
+  if (chat->unmarked_ && chat->markWanted_ && !chat->loading_ && chat->Usable()) chat->AskDrawnMark();
+}
+
+// The page draws at the engine's display refreshes, and each comes only
+// once the engine's last picture was handed over: a mark set three
+// refreshes after what was sent comes after the picture that holds it, its
+// scroll included. Asked for only while someone waits for it: each mark
+// costs the page a picture.
+void EngineChat::AskDrawnMark() {
+  unmarked_ = markWanted_ = false;
+  RunPageScript(web_, "requestAnimationFrame(function(){requestAnimationFrame(function(){requestAnimationFrame("
+                          "function(){document.title='" + std::to_string(++marksAsked_) + "';});});});");
+}
+
+void EngineChat::OnTitle() {
+  const char* title = webkit_web_view_get_title(web_);
+  const uint64_t mark = title ? std::strtoull(title, nullptr, 10) : 0;
+  if (mark > markSeen_ && mark <= marksAsked_) markSeen_ = mark;
+}
+
+bool EngineChat::Drawn() const {
+  if (!Usable() || dirty_ || loading_ || rebuild_) return false;
+  if (unmarked_) markWanted_ = true;
+  return !unmarked_ && marksAsked_ > 0 && markSeen_ == marksAsked_;
+}
 
 void EngineChat::Flush() {
   if (!dirty_ || !Usable()) return;

@@ -46,11 +46,13 @@ class EngineChat : public ChatPage {
   void* NewBrowserRef() const override;
   TextureHandle Texture() const override { return surface_.Texture(); }
   uint64_t FrameCount() const override { return surface_.FrameCount(); }
+  bool Drawn() const override;
 
   // The engine's events (its signal handlers call these).
   bool OnNavigation(void* decision);
   void OnLoadChanged(int event);
   void OnProcessEnded(const char* reason);
+  void OnTitle();
 
   // One line of the document as the page's markup (UTF-8), with its
   // pictures when there is an emotion folder; the markup holds no quote,
@@ -64,6 +66,9 @@ class EngineChat : public ChatPage {
   // Sends what the page lacks, or loads the page when it must be made anew.
   void Flush();
   void LoadPage();
+  // Asks the page for a mark once what was sent is in a picture the engine
+  // handed over (Drawn).
+  void AskDrawnMark();
 
   const RichDocument& document_;
   EngineSurface surface_;
@@ -79,4 +84,8 @@ class EngineChat : public ChatPage {
   uint64_t shownBegun_ = 0;    // the document's LinesBegun when last sent
   size_t shownLastBytes_ = 0;  // bytes and items of the last line sent
   size_t shownLastItems_ = 0;
+  bool unmarked_ = false;      // sent since the last drawn mark was asked
+  mutable bool markWanted_ = false;  // someone waits for a mark (Drawn)
+  uint64_t marksAsked_ = 0;    // drawn marks asked of the page, and the last it gave
+  uint64_t markSeen_ = 0;
 };

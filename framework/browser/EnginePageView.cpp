@@ -304,7 +304,14 @@ void EnginePageView::ComeBack(int reason) {
   std::string again = std::move(unshown_);
   unshown_.clear();
   if (!WebEngine::Get().Running()) return;
-  if (WebEngine::Get().NavigatedLast(web_)) {
+  bool byItself = true;
+  if (WebEngine::Get().EndedUnloaded(WebRole::kPage)) {
+    // The process loaded nothing: no page of it is to blame, and every view
+    // loads what it was to show, as if nothing had happened (failed starts
+    // in a row make the engine give up).
+    byItself = reloadedByItself_;
+    if (again.empty()) again = shown_;
+  } else if (WebEngine::Get().NavigatedLast(web_)) {
     // Taken for the cause: it waits, unless a page was asked of it while its
     // process did not answer (that page cannot have made it stop).
     if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
@@ -314,7 +321,7 @@ void EnginePageView::ComeBack(int reason) {
   }
   if (again.empty() || again == kBlankPage) return;
   ExpectOwn(again);
-  reloadedByItself_ = true;
+  reloadedByItself_ = byItself;
   webkit_web_view_load_uri(web_, again.c_str());
 }
 
@@ -330,10 +337,13 @@ bool EnginePageView::TakeChangedArea(Rect* area) {
   // it (a strip on a hidden panel costs nothing).
   surface_.SetShown(host_->visible);
   Rect changed;
-  if (!surface_.TakeChanged(&changed)) return false;
+  const bool anyChanged = surface_.TakeChanged(&changed);
   const Rect view = ViewRect();
   if (!drawn_) {
-    // The engine's frames before the page's first pixels are clear.
+    // The engine's frames before the page's first pixels are clear. Any new
+    // frame is looked at, even one that changed nothing: the first frame of
+    // a new web process may be the very picture the window lost when the
+    // last one ended.
     if (surface_.FrameCount() == framesLooked_) return false;
     framesLooked_ = surface_.FrameCount();
     if (!AnyPixelShows(surface_.Texture())) return false;
@@ -341,6 +351,7 @@ bool EnginePageView::TakeChangedArea(Rect* area) {
     if (area) *area = view;
     return true;
   }
+  if (!anyChanged) return false;
   if (area) *area = IntersectRect(MakeRect(view.left + changed.left, view.top + changed.top, changed.Width(),
                                            changed.Height()), view);
   return true;

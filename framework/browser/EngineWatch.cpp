@@ -47,9 +47,10 @@ void EngineWatch::StopTimers() {
   probeSource_ = endSource_ = 0;
 }
 
-void EngineWatch::SetTimes(uint32_t probeMs, uint32_t graceMs) {
+void EngineWatch::SetTimes(uint32_t probeMs, uint32_t graceMs, uint32_t startGraceMs) {
   probeMs_ = std::max<uint32_t>(1, probeMs);
   graceMs_ = graceMs;
+  startGraceMs_ = startGraceMs;
   if (stopped_) return;
   StopTimers();
   StartTimers();
@@ -67,9 +68,9 @@ EngineWatch::Watched* EngineWatch::Find(WebKitWebView* view) {
   return it == watched_.end() ? nullptr : &*it;
 }
 
-void EngineWatch::Add(WebKitWebView* view, const char* name, bool probed) {
+void EngineWatch::Add(WebKitWebView* view, WebRole role) {
   if (!view || stopped_) return;
-  watched_.push_back({view, name, probed, 0});
+  watched_.push_back({view, role, 0});
   g_signal_connect(view, "notify::is-web-process-responsive", G_CALLBACK(OnResponsiveSignal), this);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnTerminatedSignal), this);
 }
@@ -93,22 +94,28 @@ void EngineWatch::OnProcessEnded(WebKitWebView* view) {
 
 void EngineWatch::Probe() {
   for (const Watched& w : watched_) {
-    if (!w.probed) continue;
     WebKitWebViewBackend* backend = webkit_web_view_get_backend(w.view);
     wpe_view_backend* wpe = backend ? webkit_web_view_backend_get_wpe_backend(backend) : nullptr;
     if (!wpe) continue;
-    // No distance, outside the page: nothing scrolls, but the engine
-    // expects the web process to answer it.
-    wpe_input_axis_event e{wpe_input_axis_event_type_motion, static_cast<uint32_t>(NowMs()), -1, -1, 0, 0, 0};
-    wpe_view_backend_dispatch_axis_event(wpe, &e);
+    // A smooth turn of no distance, outside the page: nothing scrolls, but
+    // the engine expects the web process to answer it. (A notch always
+    // scrolls: the engine takes a notch of no value for one up.)
+    wpe_input_axis_2d_event e{};
+    e.base.type = static_cast<wpe_input_axis_event_type>(wpe_input_axis_event_type_mask_2d |
+                                                         wpe_input_axis_event_type_motion_smooth);
+    e.base.time = static_cast<uint32_t>(NowMs());
+    e.base.x = e.base.y = -1;
+    wpe_view_backend_dispatch_axis_event(wpe, &e.base);
   }
 }
 
 void EngineWatch::EndSilent() {
   const uint64_t now = NowMs();
   std::vector<WebKitWebView*> due;
-  for (const Watched& w : watched_)
-    if (w.silentSinceMs && now - w.silentSinceMs >= graceMs_) due.push_back(w.view);
+  for (const Watched& w : watched_) {
+    const uint32_t grace = WebEngine::Get().Loaded(w.role) ? graceMs_ : startGraceMs_;
+    if (w.silentSinceMs && now - w.silentSinceMs >= grace) due.push_back(w.view);
+  }
   // Ending a process reports the end of each of its views at once: their
   // silence ends with it, and the engine may give up and stop the watch.
   // Each view is therefore looked up again, and nothing found is kept
@@ -119,7 +126,8 @@ void EngineWatch::EndSilent() {
     if (!w || !w->silentSinceMs) continue;
     w->silentSinceMs = 0;
     if (webkit_web_view_get_is_web_process_responsive(view)) continue;
-    WriteLog(kLogToFile, "Web views: the web process of %s stopped answering; it is ended", w->name);
+    WriteLog(kLogToFile, "Web views: the web process of %s stopped answering; it is ended",
+             w->role == WebRole::kChat ? "the chat" : "a page");
     webkit_web_view_terminate_web_process(view);
   }
 }

@@ -6,12 +6,14 @@
 #include <wpe/wpe.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/LogFile.h"
 #include "framework/browser/EngineAppScheme.h"
 #include "framework/browser/EngineChatFilter.h"
 #include "framework/browser/EngineDownloads.h"
 #include "framework/browser/EngineEnvironment.h"
+#include "framework/browser/EngineProcesses.h"
 #include "framework/browser/EngineWatch.h"
 #include "platform/MainContextPump.h"
 
@@ -102,6 +104,8 @@ bool WebEngine::StartEngine() {
   RegisterAppScheme(pages_);
   watch_ = std::make_unique<EngineWatch>();
   platform::EnableMainContext();
+  // No web process outlives the program, not even a stopped one.
+  std::atexit(EndEngineProcesses);
   return true;
 }
 
@@ -122,11 +126,18 @@ WebKitWebView* WebEngine::RelatedView(WebRole role) const {
 void WebEngine::AddView(WebKitWebView* view, WebRole role) {
   if (!view) return;
   views_.push_back({view, role, 0});
-  if (watch_) watch_->Add(view, role == WebRole::kChat ? "the chat" : "a page", role == WebRole::kPage);
+  if (watch_) watch_->Add(view, role);
 }
 
 void WebEngine::RemoveView(WebKitWebView* view) {
-  std::erase_if(views_, [view](const View& v) { return v.view == view; });
+  const auto it = std::find_if(views_.begin(), views_.end(), [view](const View& v) { return v.view == view; });
+  if (it != views_.end()) {
+    const WebRole role = it->role;
+    views_.erase(it);
+    // The role's last view takes its web process along: the next view's
+    // process starts anew, with nothing loaded yet.
+    if (!RelatedView(role)) Role(role).loaded = false;
+  }
   if (watch_) watch_->Remove(view);
 }
 
@@ -159,8 +170,8 @@ bool WebEngine::NavigatedLast(WebKitWebView* view) const {
                       [&](const View& v) { return v.role == it->role && v.navigation > it->navigation; });
 }
 
-void WebEngine::SetWatchTimes(uint32_t probeMs, uint32_t graceMs) {
-  if (watch_) watch_->SetTimes(probeMs, graceMs);
+void WebEngine::SetWatchTimes(uint32_t probeMs, uint32_t graceMs, uint32_t startGraceMs) {
+  if (watch_) watch_->SetTimes(probeMs, graceMs, startGraceMs);
 }
 
 int WebEngine::OnEndReportsDone(void*) {
@@ -179,6 +190,7 @@ void WebEngine::NoteWebProcessEnded(WebRole role, const char* reason) {
   if (!endTurnSource_) endTurnSource_ = g_idle_add_full(G_PRIORITY_HIGH, OnEndReportsDone, nullptr, nullptr);
   const bool failedStart = !r.loaded;
   r.loaded = false;
+  r.endedUnloaded = failedStart;
   if (failedStart && ++failedStarts_ >= kFailedStartsToGiveUp) return GiveUp();
   if (endLogged_) return;
   endLogged_ = true;

@@ -32,8 +32,11 @@ enum class WebRole { kPage, kChat };
 class WebEngine {
  public:
   // Web processes that end before they loaded anything, one after another,
-  // that make the engine give up. A process's end counts once, however many
-  // views it had; a load in any view starts the count again.
+  // that make the engine give up: crashed or gone as they started, or still
+  // silent when the watch's long grace for a start ran out (EngineWatch.h) -
+  // a process only slow to start on a busy machine is never ended for it. A
+  // process's end counts once, however many views it had; a load in any
+  // view starts the count again.
   static constexpr int kFailedStartsToGiveUp = 3;
 
   static WebEngine& Get();
@@ -72,6 +75,11 @@ class WebEngine {
   void NoteWebProcessEnded(WebRole role, const char* reason);
   // A view's page began to load in its web process.
   void NoteLoaded(WebRole role);
+  // The role's web process loaded a page since it last ended.
+  bool Loaded(WebRole role) const { return roles_[Index(role)].loaded; }
+  // The role's process that ended last had loaded nothing (a failed start:
+  // no page of it is to blame).
+  bool EndedUnloaded(WebRole role) const { return roles_[Index(role)].endedUnloaded; }
   // A view started a navigation. When a process ends, the view of the role
   // that started one last is taken for the cause (the page that looped,
   // grew too large or crashed it).
@@ -79,7 +87,9 @@ class WebEngine {
   bool NavigatedLast(WebKitWebView* view) const;
 
   // The watch's times (EngineWatch.h); tests shorten them.
-  void SetWatchTimes(uint32_t probeMs, uint32_t graceMs);
+  void SetWatchTimes(uint32_t probeMs, uint32_t graceMs, uint32_t startGraceMs);
+  // The watch: it lives as long as the engine, stopped once it gave up.
+  EngineWatch* Watch() { return watch_.get(); }
 
   // Runs the main context until done() or the time is up (a nested wait of
   // the UI thread for an answer of the engine). Answers done().
@@ -113,6 +123,7 @@ class WebEngine {
   struct RoleState {
     bool loaded = false;       // its web process loaded a page since the last end
     bool endReported = false;  // an end was reported in this turn
+    bool endedUnloaded = false;  // the last end came before the process loaded anything
   };
   RoleState roles_[2];
   unsigned endTurnSource_ = 0;
@@ -124,7 +135,8 @@ class WebEngine {
     WebRole role;
     uint64_t navigation;  // the number of its last navigation, 0 for none
   };
-  RoleState& Role(WebRole role) { return roles_[role == WebRole::kChat ? 1 : 0]; }
+  static int Index(WebRole role) { return role == WebRole::kChat ? 1 : 0; }
+  RoleState& Role(WebRole role) { return roles_[Index(role)]; }
   std::vector<View> views_;
   std::unique_ptr<EngineWatch> watch_;
   std::string filterFolder_;

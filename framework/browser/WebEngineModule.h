@@ -24,7 +24,7 @@ namespace platform {
 class MessageQueue;
 }
 
-constexpr uint32_t kWebEngineModuleVersion = 1;
+constexpr uint32_t kWebEngineModuleVersion = 2;
 constexpr char kWebEngineModuleFile[] = "libvmweb.so";
 constexpr char kWebEngineModuleMain[] = "VmWebEngineModule";
 

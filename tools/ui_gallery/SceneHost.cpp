@@ -1,5 +1,6 @@
 #include "tools/ui_gallery/SceneHost.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -143,28 +144,15 @@ bool SceneHost::SettleWebPages(double seconds) {
   };
   if (root_ != nullptr) find(root_);
   if (chats.empty()) return true;
-  constexpr double kQuietSeconds = 0.5;
   const double deadline = platform::MonotonicSeconds() + seconds;
-  int64_t last = -1;
-  double quietSince = platform::MonotonicSeconds();
   for (;;) {
     platform::WaitMainContext(kFrameMillis);
     RunFrame();
-    const double now = platform::MonotonicSeconds();
-    int64_t frames = 0;
-    bool allDrawn = true;
-    for (const uiRichView* chat : chats) {
-      const int64_t drawn = chat->EngineFrames();
-      allDrawn = allDrawn && drawn > 0;
-      frames += drawn;
-    }
-    if (frames != last) {
-      last = frames;
-      quietSince = now;
-    } else if (allDrawn && now - quietSince >= kQuietSeconds) {
+    if (std::all_of(chats.begin(), chats.end(), [](const uiRichView* chat) { return chat->EngineDrawn(); })) {
+      RunFrame();  // the engine's last pictures reach the window
       return true;
     }
-    if (now >= deadline) return false;
+    if (platform::MonotonicSeconds() >= deadline) return false;
   }
 }
 

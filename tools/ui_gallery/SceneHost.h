@@ -95,9 +95,9 @@ class SceneHost {
   void RunFrames(int count, uint32_t millis = kFrameMillis);
   // The web engine draws the scene's chat pages in processes of its own, in
   // real time, which the frames above do not wait for: runs frames a real
-  // frame apart until each such page has drawn and none has drawn anything
-  // new for half a second. False when the seconds given ran out first; true
-  // at once for a scene without them.
+  // frame apart until the engine's picture of each such page holds all its
+  // lines, then one more for the window. False when the seconds given ran
+  // out first; true at once for a scene without them.
   bool SettleWebPages(double seconds);
   // Draws without ticking.
   void Render();

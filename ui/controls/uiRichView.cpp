@@ -84,6 +84,11 @@ int64_t uiRichView::EngineFrames() const {
   return static_cast<int64_t>(view->Page()->FrameCount());
 }
 
+bool uiRichView::EngineDrawn() const {
+  auto* view = dynamic_cast<RichTextView*>(View());
+  return view == nullptr || view->Page() == nullptr || view->Page()->Drawn();
+}
+
 void uiRichView::OnBeforeNavigate(const char* url, uint32_t, const char*, const void*, uint32_t, const char*,
                                   bool* cancel) {
   if (!url || std::strcmp(url, "about:blank") == 0) {

@@ -41,6 +41,9 @@ class uiRichView : public WebViewControl {
   // The frames the web engine has drawn of the chat's page, or -1 when the
   // view draws its lines itself (they are on the screen the frame they come).
   int64_t EngineFrames() const;
+  // The engine's last picture of the chat's page holds every line written;
+  // true as well when the view draws its lines itself.
+  bool EngineDrawn() const;
 
   // The view's before-navigate event: only "about:blank" (or no url) may go.
   virtual void OnBeforeNavigate(const char* url, uint32_t flags, const char* targetFrame, const void* postData,

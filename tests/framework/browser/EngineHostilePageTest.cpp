@@ -1,31 +1,42 @@
-// Pages whose script never returns, on the real engine (a process of its
-// own: the pages' web process is ended here; the watch's times are
-// shortened). The chat keeps drawing every line while a page loops; the
-// looping process is ended once it stops answering, and the page view comes
-// back with the navigation it was asked for meanwhile. A looping page left
-// alone - no call made on it - is found and ended too, and the other page
-// view that shared its process shows its page again, in the control's own
-// picture until it has drawn, never white; the looping one waits for its
-// next navigation (the window is saved as page_back_after_hang.png beside
-// the test for a look).
+// Pages whose script never returns, and web processes stopped from
+// outside, on the real engine (a process of its own: web processes are
+// ended here; the watch's times are shortened). The chat's process stopped
+// is ended and its page written anew from its lines. The chat keeps drawing
+// every line while a page loops; the looping process is ended once it stops
+// answering, and the page view comes back with the navigation it was asked
+// for meanwhile. A looping page left alone - no call made on it - is found
+// and ended too, and the other page view that shared its process shows its
+// page again, in the control's own picture until it has drawn, never white;
+// the looping one waits for its next navigation (the window is saved as
+// page_back_after_hang.png beside the test for a look). A page comes back
+// even when the first frame after the end is the very last one before it.
+// No web process outlives the program, stopped or not.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/EngineStartup.h"
 #include "engine/graphics/GraphicsApi.h"
 #include "framework/browser/EnginePageView.h"
+#include "framework/browser/EngineWatch.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/WebEngine.h"
 #include "framework/browser/WebEngineHost.h"
 #include "platform/MainContextPump.h"
+#include "framework/browser/EngineProcesses.h"
 #include "tests/framework/browser/EngineTestSupport.h"
+#include "tests/support/ChildProgram.h"
 #include "tests/support/ControlFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttp.h"
+#include "tests/support/TempDir.h"
 #include "ui/controls/uiHtmlView.h"
 #include "ui/controls/uiRichView.h"
 
@@ -41,8 +52,45 @@ constexpr char kLoop[] = "<html><body><p>busy</p><script>for(;;){}</script></bod
 
 bool StartWatchedEngine() {
   if (!engine_test::StartEngine()) return false;
-  WebEngine::Get().SetWatchTimes(kWatchMs, kWatchMs);
+  WebEngine::Get().SetWatchTimes(kWatchMs, kWatchMs, EngineWatch::kStartGraceMs);
   return true;
+}
+
+// A line as the room's chat adds one.
+void ChatLine(RichTextView* chat, const std::string& text) {
+  chat->WriteHtml("<BR>");
+  chat->WriteHtml(uiRichView::FormatFragment(text.c_str(), 0xFFFFFFFFu).c_str());
+  chat->SetScroll(0, -1);
+}
+
+// First, while the chat's web process is the only one the test started.
+TEST(EngineHostilePageTest, AStoppedChatIsEndedAndWrittenAnewFromItsLines) {
+  ASSERT_TRUE(StartWatchedEngine());
+  testing_support::LogCapture log;
+  const std::vector<pid_t> before = engine_test::WebProcesses();
+  WebHostWindow host;
+  host.rect = MakeRect(0, 0, 200, 40);
+  RichTextView* chat = engine_test::NewChatView(&host);
+  ASSERT_NE(nullptr, chat);
+  ChatLine(chat, "before the stop");
+  ASSERT_TRUE(Pump([&] { return chat->Page()->Drawn(); }));
+  std::vector<pid_t> started;
+  for (const pid_t pid : engine_test::WebProcesses())
+    if (std::find(before.begin(), before.end(), pid) == before.end()) started.push_back(pid);
+  ASSERT_EQ(1u, started.size()) << "the chat's web process was not found";
+
+  kill(started[0], SIGSTOP);
+  ChatLine(chat, "after the stop");
+  EXPECT_TRUE(Pump([&] { return log.Has("the web process of the chat stopped answering; it is ended"); }, 60))
+      << "the stopped chat was never ended";
+  EXPECT_TRUE(Pump([&] { return chat->Page()->Drawn(); })) << "the chat's page was not written anew";
+  void* browser = nullptr;
+  ASSERT_EQ(1, chat->GetBrowser(&browser));
+  const std::string text = engine_test::Evaluate(WEBKIT_WEB_VIEW(browser), "document.body.innerText");
+  g_object_unref(browser);
+  EXPECT_NE(std::string::npos, text.find("before the stop")) << text;
+  EXPECT_NE(std::string::npos, text.find("after the stop")) << text;
+  chat->Destroy();
 }
 
 TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood) {
@@ -138,6 +186,105 @@ TEST_F(HungPageTest, ALoopingPageLeftAloneIsEndedAndTheOtherPageComesBackNeverWh
   EXPECT_GT(NearIn(host, kSecond, SceneHost::kGround & 0xFFFFFF), kSecond.Width() * kSecond.Height() * 9 / 10);
   // Beside the test, for a look (a relative path would land in the data set).
   host.SavePng((std::filesystem::current_path() / "page_back_after_hang.png").string());
+}
+
+// The engine may hand over as the first frame of a new web process the very
+// picture the window lost when the last one ended; here it does, every time:
+// the view, taken for the cause of the end, waits, and the frame is handed to
+// it as the engine hands one over.
+TEST_F(HungPageTest, APageWhoseFirstFrameAfterAnEndIsItsLastBeforeShowsAgain) {
+  ASSERT_TRUE(StartWatchedEngine());
+  ASSERT_TRUE(server.Ok());
+  server.Serve("/still", "<html><body style='margin:0;background:#3060a0;font:bold 24px sans-serif;color:#ffd000'>"
+                         "<p>TITLE</p><p>TITLE</p></body></html>");
+  auto* first = new uiHtmlView;
+  ASSERT_EQ(1, first->Create("first", kFirst.Width(), kFirst.Height(), nullptr, 0));
+  Add(first, kFirst.left, kFirst.top);
+  auto* page = dynamic_cast<EnginePageView*>(first->View());
+  ASSERT_NE(nullptr, page) << "the view is not on the engine";
+  ASSERT_EQ(1, first->Navigate(server.Url("/still").c_str()));
+  ASSERT_TRUE(Frames([&] { return NearIn(host, kFirst, kHeading) > 100; })) << "the page never showed";
+  // The page is opaque: its last frame as the engine handed it over.
+  const engine_test::Frame last = Grab(page->Surface().Texture());
+  ASSERT_EQ(last.width * last.height, last.Opaque());
+
+  void* browser = nullptr;
+  ASSERT_EQ(1, page->GetBrowser(&browser));
+  webkit_web_view_terminate_web_process(WEBKIT_WEB_VIEW(browser));
+  g_object_unref(browser);
+  ASSERT_TRUE(Frames([&] { return NearIn(host, kFirst, kHeading) == 0; })) << "the ended page stayed in the window";
+  page->Surface().OnFrame(reinterpret_cast<const uint8_t*>(last.pixels.data()), last.width * 4, last.width,
+                          last.height);
+  EXPECT_TRUE(Frames([&] { return NearIn(host, kFirst, kHeading) > 100; })) << "the page did not show again";
+}
+
+// The state letter of a process of the engine ('T' stopped, 'Z' a zombie),
+// or 0 when there is none of that number.
+char ProcessState(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  std::getline(file, stat);
+  const size_t close = stat.rfind(')');
+  if (stat.find("(WPE") == std::string::npos || close == std::string::npos || close + 2 >= stat.size()) return 0;
+  return stat[close + 2];
+}
+
+// The child's part of the test below: a page and the chat shown, every
+// process of the engine stopped and listed in the file, and the program
+// ends.
+void ShowStopListAndEnd(const std::string& file) {
+  ASSERT_TRUE(engine_test::StartEngine());
+  testing_support::LoopbackHttp server;
+  ASSERT_TRUE(server.Ok());
+  server.Serve("/p", "<html><body style='font:20px sans-serif'><p>a page</p><p>a page</p></body></html>");
+  engine_test::ChatAndPage views;
+  ASSERT_TRUE(views.Make());
+  ChatLine(views.chat, "a line");
+  ASSERT_EQ(1, views.page->Navigate(server.Url("/p").c_str()));
+  ASSERT_TRUE(Pump([&] { return views.chat->Page()->Drawn() && Grab(views.page->Surface().Texture()).Dark() > 50; }));
+  const std::vector<pid_t> processes = EngineProcesses();
+  for (const pid_t pid : processes) kill(pid, SIGSTOP);
+  ASSERT_TRUE(Pump([&] {
+    return std::all_of(processes.begin(), processes.end(), [](pid_t pid) { return ProcessState(pid) == 'T'; });
+  }));
+  std::ofstream out(file);
+  for (const pid_t pid : processes) out << pid << "\n";
+}
+
+// A process of the engine, still there (a zombie is gone).
+bool EngineProcessLives(pid_t pid) {
+  const char state = ProcessState(pid);
+  return state && state != 'Z' && state != 'X';
+}
+
+constexpr char kStoppedList[] = "VM_TEST_STOPPED_ENGINE_PROCESSES";
+
+// The test runs itself again as a program of the engine, which stops every
+// process of the engine before it ends.
+TEST(EngineHostilePageTest, NoWebProcessOutlivesTheProgramStoppedOrNot) {
+  if (const char* file = std::getenv(kStoppedList)) return ShowStopListAndEnd(file);
+  testing_support::TempDir dir;
+  const std::string list = dir / "stopped";
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+  ASSERT_GT(length, 0);
+  self[length] = '\0';
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  testing_support::ChildProgram child(
+      {std::string(kStoppedList) + "=" + list},
+      {self, std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()});
+  ASSERT_EQ(0, child.Wait(120)) << "the program did not end well";
+  std::vector<pid_t> processes;
+  std::ifstream in(list);
+  for (pid_t pid = 0; in >> pid;) processes.push_back(pid);
+  ASSERT_GE(processes.size(), 3u) << "the program did not list its web processes and network process";
+  const auto anyLives = [&] { return std::any_of(processes.begin(), processes.end(), EngineProcessLives); };
+  const testing_support::Deadline deadline(20);
+  while (anyLives() && !deadline.Passed()) usleep(20000);
+  for (const pid_t pid : processes) {
+    EXPECT_FALSE(EngineProcessLives(pid)) << "process " << pid << " outlived the program";
+    if (EngineProcessLives(pid)) kill(pid, SIGKILL);
+  }
 }
 
 }  // namespace

@@ -1,15 +1,23 @@
 // Web processes that end, counted (a process of its own: the engine gives up
 // here at last). Each process's end counts once, however many views it had:
 // the chat's and the pages' processes, two views on each, ending once
-// together and once one after the other leave the engine running. Web
-// processes that fail as they start make it give up, said once, after three
-// in a row - and a load in between starts the count again.
+// together and once one after the other leave the engine running. The page
+// views that shared an ended process come back once by themselves, and
+// again only once asked for a page since. A web process only slow to start
+// is given the time; a page whose process crashed as it started is asked
+// for again. Web processes that fail as they start make it give up,
+// said once, after three in a row - a load in between, the chat's too,
+// starts the count again - and our own chat view then shows the lines.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/browser/EnginePageView.h"
+#include "framework/browser/EngineWatch.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/WebEngine.h"
 #include "tests/framework/browser/EngineTestSupport.h"
@@ -39,6 +47,7 @@ class EngineProcessEndTest : public ::testing::Test {
     ASSERT_TRUE(server.Ok());
     server.Serve("/a", "<html><body style='font:20px sans-serif'><p>page a</p><p>page a</p></body></html>");
     server.Serve("/b", "<html><body style='font:20px sans-serif'><p>page b</p><p>page b</p></body></html>");
+    server.Serve("/c", "<html><body style='font:20px sans-serif'><p>page c</p><p>page c</p></body></html>");
   }
   template <typename T>
   T* Make(WebViewKind kind, WebHostWindow* host) {
@@ -50,6 +59,11 @@ class EngineProcessEndTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->Destroy();
+    RestoreWatchTimes();
+    fault->Set("");
+  }
+  static void RestoreWatchTimes() {
+    WebEngine::Get().SetWatchTimes(EngineWatch::kProbeMs, EngineWatch::kGraceMs, EngineWatch::kStartGraceMs);
   }
   // The page shows its text in a frame newer than the given one.
   bool Shows(EnginePageView* page, uint64_t after) {
@@ -58,6 +72,19 @@ class EngineProcessEndTest : public ::testing::Test {
   int Asked(const std::string& path) const {
     const auto paths = server.Paths();
     return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+  }
+  // The chat's picture holds its lines again, in a frame newer than the given one.
+  static bool ChatDrawn(RichTextView* chat, uint64_t after) {
+    return Pump([&] { return chat->Page()->FrameCount() > after && chat->Page()->Drawn(); });
+  }
+  // The view's page is being loaded (the engine says so from the moment a
+  // load is asked for).
+  static bool Loading(WebView* view) {
+    void* browser = nullptr;
+    if (!view->GetBrowser(&browser) || !browser) return false;
+    const bool loading = webkit_web_view_is_loading(WEBKIT_WEB_VIEW(browser));
+    g_object_unref(browser);
+    return loading;
   }
 
   static engine_test::WebProcessFault* fault;
@@ -84,22 +111,19 @@ TEST_F(EngineProcessEndTest, EachProcessEndCountsOnceHoweverManyViewsItHad) {
   ASSERT_TRUE(Shows(pages[0], 0));
   ASSERT_EQ(1, pages[1]->Navigate(server.Url("/b").c_str()));
   ASSERT_TRUE(Shows(pages[1], 0));
-  ASSERT_TRUE(Pump([&] {
-    return Grab(chats[0]->Page()->Texture()).Light() > 20 && Grab(chats[1]->Page()->Texture()).Light() > 20;
-  }));
+  for (RichTextView* chat : chats) ASSERT_TRUE(ChatDrawn(chat, 0));
 
   EndsOf chatEnds(chats[0]), pageEnds(pages[0]);
   // Together, then one after the other.
-  const uint64_t pageFrames = pages[0]->Surface().FrameCount(), chatFrames = chats[1]->Page()->FrameCount();
+  const uint64_t pageFrames = pages[0]->Surface().FrameCount();
+  const uint64_t chatFrames[2] = {chats[0]->Page()->FrameCount(), chats[1]->Page()->FrameCount()};
   webkit_web_view_terminate_web_process(chatEnds.Web());
   webkit_web_view_terminate_web_process(pageEnds.Web());
   ASSERT_TRUE(WebEngine::Get().Running()) << "two processes ending once made the engine give up";
   // The first page comes back by itself in a new process; the chat too.
   EXPECT_TRUE(Pump([&] { return Asked("/a") == 2; })) << "the page that shared the ended process was not loaded again";
   EXPECT_TRUE(Shows(pages[0], pageFrames));
-  EXPECT_TRUE(Pump([&] {
-    return chats[1]->Page()->FrameCount() > chatFrames && Grab(chats[1]->Page()->Texture()).Light() > 20;
-  }));
+  for (RichTextView* chat : chats) EXPECT_TRUE(ChatDrawn(chat, chatFrames[chat == chats[1]])) << "a chat did not come back";
   webkit_web_view_terminate_web_process(chatEnds.Web());
   EXPECT_TRUE(Pump([&] { return chatEnds.Count() == 2; }));
   webkit_web_view_terminate_web_process(pageEnds.Web());
@@ -112,31 +136,131 @@ TEST_F(EngineProcessEndTest, EachProcessEndCountsOnceHoweverManyViewsItHad) {
   EXPECT_TRUE(Shows(pages[1], frames));
 }
 
-TEST_F(EngineProcessEndTest, FailedStartsInARowGiveUpOnceAndALoadStartsTheCountAgain) {
-  ASSERT_TRUE(WebEngine::Get().Running());
+// Each end is seen at once: a view that comes back starts loading while the
+// end is reported.
+TEST_F(EngineProcessEndTest, PagesComeBackOnceByThemselvesUntilAskedForAPageAgain) {
+  WebHostWindow hosts[3];
+  EnginePageView* pages[3];
+  const char* paths[3] = {"/a", "/b", "/c"};
+  for (int i = 0; i < 3; ++i) {
+    hosts[i].rect = MakeRect(0, i * 60, 200, 60);
+    pages[i] = Make<EnginePageView>(kWebViewPage, &hosts[i]);
+    ASSERT_NE(nullptr, pages[i]);
+    ASSERT_EQ(1, pages[i]->Navigate(server.Url(paths[i]).c_str()));
+    ASSERT_TRUE(Shows(pages[i], 0));
+    ASSERT_TRUE(Pump([&] { return !Loading(pages[i]); }));
+  }
+  EnginePageView *a = pages[0], *b = pages[1], *c = pages[2];
+  EndsOf ends(a);
+  // c loaded last and is taken for the cause; a and b come back.
+  webkit_web_view_terminate_web_process(ends.Web());
+  EXPECT_TRUE(Loading(a) && Loading(b)) << "the pages that shared the ended process did not come back";
+  EXPECT_FALSE(Loading(c)) << "the page taken for the cause came back";
+  const uint64_t frames[2] = {a->Surface().FrameCount(), b->Surface().FrameCount()};
+  ASSERT_TRUE(Shows(a, frames[0]) && Shows(b, frames[1]));
+  ASSERT_TRUE(Pump([&] { return !Loading(a) && !Loading(b); }));
+
+  // Their new process ends: the one that began loading last is the cause,
+  // and the other came back by itself once already.
+  webkit_web_view_terminate_web_process(ends.Web());
+  ASSERT_EQ(2, ends.Count());
+  EXPECT_FALSE(Loading(a) || Loading(b)) << "a page that came back by itself once came back by itself again";
+
+  // a is asked for its page, then b for its own: at the next end a, asked
+  // since it came back, comes back again.
+  ASSERT_EQ(1, a->Navigate(server.Url("/a").c_str()));
+  ASSERT_TRUE(Shows(a, a->Surface().FrameCount()));
+  ASSERT_EQ(1, b->Navigate(server.Url("/b").c_str()));
+  ASSERT_TRUE(Shows(b, b->Surface().FrameCount()));
+  ASSERT_TRUE(Pump([&] { return !Loading(a) && !Loading(b); }));
+  webkit_web_view_terminate_web_process(ends.Web());
+  EXPECT_TRUE(Loading(a)) << "a page asked for since it came back did not come back";
+  EXPECT_FALSE(Loading(b));
+  EXPECT_TRUE(Shows(a, a->Surface().FrameCount()));
+}
+
+// A new web process the engine finds silent has not loaded anything yet: on
+// a busy machine it may only be slow to start. The watch gives it time (past
+// the grace of a process that has loaded) and its page shows.
+TEST_F(EngineProcessEndTest, AWebProcessSlowToStartIsGivenTime) {
   testing_support::LogCapture log;
   WebHostWindow host;
   host.rect = MakeRect(0, 0, 200, 100);
   EnginePageView* page = Make<EnginePageView>(kWebViewPage, &host);
   ASSERT_NE(nullptr, page);
   EndsOf ends(page);
+  WebEngine::Get().SetWatchTimes(50, 0, EngineWatch::kStartGraceMs);
+  fault->Set("stop");
+  ASSERT_EQ(1, page->Navigate(server.Url("/a").c_str()));
+  std::vector<pid_t> stopped;
+  ASSERT_TRUE(Pump([&] { return (stopped = engine_test::WebProcesses('T')).size() == 1; }));
+  fault->Set("");
+  ASSERT_TRUE(Pump([&] { return !webkit_web_view_get_is_web_process_responsive(ends.Web()); }))
+      << "the stopped web process was never found silent";
+  WebEngine::Get().Watch()->EndSilent();
+  EXPECT_EQ(0, ends.Count()) << "a web process silent as it started was ended at once";
+  // It starts after all.
+  RestoreWatchTimes();
+  kill(stopped[0], SIGCONT);
+  EXPECT_TRUE(Shows(page, 0)) << "the page of the slow process never showed";
+  EXPECT_EQ(0, ends.Count());
+  EXPECT_FALSE(log.Has("stopped answering")) << log.Text();
+}
+
+// A web process that crashes as it starts has loaded nothing: no page of it
+// is to blame, and the page asked for is asked for again, in a new process.
+TEST_F(EngineProcessEndTest, APageWhoseProcessCrashedAsItStartedIsAskedForAgain) {
+  WebHostWindow host;
+  host.rect = MakeRect(0, 0, 200, 100);
+  EnginePageView* page = Make<EnginePageView>(kWebViewPage, &host);
+  ASSERT_NE(nullptr, page);
+  EndsOf ends(page);
+  fault->Set("exit-once");
+  ASSERT_EQ(1, page->Navigate(server.Url("/a").c_str()));
+  EXPECT_TRUE(Shows(page, 0)) << "the page whose process crashed as it started never showed";
+  EXPECT_EQ(1, ends.Count());
+  EXPECT_TRUE(WebEngine::Get().Running());
+}
+
+TEST_F(EngineProcessEndTest, FailedStartsInARowGiveUpOnceAndALoadStartsTheCountAgain) {
+  ASSERT_TRUE(WebEngine::Get().Running());
+  testing_support::LogCapture log;
+  WebHostWindow pageHost, blankHost, chatHost;
+  pageHost.rect = MakeRect(0, 0, 200, 100);
+  blankHost.rect = MakeRect(0, 100, 200, 100);
+  chatHost.rect = MakeRect(0, 200, 200, 40);
+  EnginePageView* page = Make<EnginePageView>(kWebViewPage, &pageHost);
+  EnginePageView* blank = Make<EnginePageView>(kWebViewPage, &blankHost);  // never asked for a page
+  RichTextView* chat = Make<RichTextView>(kWebViewRichText, &chatHost);
+  ASSERT_TRUE(page && blank && chat && chat->OnEngine());
+  EndsOf ends(page), blankEnds(blank), chatEnds(chat);
   auto failedStart = [&] {
     const int before = ends.Count();
     EXPECT_EQ(1, page->Navigate("about:blank"));
     return Pump([&] { return ends.Count() == before + 1; });
   };
-  fault->Set("exit");
-  ASSERT_TRUE(failedStart());
-  ASSERT_TRUE(failedStart());
-  EXPECT_TRUE(WebEngine::Get().Running());
-
-  // A load, then its process ended: no failed start, and the count is 0.
-  fault->Set("");
+  chat->WriteHtml(uiRichView::FormatFragment("a line", 0xFFFFFFFFu).c_str());
+  ASSERT_TRUE(ChatDrawn(chat, 0));
   ASSERT_EQ(1, page->Navigate(server.Url("/a").c_str()));
   ASSERT_TRUE(Shows(page, 0));
+
+  // The pages' process, which loaded, ends once with both its views: no
+  // failed start. The view that never had a page is not sent anywhere.
   fault->Set("exit");
   webkit_web_view_terminate_web_process(ends.Web());
-  ASSERT_EQ(3, ends.Count());
+  ASSERT_EQ(1, blankEnds.Count());
+  EXPECT_FALSE(Loading(blank)) << "a view that never had a page was sent to an empty address";
+  ASSERT_TRUE(failedStart());
+  ASSERT_TRUE(failedStart());
+  ASSERT_TRUE(WebEngine::Get().Running()) << "an end with two views and two failed starts made the engine give up";
+
+  // The chat's page loads again in a new process: the count starts again,
+  // while the pages' process has still loaded nothing.
+  fault->Set("");
+  const uint64_t chatFrames = chat->Page()->FrameCount();
+  webkit_web_view_terminate_web_process(chatEnds.Web());
+  ASSERT_TRUE(ChatDrawn(chat, chatFrames)) << "the chat did not come back";
+  fault->Set("exit");
   ASSERT_TRUE(failedStart());
   ASSERT_TRUE(failedStart());
   ASSERT_TRUE(WebEngine::Get().Running()) << "the load did not start the count of failed starts again";
@@ -147,6 +271,11 @@ TEST_F(EngineProcessEndTest, FailedStartsInARowGiveUpOnceAndALoadStartsTheCountA
   const std::string giveUp = "ended 3 times in a row before it loaded anything";
   EXPECT_NE(std::string::npos, text.find(giveUp)) << text;
   EXPECT_EQ(text.find(giveUp), text.rfind(giveUp)) << text;
+  // Our own view draws the chat's lines from now on, all of the view at once.
+  Rect area{};
+  EXPECT_TRUE(chat->TakeChangedArea(&area)) << "our own chat view was not drawn after the engine gave up";
+  EXPECT_EQ(chatHost.rect, area);
+  EXPECT_FALSE(chat->OnEngine());
 }
 
 }  // namespace

@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/EngineStartup.h"
 #include "engine/graphics/GraphicsApi.h"
 #include "framework/browser/EnginePageView.h"
+#include "framework/browser/EngineProcesses.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/WebEngineHost.h"
 #include "platform/MainContextPump.h"
@@ -105,6 +107,19 @@ inline void Click(WebView* view, uint32_t button, int32_t x, int32_t y) {
   view->SendInput(e);
   e.kind = WebInputEvent::kButtonUp;
   view->SendInput(e);
+}
+
+// A new chat view on the engine in the host (null when it cannot be made
+// there); the caller destroys it.
+inline RichTextView* NewChatView(WebHostWindow* host) {
+  WebView* out = nullptr;
+  if (CreateWebView(kWebViewRichText, &out) != 0) return nullptr;
+  auto* chat = static_cast<RichTextView*>(out);
+  if (!chat->Create(host, nullptr) || !chat->OnEngine()) {
+    chat->Destroy();
+    return nullptr;
+  }
+  return chat;
 }
 
 // A chat view, two lines high, and a page view below it, both on the
@@ -240,6 +255,22 @@ inline bool WriteHostileMarkup(WebKitWebView* page, const std::string& remote) {
   return Pump([&] {
     return Evaluate(page, "Array.prototype.every.call(document.images,function(i){return i.complete})") == "true";
   });
+}
+
+// The engine's web processes among this program's children; with a state
+// ('T': stopped), those in it only.
+inline std::vector<pid_t> WebProcesses(char state = 0) {
+  std::vector<pid_t> found;
+  for (const pid_t pid : EngineProcesses()) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    const size_t close = stat.rfind(')');
+    if (stat.find("(WPEWebProcess)") == std::string::npos || close == std::string::npos || close + 2 >= stat.size())
+      continue;
+    if (!state || stat[close + 2] == state) found.push_back(pid);
+  }
+  return found;
 }
 
 }  // namespace engine_test

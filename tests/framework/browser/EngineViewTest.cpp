@@ -27,6 +27,7 @@
 #include "framework/browser/EngineWebView.h"
 #include "framework/browser/RichTextView.h"
 #include "framework/browser/UiThreadCalls.h"
+#include "framework/browser/EngineWatch.h"
 #include "framework/browser/WebEngine.h"
 #include "platform/MainContextPump.h"
 #include "platform/MessageQueue.h"
@@ -561,6 +562,50 @@ TEST_F(EngineViewTest, TheChangedAreaIsExactlyWhatTheFrameChanged) {
   }
   frame();
   EXPECT_FALSE(view->TakeChangedArea(&area)) << "an unchanged frame changed something";
+}
+
+// The watch's probes, which every view gets now and then, turn no wheel: a
+// page and the chat scrolled to their ends stay there. Three display
+// refreshes after the probes the pages have handled them.
+TEST_F(EngineViewTest, TheWatchsProbesScrollNeitherAPageNorTheChat) {
+  testing_support::LoopbackHttp server;
+  ASSERT_TRUE(server.Ok());
+  server.Serve("/tall", "<html><body style='margin:0'><div style='height:3000px'>tall</div></body></html>");
+  ASSERT_NE(nullptr, MakePage());
+  ASSERT_EQ(1, view->Create(&host, &sink));
+  ASSERT_EQ(1, view->Navigate(server.Url("/tall").c_str()));
+  ASSERT_TRUE(Loaded(server.Url("/tall")));
+  void* browser = nullptr;
+  ASSERT_EQ(1, view->GetBrowser(&browser));
+  WebKitWebView* page = WEBKIT_WEB_VIEW(browser);
+  ASSERT_EQ("2880", engine_test::Evaluate(page, "window.scrollTo(0, document.body.scrollHeight); String(window.scrollY)"));
+
+  WebHostWindow chatHost;
+  chatHost.rect = MakeRect(0, 200, 200, 40);
+  RichTextView* chat = engine_test::NewChatView(&chatHost);
+  ASSERT_NE(nullptr, chat);
+  for (int i = 0; i < 10; ++i) {
+    chat->WriteHtml("<BR>");
+    chat->WriteHtml(("line " + std::to_string(i)).c_str());
+  }
+  chat->SetScroll(0, -1);
+  ASSERT_TRUE(Pump([&] { return chat->Page()->Drawn(); }));
+  void* chatBrowser = nullptr;
+  ASSERT_EQ(1, chat->GetBrowser(&chatBrowser));
+  const char kGapToEnd[] = "String(document.scrollingElement.scrollHeight-window.innerHeight-window.scrollY)";
+  ASSERT_EQ("0", engine_test::Evaluate(WEBKIT_WEB_VIEW(chatBrowser), kGapToEnd));
+
+  for (int i = 0; i < 3; ++i) WebEngine::Get().Watch()->Probe();
+  engine_test::Evaluate(page, "requestAnimationFrame(function(){requestAnimationFrame(function(){"
+                              "requestAnimationFrame(function(){document.title='at '+window.scrollY;});});});''");
+  EXPECT_TRUE(Pump([&] { return !sink.titles.empty() && sink.titles.back().rfind("at ", 0) == 0; }));
+  EXPECT_EQ("at 2880", sink.titles.empty() ? "" : sink.titles.back()) << "the probes scrolled the page";
+  chat->Page()->Update();  // the chat's page marks its next picture
+  ASSERT_TRUE(Pump([&] { return chat->Page()->Drawn(); }));
+  EXPECT_EQ("0", engine_test::Evaluate(WEBKIT_WEB_VIEW(chatBrowser), kGapToEnd)) << "the probes scrolled the chat";
+  g_object_unref(chatBrowser);
+  g_object_unref(browser);
+  chat->Destroy();
 }
 
 }  // namespace

@@ -4,13 +4,15 @@
 // watch ends it for not answering. Ending it reports both views' ends at
 // once, and the first report is the third failed start: the engine gives
 // up while the watch is still going through the views it found silent. The
-// watch outlives that turn (the sanitizer build sees any use of it after it
-// was freed), the process is ended once, and the give-up is said once.
+// watch outlives that turn, stopped (the sanitizer build would also see any
+// use of it after it was freed), the process is ended once, and the give-up
+// is said once.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "framework/browser/EnginePageView.h"
+#include "framework/browser/EngineWatch.h"
 #include "framework/browser/WebEngine.h"
 #include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/framework/browser/WebProcessFault.h"
@@ -44,7 +46,7 @@ TEST(EngineWatchGiveUpTest, AGiveUpFromInsideTheWatchLeavesTheWatchWhole) {
   fault.Set("exit");
   testing_support::LogCapture log;
   ASSERT_TRUE(engine_test::StartEngine());
-  WebEngine::Get().SetWatchTimes(100, 100);
+  WebEngine::Get().SetWatchTimes(100, 100, 100);
 
   WebHostWindow firstHost, secondHost;
   firstHost.rect = MakeRect(0, 0, 200, 100);
@@ -66,6 +68,11 @@ TEST(EngineWatchGiveUpTest, AGiveUpFromInsideTheWatchLeavesTheWatchWhole) {
   EndsOf secondEnds(second);
   ASSERT_EQ(1, second->Navigate("about:blank"));
   EXPECT_TRUE(Pump([] { return !WebEngine::Get().Running(); }, 30)) << "the silent process was never ended";
+  // The watch outlived the give-up in its own turn, stopped and empty.
+  const EngineWatch* watch = WebEngine::Get().Watch();
+  ASSERT_NE(nullptr, watch) << "the watch went with the give-up";
+  EXPECT_TRUE(watch->Stopped());
+  EXPECT_EQ(0u, watch->Count());
   EXPECT_EQ(3, firstEnds.Count());
   EXPECT_EQ(1, secondEnds.Count());
   const std::string text = log.Text();

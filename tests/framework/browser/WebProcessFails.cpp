@@ -2,9 +2,10 @@
 // process fails as it starts. Without VM_WEB_PROCESS_FAULT it ends at once,
 // as in an engine whose web process cannot start. With it, the file it names
 // says what each web process does as it starts, so that a test can turn the
-// fault on and off: "exit" ends it, "stop" stops it (it never answers; it
-// goes when the program that started it ends), anything else - or no file -
-// lets it run. Every other program runs on untouched.
+// fault on and off: "exit" ends it, "exit-once" ends it and lets the next
+// ones run, "stop" stops it (it never answers; it goes when the program that
+// started it ends), anything else - or no file - lets it run. Every other
+// program runs on untouched.
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -36,6 +37,11 @@ __attribute__((constructor)) static void FailTheWebProcess() {
   char fault[16];
   ReadFault(file, fault, sizeof fault);
   if (std::strcmp(fault, "exit") == 0) _exit(1);
+  if (std::strcmp(fault, "exit-once") == 0) {
+    const int fd = open(file, O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd >= 0) close(fd);
+    _exit(1);
+  }
   if (std::strcmp(fault, "stop") == 0) {
     // A stopped process outlives no test: it is killed with the program.
     prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -24,7 +24,8 @@ class WebProcessFault {
     setenv("VM_WEB_PROCESS_FAULT", file_.c_str(), 1);
     return true;
   }
-  // "exit", "stop" or "" (none) for each web process that starts from now on.
+  // "exit", "exit-once" (the next process only), "stop" or "" (none) for
+  // each web process that starts from now on.
   void Set(const std::string& fault) { std::ofstream(file_, std::ios::trunc) << fault; }
 
  private:
