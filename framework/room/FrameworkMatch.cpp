@@ -313,6 +313,10 @@ int uiGameFramework::ClearMatchPanel()
     for (const char* keyword : {"KW_MATCH_TURN_NAME_TEXT", "KW_MATCH_OUT_NAME_TEXT", "KW_MATCH_OUT_RULE_TEXT",
                                 "KW_MATCH_TURN_COUNT_TEXT", "KW_MATCH_PROM_COUNT", "KW_MATCH_SCORE_COUNT"})
         SetControlText(keyword, "", 0);
+    // The last tournament's notices (its end, the choice of the next) would
+    // glide on for seconds over the new one's first hand.
+    if (auto* banner = dynamic_cast<uiMovingText*>(FindControl("", "KW_MATCH_MOVING_TEXT")))
+        banner->RemoveAll();
     // The list gives its place back to the room's player list until the
     // new tournament's users come.
     matchUsers_.Clear();

@@ -28,6 +28,23 @@ int uiMovingText::AddText(const char* text) {
   return 1;
 }
 
+int uiMovingText::RemoveAll() {
+  queue_.clear();
+  std::vector<uiTextCtrlEx*> shown;
+  ForEachChild([&shown](GUI* child) {
+    if (child->IsKindOf(&uiTextCtrlEx::kRuntimeClass)) shown.push_back(static_cast<uiTextCtrlEx*>(child));
+  });
+  for (uiTextCtrlEx* text : shown) {
+    text->StopMove();
+    text->Show(0);
+    text->Detach(0);
+    pool_.push_back(text);
+  }
+  latest_ = waiting_ = nullptr;
+  spacing_.Stop();
+  return 1;
+}
+
 uiTextCtrlEx* uiMovingText::TakeTextCtrl() {
   if (!pool_.empty()) {
     uiTextCtrlEx* text = pool_.back();

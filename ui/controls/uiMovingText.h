@@ -40,6 +40,9 @@ class uiMovingText : public GUI {
   virtual int ShowNext();
   virtual int CanStart(const uiTextCtrlEx* text) const;
   virtual int AddText(const char* text);
+  // Drops every message, queued, waiting or under way (the controls go back
+  // to the pool); answers 1.
+  int RemoveAll();
 
   void SetFont(FontHandle font) { font_ = font; }
   void SetLineLimit(int32_t pixels) { lineLimit_ = pixels; }

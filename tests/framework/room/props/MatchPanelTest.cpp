@@ -142,9 +142,18 @@ TEST_F(MatchFixture, ANewTournamentsPlayerCountClearsThePanelOfTheLast)
         framework->FlushMatchUserList();
         expectLastTournament();
     }
+    // The last tournament's end notices, one gliding and one queued.
+    auto* banner = static_cast<uiMovingText*>(framework->FindControl("", "KW_MATCH_MOVING_TEXT"));
+    framework->ParseTextCommand("AW=>恭喜own获得第2名！");
+    framework->ParseTextCommand("AW=>比赛结束");
+    host.RunFrames(1);
+    ASSERT_NE(nullptr, banner->GetLatest());
     count(2, 6);
     framework->FlushMatchUserList();
     EXPECT_EQ(2u, framework->GetMatchId());
+    EXPECT_EQ(nullptr, banner->GetLatest()) << "the last tournament's notice glides on";
+    EXPECT_EQ(0u, banner->GetQueueLength());
+    EXPECT_EQ(0, banner->GetChildCount());
     EXPECT_EQ(0u, framework->MatchUsers().Size());
     EXPECT_TRUE(RowKeys().empty());
     EXPECT_FALSE(list->IsVisible()) << "the list of the last tournament stays";

@@ -183,6 +183,39 @@ TEST_F(MovingTextTest, WaitingMessageStartsWithoutAnotherBeingQueued) {
   EXPECT_TRUE(second->IsVisible());
 }
 
+// Every message goes at once, the one gliding, the one held back by the
+// distance rule and the ones queued; the next message starts afresh, in the
+// middle, from a recycled control.
+TEST_F(MovingTextTest, RemoveAllDropsGlidingWaitingAndQueuedMessages) {
+  moving->SetDisY(40);
+  for (const char* text : {"first", "second", "third"}) moving->AddText(text);
+  host.RunFrame(1);
+  uiTextCtrlEx* first = moving->GetLatest();
+  host.RunFrame(500);
+  uiTextCtrlEx* second = moving->GetWaiting();
+  ASSERT_NE(nullptr, first);
+  ASSERT_NE(nullptr, second);
+  ASSERT_EQ(1u, moving->GetQueueLength());
+
+  EXPECT_EQ(1, moving->RemoveAll());
+  EXPECT_EQ(nullptr, moving->GetLatest());
+  EXPECT_EQ(nullptr, moving->GetWaiting());
+  EXPECT_EQ(0u, moving->GetQueueLength());
+  EXPECT_EQ(0, moving->GetChildCount());
+  EXPECT_EQ(2u, moving->GetPoolSize());
+  EXPECT_FALSE(first->IsVisible());
+  host.RunFrames(600);
+  EXPECT_EQ(0, moving->GetChildCount()) << "a dropped message came back";
+
+  moving->AddText("next");
+  host.RunFrame();
+  uiTextCtrlEx* next = moving->GetLatest();
+  ASSERT_NE(nullptr, next);
+  EXPECT_STREQ("next", next->GetText());
+  EXPECT_EQ((500 - next->GetHeight()) / 2, next->GetY());
+  EXPECT_EQ(1u, moving->GetPoolSize());
+}
+
 TEST_F(MovingTextTest, OnlyOwnTextControlsAreRecycled) {
   auto* plain = new GUI;
   ASSERT_EQ(1, plain->Create("plain", 10, 10, nullptr, 0));
