@@ -1,3 +1,15 @@
+# vm_precompile_std(TARGET): the standard headers most of our sources
+# include (cmake/StdHeaders.h), parsed once per library instead of once per
+# source (a second or so each under GCC, most of a small source's compile
+# time). GCC only: the
+# fuzz build (clang) keeps compiling every source on its own, which also
+# shows a source that leans on the header for an include it lacks.
+function(vm_precompile_std target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/StdHeaders.h>")
+  endif()
+endfunction()
+
 # vm_add_library(NAME DIRS dir... [EXCLUDE subdir...] LIBS lib...)
 # A static library from every .cpp below the given folders (relative to the
 # repository root), except those under a "dso" folder. Sources under a
@@ -25,6 +37,7 @@ function(vm_add_library name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_LIBS})
+    vm_precompile_std(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
