@@ -1,9 +1,9 @@
 # vm_precompile_std(TARGET): the standard headers most of our sources
 # include (cmake/StdHeaders.h), parsed once per library instead of once per
 # source (a second or so each under GCC, most of a small source's compile
-# time). GCC only: the
-# fuzz build (clang) keeps compiling every source on its own, which also
-# shows a source that leans on the header for an include it lacks.
+# time). GCC only: the fuzz build (clang) keeps compiling every source on
+# its own, which also shows a source that leans on the header for an include
+# it lacks.
 function(vm_precompile_std target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_precompile_headers(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${CMAKE_SOURCE_DIR}/cmake/StdHeaders.h>")
