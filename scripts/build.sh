@@ -9,10 +9,10 @@ jobs="${VM_JOBS:-$(nproc)}"
 case "$kind" in
   # Line tables (-g1) give backtraces and a debugger's lines at a good part
   # less compile time than full debug information; the test programs are
-  # optimised less than the code they test (-O1), which halves their
-  # compile time.
+  # not optimised (the code they test is): most of their compile time was
+  # the optimiser's, on code that mostly waits on the code it tests.
   normal)   opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVM_WERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
-                  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DVM_TEST_COMPILE_OPTIONS=-O1) ;;
+                  "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DVM_TEST_COMPILE_OPTIONS=-O0) ;;
   # Line tables are all a sanitizer's stack trace needs; the test programs
   # themselves are built without optimisation (the code they test keeps -O1).
   sanitize) opts=(-DCMAKE_BUILD_TYPE=Debug -DVM_SANITIZE=ON -DVM_BENCH=OFF -DCMAKE_CXX_FLAGS=-O1
