@@ -2,12 +2,13 @@
 # Installs what is missing, then builds and runs every test twice: a normal
 # build and a build with AddressSanitizer and UBSan. Arguments go to ctest.
 #
-# The tests spend much of their time waiting on programs that run in real
-# time (the client against the table server), so a build runs beside each
-# test run at a low priority, taking only the processor time the tests
-# leave: the sanitizer build beside the normal tests, and the benchmarks
-# (built, not run: they must keep building) beside the sanitizer tests.
-# A build's output goes to build/<kind>/<what>.log, shown when it fails.
+# The normal tests spend much of their time waiting on programs that run in
+# real time (the client against the table server), so the sanitizer build
+# runs beside them at a low priority, taking only the processor time the
+# tests leave. Its output goes to build/sanitize/build.log, shown when it
+# fails. The benchmarks are not built here (scripts/build.sh normal
+# benchmarks builds them): on two processors their build took the whole
+# run past its 40 minutes.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -19,50 +20,33 @@ jobs="${VM_JOBS:-$(nproc)}"
 # half idle while they ran.
 test_jobs=$((2 * jobs))
 
-build_pid=
-build_log=
-# start_background_build LOG KIND [TARGET...]: scripts/build.sh at a low
-# priority, in a process group of its own, stopped whole if this script
-# ends first.
-start_background_build() {
-  build_log="$1"
-  shift
-  mkdir -p "$(dirname "$build_log")"
-  setsid nice -n 10 bash "$root/scripts/build.sh" "$@" > "$build_log" 2>&1 < /dev/null &
-  build_pid=$!
-  trap 'kill -- "-$build_pid" 2>/dev/null || true' EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-}
-# finish_background_build WHAT: waits for it; on a failure shows its log and
-# ends the script.
-finish_background_build() {
-  local rc=0
-  wait "$build_pid" || rc=$?
-  trap - EXIT INT TERM
-  if ((rc != 0)); then
-    cat "$build_log"
-    echo "the $1 build failed" >&2
-    exit "$rc"
-  fi
-  tail -n 1 "$build_log"
-}
-
 echo "== normal build"
 bash "$root/scripts/build.sh" normal
 
-echo "== sanitize build (beside the normal tests; output in $root/build/sanitize/build.log)"
-start_background_build "$root/build/sanitize/build.log" sanitize
+mkdir -p "$root/build/sanitize"
+log="$root/build/sanitize/build.log"
+echo "== sanitize build (beside the normal tests; output in $log)"
+# In a process group of its own, stopped whole if this script ends first.
+setsid nice -n 10 bash "$root/scripts/build.sh" sanitize > "$log" 2>&1 < /dev/null &
+build_pid=$!
+trap 'kill -- "-$build_pid" 2>/dev/null || true' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
 echo "== normal tests"
 normal=0
 (cd "$root/build/normal" && ctest --output-on-failure -j "$test_jobs" "$@") || normal=$?
-finish_background_build sanitize
+
+build=0
+wait "$build_pid" || build=$?
+trap - EXIT INT TERM
+if ((build != 0)); then
+  cat "$log"
+  echo "the sanitize build failed" >&2
+  exit "$build"
+fi
+tail -n 1 "$log"
 ((normal == 0)) || exit "$normal"
 
-echo "== benchmarks build (beside the sanitize tests; output in $root/build/normal/benchmarks.log)"
-start_background_build "$root/build/normal/benchmarks.log" normal benchmarks
 echo "== sanitize tests"
-sanitize=0
-(cd "$root/build/sanitize" && ctest --output-on-failure -j "$test_jobs" "$@") || sanitize=$?
-finish_background_build benchmarks
-exit "$sanitize"
+cd "$root/build/sanitize" && ctest --output-on-failure -j "$test_jobs" "$@"
