@@ -90,7 +90,7 @@ function(vm_add_test name)
   add_test(NAME ${name} COMMAND ${program})
   set_tests_properties(${name} PROPERTIES
     LABELS "${A_LABEL}"
-    ENVIRONMENT "VM_BACKEND=headless;VM_WEB_ENGINE=own;VM_SOURCE_DIR=${CMAKE_SOURCE_DIR};VM_DATA_DIR=${CMAKE_BINARY_DIR}/bin;VM_TEST_SOURCES=${member_sources};${A_ENV}"
+    ENVIRONMENT "VM_BACKEND=headless;VM_WEB_ENGINE=own;VM_SOURCE_DIR=${CMAKE_SOURCE_DIR};VM_DATA_DIR=${CMAKE_BINARY_DIR}/bin;VM_TEST_BUILD_TIME_SCALE=${VM_TEST_BUILD_TIME_SCALE};VM_TEST_SOURCES=${member_sources};${A_ENV}"
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
