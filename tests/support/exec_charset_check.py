@@ -11,6 +11,8 @@ GBK bytes) then builds here and breaks only there. The fuzz build itself
 takes too long for every run; this finds the same fault without clang, in
 seconds: only the few sources where such a literal stands in a constant
 context are compiled (the rest cannot depend on its bytes as they build).
+A header's literal is compiled in every source that includes it, as any of
+them may count its bytes (a static_assert on a header's array or macro).
 
 Usage: exec_charset_check.py BUILD_DIR [JOBS]
 """
@@ -26,19 +28,33 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
 # Where a literal's bytes can count at compile time: in a constant
-# expression, as the operand of sizeof, or in a char array declared from it.
+# expression, as the operand of sizeof, in a char array (not an array of
+# pointers) initialised from it, braced or not, of one or more dimensions, or
+# as the body of a macro, which may stand in any of these where it is used.
 CONSTANT_CONTEXT = re.compile(
     r'\b(constexpr|consteval|constinit|static_assert|alignof|template|string_view)\b|'
-    r'std::(size|ssize|extent|char_traits)\b|\bchar\b[^;=]*\[[^\]]*\]\s*=|\bsizeof\s*\(?\s*$')
+    r'std::(size|ssize|extent|char_traits)\b|\bchar\b[^;=*]*\[[^\]]*\]\s*[={]|\bsizeof\s*\(?\s*$|'
+    r'^#\s*define\b')
 
 
-# Comments, literals (with their prefix) and statement ends, in the order
-# they stand; a quote after a digit separates digits (1'000) and is no literal.
+# A brace opens a block (a body, a scope) when the code before it in its
+# statement is empty or ends as a body's head does (a constructor's body
+# follows its members' braced initialisers), or when the statement declares
+# a class, enum or namespace; any other brace opens an initialiser, which
+# stays part of its statement.
+BLOCK_HEAD = re.compile(
+    r'(?:^|[)}:]|\b(?:else|do|try|const|override|final|noexcept|mutable))\s*$|'
+    r'\b(?:struct|class|union|enum|namespace|extern)\b[^=]*$')
+
+
+# Comments, literals (with their prefix), statement ends, braces, the start
+# of a preprocessor directive and the end of a line, in the order they stand;
+# a quote after a digit separates digits (1'000) and is no literal.
 TOKEN = re.compile(
     r'//[^\n]*|/\*.*?\*/'
     r'|(?P<prefix>\b(?:u8|u|U|L))?(?:R"(?P<delim>[^(\s]{0,16})\(.*?\)(?P=delim)"'
     r'|"(?:\\.|[^"\\\n])*"|(?:(?<=[uUL8])(?<=\b[uUL])|(?<=\bu8)|(?<![0-9A-Za-z_]))\'(?:\\.|[^\'\\\n])*\')'
-    r'|[;{}]',
+    r'|(?P<directive>(?<![^\n])[ \t]*\#)|(?<!\\)(?<!\\\r)\n|[;{}]',
     re.S)
 BEYOND_ASCII = re.compile(r'[^\x00-\x7f]')
 
@@ -52,12 +68,35 @@ def constant_literal(text):
     if not BEYOND_ASCII.search(text):
         return False
     context, last = [], 0  # the statement's code so far, without comments and literals
+    braces = []  # for each open brace: True when it opens a block
+    outside = None  # within a directive (it ends with its line): the code around it
     for token in TOKEN.finditer(text):
         word = token.group(0)
         context.append(text[last:token.start()])
         last = token.end()
-        if word in ';{}':
+        if word == '\n':
+            if outside:
+                (context, braces), outside = outside, None
+            else:
+                context.append(' ')
+        elif token.group('directive') and not outside:
+            # A directive may stand inside a statement (an #if in a table);
+            # the statement goes on after it as if it were not there. (A
+            # '#' starting a macro's continued line is no directive.)
+            outside = (context, braces[:])
+            context = ['#']
+        elif token.group('directive'):
+            context.append('#')
+        elif word == ';':
             context = []
+        elif word == '{':
+            braces.append(bool(BLOCK_HEAD.search(''.join(context).strip())))
+            context = [] if braces[-1] else context + ['{']
+        elif word == '}':
+            if braces.pop() if braces else True:
+                context = []
+            else:
+                context.append('}')
         elif word[0] == '/':
             context.append(' ')
         elif not token.group('prefix') and BEYOND_ASCII.search(word) and \
@@ -88,6 +127,20 @@ SCAN_CASES = [
     ('constexpr auto k = u8"中";', False),
     ("constexpr auto k = L'中';", False),
     ('x = R"(中)"; constexpr int a = 1;', False),
+    ('constexpr char k[] = {"，。"};', True),
+    ('const char k[][3] = {"，", "。"};', True),
+    ('char k[][3]{"，"};', True),
+    ('constexpr Entry k[] = {{1, {"东"}}, {2, "中"}};', True),
+    ('const char k[][4] = {\n#if A\n    "东",\n#endif\n    "中"};', True),
+    ('#define M "，"', True),
+    ('#define M \\\n    "，"', True),
+    ('#define M 1\nf("中");', False),
+    ('#define S(x) \\\n  #x\nconst char* p = "中";', False),
+    ('const char* const k[] = {"东", "南"};', False),
+    ('const std::vector<std::string> k = {"中"};', False),
+    ('constexpr int F() { return 1; } f("中");', False),
+    ('template <typename T> struct X { void F() { g("中"); } };', False),
+    ('template <typename T> S<T>::S() : a_{1} { f("中"); }', False),
 ]
 
 
@@ -140,54 +193,50 @@ def main():
         found.discard(path)
         return sorted(found)
 
-    # What to compile: a source with such a literal itself, and a header
-    # with one, once, as a source of its own that includes it (with the
-    # flags of a source that includes it). The literal counts where it
-    # stands, so the header's other includers need no compile of their own.
+    # What to compile: every source with such a literal, in itself or in a
+    # header of ours it includes. A header's literal is compiled in each of
+    # its includers, as each may count its bytes (a static_assert on the
+    # size of a header's array or macro, in the source that includes it).
     work = {}
-    checked = set()
     for entry in entries:
         source = os.path.normpath(os.path.join(entry['directory'], entry['file']))
         # Sources the build writes itself (unity batches of the test programs)
         # are left out: none of them is part of the fuzz build.
-        if source.startswith(build + os.sep) or source in checked:
+        if source.startswith(build + os.sep) or source in work:
             continue
-        checked.add(source)
         args = shlex.split(entry['command']) if 'command' in entry else list(entry['arguments'])
         if not any(a.startswith('-fexec-charset=') for a in args):
             continue  # a source the build compiles without GBK literals
         roots = tuple(a[2:] for a in args if a.startswith('-I') and len(a) > 2)
-        files = [source] + [h for h in headers(source, roots) if h not in work]
-        files = [f for f in files if holds(f)]
-        if not files:
+        if not any(holds(f) for f in [source] + headers(source, roots)):
             continue
         out, skip = [], False
-        for a in args[:-1] if os.path.normpath(os.path.join(entry['directory'], args[-1])) == source else args:
+        for a in args:
             if skip:
                 skip = False
             elif a in ('-o', '-MT', '-MF', '-include'):
-                skip = True
-            elif a in ('-c', '-MD', '-Winvalid-pch', source, entry['file']):
+                skip = True  # the precompiled header, built for GBK, does not fit UTF-8
+            elif a in ('-c', '-MD', '-Winvalid-pch', entry['file']) or \
+                    os.path.normpath(os.path.join(entry['directory'], a)) == source:
                 pass
             elif a.startswith('-fexec-charset='):
                 out.append('-fexec-charset=UTF-8')
             else:
                 out.append(a)
-        for f in files:
-            work[f] = (entry['directory'], out + ['-fsyntax-only', '-x', 'c++', '-'], f'#include "{f}"\n')
+        work[source] = (entry['directory'], out + ['-fsyntax-only', source])
 
     def run(item):
-        path, (directory, args, main_text) = item
-        done = subprocess.run(args, cwd=directory, input=main_text, capture_output=True, text=True, errors='replace')
-        return path, done.returncode, done.stdout + done.stderr
+        source, (directory, args) = item
+        done = subprocess.run(args, cwd=directory, capture_output=True, text=True, errors='replace')
+        return source, done.returncode, done.stdout + done.stderr
 
     failed = 0
     with ThreadPoolExecutor(max_workers=jobs) as pool:
-        for path, code, output in pool.map(run, sorted(work.items())):
+        for source, code, output in pool.map(run, sorted(work.items())):
             if code != 0:
                 failed += 1
-                print(f'{path}: does not build with its literals as UTF-8 (as clang builds it)\n{output}')
-    print(f'{len(work)} files with literals beyond ASCII in constant contexts checked, {failed} failed:')
+                print(f'{source}: does not build with its literals as UTF-8 (as clang builds it)\n{output}')
+    print(f'{len(work)} sources with literals beyond ASCII in constant contexts (their own or their headers\') checked, {failed} failed:')
     for path in sorted(work):
         print(f'  {path}')
     return 1 if failed else 0
