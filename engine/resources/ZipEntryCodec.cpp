@@ -107,6 +107,7 @@ const char* EntryFaultText(EntryFault fault) {
     case EntryFault::kWrongPassword: return "wrong password";
     case EntryFault::kTooLarge: return "claimed size too large for the pack";
     case EntryFault::kUnsupportedMethod: return "unsupported compression method";
+    case EntryFault::kPastEnd: return "runs past the end of the pack";
     case EntryFault::kDamaged: return "damaged data";
     case EntryFault::kNoMemory: return "out of memory";
   }
@@ -128,7 +129,15 @@ EntryFault OpenChecked(unzFile zip, const unz_file_info64& info, const char* pas
   }
   if (info.compression_method != 0 && info.compression_method != Z_DEFLATED) return EntryFault::kUnsupportedMethod;
   if (encrypted && (!password || !*password)) return EntryFault::kWrongPassword;
-  if (!OpenRaw(zip)) return EntryFault::kDamaged;
+  TakeReadPastEnd();
+  if (!OpenRaw(zip)) return TakeReadPastEnd() ? EntryFault::kPastEnd : EntryFault::kDamaged;
+  // The local header read tells where the data start: they must end within
+  // the archive, which is checked before any of them is read.
+  const uint64_t data = unzGetCurrentFileZStreamPos64(zip);
+  if (data > archiveSize || info.compressed_size > archiveSize - data) {
+    unzCloseCurrentFile(zip);
+    return EntryFault::kPastEnd;
+  }
 
   // The encryption header decides whether the password fits before any of
   // the body is read.

@@ -26,6 +26,7 @@ enum class EntryFault {
   kWrongPassword,      // encrypted, and the password is missing or does not fit
   kTooLarge,           // the claimed size is not sane for the archive
   kUnsupportedMethod,  // neither stored nor deflated
+  kPastEnd,            // its local header or its data run past the archive's end
   kDamaged,            // short, damaged, or failing the checksum
   kNoMemory,
 };
@@ -34,9 +35,10 @@ const char* EntryFaultText(EntryFault fault);
 
 // Reads the current entry whole into a new zero-terminated malloc'd buffer.
 // Null, with the fault said, when the password does not fit, the claimed
-// size is not sane for an archive of archiveSize bytes, the method is
-// neither stored nor deflated, or the data are short, damaged or fail the
-// checksum.
+// size is not sane for an archive of archiveSize bytes, the entry's local
+// header or data run past those bytes (found before any data are read),
+// the method is neither stored nor deflated, or the data are short, damaged
+// or fail the checksum.
 unsigned char* ReadCurrentEntry(unzFile zip, const unz_file_info64& info, const char* password,
                                 uint64_t archiveSize, uint32_t* size, EntryFault* fault);
 

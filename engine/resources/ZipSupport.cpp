@@ -20,6 +20,10 @@ namespace {
 
 constexpr size_t kMaxNameLength = 259;
 
+// Set when a read of an archive on this thread asked for bytes past its end
+// (TakeReadPastEnd).
+thread_local bool t_readPastEnd = false;
+
 struct MemoryStream {
   const unsigned char* data;
   uint64_t size;
@@ -36,6 +40,7 @@ voidpf ZCALLBACK MemoryOpen(voidpf opaque, const void* filename, int mode) {
 
 uLong ZCALLBACK MemoryRead(voidpf, voidpf stream, void* buf, uLong size) {
   auto* s = static_cast<MemoryStream*>(stream);
+  if (s->position >= s->size || size > s->size - s->position) t_readPastEnd = true;
   if (s->position >= s->size) return 0;
   uint64_t n = s->size - s->position;
   if (n > size) n = size;
@@ -76,7 +81,10 @@ int ZCALLBACK MemoryError(voidpf, voidpf) { return 0; }
 // of the file (one usually over the directory, one over the entries being
 // read) serve those reads without a system call or a stream lock. A window
 // holds several small entries (icons, tiles), so entries read in the pack's
-// order, as a preload reads them, mostly cost no system call at all.
+// order, as a preload reads them, mostly cost no system call at all. Past
+// the file's end (its size when opened) there is nothing to read, and no
+// system call asks: a header may claim fields up to 64 KiB beyond the end
+// that minizip then walks a few bytes at a time.
 struct DiskStream {
   static constexpr size_t kWindowSize = 32768;
   struct Window {
@@ -86,6 +94,7 @@ struct DiskStream {
     unsigned char bytes[kWindowSize];
   };
   int fd = -1;
+  uint64_t fileSize = 0;
   uint64_t position = 0;
   uint64_t useClock = 0;
   bool failed = false;
@@ -108,6 +117,11 @@ struct DiskStream {
   }
 
   size_t Read(unsigned char* out, size_t size) {
+    if (position >= fileSize || size > fileSize - position) {
+      t_readPastEnd = true;
+      if (position >= fileSize) return 0;
+      size = static_cast<size_t>(fileSize - position);
+    }
     size_t done = 0;
     while (done < size) {
       const size_t left = size - done;
@@ -154,6 +168,7 @@ voidpf ZCALLBACK DiskOpen(voidpf, const void* filename, int mode) {
     return nullptr;
   }
   stream->fd = fd;
+  stream->fileSize = static_cast<uint64_t>(st.st_size);
   return stream;
 }
 
@@ -169,12 +184,7 @@ long ZCALLBACK DiskSeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
   switch (origin) {
     case ZLIB_FILEFUNC_SEEK_SET: base = 0; break;
     case ZLIB_FILEFUNC_SEEK_CUR: base = static_cast<int64_t>(s->position); break;
-    case ZLIB_FILEFUNC_SEEK_END: {
-      struct stat st {};
-      if (fstat(s->fd, &st) != 0) return -1;
-      base = static_cast<int64_t>(st.st_size);
-      break;
-    }
+    case ZLIB_FILEFUNC_SEEK_END: base = static_cast<int64_t>(s->fileSize); break;
     default: return -1;
   }
   int64_t target = base + static_cast<int64_t>(offset);
@@ -216,6 +226,12 @@ bool IsSafeEntryName(std::string_view gbkName) {
     start = end + 1;
   }
   return true;
+}
+
+bool TakeReadPastEnd() {
+  const bool was = t_readPastEnd;
+  t_readPastEnd = false;
+  return was;
 }
 
 bool SizeIsSane(uint64_t uncompressed, uint64_t archiveSize) {

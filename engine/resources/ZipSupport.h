@@ -37,6 +37,12 @@ bool SizeIsSane(uint64_t uncompressed, uint64_t archiveSize);
 // size may write: what its data could expand to if no entry shares data.
 uint64_t TotalSizeLimit(uint64_t archiveSize);
 
+// Whether a read of an archive on this thread asked for bytes past the
+// archive's end since the last call, which clears it. minizip takes what
+// lies past the end for zeros: an entry it cannot open after such a read
+// lies (partly) past the end rather than being damaged.
+bool TakeReadPastEnd();
+
 // Whether two entries claim the same bytes of the archive (a local header
 // or data inside another entry's): a pack built that way makes a small file
 // expand many times over, so it is refused as a whole. Entries whose local

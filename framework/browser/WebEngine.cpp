@@ -104,8 +104,9 @@ bool WebEngine::StartEngine() {
   RegisterAppScheme(pages_);
   watch_ = std::make_unique<EngineWatch>();
   platform::EnableMainContext();
-  // No web process outlives the program, not even a stopped one.
-  std::atexit(EndEngineProcesses);
+  // No web process outlives the program, not even a stopped one, whether
+  // the program exits or a signal ends it.
+  EndEngineProcessesWithTheProgram();
   return true;
 }
 

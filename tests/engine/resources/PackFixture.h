@@ -3,7 +3,9 @@
 // and log at a temporary folder.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,17 @@ class PackFixture : public ::testing::Test {
     std::string text(reinterpret_cast<char*>(data), size);
     FreeFileBuffer(data);
     return text;
+  }
+
+  // Runs packtool (named by $PACKTOOL) in the test folder; answers its exit
+  // code, with what it printed in *output.
+  int Packtool(const std::string& args, std::string* output) {
+    const char* tool = std::getenv("PACKTOOL");
+    if (!tool) ADD_FAILURE() << "PACKTOOL is not set";
+    std::string command = "cd '" + dir_.Path() + "' && '" + (tool ? tool : "false") + "' " + args + " >out.txt 2>&1";
+    int status = std::system(command.c_str());
+    *output = testing_support::TempDir::Read(dir_ / "out.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   std::string Log() const { return testing_support::TempDir::Read(dir_ / "pack~0.log"); }

@@ -24,17 +24,6 @@ using testing_support::TempDir;
 
 class PackHostileTest : public PackFixture {
  protected:
-  // Runs packtool in the test folder; answers its exit code, with what it
-  // printed in *output.
-  int Packtool(const std::string& args, std::string* output) {
-    const char* tool = std::getenv("PACKTOOL");
-    if (!tool) ADD_FAILURE() << "PACKTOOL is not set";
-    std::string command = "cd '" + dir_.Path() + "' && '" + (tool ? tool : "false") + "' " + args + " >out.txt 2>&1";
-    int status = std::system(command.c_str());
-    *output = TempDir::Read(dir_ / "out.txt");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
   // Every file entry named once, all sharing the first one's local header.
   std::string OverlappingPack(int entries) {
     RawZip zip;

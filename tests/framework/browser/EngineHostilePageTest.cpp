@@ -10,9 +10,11 @@
 // the looping one waits for its next navigation (the window is saved as
 // page_back_after_hang.png beside the test for a look). A page comes back
 // even when the first frame after the end is the very last one before it.
-// No web process outlives the program, stopped or not.
+// No web process outlives the program, stopped or not, when it ends by
+// itself or at a signal.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -229,10 +231,39 @@ char ProcessState(pid_t pid) {
   return stat[close + 2];
 }
 
+// How the child of the test below ends once its engine's processes are
+// stopped: the signal it sends itself (none: it returns), and whether it
+// handles that signal itself, as a program that closes in order at it.
+constexpr char kStoppedList[] = "VM_TEST_STOPPED_ENGINE_PROCESSES";
+constexpr char kEndSignal[] = "VM_TEST_END_SIGNAL";
+constexpr char kOwnHandler[] = "VM_TEST_OWN_HANDLER";
+
+volatile sig_atomic_t closeAsked = 0;
+void AskToClose(int) { closeAsked = 1; }
+
+// A process of the engine, still there (a zombie is gone).
+bool EngineProcessLives(pid_t pid) {
+  const char state = ProcessState(pid);
+  return state && state != 'Z' && state != 'X';
+}
+
 // The child's part of the test below: a page and the chat shown, every
 // process of the engine stopped and listed in the file, and the program
-// ends.
+// ends, by itself or at a signal.
 void ShowStopListAndEnd(const std::string& file) {
+  const char* signalText = std::getenv(kEndSignal);
+  const int endSignal = signalText ? std::atoi(signalText) : 0;
+  if (endSignal) {
+    // The signal ends the program, or is the program's own to handle,
+    // whatever the test's parent left it.
+    signal(endSignal, std::getenv(kOwnHandler) ? AskToClose : SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, endSignal);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    const rlimit noCore = {0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);  // SIGQUIT dumps no core
+  }
   ASSERT_TRUE(engine_test::StartEngine());
   testing_support::LoopbackHttp server;
   ASSERT_TRUE(server.Ok());
@@ -247,43 +278,67 @@ void ShowStopListAndEnd(const std::string& file) {
   ASSERT_TRUE(Pump([&] {
     return std::all_of(processes.begin(), processes.end(), [](pid_t pid) { return ProcessState(pid) == 'T'; });
   }));
-  std::ofstream out(file);
-  for (const pid_t pid : processes) out << pid << "\n";
+  {
+    std::ofstream out(file);
+    for (const pid_t pid : processes) out << pid << "\n";
+  }
+  if (!endSignal) return;
+  kill(getpid(), endSignal);
+  const testing_support::Deadline deadline(60);
+  if (!std::getenv(kOwnHandler)) {
+    while (!deadline.Passed()) usleep(20000);
+    FAIL() << "the signal did not end the program";
+  }
+  // The program's own handler was called, and its stopped processes are
+  // gone while it still runs (its close could take long, or hang).
+  ASSERT_TRUE(deadline.Until([] { return closeAsked != 0; })) << "the program's handler was not called";
+  EXPECT_TRUE(deadline.Until([&] { return std::none_of(processes.begin(), processes.end(), EngineProcessLives); }))
+      << "the stopped processes waited for the program's exit";
 }
-
-// A process of the engine, still there (a zombie is gone).
-bool EngineProcessLives(pid_t pid) {
-  const char state = ProcessState(pid);
-  return state && state != 'Z' && state != 'X';
-}
-
-constexpr char kStoppedList[] = "VM_TEST_STOPPED_ENGINE_PROCESSES";
 
 // The test runs itself again as a program of the engine, which stops every
-// process of the engine before it ends.
+// process of the engine before it ends: by itself, at a signal that ends
+// it, or at one it handles itself to close in order.
 TEST(EngineHostilePageTest, NoWebProcessOutlivesTheProgramStoppedOrNot) {
   if (const char* file = std::getenv(kStoppedList)) return ShowStopListAndEnd(file);
-  testing_support::TempDir dir;
-  const std::string list = dir / "stopped";
   char self[4096];
   const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
   ASSERT_GT(length, 0);
   self[length] = '\0';
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  testing_support::ChildProgram child(
-      {std::string(kStoppedList) + "=" + list},
-      {self, std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()});
-  ASSERT_EQ(0, child.Wait(120)) << "the program did not end well";
-  std::vector<pid_t> processes;
-  std::ifstream in(list);
-  for (pid_t pid = 0; in >> pid;) processes.push_back(pid);
-  ASSERT_GE(processes.size(), 3u) << "the program did not list its web processes and network process";
-  const auto anyLives = [&] { return std::any_of(processes.begin(), processes.end(), EngineProcessLives); };
-  const testing_support::Deadline deadline(20);
-  while (anyLives() && !deadline.Passed()) usleep(20000);
-  for (const pid_t pid : processes) {
-    EXPECT_FALSE(EngineProcessLives(pid)) << "process " << pid << " outlived the program";
-    if (EngineProcessLives(pid)) kill(pid, SIGKILL);
+  struct Row {
+    const char* how;
+    int signal;
+    bool ownHandler;
+    int status;
+  } rows[] = {
+      {"its own end", 0, false, 0},
+      {"SIGTERM", SIGTERM, false, 128 + SIGTERM},
+      {"SIGINT", SIGINT, false, 128 + SIGINT},
+      {"SIGHUP", SIGHUP, false, 128 + SIGHUP},
+      {"SIGQUIT", SIGQUIT, false, 128 + SIGQUIT},
+      {"SIGTERM, handled by the program", SIGTERM, true, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.how);
+    testing_support::TempDir dir;
+    const std::string list = dir / "stopped";
+    std::vector<std::string> env = {std::string(kStoppedList) + "=" + list,
+                                    std::string(kEndSignal) + "=" + std::to_string(row.signal)};
+    if (row.ownHandler) env.push_back(std::string(kOwnHandler) + "=1");
+    testing_support::ChildProgram child(
+        env, {self, std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()});
+    EXPECT_EQ(row.status, child.Wait(testing_support::Scaled(120))) << "the program did not end as it should";
+    std::vector<pid_t> processes;
+    std::ifstream in(list);
+    for (pid_t pid = 0; in >> pid;) processes.push_back(pid);
+    EXPECT_GE(processes.size(), 3u) << "the program did not list its web processes and network process";
+    const auto anyLives = [&] { return std::any_of(processes.begin(), processes.end(), EngineProcessLives); };
+    testing_support::Deadline(20).Until([&] { return !anyLives(); });
+    for (const pid_t pid : processes) {
+      EXPECT_FALSE(EngineProcessLives(pid)) << "process " << pid << " outlived the program";
+      if (EngineProcessLives(pid)) kill(pid, SIGKILL);
+    }
   }
 }
 
