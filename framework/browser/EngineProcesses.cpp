@@ -94,7 +94,10 @@ void ForEachEngineProcess(Visit visit) {
 
 bool Stopped(char state) { return state == 'T' || state == 't'; }
 
-constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+// The signals that end a program unless it handles them: those asked of it
+// from outside, and those of a crash (a crash ends it just the same, and its
+// stopped web processes would stay).
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP};
 // What each of those signals did before the handler below took it over.
 struct sigaction previousActions[sizeof kEndingSignals / sizeof kEndingSignals[0]];
 

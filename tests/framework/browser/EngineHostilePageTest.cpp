@@ -238,6 +238,12 @@ constexpr char kStoppedList[] = "VM_TEST_STOPPED_ENGINE_PROCESSES";
 constexpr char kEndSignal[] = "VM_TEST_END_SIGNAL";
 constexpr char kOwnHandler[] = "VM_TEST_OWN_HANDLER";
 
+// An address no program may write to, kept out of the compiler's sight.
+void* Nowhere() {
+  static void* volatile nowhere = nullptr;
+  return nowhere;
+}
+
 volatile sig_atomic_t closeAsked = 0;
 void AskToClose(int) { closeAsked = 1; }
 
@@ -283,7 +289,10 @@ void ShowStopListAndEnd(const std::string& file) {
     for (const pid_t pid : processes) out << pid << "\n";
   }
   if (!endSignal) return;
-  kill(getpid(), endSignal);
+  if (endSignal == SIGSEGV)
+    *static_cast<volatile int*>(Nowhere()) = 1;  // a crash as the client's own code would make it
+  else
+    kill(getpid(), endSignal);
   const testing_support::Deadline deadline(60);
   if (!std::getenv(kOwnHandler)) {
     while (!deadline.Passed()) usleep(20000);
@@ -318,6 +327,12 @@ TEST(EngineHostilePageTest, NoWebProcessOutlivesTheProgramStoppedOrNot) {
       {"SIGHUP", SIGHUP, false, 128 + SIGHUP},
       {"SIGQUIT", SIGQUIT, false, 128 + SIGQUIT},
       {"SIGTERM, handled by the program", SIGTERM, true, 0},
+      // A crash: an abort, and a write where nothing is (which the
+      // sanitizer build reports and ends itself, with no signal).
+      {"SIGABRT", SIGABRT, false, 128 + SIGABRT},
+#ifndef __SANITIZE_ADDRESS__
+      {"SIGSEGV", SIGSEGV, false, 128 + SIGSEGV},
+#endif
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.how);
