@@ -122,23 +122,6 @@ TEST_F(EndPanelTest, PlacesTheHeadlineFansAndSeatNames)
     EXPECT_FALSE(panel->FanLine(0)->IsVisible());
 }
 
-std::vector<uint8_t> RoundResult(uint8_t kind, uint16_t seatA, uint16_t liable, const std::string& text)
-{
-    std::vector<uint8_t> b;
-    b.push_back(static_cast<uint8_t>(text.size()));
-    for (char c : text)
-        b.push_back(static_cast<uint8_t>(c));
-    b.push_back(kind);
-    Put(b, seatA);
-    Put(b, liable);
-    const int64_t scores[4] = {-3000000000LL, 10, 0, 2999999990LL};
-    for (int s = 0; s < 4; ++s) {
-        Put(b, scores[s]);
-        Put<int32_t>(b, scores[s] > 0 ? 1 : 0);
-    }
-    return b;
-}
-
 TEST_F(EndPanelTest, RoundResultComposesTheSettlementAndTheChatLines)
 {
     MahTableState& state = *Client().GetTableState();
