@@ -459,6 +459,7 @@ int GameAreaGui::OnPlayerValue(uint32_t nid, uint32_t bid, uint32_t value)
 void GameAreaGui::OnSeatsChanged()
 {
     DropLastHandMarks();
+    winTagGone_ = true;
     for (int view = 0; view < kSeats; ++view)
         for (GUI* part : {phraseBubbles_[view], phraseTexts_[view]})
             if (part != nullptr)

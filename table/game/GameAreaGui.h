@@ -293,6 +293,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     std::array<GUI*, 5> animations_{};
     GUI* winTag_ = nullptr;
     int winTagView_ = -1;  // the view seat the win tag marks
+    bool winTagGone_ = false;  // the settlement's seal went with the table
     // A settlement waits for its countdown to show it (see ShowEndPanel),
     // and the enter buttons the room sent meanwhile wait to show with it.
     bool settlementPending_ = false;

@@ -178,6 +178,7 @@ int GameAreaGui::OnRoundResult(const uint8_t* data, size_t size)
 void GameAreaGui::ShowEndPanel(const EndResult& result)
 {
     settlementPending_ = true;
+    winTagGone_ = false;
     if (services_ != nullptr)
         services_->SetCountdown(kEndCountdown, 1);
     if (endPanel_ != nullptr) {

@@ -30,19 +30,23 @@ std::string LabelText(const uiTextCtrl* t) { return t != nullptr && t->GetText()
 TEST_F(SeatChangeTest, NoSeatShowsAnotherPlayersTilesAfterASeatChange)
 {
     // Moves: player id -> new server seat; a newcomer is an id above 199.
+    // When: under the settlement, in the second before it comes up, or
+    // during a hand.
+    enum When { kSettled, kPending, kInHand };
     struct Row {
         const char* name;
         std::map<uint64_t, int> moves;
-        bool inHand;
+        When when;
         bool cleared;
     } rows[] = {
-        {"the others move one seat on", {{100, 1}, {101, 3}, {103, 0}}, false, true},
-        {"two of them swap", {{100, 3}, {103, 0}}, false, true},
-        {"the own player moves", {{102, 0}, {100, 2}}, false, true},
-        {"a newcomer takes a seat", {{200, 0}}, false, true},
-        {"a record sent again in place", {{101, 1}}, false, false},
-        {"a player leaves", {{100, -1}}, false, false},
-        {"a newcomer takes a seat during a hand", {{200, 0}}, true, false},
+        {"the others move one seat on", {{100, 1}, {101, 3}, {103, 0}}, kSettled, true},
+        {"two of them swap", {{100, 3}, {103, 0}}, kSettled, true},
+        {"the own player moves", {{102, 0}, {100, 2}}, kSettled, true},
+        {"a newcomer takes a seat", {{200, 0}}, kSettled, true},
+        {"the others move before the settlement comes up", {{100, 1}, {101, 3}, {103, 0}}, kPending, true},
+        {"a record sent again in place", {{101, 1}}, kSettled, false},
+        {"a player leaves", {{100, -1}}, kSettled, false},
+        {"a newcomer takes a seat during a hand", {{200, 0}}, kInHand, false},
     };
     MahTableState& state = *Client().GetTableState();
     std::vector<uint8_t> plaque;
@@ -60,12 +64,14 @@ TEST_F(SeatChangeTest, NoSeatShowsAnotherPlayersTilesAfterASeatChange)
             state.SetDiscardsOnTable(static_cast<int16_t>(s), TileList(3, static_cast<MahTile>(0x21 + s)));
         }
         state.SetFinishOrder(1, 1);
-        if (row.inHand) {
+        if (row.when == kInHand) {
             state.SetMakeHandStage(10);
             Client().ShowPlayerTiles(Client().AllSeats(), 1);
         } else {
             ASSERT_EQ(1, Table(GM_HAND_FINISH, {0}));
             ASSERT_EQ(0, View(kViewRoundResult, RoundResult(2, 0, 9, "")));
+        }
+        if (row.when == kSettled) {
             area->OnCountdown(18u, 0u);
             ASSERT_TRUE(Shown("TAGTYPE_MJJ"));
         }
@@ -104,6 +110,8 @@ TEST_F(SeatChangeTest, NoSeatShowsAnotherPlayersTilesAfterASeatChange)
         for (const auto& [id, seat] : row.moves)
             if (seat >= 0)
                 area->OnPlayerFlag(static_cast<uint32_t>(id), 0, 0);
+        if (row.when == kPending)
+            area->OnCountdown(18u, 0u);
         host.RunFrames(1);
 
         bool anyShown = false;
@@ -111,14 +119,14 @@ TEST_F(SeatChangeTest, NoSeatShowsAnotherPlayersTilesAfterASeatChange)
             const bool tiles = Shown(Seat("KW_PLAYER_MAH_", v)) || Shown(Seat("KW_OUT_MAH_", v));
             anyShown = anyShown || tiles;
             const auto now = Client().PlayerAtViewSeat(static_cast<int16_t>(v));
-            if (tiles && now && !row.inHand) {
+            if (tiles && now && row.when != kInHand) {
                 EXPECT_EQ(owners[v], now->name) << "view " << v << ": " << owners[v] << "'s tiles under "
                                                 << Text(Seat("KW_PLAYER_NAME_", v));
             }
         }
         EXPECT_EQ(row.cleared, !anyShown) << "the last hand's table cleared";
         EXPECT_EQ(!row.cleared, Shown("QP_SPEAK_0")) << "a bubble by a seat that changed hands";
-        if (row.inHand)
+        if (row.when == kInHand)
             continue;
         // The win tag, the dice and the base-score plaque go with the table.
         for (const char* keyword : {"TAGTYPE_MJJ", "KW_CHIP_0", "KW_CHIP_1", "Cap", "CapTopText", "BaseText", "BaseFen"})
