@@ -299,19 +299,21 @@ class MahTableClient {
     void BringControlToFront(const char* module, const std::string& keyword);
 
  private:
-    LogicClientCreator creator_;
-    MahTableAux aux_;
-    std::unique_ptr<MahLogicClient> logic_;
-    TableHost* host_ = nullptr;
-    UiCommandSender commands_;
-    // Who the tiles on the table belong to: the player at each view seat
-    // when the hand began or the table was drawn anew (0: nobody); empty
-    // once the panels are reset.
+    // Notes who the tiles on the table belong to (tileOwners_).
     void RememberTileOwners();
     // Between hands a seat change leaves the last hand's tiles where they
     // lie while the names move: true when a player now sits where another
     // player's tiles lie, or sits away from his own.
     bool TilesLeftTheirOwners() const;
+
+    LogicClientCreator creator_;
+    MahTableAux aux_;
+    std::unique_ptr<MahLogicClient> logic_;
+    TableHost* host_ = nullptr;
+    UiCommandSender commands_;
+    // The player at each view seat when the hand began or the table was
+    // drawn anew (0: nobody): whose tiles lie there. Empty once the panels
+    // are reset.
     std::vector<uint64_t> tileOwners_;
     // The discard, flower and wall rows as last ordered, so that a refresh
     // of an unchanged row sends nothing.
