@@ -97,7 +97,39 @@ int MahTableClient::OnPlayerMessage6(uint32_t idLow, uint32_t idHigh, int)
     auto p = host_->PlayerById(PlayerId(idLow, idHigh));
     if (p && p->state != kPlayerAway)
         ShowPlayerName(ToViewSeat(p->seat), 1);
+    // The players changed seats after a hand: the names have moved, so the
+    // last hand's tiles go rather than lie under another player's name (the
+    // table clears as for the next hand; the settlement stays up). During a
+    // hand the tiles are the seat's, whoever plays it.
+    if (GetTableState()->GetMakeHandStage() == 0 && TilesLeftTheirOwners())
+        OnSeatsChanged();
     return 0;
+}
+
+void MahTableClient::OnSeatsChanged() { ResetPanels(); }
+
+void MahTableClient::RememberTileOwners()
+{
+    tileOwners_.assign(GetPlayerCount(), 0);
+    for (int16_t view = 0; view < GetPlayerCount(); ++view)
+        if (auto p = PlayerAtViewSeat(view))
+            tileOwners_[view] = p->id;
+}
+
+bool MahTableClient::TilesLeftTheirOwners() const
+{
+    for (size_t view = 0; view < tileOwners_.size(); ++view) {
+        const uint64_t owner = tileOwners_[view];
+        if (owner == 0)
+            continue;
+        const auto now = PlayerAtViewSeat(static_cast<int16_t>(view));
+        if (now && now->id != owner)
+            return true;
+        const auto moved = host_->PlayerById(owner);
+        if (moved && moved->state != kPlayerAway && ToViewSeat(moved->seat) != static_cast<int16_t>(view))
+            return true;
+    }
+    return false;
 }
 
 int MahTableClient::OnPlayerLeave(uint32_t idLow, uint32_t idHigh, int)

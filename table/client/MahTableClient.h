@@ -153,6 +153,9 @@ class MahTableClient {
     virtual void StartTurnClock(int16_t view, int seconds);
     virtual void StopTurnClock();
     virtual void ResetPanels();
+    // The players changed seats after a hand, leaving its tiles under other
+    // names: the last hand's table goes (the panel reset).
+    virtual void OnSeatsChanged();
     virtual int ShowTrustPanel(int on);
     virtual void ShowPlayerName(int16_t view, int show);
     virtual void ShowReadySign(int16_t view, int show);
@@ -296,11 +299,22 @@ class MahTableClient {
     void BringControlToFront(const char* module, const std::string& keyword);
 
  private:
+    // Notes who the tiles on the table belong to (tileOwners_).
+    void RememberTileOwners();
+    // Between hands a seat change leaves the last hand's tiles where they
+    // lie while the names move: true when a player now sits where another
+    // player's tiles lie, or sits away from his own.
+    bool TilesLeftTheirOwners() const;
+
     LogicClientCreator creator_;
     MahTableAux aux_;
     std::unique_ptr<MahLogicClient> logic_;
     TableHost* host_ = nullptr;
     UiCommandSender commands_;
+    // The player at each view seat when the hand began or the table was
+    // drawn anew (0: nobody): whose tiles lie there. Empty once the panels
+    // are reset.
+    std::vector<uint64_t> tileOwners_;
     // The discard, flower and wall rows as last ordered, so that a refresh
     // of an unchanged row sends nothing.
     ShownTileRows shownRows_;

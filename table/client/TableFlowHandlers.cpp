@@ -22,6 +22,7 @@ int MahTableClient::OnHandStart(const void* record, size_t size)
     // seat and name the last hand's winner on the end panel.
     GetLogicClient()->ResetSeatResults();
     ShowTrustPanel(0);
+    RememberTileOwners();
     return 1;
 }
 
@@ -48,6 +49,7 @@ int MahTableClient::OnTableRefresh(const void*, size_t)
     ShowFlowers(AllSeats(), 1);
     ShowSeatWinds(1);
     ShowRoundWind(1);
+    RememberTileOwners();
     return 1;
 }
 

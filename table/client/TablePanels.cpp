@@ -29,6 +29,7 @@ void MahTableClient::ResetPanels()
 {
     if (!IsReady())
         return;
+    tileOwners_.clear();
     int16_t all = AllSeats();
     ShowPlayerTiles(all, 0);
     ShowDiscards(all, 0);

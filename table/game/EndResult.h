@@ -9,6 +9,7 @@
 
 struct EndResult {
     std::array<std::string, 4> names;   // the players' names by seat
+    std::array<uint64_t, 4> ids{};      // and who they are (0: nobody)
     std::string winnerName;             // kind 1
     std::string specialText;            // kind 0: the name of who ran away
     std::vector<std::string> fanNames;  // the winner's fans

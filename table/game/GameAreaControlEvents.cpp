@@ -217,7 +217,9 @@ int GameAreaGui::OnCountdown(uint32_t id, uint32_t secondsLeft)
         settlementPending_ = false;
         endPanel_->Show(1);
         const uint8_t kind = endPanel_->Result().kind;
-        if (kind >= 1 && kind <= 3 && winTag_ != nullptr) {
+        // A seal whose seat went with the table (the players changed seats
+        // meanwhile) is not put back.
+        if (kind >= 1 && kind <= 3 && winTag_ != nullptr && !winTagGone_) {
             PlaceWinTag(winTagView_);
             winTag_->Show(1);
         }

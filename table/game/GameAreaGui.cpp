@@ -308,14 +308,32 @@ void GameAreaGui::KeepEndFriendsOnPanel()
     if (endFriends_->GetWindowX() != x || endFriends_->GetWindowY() != y)
         endFriends_->SetWindowPos(x, y);
     for (int view = 0; view < kSeats; ++view) {
-        const int seat = ToServerSeat(view);
-        if (seat < 0 || seat >= kSeats)
+        const int seat = SettlementRowOf(view);
+        if (seat < 0)
             continue;
         const int32_t row = kPairTop + ::EndPanel::kRowStep * seat;
         for (GUI* part : {endFriendSigns_[view], endFriendButtons_[view]})
             if (part != nullptr && part->GetY() != row)
                 part->SetPos(part->GetX(), row);
     }
+}
+
+// A view seat's friend pair goes with its player: on the row of the seat
+// that player held in the settled hand, which is no longer the view seat's
+// own once the players have changed seats. The pair of a seat nobody or a
+// newcomer holds keeps the seat's row; -1 for no seat.
+int GameAreaGui::SettlementRowOf(int view)
+{
+    const int seat = ToServerSeat(view);
+    if (seat < 0 || seat >= kSeats)
+        return -1;
+    if (const auto player = FindPlayerAtSeat(seat)) {
+        const auto& ids = endPanel_->Result().ids;
+        for (int s = 0; s < kSeats; ++s)
+            if (ids[s] == player->id)
+                return s;
+    }
+    return seat;
 }
 
 // While the settlement shows the hand is over: the own hand takes no mouse,
@@ -428,18 +446,34 @@ int GameAreaGui::OnPlayerValue(uint32_t nid, uint32_t bid, uint32_t value)
     TargetProxy::OnPlayerMessage8(nid, bid, static_cast<int>(value));
     if (host_ == nullptr || PairToId(nid, bid) != host_->SelfId() || !IsTableReady())
         return 0;
-    GetTableClient()->Commands().ShowControl("KW_JOKER_MAH", 0, 0);
     // The own player ready clears the table (the table client's panel
-    // reset): the last hand's dice and its base-score plaque go with it, or
-    // a table with no hand to follow (a tournament's end) keeps them.
-    for (const char* keyword : kLastHandControls)
-        ShowByKeyword(keyword, 0);
+    // reset): the last hand's wild tile, dice and base-score plaque go with
+    // it, or a table with no hand to follow (a tournament's end) keeps them.
+    DropLastHandMarks();
     DropPendingSettlement();
     if (endPanel_ != nullptr)
         endPanel_->Show(0);
+    return 0;
+}
+
+void GameAreaGui::OnSeatsChanged()
+{
+    DropLastHandMarks();
+    winTagGone_ = true;
+    for (int view = 0; view < kSeats; ++view)
+        for (GUI* part : {phraseBubbles_[view], phraseTexts_[view]})
+            if (part != nullptr)
+                part->Show(0);
+}
+
+void GameAreaGui::DropLastHandMarks()
+{
+    if (IsTableReady())
+        GetTableClient()->Commands().ShowControl("KW_JOKER_MAH", 0, 0);
+    for (const char* keyword : kLastHandControls)
+        ShowByKeyword(keyword, 0);
     if (winTag_ != nullptr)
         winTag_->Show(0);
-    return 0;
 }
 
 int GameAreaGui::OnFrameworkMessage9(uint32_t a, uint32_t b, uint32_t c, uint32_t d)

@@ -100,6 +100,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     // for an unknown seat); the seat conversions count it as 0.
     int16_t OwnServerSeat() const override;
     void DropPendingSettlement() override;
+    void OnSeatsChanged() override;
 
     // --- Players and the table ---
     std::optional<TablePlayer> GetOwnPlayer() const;
@@ -169,6 +170,9 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     void FitPhraseBubble(int view);
     void KeepEndPanelInside(int32_t width, int32_t height);
     void KeepEndFriendsOnPanel();
+    int SettlementRowOf(int view);
+    // The last hand's wild tile, dice, base-score plaque and win tag go.
+    void DropLastHandMarks();
     void KeepOwnHandStillUnderSettlement();
     // The boxes a player opens stay in front of what the table brings up
     // after them (see GameAreaPanels.cpp).
@@ -289,6 +293,7 @@ class GameAreaGui : public GameGuiBase, public TargetProxy, public GameAreaPort 
     std::array<GUI*, 5> animations_{};
     GUI* winTag_ = nullptr;
     int winTagView_ = -1;  // the view seat the win tag marks
+    bool winTagGone_ = false;  // the settlement's seal went with the table
     // A settlement waits for its countdown to show it (see ShowEndPanel),
     // and the enter buttons the room sent meanwhile wait to show with it.
     bool settlementPending_ = false;

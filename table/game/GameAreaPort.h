@@ -22,4 +22,9 @@ class GameAreaPort {
     // A hand that starts takes the last settlement away: the countdown that
     // would put it up a second after the hand's end must not put it back.
     virtual void DropPendingSettlement() = 0;
+    // The players changed seats after a hand and the table was cleared of
+    // it while its settlement may stay up: what the game area put up by the
+    // seats goes too (the hand's wild tile, dice, base-score plaque and win
+    // tag, and the speech bubbles, which would stand by other names).
+    virtual void OnSeatsChanged() = 0;
 };

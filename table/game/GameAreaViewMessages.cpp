@@ -115,6 +115,9 @@ void GameAreaGui::FillRoundResult(const RoundResultRecord& record, EndResult& re
     result.baseScore = state->GetBaseScore();
     result.roundValue = state->GetRoundValue5();
     result.liable = static_cast<int16_t>(record.liable);
+    for (int s = 0; s < kViewSeats; ++s)
+        if (const auto player = FindPlayerAtSeat(s))
+            result.ids[s] = player->id;
     if (record.kind == 0) {
         for (int s = 0; s < kViewSeats; ++s)
             result.scores[s] = record.scores[s];
@@ -175,6 +178,7 @@ int GameAreaGui::OnRoundResult(const uint8_t* data, size_t size)
 void GameAreaGui::ShowEndPanel(const EndResult& result)
 {
     settlementPending_ = true;
+    winTagGone_ = false;
     if (services_ != nullptr)
         services_->SetCountdown(kEndCountdown, 1);
     if (endPanel_ != nullptr) {

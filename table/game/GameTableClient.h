@@ -32,6 +32,7 @@ class GameTableClient : public MahTableClient {
     int OnMakeHandStage(const void* record, size_t size) override;
     int OnTurnClock(const void* record, size_t size) override;
     void ResetPanels() override;
+    void OnSeatsChanged() override;
     void EndPlay() override;
     void ShowActionPanel(int show) override;
     int OnWaitClick() override;

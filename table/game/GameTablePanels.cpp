@@ -150,6 +150,13 @@ void GameTableClient::ResetPanels()
     MahTableClient::ResetPanels();
 }
 
+void GameTableClient::OnSeatsChanged()
+{
+    MahTableClient::OnSeatsChanged();
+    if (area_)
+        area_->OnSeatsChanged();
+}
+
 void GameTableClient::EndPlay()
 {
     MahTableClient::EndPlay();

@@ -151,17 +151,23 @@ TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButto
 // After a hand the change-seat button (换座) beside the start button lies
 // over the settlement, reachable; pressed, the scripted players move one
 // seat on and every seat's name label names its new player, into the next
-// hand (VM_E2E_SHOTS keeps play_21_names_after_seat_change.png).
+// hand; the last hand's tiles leave the table, the settlement stays
+// (VM_E2E_SHOTS keeps play_21_names_after_seat_change.png).
 TEST_F(PlayRoomTest, AfterASeatChangeEverySeatNamesItsNewPlayer)
 {
     // The person's clock runs out at once: the server plays the hand out
     // for it, then waits for the start button.
     ASSERT_TRUE(Start({"--seed", "5", "--pace", "0", "--turn-seconds", "1", "--next-hand-seconds", "600"}));
     const std::string buttons = "KW_BTN_CHANGE_SEAT KW_BTN_START_GAME";
-    const ScreenDump settled = WaitFor("the settlement with 换座", buttons, [](const ScreenDump& s) {
+    // The scripted players' hands, shown at the hand's end.
+    const std::string hands = "KW_PLAYER_MAH_0 KW_PLAYER_MAH_2 KW_PLAYER_MAH_3";
+    const ScreenDump settled = WaitFor("the settlement with 换座", buttons + " " + hands, [](const ScreenDump& s) {
         return s.endPanel && s.Shown("KW_BTN_CHANGE_SEAT");
     });
     ASSERT_TRUE(settled.endPanel);
+    const char* const handRows[] = {"KW_PLAYER_MAH_0", "KW_PLAYER_MAH_2", "KW_PLAYER_MAH_3"};
+    for (const char* keyword : handRows)
+        EXPECT_TRUE(settled.Shown(keyword)) << keyword << " at the hand's end";
     const auto over = settled.under.find("KW_BTN_CHANGE_SEAT");
     EXPECT_TRUE(over == settled.under.end()) << "换座 lies under " << over->second.front();
     Click("KW_BTN_CHANGE_SEAT");
@@ -179,6 +185,11 @@ TEST_F(PlayRoomTest, AfterASeatChangeEverySeatNamesItsNewPlayer)
         return out;
     };
     EXPECT_EQ(wanted, labels(moved));
+    // No hand of the last one stays under another player's name: they went.
+    const ScreenDump table = Dump(hands);
+    for (const char* keyword : handRows)
+        EXPECT_FALSE(table.Shown(keyword)) << keyword << " after the seat change";
+    EXPECT_TRUE(table.endPanel) << "the settlement stays";
     Shot("play_21_names_after_seat_change");
     Click("KW_BTN_START_GAME");
     // The server logs the deal once the client has taken it.

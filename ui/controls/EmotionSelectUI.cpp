@@ -19,6 +19,25 @@ int EmotionSelectUI::SetLineLimit(int32_t n) {
 void EmotionSelectUI::DestroyCells() {
   for (GUI* cell : cells_) RemoveChild(cell, 1);
   cells_.clear();
+  for (GUI* blank : blanks_) RemoveChild(blank, 1);
+  blanks_.clear();
+}
+
+// The last line's empty places get the cell background without a face, so
+// the picker is a whole rectangle and nothing behind it shows beside the
+// last faces. They take no mouse: a press there falls to the picker, which
+// chooses nothing, and the highlight never rests on them.
+int EmotionSelectUI::FillLastLine(const char* cellBack, int32_t x, int32_t y, int32_t widest) {
+  for (; x + cellWidth_ <= widest; x += cellWidth_ - 1) {
+    auto* blank = new GUI;
+    if (!blank->CreateAnimated("EmotionItemBlank", cellBack, 0, 0, this, 0) || !AddChild(blank, x, y)) {
+      delete blank;
+      return 0;
+    }
+    blank->Enable(0);
+    blanks_.push_back(blank);
+  }
+  return 1;
 }
 
 int EmotionSelectUI::CreateItems(const char* strip, const char* cellBack) {
@@ -59,6 +78,7 @@ int EmotionSelectUI::CreateItems(const char* strip, const char* cellBack) {
       x = 0;
     }
   }
+  if (x > 0 && widest > 0 && !FillLastLine(cellBack, x, y, widest)) return 0;
   // The highlight is drawn over the cells, whichever was made first.
   if (highlight_) highlight_->BringToFront();
   // Only completed lines count for the width; a width of 0 keeps it.

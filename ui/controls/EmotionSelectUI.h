@@ -3,7 +3,8 @@
 // strip, each showing its frame on a cell background. A highlight follows
 // the mouse from cell to cell; pressing the left button on a cell sends 36
 // with the cell's index (the strip frame it shows) to the picker's notify
-// target, which the room turns into its chat emotion token.
+// target, which the room turns into its chat emotion token. A last line
+// shorter than the others is filled out with blank cells.
 //
 //   picker->CreateSelectImage(kResEmotionSelect);
 //   picker->SetLineLimit(15);
@@ -37,14 +38,19 @@ class EmotionSelectUI : public GUI {
   GUI* GetHighlight() const { return highlight_; }
   int32_t GetCount() const { return static_cast<int32_t>(cells_.size()); }
   GUI* GetCell(int32_t i) const { return i >= 0 && i < GetCount() ? cells_[static_cast<size_t>(i)] : nullptr; }
+  int32_t GetBlankCount() const { return static_cast<int32_t>(blanks_.size()); }
   int32_t GetCellWidth() const { return cellWidth_; }
   int32_t GetCellHeight() const { return cellHeight_; }
 
  private:
   void DestroyCells();
+  // Blank cells from (x, y) to the width of the whole lines; 0 when one
+  // cannot be made.
+  int FillLastLine(const char* cellBack, int32_t x, int32_t y, int32_t widest);
 
   GUI* highlight_ = nullptr;
   std::vector<GUI*> cells_;  // children of the picker, in frame order
+  std::vector<GUI*> blanks_;  // the last line's empty places, no mouse
   int32_t cellWidth_ = 30;
   int32_t cellHeight_ = 30;
   int32_t lineLimit_ = kDefaultLineLimit;

@@ -122,23 +122,6 @@ TEST_F(EndPanelTest, PlacesTheHeadlineFansAndSeatNames)
     EXPECT_FALSE(panel->FanLine(0)->IsVisible());
 }
 
-std::vector<uint8_t> RoundResult(uint8_t kind, uint16_t seatA, uint16_t liable, const std::string& text)
-{
-    std::vector<uint8_t> b;
-    b.push_back(static_cast<uint8_t>(text.size()));
-    for (char c : text)
-        b.push_back(static_cast<uint8_t>(c));
-    b.push_back(kind);
-    Put(b, seatA);
-    Put(b, liable);
-    const int64_t scores[4] = {-3000000000LL, 10, 0, 2999999990LL};
-    for (int s = 0; s < 4; ++s) {
-        Put(b, scores[s]);
-        Put<int32_t>(b, scores[s] > 0 ? 1 : 0);
-    }
-    return b;
-}
-
 TEST_F(EndPanelTest, RoundResultComposesTheSettlementAndTheChatLines)
 {
     MahTableState& state = *Client().GetTableState();
@@ -194,18 +177,23 @@ TEST_F(EndPanelTest, RoundResultComposesTheSettlementAndTheChatLines)
 // then takes both away for good: the countdown is stopped, and a call of it
 // that comes all the same shows nothing. With neither, the countdown shows
 // them. Without a settlement to wait for, the framework shows the buttons.
+// The buttons held for a settlement taken away go with it: the next
+// settlement shows only those sent for it (开始 alone, not 换座).
 TEST_F(EndPanelTest, ASettlementTakenAwayBeforeItsCountdownStaysAway)
 {
     EXPECT_EQ(0, area->OnEnterButtons(3)) << "no settlement waits: the framework's to show";
     struct Row {
         const char* name;
         std::function<void()> before;
+        std::vector<uint8_t> sent;  // the enter buttons' flags, in order
         bool shows;
     } rows[] = {
-        {"nothing in between", {}, true},
-        {"another player ready", [this] { area->OnPlayerValue(101, 0, 1); }, true},
-        {"the own player ready", [this] { area->OnPlayerValue(102, 0, 1); }, false},
-        {"the next hand begun", [this] { EXPECT_EQ(1, Table(GM_HAND_START, {0})); }, false},
+        {"nothing in between", {}, {1, 2}, true},
+        {"another player ready", [this] { area->OnPlayerValue(101, 0, 1); }, {1, 2}, true},
+        {"the own player ready", [this] { area->OnPlayerValue(102, 0, 1); }, {1, 2}, false},
+        {"the next after one taken away, 开始 alone", {}, {1}, true},
+        {"the next hand begun", [this] { EXPECT_EQ(1, Table(GM_HAND_START, {0})); }, {1, 2}, false},
+        {"the next after that, 开始 alone", {}, {1}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -213,8 +201,11 @@ TEST_F(EndPanelTest, ASettlementTakenAwayBeforeItsCountdownStaysAway)
         host.enterButtons.clear();
         ASSERT_EQ(0, View(kViewRoundResult, RoundResult(2, 0, 9, "")));
         ASSERT_FALSE(area->GetEndPanel()->IsVisible());
-        EXPECT_EQ(1, area->OnEnterButtons(1));
-        EXPECT_EQ(1, area->OnEnterButtons(2));
+        uint8_t flags = 0;
+        for (uint8_t sent : row.sent) {
+            EXPECT_EQ(1, area->OnEnterButtons(sent));
+            flags |= sent;
+        }
         EXPECT_FALSE(Shown("KW_BTN_START_GAME")) << "开始 before the settlement";
         if (row.before)
             row.before();
@@ -224,8 +215,9 @@ TEST_F(EndPanelTest, ASettlementTakenAwayBeforeItsCountdownStaysAway)
         area->OnCountdown(18u, 0u);
         EXPECT_EQ(row.shows, area->GetEndPanel()->IsVisible());
         EXPECT_EQ(row.shows, Shown("TAGTYPE_MJJ"));
-        EXPECT_EQ(row.shows ? std::vector<uint8_t>{3} : std::vector<uint8_t>{}, host.enterButtons);
-        EXPECT_EQ(row.shows, Shown("KW_BTN_START_GAME") && Shown("KW_BTN_CHANGE_SEAT"));
+        EXPECT_EQ(row.shows ? std::vector<uint8_t>{flags} : std::vector<uint8_t>{}, host.enterButtons);
+        EXPECT_EQ(row.shows, Shown("KW_BTN_START_GAME"));
+        EXPECT_EQ(row.shows && (flags & 2) != 0, Shown("KW_BTN_CHANGE_SEAT")) << "换座";
         area->OnCountdown(18u, 0u);
         EXPECT_LE(host.enterButtons.size(), 1u) << "the buttons come once";
         for (const char* keyword : {"TAGTYPE_MJJ", "KW_BTN_START_GAME", "KW_BTN_CHANGE_SEAT"})

@@ -71,3 +71,22 @@ void Put(std::vector<uint8_t>& out, T value)
     for (size_t i = 0; i < sizeof(T); ++i)
         out.push_back(static_cast<uint8_t>(static_cast<uint64_t>(value) >> (8 * i)));
 }
+
+// The body of a round result (1026): the kind, seat A and the liable seat;
+// the scores -3000000000, 10, 0 and 2999999990 by seat, the winners gaining.
+inline std::vector<uint8_t> RoundResult(uint8_t kind, uint16_t seatA, uint16_t liable, const std::string& text)
+{
+    std::vector<uint8_t> b;
+    b.push_back(static_cast<uint8_t>(text.size()));
+    for (char c : text)
+        b.push_back(static_cast<uint8_t>(c));
+    b.push_back(kind);
+    Put(b, seatA);
+    Put(b, liable);
+    const int64_t scores[4] = {-3000000000LL, 10, 0, 2999999990LL};
+    for (int s = 0; s < 4; ++s) {
+        Put(b, scores[s]);
+        Put<int32_t>(b, scores[s] > 0 ? 1 : 0);
+    }
+    return b;
+}

@@ -29,6 +29,7 @@ class FakeGameArea : public GameAreaPort {
     }
     int16_t OwnServerSeat() const override { return seat; }
     void DropPendingSettlement() override { ++settlementsDropped; }
+    void OnSeatsChanged() override {}
 
     int16_t seat = 0;
     int settlementsDropped = 0;

@@ -1,6 +1,7 @@
 // The emotion picker through real input: the grid's geometry for strips of
-// several lengths and line limits, the index a press reports, the highlight
-// following the mouse, and a grid built twice.
+// several lengths and line limits, the short last line filled out, the
+// index a press reports, the highlight following the mouse, and a grid
+// built twice.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +15,7 @@ namespace {
 
 class EmotionSelectTest : public testing_support::ControlFixture {
  protected:
-  EmotionSelectTest() : ControlFixture(480, 300) {}
+  EmotionSelectTest() : ControlFixture(480, 480) {}
 
   EmotionSelectUI* Make(int32_t lineLimit, const char* strip = kResEmotionStrip) {
     auto* p = new EmotionSelectUI;
@@ -124,6 +125,41 @@ TEST_F(EmotionSelectTest, HighlightFollowsTheMouseFromCellToCell) {
   host.Move(kLeft + 45, kTop + 45);
   host.Render();
   EXPECT_EQ(0xFFE06018u, host.PixelAt(kLeft + 29, kTop + 29 + 10));
+}
+
+// The room's picker, seven faces a line: 100 faces leave two on the last
+// line. Its five empty places show the cell background without a face, so
+// nothing of what lies behind the picker (a pure colour here) shows inside
+// it; a press there chooses nothing and the highlight does not go there.
+TEST_F(EmotionSelectTest, TheLastLineIsFilledOutWithBlankCells) {
+  constexpr uint32_t kBehind = 0xFFFF00FF;
+  host.Root()->SetFill(kBehind);
+  EmotionSelectUI* p = Make(7);
+  ASSERT_EQ(204, p->GetWidth());
+  ASSERT_EQ(14 * 29 + 30, p->GetHeight());
+  EXPECT_EQ(5, p->GetBlankCount());
+  host.Render();
+  int behind = 0;
+  for (int32_t y = 0; y < p->GetHeight(); ++y)
+    for (int32_t x = 0; x < p->GetWidth(); ++x) behind += host.PixelAt(kLeft + x, kTop + y) == kBehind;
+  EXPECT_EQ(0, behind) << "pixels of what lies behind inside the picker";
+  // A blank place draws the cell background: the ring outside the face
+  // matches the first cell's.
+  const int32_t lastY = 14 * 29, blankX = 2 * 29;
+  int differ = 0;
+  for (int32_t y = 0; y < 30; ++y)
+    for (int32_t x = 0; x < 30; ++x)
+      if (x < 3 || x >= 27 || y < 3 || y >= 27)
+        differ += host.PixelAt(kLeft + blankX + x, kTop + lastY + y) != host.PixelAt(kLeft + x, kTop + y);
+  EXPECT_EQ(0, differ);
+
+  host.Move(kLeft + 45, kTop + lastY + 15);  // cell 99
+  ASSERT_EQ(1, p->GetHighlight()->IsVisible());
+  host.Move(kLeft + blankX + 15, kTop + lastY + 15);
+  EXPECT_EQ(0, p->GetHighlight()->IsVisible());
+  ClearRecords();
+  host.Click(kLeft + blankX + 15, kTop + lastY + 15);
+  EXPECT_EQ(0, CountNotes(kNotifyLButton));
 }
 
 TEST_F(EmotionSelectTest, SecondGridReplacesTheFirst) {

@@ -184,8 +184,9 @@ TEST_F(MovingTextTest, WaitingMessageStartsWithoutAnotherBeingQueued) {
 }
 
 // Every message goes at once, the one gliding, the one held back by the
-// distance rule and the ones queued; the next message starts afresh, in the
-// middle, from a recycled control.
+// distance rule and the ones queued; the next message (a new tournament's
+// first notice) starts afresh in the next frame, with no spacing left from
+// the dropped ones, in the middle, from a recycled control.
 TEST_F(MovingTextTest, RemoveAllDropsGlidingWaitingAndQueuedMessages) {
   moving->SetDisY(40);
   for (const char* text : {"first", "second", "third"}) moving->AddText(text);
@@ -204,16 +205,17 @@ TEST_F(MovingTextTest, RemoveAllDropsGlidingWaitingAndQueuedMessages) {
   EXPECT_EQ(0, moving->GetChildCount());
   EXPECT_EQ(2u, moving->GetPoolSize());
   EXPECT_FALSE(first->IsVisible());
-  host.RunFrames(600);
-  EXPECT_EQ(0, moving->GetChildCount()) << "a dropped message came back";
 
   moving->AddText("next");
   host.RunFrame();
   uiTextCtrlEx* next = moving->GetLatest();
-  ASSERT_NE(nullptr, next);
+  ASSERT_NE(nullptr, next) << "the first message after RemoveAll waits";
   EXPECT_STREQ("next", next->GetText());
   EXPECT_EQ((500 - next->GetHeight()) / 2, next->GetY());
   EXPECT_EQ(1u, moving->GetPoolSize());
+  host.RunFrames(600);
+  EXPECT_EQ(0, moving->GetChildCount()) << "a dropped message came back";
+  EXPECT_EQ(2u, moving->GetPoolSize());
 }
 
 TEST_F(MovingTextTest, OnlyOwnTextControlsAreRecycled) {
