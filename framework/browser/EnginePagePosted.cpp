@@ -6,7 +6,9 @@
 // the page's own script, the kept answer goes over the blank page. A step
 // through the history so posts nothing again (as a browser shows its copy
 // of a form's answer rather than send the form again); a refresh does. The
-// blank page is no page of the sink's: it hears of the answer's load alone.
+// blank page is no page of the sink's: it hears of the answer's load alone,
+// and before it of the view's own back or forward to the entry, at the
+// answer's address (of a step the page's script takes there, nothing).
 #include <wpe/webkit.h>
 
 #include <algorithm>
