@@ -37,7 +37,10 @@ void RefuseDownloads(WebKitWebContext* context) {
 // whatever the parameters hold.
 bool IsAttachment(WebKitURIResponse* response) {
   SoupMessageHeaders* headers = response ? webkit_uri_response_get_http_headers(response) : nullptr;
-  const char* value = headers ? soup_message_headers_get_one(headers, "Content-Disposition") : nullptr;
+  return IsAttachmentDisposition(headers ? soup_message_headers_get_one(headers, "Content-Disposition") : nullptr);
+}
+
+bool IsAttachmentDisposition(const char* value) {
   if (!value) return false;
   const std::string type = std::string(value).substr(0, std::string(value).find(';'));
   const size_t begin = type.find_first_not_of(" \t");

@@ -211,13 +211,17 @@ void EnginePageView::OnLoadChanged(int event) {
       WebEngine::Get().NoteNavigation(web_);
       loading_ = true;
       committed_ = false;
-      if (sink_) sink_->DownloadBegin(this);
+      if (sink_ && !filling_) sink_->DownloadBegin(this);
       break;
     case WEBKIT_LOAD_REDIRECTED:
       LeaveAppPage(uri);
       break;
     case WEBKIT_LOAD_COMMITTED: {
       committed_ = true;
+      if (PostedBlankCommitted(uri)) {
+        WebEngine::Get().NoteLoaded(WebRole::kPage);
+        break;
+      }
       unshown_.clear();
       shown_ = uri ? uri : "";
       location_ = ToGbk(uri);
@@ -227,6 +231,15 @@ void EnginePageView::OnLoadChanged(int event) {
       break;
     }
     case WEBKIT_LOAD_FINISHED: {
+      if (filling_ && filling_->committed) {
+        PostedBlankFinished();
+        break;
+      }
+      if (filling_) {
+        // A load before the blank page of a posted answer, ended by it.
+        if (sink_) sink_->DownloadComplete(this);
+        break;
+      }
       loading_ = false;
       // The document is complete: the scripts that waited for it run.
       std::vector<std::function<void()>> scripts;
@@ -257,11 +270,13 @@ bool EnginePageView::OnLoadFailed(const char* uri, int code, bool refused) {
 }
 
 void EnginePageView::OnTitle() {
+  if (filling_) return;  // the blank page under a posted answer
   const char* title = webkit_web_view_get_title(web_);
   if (sink_) sink_->TitleChange(this, ToGbk(title ? title : "").c_str());
 }
 
 void EnginePageView::OnProgress() {
+  if (filling_) return;
   const double p = webkit_web_view_get_estimated_load_progress(web_);
   if (sink_) sink_->ProgressChange(this, static_cast<int32_t>(std::clamp(p, 0.0, 1.0) * kProgressMax), kProgressMax);
 }
@@ -289,5 +304,6 @@ void EnginePageView::OnProcessEnded(int reason) {
   committed_ = false;
   pendingScripts_.clear();
   ownLoads_.clear();
+  filling_.reset();
   ComeBack(reason);
 }

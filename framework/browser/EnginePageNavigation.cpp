@@ -10,6 +10,7 @@
 #include "engine/EngineStartup.h"
 #include "engine/LogFile.h"
 #include "framework/browser/AppLink.h"
+#include "framework/browser/EngineDownloads.h"
 #include "framework/browser/EnginePageView.h"
 #include "framework/browser/EngineWebView.h"
 #include "framework/browser/WebEngine.h"
@@ -113,6 +114,7 @@ bool EnginePageView::BeforeOwn(const std::string& utf8Url, const WebNavigateArgs
 void EnginePageView::ExpectOwn(const std::string& utf8Url) {
   post_.reset();  // a new navigation ends the one with a body under way
   postedPage_.reset();
+  filling_.reset();
   reloadedByItself_ = false;
   ownLoads_.push_back(EngineUri(utf8Url));
   if (ownLoads_.size() > kOwnLoadsKept) ownLoads_.pop_front();
@@ -202,21 +204,27 @@ bool EnginePageView::IsPostable(const std::string& url) {
 }
 
 void EnginePageView::StartPost(const std::string& url, const std::string& body, const std::string& headers,
-                               int redirects) {
+                               int redirects, bool refresh) {
   // The answer shows at the address it came from, as a load of the view's
   // own, and a refresh of it posts again; an error status is the
-  // navigation's error, as for a plain load.
-  auto answer = [this, url, body, headers, redirects, number = ++postNumber_](const EnginePost::Answer& a) {
+  // navigation's error, and an answer the view would not show as a page is
+  // refused, as for a plain load.
+  auto answer = [this, url, body, headers, redirects, refresh, number = ++postNumber_](const EnginePost::Answer& a) {
     if (!a.location.empty()) {
-      FollowPostRedirect(url, a, body, headers, redirects);
+      FollowPostRedirect(url, a, body, headers, redirects, refresh);
       return;
     }
     // The sink may cancel, or go elsewhere, as it hears of the error.
     if (!ErrorStatusShown(url.c_str(), static_cast<unsigned>(a.status)) || !post_ || postNumber_ != number) return;
-    ExpectOwn(url);
-    postedPage_ = {url, body, headers};
-    webkit_web_view_load_bytes(web_, a.body, a.mimeType.c_str(), a.charset.empty() ? nullptr : a.charset.c_str(),
-                               url.c_str());
+    if (IsAttachmentDisposition(a.disposition.c_str()) ||
+        !webkit_web_view_can_show_mime_type(web_, a.mimeType.c_str())) {
+      post_.reset();
+      LogRefusedDownload(web_, url.c_str());
+      return;
+    }
+    auto page = std::make_shared<PostedPage>();
+    *page = {url, body, headers, a.mimeType, a.charset, std::shared_ptr<GBytes>(g_bytes_ref(a.body), g_bytes_unref)};
+    ShowPosted(page, refresh);
   };
   auto failure = [this, url](int code) { PostFailed(url, code); };
   post_ = std::make_unique<EnginePost>(web_, url, body, headers, answer, failure);
@@ -225,7 +233,7 @@ void EnginePageView::StartPost(const std::string& url, const std::string& body, 
 // As a browser does: 307 and 308 send the same body on to the new address,
 // any other redirect loads it as a plain page.
 void EnginePageView::FollowPostRedirect(const std::string& url, const EnginePost::Answer& a, const std::string& body,
-                                        const std::string& headers, int redirects) {
+                                        const std::string& headers, int redirects, bool refresh) {
   const bool bodyOn = a.status == SOUP_STATUS_TEMPORARY_REDIRECT || a.status == SOUP_STATUS_PERMANENT_REDIRECT;
   if (!IsAllowedAddress(a.location) || (bodyOn && !IsPostable(a.location))) {
     WriteLog(kLogToFile, "WebView: the answer to %s sent the page to %s, which is refused",
@@ -244,7 +252,7 @@ void EnginePageView::FollowPostRedirect(const std::string& url, const EnginePost
     PostFailed(url, G_IO_ERROR_TOO_MANY_LINKS);
     return;
   }
-  StartPost(a.location, body, headers, redirects + 1);
+  StartPost(a.location, body, headers, redirects + 1, refresh);
 }
 
 void EnginePageView::PostFailed(const std::string& url, int code) {
@@ -267,17 +275,19 @@ int EnginePageView::Navigate(const char* url) {
 }
 
 // Back and forward are the view's own navigations: reported before they
-// start, to the history item's address.
+// start, to the history item's address (a posted answer's own).
 void EnginePageView::GoHistory(int step) {
   WebKitBackForwardList* list = webkit_web_view_get_back_forward_list(web_);
   WebKitBackForwardListItem* item = step < 0 ? webkit_back_forward_list_get_back_item(list)
                                              : webkit_back_forward_list_get_forward_item(list);
   if (!item) return;
-  const std::string url = webkit_back_forward_list_item_get_uri(item);
+  const Posted posted = PostedAt(item);
+  const std::string url = posted ? posted->url : webkit_back_forward_list_item_get_uri(item);
   WebNavigateArgs args;
   args.url = url.c_str();
   if (!BeforeOwn(url, args)) return;
-  ExpectOwn(url);
+  ExpectOwn(posted ? webkit_back_forward_list_item_get_uri(item) : url);
+  if (posted) filling_ = Filling{posted};
   webkit_web_view_go_to_back_forward_list_item(web_, item);
 }
 
@@ -286,8 +296,8 @@ void EnginePageView::GoHistory(int step) {
 // by the same post again.
 void EnginePageView::Reload(bool pastCaches) {
   if (postedPage_) {
-    const PostedPage page = *postedPage_;
-    StartPost(page.url, page.body, page.headers);
+    const Posted page = postedPage_;
+    StartPost(page->url, page->body, page->headers, 0, true);
     return;
   }
   if (const char* uri = webkit_web_view_get_uri(web_)) ExpectOwn(uri);
@@ -308,6 +318,7 @@ int EnginePageView::Refresh2(int32_t level) { return OnViewThread([&] { Reload(l
 int EnginePageView::Stop() {
   return OnViewThread([&] {
     post_.reset();
+    filling_.reset();
     webkit_web_view_stop_loading(web_);
   }) ? 1 : 0;
 }

@@ -65,6 +65,7 @@ EnginePageView::~EnginePageView() { Drop(); }
 void EnginePageView::Drop() {
   if (life_) life_->Close();
   post_.reset();
+  DropAllPosted();
   DropEngineWebView(web_, this);
   web_ = nullptr;
 }

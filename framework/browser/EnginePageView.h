@@ -12,9 +12,12 @@
 // (EnginePost.h): a 307 or 308 answer posts the body again to its new
 // address, any other redirect is a plain load there, and an answer refused
 // (too large, too late, sent to an address the view does not show) is a
-// NavigateError, as is an error status of the answer. A refresh of the
-// page that answered a post posts it again. Nothing is downloaded
-// (EngineDownloads.h).
+// NavigateError. An error status of the answer is one too, and the answer
+// shows unless the sink cancels; an answer to save (an attachment) or of a
+// type the view does not show is refused as a page load's is. The answer
+// is an entry of the history like any page: back and forward show it again
+// from the answer kept with it, and a refresh of it posts again in its
+// place. Nothing is downloaded (EngineDownloads.h).
 //
 // Which navigations are the page's: the view's own (navigate, back,
 // forward; a refresh is none) are reported to the sink before they start;
@@ -50,6 +53,8 @@
 typedef struct _WebKitWebView WebKitWebView;
 typedef struct _WebKitWebResource WebKitWebResource;
 typedef struct _WebKitURIRequest WebKitURIRequest;
+typedef struct _WebKitBackForwardListItem WebKitBackForwardListItem;
+typedef struct _GBytes GBytes;
 
 class EnginePageView : public WebView {
  public:
@@ -133,12 +138,36 @@ class EnginePageView : public WebView {
   void GoFrame(const std::string& frame, const std::string& utf8Url);
   // Navigations with a body go out so (http and https).
   static bool IsPostable(const std::string& utf8Url);
-  // redirects: the answers before that sent the body on to this address.
+  // redirects: the answers before that sent the body on to this address;
+  // refresh: the post asks again for the answer the page shows.
   void StartPost(const std::string& utf8Url, const std::string& body, const std::string& utf8Headers,
-                 int redirects = 0);
+                 int redirects = 0, bool refresh = false);
   // The answer to a post at utf8Url sent the page on to answer.location.
   void FollowPostRedirect(const std::string& utf8Url, const EnginePost::Answer& answer, const std::string& body,
-                          const std::string& utf8Headers, int redirects);
+                          const std::string& utf8Headers, int redirects, bool refresh);
+
+  // A post's answer as the history keeps it.
+  struct PostedPage {
+    std::string url, body, headers;  // UTF-8
+    std::string mimeType, charset;   // the answer's
+    std::shared_ptr<GBytes> answer;
+  };
+  using Posted = std::shared_ptr<const PostedPage>;
+  // The post's answer is to show (EnginePagePosted.cpp): a new entry of the
+  // history, or on a refresh the one the page shows, given the new answer.
+  void ShowPosted(const Posted& page, bool refresh);
+  // The page shows the entry's answer.
+  void FillPosted(const Posted& page);
+  // The posted answer the history's item stands for (null: none).
+  Posted PostedAt(WebKitBackForwardListItem* item) const;
+  // The document at uri began: true when it is the blank page under a
+  // posted answer, which is no page of the sink's.
+  bool PostedBlankCommitted(const char* uri);
+  // The blank page under a posted answer is there: the answer goes over it.
+  void PostedBlankFinished();
+  // Forgets the answers whose items the history no longer holds.
+  void DropGonePosted();
+  void DropAllPosted();
   // The post ends without a page: NavigateError with the code.
   void PostFailed(const std::string& utf8Url, int code);
   // The server answered the page's own load with the status: an error
@@ -176,10 +205,19 @@ class EnginePageView : public WebView {
   std::deque<std::string> ownLoads_;  // the view's own navigations before their main resource
   std::unique_ptr<EnginePost> post_;  // a navigation with a body under way
   uint64_t postNumber_ = 0;           // counts the posts started
-  struct PostedPage {
-    std::string url, body, headers;  // UTF-8
+  Posted postedPage_;                 // the post whose answer the page shows
+  // The history's entries of posted answers. The engine's history cannot
+  // hold a post's answer: each entry is a blank page there, which the answer
+  // fills whenever the entry is shown.
+  std::vector<std::pair<WebKitBackForwardListItem*, Posted>> postedEntries_;
+  struct Filling {
+    Posted page;
+    bool fresh = false;      // the blank page is a new entry for the answer
+    bool committed = false;  // ... and it is there
+    bool told = false;       // the sink heard of its load's begin (the page's own step to it)
   };
-  std::optional<PostedPage> postedPage_;  // the post whose answer the page shows
+  std::optional<Filling> filling_;  // a blank page under a posted answer being loaded
+  uint64_t postedBlanks_ = 0;       // counts the blank pages made for posted answers
   std::vector<std::function<void()>> pendingScripts_;  // our scripts waiting for the page being loaded
   BrowserFlags flags_;
   bool drawn_ = false;          // the page has drawn something

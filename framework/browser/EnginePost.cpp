@@ -107,6 +107,8 @@ void HandOver(Flight* f) {
     if (const char* charset = static_cast<const char*>(g_hash_table_lookup(params, "charset"))) a.charset = charset;
     g_hash_table_destroy(params);
   }
+  if (const char* disposition = soup_message_headers_get_one(headers, "Content-Disposition"))
+    a.disposition = disposition;
   f->onAnswer(a);  // may drop the post: the flight stays until this step returns
 }
 

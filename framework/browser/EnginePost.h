@@ -26,6 +26,7 @@ class EnginePost {
     std::string location;  // a redirect's absolute address; empty otherwise
     std::string mimeType;  // of the body ("text/html" when the server named none)
     std::string charset;   // empty when the server named none
+    std::string disposition;  // its Content-Disposition header; empty without one
     GBytes* body = nullptr;  // valid during the call
   };
   // The answer, once its cookies are stored.

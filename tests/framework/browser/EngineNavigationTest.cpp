@@ -1,13 +1,12 @@
 // A page view's navigations on the real engine, against the loopback
 // server: navigations aimed at a named frame, the headers of the navigations
 // a page starts itself, "app:" links inside a frame, a server's error
-// status as the page's navigation error, a cancelled navigation of the
-// view's own, and the walk through the history with its commands' state.
+// status as the page's navigation error and a cancelled navigation of the
+// view's own (the history: EngineHistoryTest.cpp).
 #include <gtest/gtest.h>
 #include <wpe/webkit.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +43,6 @@ struct NavigationSink : WebViewSink {
     if (frame) ++framed;
     if (cancelErrors) *cancel = true;
   }
-  void CommandStateChange(WebView*, int32_t command, bool enabled) override { commands.push_back({command, enabled}); }
   void NewWindow2(WebView*, void*, bool*) override { ++newWindows; }
   void DownloadComplete(WebView*) override { ++ends; }
   std::vector<std::string> Urls() const {
@@ -57,7 +55,6 @@ struct NavigationSink : WebViewSink {
   std::vector<Before> before;
   std::vector<std::string> complete;
   std::vector<std::pair<std::string, int32_t>> errors;
-  std::vector<std::pair<int32_t, bool>> commands;
   const char* refuse = nullptr;
   bool cancelErrors = false;
   int newWindows = 0, ends = 0, framed = 0;
@@ -262,7 +259,8 @@ TEST_F(EngineNavigationTest, APageStartedNavigationBringsItsHeaders) {
 // only: the page, its other content and its address stay, and the sink
 // hears nothing. Pictures that point at "app:" post nothing. A navigation
 // of the view's own aimed at the frame does the same, and the page's own
-// "app:" load (here a redirect's) gives way to the blank page.
+// "app:" load (a redirect's, or a link its script follows) gives way to the
+// blank page.
 TEST_F(EngineNavigationTest, AnAppLinkInAFrameBlanksOnlyThatFrame) {
   server.Serve("/apps", "<html><head><title>apps</title></head><body style='margin:0'>"
                         "<div style='position:absolute;left:150px;top:0;width:50px;height:50px;background:#000'></div>"
@@ -301,6 +299,23 @@ TEST_F(EngineNavigationTest, AnAppLinkInAFrameBlanksOnlyThatFrame) {
   EXPECT_TRUE(Pump([&] { return std::string("about:blank") == view->GetLocationUrl(); }));
   EXPECT_EQ(std::vector<uintptr_t>{4}, TakeApp());
   EXPECT_EQ((std::vector<std::string>{server.Url("/jump"), "about:blank"}), sink.Urls());
+
+  // A link of the page followed by the page's own script, as a click of the
+  // player's would: the number, and the blank page.
+  server.Serve("/scripted", "<title>scripted</title><a id=l href='app:6'>x</a>"
+                            "<script>onload=function(){setTimeout(function(){document.getElementById('l').click()},50)}"
+                            "</script>");
+  const std::string scripted = server.Url("/scripted");
+  sink.Clear();
+  ASSERT_EQ(1, view->Navigate(scripted.c_str()));
+  std::vector<uintptr_t> posted;
+  EXPECT_TRUE(Pump([&] {
+    for (uintptr_t n : TakeApp()) posted.push_back(n);
+    return !posted.empty() && std::count(sink.complete.begin(), sink.complete.end(), "about:blank") >= 2;
+  })) << "the page stayed: " << view->GetLocationUrl();
+  EXPECT_EQ(std::vector<uintptr_t>{6}, posted);
+  EXPECT_EQ((std::vector<std::string>{scripted, "about:blank"}), sink.Urls());
+  EXPECT_STREQ("about:blank", view->GetLocationUrl());
 }
 
 // A redirect to "app:N" gives way to the blank page. A failure the engine
@@ -405,38 +420,6 @@ TEST_F(EngineNavigationTest, ACancelledNavigationOfTheViewsOwnNeverStarts) {
   EXPECT_STREQ(start.c_str(), view->GetLocationUrl());
   EXPECT_EQ(0, Count("/other"));
   EXPECT_EQ(std::vector<std::string>{}, sink.complete);
-}
-
-// Back and forward walk the history as the view's own navigations, and the
-// commands' state follows: back is command 2, forward command 1.
-TEST_F(EngineNavigationTest, BackAndForwardWalkTheHistoryAndTellTheirState) {
-  server.Serve("/a", "<title>a</title>");
-  server.Serve("/b", "<title>b</title>");
-  const std::string a = server.Url("/a"), b = server.Url("/b");
-  using Commands = std::vector<std::pair<int32_t, bool>>;
-  struct Step {
-    const char* name;
-    std::function<int()> act;
-    const std::string& shown;
-    Commands commands;  // the changes the step brings
-  } const kSteps[] = {
-      {"first page", [&] { return view->Navigate(a.c_str()); }, a, {{2, false}, {1, false}}},
-      {"second page", [&] { return view->Navigate(b.c_str()); }, b, {{2, true}}},
-      {"back", [&] { return view->GoBack(); }, a, {{2, false}, {1, true}}},
-      {"forward", [&] { return view->GoForward(); }, b, {{2, true}, {1, false}}},
-  };
-  for (const Step& s : kSteps) {
-    sink.Clear();
-    ASSERT_EQ(1, s.act()) << s.name;
-    EXPECT_TRUE(Pump([&] { return sink.ends >= 1 && s.shown == view->GetLocationUrl(); })) << s.name;
-    EXPECT_EQ(std::vector<std::string>{s.shown}, sink.Urls()) << s.name;
-    EXPECT_EQ(s.commands, sink.commands) << s.name;
-  }
-  // Nothing ahead: forward goes nowhere and is not reported.
-  sink.Clear();
-  EXPECT_EQ(1, view->GoForward());
-  EXPECT_EQ(std::vector<std::string>{}, sink.Urls());
-  EXPECT_EQ("b", Run("document.title"));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // A page view's navigations with a body on the real engine, against a
 // loopback server: the answer's size and time limits (the frames going on
 // while it comes), the redirects of an answer (which send the body on and
-// which become plain loads, which addresses are refused, how many in a row)
-// and a navigation that ends a post under way.
+// which become plain loads, which addresses are refused, how many in a row),
+// an error status, a refresh that posts again, answers refused as a page
+// load's are, and a navigation that ends a post under way. (A posted answer
+// in the history: EngineHistoryTest.cpp.)
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -140,6 +142,15 @@ class EnginePostTest : public engine_test::PageViewSuite {
       return !sink.errors.empty() || std::count(sink.complete.begin(), sink.complete.end(), url) >= 2;
     })) << "the post to " << url << " never ended";
     return sink.errors.empty();
+  }
+  // The address the engine shows or was last asked for.
+  std::string EngineUri() {
+    void* web = nullptr;
+    if (view->GetBrowser(&web) != 1) return {};
+    const char* uri = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(web));
+    const std::string out = uri ? uri : "";
+    g_object_unref(web);
+    return out;
   }
   // The requests the server saw for the path.
   std::vector<LoopbackHttp::Request> To(const std::string& path) const {
@@ -385,9 +396,11 @@ TEST_F(EnginePostTest, AnErrorStatusOfThePostIsItsNavigationError) {
     sink.cancelErrors = r.cancel;
     const std::string url = server.Url(r.path);
     ASSERT_EQ(1, Post(url));
-    if (r.cancel)
+    if (r.cancel) {
       EXPECT_TRUE(Wait([&] { return !sink.errors.empty(); }));
-    else
+      // The answer is not shown: the engine is not asked for it.
+      EXPECT_EQ(start, EngineUri());
+    } else
       EXPECT_TRUE(Loaded(url)) << "the server's page did not show";
     EXPECT_EQ(r.status ? std::vector<std::string>{url} : std::vector<std::string>{}, sink.errors);
     EXPECT_EQ(r.status ? std::vector<int32_t>{r.status} : std::vector<int32_t>{}, sink.codes);
@@ -401,44 +414,91 @@ TEST_F(EnginePostTest, AnErrorStatusOfThePostIsItsNavigationError) {
 
 // A refresh of the page that answered a post posts again, with the same
 // body and headers, and shows the new answer; once the view has gone
-// elsewhere, a refresh asks for that page as it came.
+// elsewhere - by a navigation of its own, or the answer's page by itself -
+// a refresh asks for that page as it came.
 TEST_F(EnginePostTest, ARefreshOfAPostsAnswerPostsAgain) {
   server.Serve("/form", "<title>answer</title>");
+  server.Serve("/moving", "<title>moving</title><script>onload=function(){location.href='/start'}</script>");
   const std::string form = server.Url("/form"), start = server.Url("/start");
   ASSERT_EQ(1, Post(form));
   ASSERT_TRUE(Posted(form));
   struct Step {
     const char* name;
     std::function<int()> act;
-    const char* path;  // asked for by the refresh
-    const char* method;
+    std::vector<std::string> asked;  // "METHOD /path", in order
+    const char* shown;
   } const kSteps[] = {
-      {"refresh", [&] { return view->Refresh(); }, "/form", "POST"},
-      {"refresh past the caches", [&] { return view->Refresh2(3); }, "/form", "POST"},
-      {"another page", [&] { return view->Navigate(start.c_str()); }, "/start", "GET"},
-      {"its refresh", [&] { return view->Refresh(); }, "/start", "GET"},
+      {"refresh", [&] { return view->Refresh(); }, {"POST /form"}, "/form"},
+      {"refresh past the caches", [&] { return view->Refresh2(3); }, {"POST /form"}, "/form"},
+      {"another page", [&] { return view->Navigate(start.c_str()); }, {"GET /start"}, "/start"},
+      {"its refresh", [&] { return view->Refresh(); }, {"GET /start"}, "/start"},
+      {"an answer that moves on", [&] { return Post(server.Url("/moving")); }, {"POST /moving", "GET /start"},
+       "/start"},
+      {"the refresh of where it went", [&] { return view->Refresh(); }, {"GET /start"}, "/start"},
   };
   for (const Step& s : kSteps) {
     SCOPED_TRACE(s.name);
     sink.Clear();
     const size_t seen = server.Received().size();
     ASSERT_EQ(1, s.act());
-    const std::string url = server.Url(s.path);
+    const std::string url = server.Url(s.shown);
     ASSERT_TRUE(Loaded(url)) << "the page did not show again";
     const auto received = server.Received();
-    ASSERT_EQ(seen + 1, received.size());
-    const auto& q = received.back();
-    EXPECT_EQ(s.path, q.path);
-    EXPECT_EQ(s.method, q.method);
-    if (q.method == "POST") {
-      EXPECT_EQ(kBody, q.body);
-      EXPECT_EQ("7", q.Header("X-Game"));
-      EXPECT_EQ("application/x-www-form-urlencoded", q.Header("Content-Type"));
-    } else {
-      EXPECT_EQ("", q.body);
+    std::vector<std::string> asked;
+    for (size_t i = seen; i < received.size(); ++i) {
+      const auto& q = received[i];
+      asked.push_back(q.method + " " + q.path);
+      if (q.method == "POST") {
+        EXPECT_EQ(kBody, q.body);
+        EXPECT_EQ("7", q.Header("X-Game"));
+        EXPECT_EQ("application/x-www-form-urlencoded", q.Header("Content-Type"));
+      } else {
+        EXPECT_EQ("", q.body);
+      }
     }
+    EXPECT_EQ(s.asked, asked);
     EXPECT_STREQ(url.c_str(), view->GetLocationUrl());
     EXPECT_EQ(std::vector<std::string>{}, sink.errors);
+  }
+}
+
+// An answer the view would not show as a page - one that asks to be saved
+// (an attachment), or of a type the engine cannot show - is refused as such
+// an answer to a page's load is: nothing is saved, the page stays, with no
+// NavigateError, and the refusal is logged.
+TEST_F(EnginePostTest, AnAnswerToSaveOrOfATypeNotShownIsRefused) {
+  const std::string kAttachment = "Content-Disposition: attachment; filename=\"a.html\"\r\n";
+  server.Serve("/att-html", "<title>att</title>", "text/html", kAttachment);
+  server.Serve("/att-text", "text", "text/plain", "Content-Disposition: ATTACHMENT\r\n");
+  server.Serve("/inline", "<title>inline</title>", "text/html", "Content-Disposition: inline; filename=a.html\r\n");
+  server.Serve("/binary", std::string("abc\0def", 7), "application/octet-stream");
+  server.Serve("/zip", "PK", "application/zip");
+  server.Serve("/text", "plain text", "text/plain");
+  struct Row {
+    const char* path;
+    bool shown;
+  } const kRows[] = {
+      {"/att-html", false}, {"/att-text", false}, {"/inline", true},
+      {"/binary", false},   {"/zip", false},      {"/text", true},
+  };
+  constexpr char kRefused[] = "is not saved: the client saves nothing a page sends";
+  const std::string start = server.Url("/start");
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.path);
+    ASSERT_TRUE(Show(start));
+    testing_support::LogCapture log;
+    const std::string url = server.Url(r.path);
+    ASSERT_EQ(1, Post(url));
+    EXPECT_TRUE(Wait([&] {
+      return log.Has(kRefused) || std::count(sink.complete.begin(), sink.complete.end(), url) >= 2;
+    }));
+    EXPECT_STREQ((r.shown ? url : start).c_str(), view->GetLocationUrl());
+    EXPECT_EQ(std::vector<std::string>{}, sink.errors);
+    EXPECT_EQ(!r.shown, log.Has(kRefused)) << log.Text();
+    if (!r.shown) {
+      EXPECT_TRUE(log.Has(url)) << log.Text();
+      EXPECT_EQ(start, EngineUri()) << "the engine was asked for the answer";
+    }
   }
 }
 

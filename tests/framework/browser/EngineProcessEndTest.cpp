@@ -152,18 +152,23 @@ TEST_F(EngineProcessEndTest, PagesComeBackOnceByThemselvesUntilAskedForAPageAgai
   }
   EnginePageView *a = pages[0], *b = pages[1], *c = pages[2];
   EndsOf ends(a);
-  // c loaded last and is taken for the cause; a and b come back.
+  // c loaded last and is taken for the cause; a and b come back. The new
+  // process they load in crashes as it starts, which is no page's fault:
+  // they are asked for their pages again, though nothing was pending.
+  const uint64_t frames[2] = {a->Surface().FrameCount(), b->Surface().FrameCount()};
+  fault->Set("exit-once");
   webkit_web_view_terminate_web_process(ends.Web());
   EXPECT_TRUE(Loading(a) && Loading(b)) << "the pages that shared the ended process did not come back";
   EXPECT_FALSE(Loading(c)) << "the page taken for the cause came back";
-  const uint64_t frames[2] = {a->Surface().FrameCount(), b->Surface().FrameCount()};
-  ASSERT_TRUE(Shows(a, frames[0]) && Shows(b, frames[1]));
-  ASSERT_TRUE(Pump([&] { return !Loading(a) && !Loading(b); }));
+  EXPECT_TRUE(Pump([&] { return ends.Count() == 2; })) << "the new process did not crash as it started";
+  EXPECT_TRUE(Shows(a, frames[0]) && Shows(b, frames[1])) << "a page reloading as its process crashed never showed";
+  ASSERT_TRUE(Pump([&] { return !Loading(a) && !Loading(b) && !Loading(c); }));
 
   // Their new process ends: the one that began loading last is the cause,
-  // and the other came back by itself once already.
+  // and the other came back by itself once already (loading again after
+  // the crash did not change that).
   webkit_web_view_terminate_web_process(ends.Web());
-  ASSERT_EQ(2, ends.Count());
+  ASSERT_EQ(3, ends.Count());
   EXPECT_FALSE(Loading(a) || Loading(b)) << "a page that came back by itself once came back by itself again";
 
   // a is asked for its page, then b for its own: at the next end a, asked
@@ -208,7 +213,8 @@ TEST_F(EngineProcessEndTest, AWebProcessSlowToStartIsGivenTime) {
 }
 
 // A web process that crashes as it starts has loaded nothing: no page of it
-// is to blame, and the page asked for is asked for again, in a new process.
+// is to blame, and the page asked for is asked for again, in a new process,
+// as asked for, not as coming back by itself.
 TEST_F(EngineProcessEndTest, APageWhoseProcessCrashedAsItStartedIsAskedForAgain) {
   WebHostWindow host;
   host.rect = MakeRect(0, 0, 200, 100);
@@ -220,6 +226,19 @@ TEST_F(EngineProcessEndTest, APageWhoseProcessCrashedAsItStartedIsAskedForAgain)
   EXPECT_TRUE(Shows(page, 0)) << "the page whose process crashed as it started never showed";
   EXPECT_EQ(1, ends.Count());
   EXPECT_TRUE(WebEngine::Get().Running());
+
+  // Loaded again after the crash, it did not come back by itself: at the
+  // next end, which another page is taken for, it comes back.
+  WebHostWindow otherHost;
+  otherHost.rect = MakeRect(0, 100, 200, 100);
+  EnginePageView* other = Make<EnginePageView>(kWebViewPage, &otherHost);
+  ASSERT_NE(nullptr, other);
+  ASSERT_EQ(1, other->Navigate(server.Url("/b").c_str()));
+  ASSERT_TRUE(Shows(other, 0));
+  ASSERT_TRUE(Pump([&] { return !Loading(page) && !Loading(other); }));
+  webkit_web_view_terminate_web_process(ends.Web());
+  EXPECT_TRUE(Loading(page)) << "the page asked for before the crash did not come back";
+  EXPECT_FALSE(Loading(other));
 }
 
 TEST_F(EngineProcessEndTest, FailedStartsInARowGiveUpOnceAndALoadStartsTheCountAgain) {
