@@ -81,12 +81,14 @@ TEST(HandSound, EachDiscardAndClaimIsHeardInTheRecording)
                         {e2e_test::ProgramPath(), "SOUNDKEY"});
 
     // Where the recording starts on the monotonic clock: the file grows with
-    // the wall clock, so each look at its size bounds the start from above.
+    // the wall clock, so each look at its size bounds the start from above
+    // (the size is read before the clock: a look held up between the two,
+    // as on a busy machine, then bounds it higher, never lower).
     double origin = 1e300;
     deadline.Until([&] {
         std::error_code error;
-        const double now = platform::MonotonicSeconds();
         const auto size = std::filesystem::file_size(wav, error);
+        const double now = platform::MonotonicSeconds();
         if (!error && size >= 44)
             origin = std::min(origin, now - static_cast<double>(size - 44) / (4 * 44100));
         return server.Poll() >= 0;
