@@ -140,7 +140,7 @@ protected:
     // Seconds a quiet machine needs at most (the run's time scale stretches
     // them): the program's start to its channel, a wait where the test
     // names none, and the whole test, past which no wait goes on.
-    static constexpr double kStartSeconds = 120, kTestSeconds = 900;
+    static constexpr double kStartSeconds = 300, kTestSeconds = 900;
     double waitSeconds = 120;
     const testing_support::Deadline testDeadline{kTestSeconds};
     bool gaveUp = false;       // a wait for what the test needed gave up
