@@ -126,6 +126,11 @@ void GuiShell::OnMouse(uint32_t message, uintptr_t wparam, intptr_t lparam) {
     if (!a && !b) ReleaseCapture();
   };
   switch (message) {
+    case WM_MOUSEMOVE:
+      // A move says where the mouse is now: one that came into the window
+      // hovers what it lands on without waiting for a frame to notice.
+      UpdateMouseInside();
+      break;
     case WM_LBUTTONDOWN: case WM_RBUTTONDOWN: case WM_MBUTTONDOWN:
     case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK: {
       UpdateMouseInside();

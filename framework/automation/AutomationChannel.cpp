@@ -56,6 +56,21 @@ void PostMouse(void* window, int32_t x, int32_t y, bool press)
     platform::PostMessage(window, platform::WM_LBUTTONUP, 0, at);
 }
 
+// The mouse moved off the window, as a player's hand leaves it after a
+// click: what it rested on is no longer hovered, and a tip that showed goes.
+// The headless back end moves its cursor off the window, which the next
+// frame sees; the move is posted too, to a point outside the client area.
+std::string Away(uiGameFramework& framework)
+{
+    void* window = framework.GetHwnd();
+    int32_t ox = 0, oy = 0;
+    platform::GetClientOrigin(window, &ox, &oy);
+    if (platform::IsHeadless())
+        platform::HeadlessSetCursor(ox - 1, oy - 1, nullptr);
+    platform::PostMessage(window, platform::WM_MOUSEMOVE, 0, platform::MakeMouseLparam(-1, -1));
+    return "ok\n";
+}
+
 std::string Click(uiGameFramework& framework, const Request& request)
 {
     std::string why;
@@ -190,6 +205,7 @@ std::string Run(uiGameFramework& framework, const Request& request)
     case Verb::kClick:
     case Verb::kPoint:
     case Verb::kRect: return Click(framework, request);
+    case Verb::kAway: return Away(framework);
     case Verb::kDump: return Dump(framework, request);
     case Verb::kShot: return Shot(framework, request);
     case Verb::kType: return Type(framework, request);

@@ -119,6 +119,13 @@ bool ParseRequest(const std::string& line, Request* request, std::string* why)
         *why = "expected lint alone";
         return false;
     }
+    if (verb == "away") {
+        request->verb = Verb::kAway;
+        if (words.size() == 1)
+            return true;
+        *why = "expected away alone";
+        return false;
+    }
     if (verb == "close") {
         request->verb = Verb::kClose;
         if (words.size() == 1)

@@ -2,8 +2,9 @@
 // One request line of the automation channel read into its parts, without a
 // window: the verb, the control's keyword and tile, the keywords of a dump,
 // the picture file of a shot or the window size of "size W H" ("lint", the
-// screen lint of what shows, has no parts; nor has "close": it ends the run,
-// a test's way to tell the program to go once it has seen what it needs).
+// screen lint of what shows, has no parts; nor has "away", the mouse moved
+// off the window, nor "close": it ends the run, a test's way to tell the
+// program to go once it has seen what it needs).
 // The channel answers a refused line with "error: " and the reason given
 // here.
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace automation {
 
-enum class Verb { kClick, kPoint, kRect, kDump, kShot, kType, kClose, kSize, kLint };
+enum class Verb { kClick, kPoint, kAway, kRect, kDump, kShot, kType, kClose, kSize, kLint };
 
 struct Request {
     Verb verb = Verb::kDump;

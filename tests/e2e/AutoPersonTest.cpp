@@ -21,6 +21,15 @@
 
 namespace {
 
+// The text's last lines, for a failure's message.
+std::string LastLines(const std::string& text, size_t count)
+{
+    size_t at = text.size();
+    for (size_t seen = 0; at > 0 && seen <= count; --at)
+        seen += text[at - 1] == '\n';
+    return text.substr(at == 0 ? 0 : at + 1);
+}
+
 using testing_support::ChildProgram;
 using protocol_test::TableServerProcess;
 
@@ -51,7 +60,9 @@ protected:
             e2e_test::ProgramEnvironment(dir.Path(), socket, {"VM_FRAME_TIMES=" + (dir / "frames.txt")}),
             {e2e_test::ProgramPath(), "PLAYKEY"});
         const testing_support::Deadline deadline(seconds);
-        deadline.Until([&] { return server.Poll() >= 0; });
+        if (!deadline.Until([&] { return server.Poll() >= 0; }))
+            ADD_FAILURE() << "the server's play did not end; its transcript ends: "
+                          << LastLines(testing_support::TempDir::Read(dir / "transcript.jsonl"), 5);
         printed = server.Lines(100);
         clientStatus = client.Wait(deadline.Left());
         return server.Poll();

@@ -6,12 +6,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "tests/support/TimeScale.h"
 
 namespace e2e_test {
 
@@ -46,14 +48,21 @@ public:
     }
 
     // Sends the request; answers the reply's lines (the last one "ok..." or
-    // "error: ..."), or none when the channel closed or stayed silent.
-    std::vector<std::string> Ask(const std::string& request, double seconds = 60)
+    // "error: ..."), or none when the channel closed or stayed silent for
+    // the seconds (as given: a Deadline's Left(), say). The program answers
+    // within a frame or two; the default bound is there for a program that
+    // hangs, stretched by the run's time scale.
+    std::vector<std::string> Ask(const std::string& request, double seconds = -1)
     {
         std::vector<std::string> lines;
         const std::string out = request + "\n";
         if (fd_ < 0 || send(fd_, out.data(), out.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(out.size()))
             return lines;
-        timeval wait{static_cast<time_t>(seconds), 0};
+        if (seconds < 0)
+            seconds = testing_support::Scaled(kAnswerSeconds);
+        // A zero timeout would wait for ever: the least is a millisecond.
+        const long micros = std::max(1000L, static_cast<long>(seconds * 1e6));
+        timeval wait{static_cast<time_t>(micros / 1000000), static_cast<suseconds_t>(micros % 1000000)};
         setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         for (;;) {
             const size_t end = buffer_.find('\n');
@@ -77,6 +86,9 @@ public:
         const std::vector<std::string> lines = Ask(request);
         return lines.empty() ? std::string() : lines.back();
     }
+
+    // How long an answer may take on a quiet machine, at most.
+    static constexpr double kAnswerSeconds = 120;
 
 private:
     int fd_ = -1;

@@ -32,7 +32,7 @@ constexpr double kFloor = 300;       // RMS of a voice, of 32767
 constexpr double kShortest = 0.15;   // a voice lasts at least this (an effect's click less)
 constexpr double kGap = 0.04;        // a quiet this long ends a voice
 constexpr double kEarly = 0.05;      // the mix may start a sound this early
-constexpr double kLate = 3.0;        // a busy machine may be this late
+constexpr double kLate = 3.0;        // a busy machine may be this late (stretched by the time scale)
 
 // When sound was loud in the recording: [start, end) in seconds from its
 // first frame.
@@ -69,11 +69,15 @@ TEST(HandSound, EachDiscardAndClaimIsHeardInTheRecording)
     TempDir dir;
     const std::string socket = dir / "channel/vm.sock";
     const std::string wav = dir / "hand.wav";
-    // Every seat takes its time per move, so that one voice (up to a second)
-    // ends before the next move's, and says no quick phrase (a longer voice
-    // of its own); the seed's first hand is a short one with claims.
+    // Every seat takes its time per move, counted from when the screen shows
+    // the last one (the server waits for it), so that one voice (up to a
+    // second) ends before the next move's even when the sound thread of a
+    // busy machine falls behind and a stretch of silence holds the voice
+    // back (a sound card that runs dry); no seat says a quick phrase (a
+    // longer voice of its own); the seed's first hand is a short one with
+    // claims.
     protocol_test::TableServerProcess server({"--play", "--auto-person", "--automation", socket, "--seed", "1",
-                                              "--hands", "1", "--pace", "1.25", "--no-phrases", "--transcript",
+                                              "--hands", "1", "--pace", "2", "--no-phrases", "--transcript",
                                               dir / "transcript.jsonl", "--write-launch", "SOUNDKEY",
                                               "--launch-dir", dir / "vellmora"});
     ASSERT_NE(0, server.Port());
@@ -81,17 +85,20 @@ TEST(HandSound, EachDiscardAndClaimIsHeardInTheRecording)
                         {e2e_test::ProgramPath(), "SOUNDKEY"});
 
     // Where the recording starts on the monotonic clock: the file grows with
-    // the wall clock, so each look at its size bounds the start from above.
+    // the wall clock, so each look at its size bounds the start from above
+    // (the size is read before the clock: a look held up between the two,
+    // as on a busy machine, then bounds it higher, never lower).
     double origin = 1e300;
     deadline.Until([&] {
         std::error_code error;
-        const double now = platform::MonotonicSeconds();
         const auto size = std::filesystem::file_size(wav, error);
+        const double now = platform::MonotonicSeconds();
         if (!error && size >= 44)
             origin = std::min(origin, now - static_cast<double>(size - 44) / (4 * 44100));
         return server.Poll() >= 0;
     });
-    ASSERT_EQ(0, server.Poll()) << TempDir::Read(dir / "transcript.jsonl");
+    ASSERT_EQ(0, server.Poll()) << (server.Poll() < 0 ? "the server did not end: " : "the server failed: ")
+                                << TempDir::Read(dir / "transcript.jsonl");
     EXPECT_EQ(0, client.Wait(deadline.Left()));
 
     testwav::Recording rec;
@@ -123,7 +130,7 @@ TEST(HandSound, EachDiscardAndClaimIsHeardInTheRecording)
         while (next < voices.size() && voices[next].start < at - kEarly)
             ++next;
         ASSERT_LT(next, voices.size()) << "no voice after " << move.message << " at " << at << " s";
-        EXPECT_LT(voices[next].start, at + kLate) << "no voice after " << move.message << " at " << at
+        EXPECT_LT(voices[next].start, at + testing_support::Scaled(kLate)) << "no voice after " << move.message << " at " << at
                                                   << " s; the next starts at " << voices[next].start << " s";
         ++next;
     }

@@ -125,10 +125,10 @@ protected:
                     countdownSeconds)
                 .ChatHas(kCountdownLine);
         WaitFor("the client's close", "", [](const ScreenDump& s) { return !s.answered; }, 60);
-        EXPECT_EQ(0, client->Wait(30));
+        EXPECT_EQ(0, client->Wait(testing_support::Scaled(60)));
         EXPECT_TRUE(countdownSeen) << "no close countdown in the chat";
         EXPECT_FALSE(lostLineSeen) << "the chat said the connection was lost";
-        EXPECT_EQ(0, server->Wait(60));
+        EXPECT_EQ(0, server->Wait(testing_support::Scaled(120)));
         EXPECT_EQ(1u, Events("client-closed").size());
     }
 
@@ -329,8 +329,8 @@ TEST_F(MatchEndTest, TheNextTournamentFollowsSignUpOrContinueAtTheResult)
         EXPECT_EQ("", screen.Text(text)) << text << " still holds the last tournament's";
     // The person goes before signing up.
     EXPECT_EQ("ok", channel.AskLast("close"));
-    EXPECT_EQ(0, client->Wait(30));
-    EXPECT_EQ(0, server->Wait(60));
+    EXPECT_EQ(0, client->Wait(testing_support::Scaled(60)));
+    EXPECT_EQ(0, server->Wait(testing_support::Scaled(120)));
 }
 
 // --hands 1: after the hand the server ends the stay on purpose (11104).
@@ -369,8 +369,8 @@ TEST_F(MatchEndTest, ALinkLostOnTheOwnTurnStopsTheTableUntilTheClose)
                                      [](const ScreenDump& s) { return s.ChatHas(CountdownLine(9)); }, 30);
     EXPECT_FALSE(later.Shown("KW_MAH_CLOCK"));
     WaitFor("the client's close", "", [](const ScreenDump& s) { return !s.answered; }, 60);
-    EXPECT_EQ(0, client->Wait(30));
-    EXPECT_EQ(0, server->Wait(60));
+    EXPECT_EQ(0, client->Wait(testing_support::Scaled(60)));
+    EXPECT_EQ(0, server->Wait(testing_support::Scaled(120)));
 }
 
 }  // namespace

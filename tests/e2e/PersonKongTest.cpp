@@ -29,7 +29,10 @@ std::vector<std::string> OwnMeld(const std::string& tile, int tiles, int kind)
 
 TEST_F(PersonKongTest, AnAddedKongIsLaidAndPlayGoesOn)
 {
-    ASSERT_TRUE(StartPlay("KONGKEY", {"--seed", "1", "--pace", "0", "--turn-seconds", "255", "--kong-offer"}));
+    // (The person's clock shows; the server waits for its move however long
+    // a busy machine takes to show the offer.)
+    ASSERT_TRUE(StartPlay("KONGKEY",
+                          {"--seed", "1", "--pace", "0", "--turn-seconds", "255", "--untimed-person", "--kong-offer"}));
     const ScreenDump offered =
         WaitFor("杠 offered", "KW_ACT_BTN_KONG", [](const ScreenDump& s) { return s.Shown("KW_ACT_BTN_KONG"); });
     ASSERT_TRUE(offered.Shown("KW_ACT_BTN_KONG"));

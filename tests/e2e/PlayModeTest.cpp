@@ -7,11 +7,11 @@
 #include <numeric>
 
 #include "mahjong/rules/table/MahTableState.h"
-#include "platform/Clock.h"
 #include "tests/e2e/PlayBot.h"
 #include "tests/e2e/TranscriptFields.h"
 #include "tests/framework/protocol/ProtocolTestSupport.h"
 #include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -47,8 +47,8 @@ protected:
             return -1;
         EXPECT_EQ(client.CreateLink(), 1);
         client.Connect(server.Port(), "127.0.0.1");
-        const double deadline = platform::MonotonicSeconds() + seconds;
-        while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline) {
+        const testing_support::Deadline deadline(seconds);
+        while (server.Poll() < 0 && !deadline.Passed()) {
             client.WaitForInbound(10);
             client.DispatchQueued();
         }

@@ -132,9 +132,9 @@ TEST_F(PlayRoomTest, ARunOutDiscardClockPutsTheSeatInTrustUntilTheStopTrustButto
 
     // The seat is the person's again: its next turn is offered on its screen
     // (and, left alone, runs out into trust once more).
-    const double deadline = platform::MonotonicSeconds() + 180;
+    const testing_support::Deadline deadline(180);
     size_t offersAfter = 0;
-    while (offersAfter == 0 && platform::MonotonicSeconds() < deadline) {
+    while (offersAfter == 0 && !deadline.Passed()) {
         usleep(100000);
         std::ifstream in(Transcript());
         bool afterStop = false;
@@ -204,10 +204,12 @@ TEST_F(PlayRoomTest, ATournamentReachesItsDiplomaOrFailurePanel)
     // presses the continue button in the rest time, waits for the panel the
     // result opens, and presses the leave button. A control it never sees
     // stalls the run.
-    ASSERT_TRUE(Start({"--seed", "3", "--pace", "0", "--match", "--match-hands", "1", "--rest-seconds", "30",
+    // (The rest ends as soon as continue is pressed: its long clock costs
+    // nothing and leaves a busy machine time to show the button.)
+    ASSERT_TRUE(Start({"--seed", "3", "--pace", "0", "--match", "--match-hands", "1", "--rest-seconds", "120",
                        "--auto-person", "--automation", Socket()},
                       false));
-    EXPECT_EQ(0, server->Wait(240));
+    EXPECT_EQ(0, server->Wait(testing_support::Scaled(240)));
     EXPECT_EQ(1u, Events("match-sign-up").size());
     // The sign-up button hides the panels with the player count: once
     // signed up, the count goes out again.
@@ -226,7 +228,7 @@ TEST_F(PlayRoomTest, ATournamentReachesItsDiplomaOrFailurePanel)
                 end[0].find("\"panel\": \"failure\"") != std::string::npos)
         << end[0];
     EXPECT_TRUE(Events("stall").empty()) << Events("stall").front();
-    EXPECT_EQ(0, client->Wait(120));
+    EXPECT_EQ(0, client->Wait(testing_support::Scaled(120)));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tests/e2e/TranscriptFields.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 
 namespace e2e_test {
@@ -41,7 +42,7 @@ protected:
     // unless `pressStart` is false (or the server plays the person's seat),
     // 开始 is pressed once it shows, as a person does. False when the server
     // does not listen, the channel does not answer (the program ended
-    // first, or within two minutes) or no start button showed.
+    // first, or within kStartSeconds) or no start button showed.
     bool StartPlay(const std::string& key, const std::vector<std::string>& options,
                    const std::vector<std::string>& env = {}, bool connect = true,
                    const std::string& program = ProgramPath())
@@ -56,9 +57,9 @@ protected:
                                                                  std::vector<std::string>{program, key});
         if (!connect)
             return true;
-        const double deadline = platform::MonotonicSeconds() + 120;
+        const testing_support::Deadline started(kStartSeconds);
         bool connected = false;
-        while (!connected && client->Running() && platform::MonotonicSeconds() < deadline)
+        while (!connected && client->Running() && !started.Passed())
             connected = channel.Connect(Socket(), 1);
         const auto given = [&options](const char* option) {
             return std::find(options.begin(), options.end(), option) != options.end();
@@ -74,27 +75,37 @@ protected:
     virtual ScreenDump Dump(const std::string& keywords) { return ReadDump(channel.Ask("dump " + keywords)); }
 
     // Dumps until the screen shows what is wanted, the program has ended
-    // or the time (waitSeconds unless given) is up; the last screen seen.
+    // or the time is up; the last screen seen. The time (waitSeconds
+    // unless given) is what a quiet machine needs at most, stretched by the
+    // run's time scale and never past the test's own deadline: it ends a
+    // hang, and a wait that passes ends as soon as the screen shows it.
     ScreenDump WaitFor(const std::string& keywords, const Wanted& wanted, double seconds = -1)
     {
-        const double deadline = platform::MonotonicSeconds() + (seconds < 0 ? waitSeconds : seconds);
+        const testing_support::Deadline deadline(seconds < 0 ? waitSeconds : seconds);
         for (;;) {
             // Asked before the dump: a program that had ended by then
             // answers that dump with nothing.
             const bool running = client && client->Running();
             const ScreenDump screen = Dump(keywords);
-            if (wanted(screen) || !running || !screen.answered || platform::MonotonicSeconds() >= deadline)
+            if (wanted(screen) || !running || !screen.answered || deadline.Passed() || testDeadline.Passed())
                 return screen;
             usleep(50000);
         }
     }
 
-    // The same, failing the test when the screen never showed `what`.
+    // The same, failing the test when the screen never showed `what`. Once
+    // one such wait has given up (the test has failed), the waits after it
+    // look once: a program that hangs costs the test one wait's time, not
+    // every wait's.
     ScreenDump WaitFor(const std::string& what, const std::string& keywords, const Wanted& wanted,
                        double seconds = -1)
     {
-        const ScreenDump screen = WaitFor(keywords, wanted, seconds);
-        EXPECT_TRUE(wanted(screen)) << "gave up waiting for " << what;
+        const ScreenDump screen = WaitFor(keywords, wanted, gaveUp ? 0 : seconds);
+        if (!wanted(screen)) {
+            ADD_FAILURE() << "gave up waiting for " << what
+                          << (testDeadline.Passed() ? " (the test's own deadline passed)" : "");
+            gaveUp = true;
+        }
         return screen;
     }
 
@@ -126,7 +137,13 @@ protected:
         return LinesWith(Transcript(), "\"event\": \"" + event + "\"");
     }
 
-    double waitSeconds = 120;  // a wait's time where the test names none
+    // Seconds a quiet machine needs at most (the run's time scale stretches
+    // them): the program's start to its channel, a wait where the test
+    // names none, and the whole test, past which no wait goes on.
+    static constexpr double kStartSeconds = 300, kTestSeconds = 900;
+    double waitSeconds = 120;
+    const testing_support::Deadline testDeadline{kTestSeconds};
+    bool gaveUp = false;       // a wait for what the test needed gave up
     bool pressStart = true;    // StartPlay presses the first hand's 开始
     testing_support::TempDir dir;
     std::unique_ptr<protocol_test::TableServerProcess> server;

@@ -50,7 +50,7 @@ TEST(SendStallTest, AServerThatStopsReadingNeitherFreezesNorKeepsTheClient)
     ASSERT_TRUE(deadline.Until([&] {
         return testing_support::TempDir::Read(dir / "transcript.json").find("\"event\": \"player-changes\"") !=
                std::string::npos;
-    }));
+    })) << "the server never began its flood";
 
     // While the server holds off, every request is answered and frames go on
     // being drawn between them. (Handling the flood takes the program a
@@ -60,17 +60,19 @@ TEST(SendStallTest, AServerThatStopsReadingNeitherFreezesNorKeepsTheClient)
         const std::vector<std::string> dump = channel.Ask("dump KW_TITLE_BAR_BTN_CLOSE", deadline.Left());
         ASSERT_FALSE(dump.empty()) << "round " << round << ": the program did not answer";
         EXPECT_EQ("ok", dump.back());
-        ASSERT_TRUE(deadline.Until([&] { return CountStallLines(frames) > drawn || client.Wait(0) >= 0; }));
+        ASSERT_TRUE(deadline.Until([&] { return CountStallLines(frames) > drawn || client.Wait(0) >= 0; }))
+            << "round " << round << ": no frame drawn after the answer";
         ASSERT_GT(CountStallLines(frames), drawn) << "round " << round << ": the program ended";
     }
 
     // The client gives up on the connection once the send timeout passed
     // with nothing taken, says so, and closes after its countdown.
     const std::string closed = "ProtocolClient => the server does not read: nothing sent for 5 s; the connection is closed";
-    ASSERT_TRUE(deadline.Until([&] { return program_run::RunLog(dir.Path()).find(closed) != std::string::npos; }));
+    ASSERT_TRUE(deadline.Until([&] { return program_run::RunLog(dir.Path()).find(closed) != std::string::npos; }))
+        << "the log never said: " << closed;
     EXPECT_EQ("ok", channel.AskLast("dump KW_TITLE_BAR_BTN_CLOSE"));
     EXPECT_EQ(0, client.Wait(deadline.Left()));
-    EXPECT_TRUE(deadline.Until([&] { return server.Poll() >= 0; }));
+    EXPECT_TRUE(deadline.Until([&] { return server.Poll() >= 0; })) << "the server did not end";
     EXPECT_EQ(0, server.Poll()) << testing_support::TempDir::Read(dir / "transcript.json").substr(0, 2000);
     const std::string log = program_run::RunLog(dir.Path());
     const size_t at = log.find(closed);

@@ -59,7 +59,7 @@ TEST_F(WebModuleMissingTest, TheProgramStartsAndDrawsTheChatItself)
     const ScreenDump chat = WaitFor("", [&greeting](const ScreenDump& s) { return s.ChatHas(greeting); });
     EXPECT_TRUE(chat.ChatHas(greeting));
     EXPECT_EQ("ok", channel.AskLast("close"));
-    EXPECT_EQ(0, client->Wait(120));
+    EXPECT_EQ(0, client->Wait(testing_support::Scaled(120)));
     const std::string log = program_run::RunLog(dir.Path());
     const std::string said = "the web engine cannot start (its module libvmweb.so did not load";
     const size_t at = log.find(said);

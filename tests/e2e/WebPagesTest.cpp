@@ -76,12 +76,11 @@ protected:
     // the server has said it.
     std::string PagesBase() const
     {
-        const double deadline = platform::MonotonicSeconds() + 60;
         std::vector<std::string> pages = Events("pages");
-        while (pages.empty() && platform::MonotonicSeconds() < deadline) {
-            usleep(50000);
+        testing_support::Deadline(60).Until([&] {
             pages = Events("pages");
-        }
+            return !pages.empty();
+        });
         return pages.empty() ? std::string() : TextField(pages[0], "base");
     }
 
@@ -115,7 +114,7 @@ protected:
     size_t WaitForPixels(const Rect& place, const std::function<bool(int, int, int)>& wanted, size_t least,
                          const std::string& name, double seconds = 60)
     {
-        const double deadline = platform::MonotonicSeconds() + seconds;
+        const testing_support::Deadline deadline(seconds);
         const std::string shot = dir / (name + ".png");
         size_t count = 0;
         for (;;) {
@@ -124,7 +123,7 @@ protected:
                 if (const std::unique_ptr<Bitmap> image = ReadPNG(png.data(), png.size()))
                     count = CountPixels(*image, place, wanted);
             }
-            if (count >= least || !client->Running() || platform::MonotonicSeconds() > deadline)
+            if (count >= least || !client->Running() || deadline.Passed())
                 break;
             usleep(100000);
         }
@@ -179,7 +178,7 @@ TEST_F(WebPagesTest, TheBarsShowTheServersPagesAndTheChatItsEmotionPicture)
     EXPECT_GE(WaitForPixels(view, EmotionBlue, 150, "web_02_chat_emotion"), 150u) << "no emotion picture drawn";
 
     EXPECT_EQ("ok", channel.AskLast("close"));
-    EXPECT_EQ(0, client->Wait(120));
+    EXPECT_EQ(0, client->Wait(testing_support::Scaled(120)));
 }
 
 // The tournament's page shows while the server answers both bars' pages as
@@ -221,7 +220,7 @@ TEST_F(WebPagesTest, ATournamentShowsItsPageAndTheBarsAttachmentsAreNotSaved)
         EXPECT_NE(fetched.end(), std::find(fetched.begin(), fetched.end(), path)) << path << " not fetched";
 
     EXPECT_EQ("ok", channel.AskLast("close"));
-    EXPECT_EQ(0, client->Wait(120));
+    EXPECT_EQ(0, client->Wait(testing_support::Scaled(120)));
     // Every file under the home folder named like the bars' pages is one of
     // those put there, as it was.
     std::vector<std::string> saved;

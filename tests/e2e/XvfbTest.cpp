@@ -75,7 +75,7 @@ private:
 int RunOnDisplay(const std::vector<std::string>& args, const std::string& display)
 {
     ChildProgram program({"DISPLAY=" + display}, args);
-    return program.Wait(30);
+    return program.Wait(testing_support::Scaled(60));
 }
 
 // The picture of the display, read back; null when it could not be taken.
@@ -177,7 +177,7 @@ TEST_F(IdleClientOnDisplay, ATitleBarPressHandledAfterItsReleaseLeavesTheWindowW
                          display->Name()) != 0)
             return std::string();
         const std::string previous = tipText;
-        const testing_support::Deadline shown{8};
+        const testing_support::Deadline shown{30};
         shown.Until([&] {
             const bool running = client->Running();
             const e2e_test::ScreenDump dump = e2e_test::ReadDump(channel.Ask("dump KW_FW_TIP KW_TIP_TEXT"));

@@ -3,7 +3,8 @@
 // its edge - a control moved one pixel over its neighbour, one pixel past
 // the window, a text longer than its control, an image that is no resource,
 // an on-top control put behind what it covers, a child one pixel past its
-// parent, something laid over the table covering what it keeps in sight.
+// parent, something laid over the table covering what it keeps in sight, a
+// tip covering the control it names.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -216,6 +217,38 @@ TEST(ScreenLint, FindsWhatIsLaidOverTheTableCoveringWhatItKeeps) {
                           "Offset='") + c.secondX + ",150' Over='1'/>";
     }
     const ProbeRun run = LintKeptLeft(dir, late);
+    EXPECT_EQ(c.faults, run.faults);
+    EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
+  }
+}
+
+// A tip shows while the mouse rests on the control it names (Ref), laid
+// under it and right-aligned with it (as the program's tip is): it lies in
+// front of whatever else it crosses for that moment (even what the table
+// keeps in sight: the right panel is kept), yet it leaves the control it
+// names in sight and stays in the window. The tip is 60 x 20, named by the
+// left panel (20,20 to 120,100); the window is 400 x 300.
+TEST(ScreenLint, FindsATipCoveringWhatItMustNot) {
+  testing_support::TempDir dir;
+  struct Case {
+    const char* what;
+    const char* offset;
+    std::vector<std::string> faults;
+  };
+  const Case cases[] = {
+      {"under its control, edge on edge", "0,0", {}},
+      {"one pixel over its control", "0,-1", {"cover Tip Left 60,99,120,100"}},
+      {"one pixel over the kept panel beside it, in front", "60,-1", {}},
+      {"at the window's foot", "0,180", {}},
+      {"one pixel past the window's foot", "0,181", {"outside Tip 60,281,120,301"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string layout = Section(std::string("<GUI Type='Tip' Key='Tip' Caption='tip' Size='60,20' HorAlign='RR' "
+                                             "VerAlign='BT' Ref='Left' Offset='") +
+                                 c.offset + "'/>");
+    Replace(layout, "Key='Right'", "Key='Right' Keep='1'");
+    const ProbeRun run = RunProbe(dir, layout);
     EXPECT_EQ(c.faults, run.faults);
     EXPECT_EQ(c.faults.empty() ? 0 : 3, run.status);
   }

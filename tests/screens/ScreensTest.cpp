@@ -9,7 +9,11 @@
 // lowest the table fits at its tiles' size). The channel's
 // "lint" answers one "fault ..." line per control outside the window or
 // its parent, crossing a sibling it may not cross, with a text it cannot
-// hold or an image that is no resource.
+// hold or an image that is no resource. Each state is linted as a player
+// sees it with the mouse taken off the window after the clicks that made
+// it (a tip left by the mouse resting on a button is no part of it); the
+// tips themselves are linted where they are meant to show, the mouse
+// resting on the buttons that have them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -18,8 +22,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "platform/Clock.h"
 #include "tests/e2e/PlayTableTest.h"
+#include "tests/support/Deadline.h"
 
 namespace {
 
@@ -49,8 +53,15 @@ protected:
     // What the play table plays: by default hands that offer the own seat
     // a claim early, with every seat saying the longest quick phrase each
     // second (its bubble stays three), so that each state is linted with a
-    // speech bubble at every seat; a tournament instead.
-    virtual std::vector<std::string> MoreServerArgs() const { return {"--claim-offer", "--chatter", "1"}; }
+    // speech bubble at every seat; a tournament instead. The person's
+    // clocks show as they do, but the server waits for the person's move
+    // however long the linting between moves takes (--untimed-person): a
+    // clock run out on a busy machine would hand the seat to the server
+    // and change the hand's course.
+    virtual std::vector<std::string> MoreServerArgs() const
+    {
+        return {"--claim-offer", "--chatter", "1", "--untimed-person"};
+    }
     virtual bool Bubbles() const { return true; }
 
     // Whether the program still runs. Every wait asks it: a program that
@@ -82,19 +93,29 @@ protected:
     {
         const std::string seen = "ok " + std::to_string(size.width) + "x" + std::to_string(size.height) + " ";
         ASSERT_EQ("ok", channel.AskLast("size " + std::to_string(size.width) + " " + std::to_string(size.height)));
-        const double deadline = platform::MonotonicSeconds() + 60;
-        while (channel.AskLast("lint").rfind(seen, 0) != 0 && ProgramRuns() &&
-               platform::MonotonicSeconds() < deadline)
-            usleep(20000);
+        const testing_support::Deadline deadline(120);
+        deadline.Until([&] { return channel.AskLast("lint").rfind(seen, 0) == 0 || !ProgramRuns(); });
         ASSERT_EQ(0u, channel.AskLast("lint").rfind(seen, 0)) << "the window did not take the size";
+    }
+
+    // The mouse taken off the window, as a player's hand leaves it after a
+    // click, and the tip it left gone.
+    void MouseAway()
+    {
+        ASSERT_EQ("ok", channel.AskLast("away"));
+        WaitFor("the tip gone with the mouse", "KW_FW_TIP", [](const ScreenDump& s) { return !s.Shown("KW_FW_TIP"); });
     }
 
     // Each fault the lint finds now fails the test, named with the state;
     // with keywords given (separated by spaces), each fault that names one
     // of them (a state linted while play goes on answers only for what it
-    // shows).
-    void ExpectClean(const std::string& state, const WindowSize& size, const std::string& only = "")
+    // shows). The mouse is taken off the window first, unless the state is
+    // one of it resting on a control.
+    void ExpectClean(const std::string& state, const WindowSize& size, const std::string& only = "",
+                     bool mouseAway = true)
     {
+        if (mouseAway)
+            MouseAway();
         const std::vector<std::string> lines = channel.Ask("lint");
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(0u, lines.back().rfind("ok ", 0)) << lines.back();
@@ -158,6 +179,23 @@ protected:
         }
     }
 
+    // The mouse resting on each control with a tip, the tip up, linted at
+    // each size: a tip stays in the window, lies in front of what it
+    // crosses and leaves the control it names in sight.
+    void LintTipsAtEverySize(const std::vector<std::string>& controls)
+    {
+        for (const std::string& control : controls)
+            for (const WindowSize& size : kScreenSizes) {
+                if (!ProgramRuns())
+                    return;
+                Resize(size);
+                ASSERT_EQ("ok", channel.AskLast("point " + control).substr(0, 2)) << control;
+                WaitFor(control + "'s tip", "KW_FW_TIP", [](const ScreenDump& s) { return s.Shown("KW_FW_TIP"); });
+                ExpectClean(control + "'s tip", size, "", false);
+                MouseAway();
+            }
+    }
+
     // Trust on: the trust panel lies over the own hand whole and cuts
     // nothing the table keeps in sight, its button above the hand crossing
     // nothing (the own bubble keeps clear of it); taken off again for the
@@ -209,6 +247,7 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
 
     LintPopupAtEverySize("settings box", "TitleBarBtnSetup", "MessageBoxSet", "SetBtnCancel");
     LintPopupAtEverySize("prop window", "KW_PROP_VIEW_BTN_MORE", "KW_FW_PROP", "KW_PROP_PANEL_BTN_CLOSE");
+    LintTipsAtEverySize({"TitleBarBtnSetup", "KW_BTN_BUGLE", "KW_PROP_VIEW_BTN_MORE", "KW_PROP_VIEW_BTN_NEXT"});
     LintPopupAtEverySize("emotion picker", "KW_BTN_EMOTION", "KW_EMOTION", "KW_EMOTION");
     Click("BtnChatPanel");
     LintPopupAtEverySize("quick-phrase menu", "SpeakMenu", "", "SpeakMenu");
@@ -218,9 +257,9 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
     // and passed, then trust is linted on and taken off again; the hand
     // ends with the end panel.
     bool claimSeen = false, trustSeen = false;
-    const double deadline = platform::MonotonicSeconds() + 300;
+    const testing_support::Deadline deadline(600);
     for (;;) {
-        ASSERT_LT(platform::MonotonicSeconds(), deadline) << "the hand did not end";
+        ASSERT_FALSE(deadline.Passed()) << "the hand did not end";
         ASSERT_TRUE(ProgramRuns());
         const ScreenDump screen = Dump("KW_ACT_BTN_CANCEL");
         if (screen.endPanel)
@@ -252,7 +291,7 @@ TEST_F(ScreensTest, EveryScreenOfAHandFitsAtEverySize)
 // claimed tile shown large, at every size.
 class ChowScreensTest : public ScreensTest {
 protected:
-    std::vector<std::string> MoreServerArgs() const override { return {"--chow-offer"}; }
+    std::vector<std::string> MoreServerArgs() const override { return {"--chow-offer", "--untimed-person"}; }
     bool Bubbles() const override { return false; }
 
     // A control's rectangle on the screen, as the channel gives it.
@@ -300,7 +339,7 @@ class TournamentScreensTest : public ScreensTest {
 protected:
     std::vector<std::string> MoreServerArgs() const override
     {
-        return {"--match", "--match-hands", "1", "--rest-seconds", "120"};
+        return {"--match", "--match-hands", "1", "--rest-seconds", "120", "--untimed-person"};
     }
     bool Bubbles() const override { return false; }
 };
@@ -349,9 +388,9 @@ TEST_F(HandEndScreensTest, TheSettlementComesUpWithItsButtonsAtEverySize)
         Resize(size);
         const size_t hand = Events("deal").size();
         bool settled = false, alone = false;
-        const double deadline = platform::MonotonicSeconds() + 120;
+        const testing_support::Deadline deadline(240);
         for (;;) {
-            ASSERT_LT(platform::MonotonicSeconds(), deadline) << "hand " << hand << " did not end";
+            ASSERT_FALSE(deadline.Passed()) << "hand " << hand << " did not end";
             const ScreenDump screen = Dump(buttons);
             ASSERT_TRUE(screen.answered && ProgramRuns());
             if (!screen.endPanel && !alone && (screen.Shown("KW_BTN_START_GAME") || screen.Shown("KW_BTN_CHANGE_SEAT"))) {

@@ -40,7 +40,9 @@ public:
 
     pid_t Pid() const { return pid_; }
 
-    // The exit status once the program ended within the time, else -1.
+    // The exit status once the program ended within the seconds (as given:
+    // a Deadline's Left(), or testing_support::Scaled(N) for a bound of its
+    // own), else -1.
     int Wait(double seconds)
     {
         const double deadline = platform::MonotonicSeconds() + seconds;

@@ -17,19 +17,35 @@ run as the person leaving does (ScreenGone), not as a fault.
 import time
 
 import automation
+import time_scale
 
 OWN_AREA = "KW_PLAYER_MAH_1"
 WIN_BUTTON = "KW_ACT_BTN_HU"
 PASS_BUTTON = "KW_ACT_BTN_CANCEL"
 START_BUTTON = "KW_BTN_START_GAME"
 # How long the screen may take to catch up: generous, as a busy machine is
-# slow; only a fault reaches it.
-WAIT_SECONDS = 60.0
+# slow (and stretched on a slow run); only a fault reaches it.
+WAIT_SECONDS = time_scale.scaled(60.0)
 WIN = 16                  # the offer's win bit
 
 
 class ScreenGone(Exception):
     """The program's channel closed: the person closed the window."""
+
+
+def table_counts(state):
+    """What the dump's table state lines show of the table as a whole: the
+    wall's count, and the discards and melds of all seats."""
+    wall, discards, melds = None, 0, 0
+    for line in state:
+        words = line.split()
+        if words[:1] == ["wall"] and len(words) > 1:
+            wall = int(words[1])
+        elif words[:1] == ["discards"] and len(words) > 2:
+            discards += len([t for t in words[2].partition(";")[2].split("'") if t])
+        elif words[:1] == ["melds"] and len(words) > 2:
+            melds += len([m for m in words[2].split(",") if m])
+    return wall, discards, melds
 
 
 def seat_view(state, seat):
@@ -98,6 +114,18 @@ class AutoPerson:
         if offer != mask:
             return False
         return not own_turn or (on_turn and len(tiles) % 3 == 2 and discard in tiles)
+
+    def await_table(self, wall, discards, melds):
+        """Waits until the client shows the table as the server has sent it:
+        the wall's count and the discards and melds of all seats."""
+        wanted = (wall, discards, melds)
+
+        def caught_up():
+            shown = table_counts(self.channel.dump()["state"])
+            if shown != wanted:
+                raise automation.ChannelError("the screen shows wall, discards, melds %s, not %s" % (shown, wanted))
+            return True
+        self._retry("the table caught up", caught_up)
 
     def on_offer(self, mask, own_turn, discard):
         """Answers the offer on the screen once the client shows it;

@@ -12,6 +12,8 @@ import socket
 import sys
 import time
 
+import time_scale
+
 
 class ChannelError(Exception):
     """The channel could not be reached or refused a request."""
@@ -23,6 +25,8 @@ class ChannelGone(ChannelError):
 
 class Channel:
     def __init__(self, path, timeout=60.0):
+        # A bound for a program that hangs: a slow run stretches it.
+        timeout = time_scale.scaled(timeout)
         deadline = time.monotonic() + timeout
         while True:
             self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -34,7 +38,7 @@ class Channel:
                 if time.monotonic() > deadline:
                     raise ChannelError("no automation channel at %s" % path)
                 time.sleep(0.1)
-        self.sock.settimeout(60.0)
+        self.sock.settimeout(max(timeout, time_scale.scaled(60.0)))
         self.buffer = b""
 
     def close(self):

@@ -28,14 +28,16 @@ import subprocess
 import time
 
 import automation
+import time_scale
 
 OWN_AREA = "KW_PLAYER_MAH_1"
 BUTTONS = {"pass": "KW_ACT_BTN_CANCEL", "win": "KW_ACT_BTN_HU", "declare": "KW_ACT_BTN_WAIT"}
 MELD_BUTTONS = {1: "KW_ACT_BTN_CHOW", 2: "KW_ACT_BTN_PUNG", 3: "KW_ACT_BTN_KONG", 4: "KW_ACT_BTN_KONG",
                 5: "KW_ACT_BTN_KONG"}
 # How long the client's screen may take to show what a verb waits for:
-# generous, as a busy machine is slow; only a fault reaches it.
-SETTLE_SECONDS = 60.0
+# generous, as a busy machine is slow (and stretched on a slow run); only a
+# fault reaches it.
+SETTLE_SECONDS = time_scale.scaled(60.0)
 QUIET_SECONDS = 0.3
 
 

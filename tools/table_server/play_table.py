@@ -39,6 +39,7 @@ import play_rules as rules
 import room_services
 import special_hands
 import table_server as wire
+import time_scale
 
 # Table game messages, server to client.
 GM_HAND_START, GM_HAND_FINISH, GM_TRUST = 0x201, 0x202, 0x205
@@ -64,8 +65,9 @@ BASE_SCORE = 10          # the base score the table shows; a loser pays fan poin
 BASE_KIND_SCORE = 1      # 1029's kind: the plaque reads as a base score
 RESERVED_TILES = 14      # the hand is drawn when a draw would leave fewer
 FACE_DOWN = 0x72
-AUTO_TURN_SECONDS = 30   # --auto-person: the longest wait for the screen's move
+AUTO_TURN_SECONDS = time_scale.scaled(30)   # --auto-person: the longest wait for the screen's move
 CLOCK_GRACE = 1.0        # the person's clock shows 00 a moment before the server acts
+UNTIMED_SECONDS = 24 * 3600  # --untimed-person: as long as a person may take
 CLIENT_CLOSE_SECONDS = 11  # a client told to leave closes after its 10-second countdown
 REST_CLOCK_LAG = 2       # the client's rest clock ends a moment after the server's rest
 WIN_SELF_DRAWN, WIN_ON_DISCARD, DRAWN_GAME = 1, 2, 5
@@ -149,6 +151,7 @@ class PlayTable:
         self.start_requested = False
         self.seated = False
         self.in_hand = False
+        self.discards_sent = 0       # in the hand being played
         self.trusted = False
         self.person_turns = 0
         self.auto = None
@@ -222,7 +225,13 @@ class PlayTable:
 
     def pause(self, seconds):
         """Lets time pass for the scripted seats, taking what the client
-        sends meanwhile; a table move out of turn is refused."""
+        sends meanwhile; a table move out of turn is refused. With the
+        automated person the time starts once its screen shows the moves
+        sent so far: a busy machine that shows them late still shows (and
+        sounds) each move apart, at the pace, and a move that comes before
+        the screen has caught up is not taken as the person's lateness."""
+        if self.auto is not None and self.in_hand:
+            self.auto.await_table(len(self.wall), self.discards_sent, sum(len(s.melds) for s in self.seats))
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             move = self.next_move(deadline - time.monotonic())
@@ -230,7 +239,12 @@ class PlayTable:
                 self.refuse(move, "not the person's turn")
 
     def await_continue(self, what):
-        deadline = time.monotonic() + self.args.continue_seconds
+        # The automated person's client always says it is done; a busy
+        # machine may be slow to.
+        seconds = self.args.continue_seconds
+        if self.auto is not None:
+            seconds = max(seconds, auto_person.WAIT_SECONDS)
+        deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
             move = self.next_move(deadline - time.monotonic())
             if move is None:
@@ -454,7 +468,21 @@ class PlayTable:
             self.say_person_ready()
             self.s.log(event="start-request", hand=self.hands_played + 1)
 
+    def person_seconds(self, clock):
+        """How long the server waits for the person's move on a clock of
+        `clock` seconds: the clock's time; with --untimed-person as long as
+        a person may take (the clock still shows and runs out on the
+        screen); with --auto-person at least the screen's own bound, as the
+        automated person has clicked by the time the wait starts and a busy
+        machine may be slow to send the move."""
+        if self.args.untimed_person:
+            return UNTIMED_SECONDS
+        if self.auto is not None:
+            return max(clock, auto_person.WAIT_SECONDS)
+        return clock
+
     def deal(self):
+        self.discards_sent = 0
         self.wall = rules.full_wall()
         self.rng.shuffle(self.wall)
         for seat in self.seats:
@@ -547,6 +575,7 @@ class PlayTable:
             tile = action[1]
             self.seats[current].after_kong = False
             self.to_all(GM_DISCARD, bytes([current, tile]))
+            self.discards_sent += 1
             claim = self.resolve_claims(current, tile)
             if claim is None:
                 current = (current + 1) % 4
@@ -638,7 +667,7 @@ class PlayTable:
             self.drop_link()
         # The turn clock runs on the person's screen; when it has run out
         # the server plays the turn and the seat goes into trust.
-        deadline = time.monotonic() + self.args.turn_seconds + CLOCK_GRACE
+        deadline = time.monotonic() + self.person_seconds(self.args.turn_seconds + CLOCK_GRACE)
         while True:
             left = deadline - time.monotonic()
             if self.trusted or left <= 0:
@@ -743,7 +772,7 @@ class PlayTable:
         if self.auto is not None:
             self.pause(self.pace())      # the automated person takes its time too
         self.offer(mask, clock=True)
-        deadline = time.monotonic() + self.args.turn_seconds
+        deadline = time.monotonic() + self.person_seconds(self.args.turn_seconds)
         while True:
             move = self.next_move(max(0.0, deadline - time.monotonic()), until_trust=True)
             if move is None and self.trusted:

@@ -73,6 +73,8 @@ import time
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
+import time_scale
+
 CMD_ENCRYPTVER = 1
 CMD_CHECKACT = 2
 CMD_REQKEY = 11
@@ -475,7 +477,7 @@ def verb_close(s, words):
 
 
 def verb_expect_closed(s, words):
-    timeout = int(words[0]) / 1000.0 if words else s.args.timeout
+    timeout = time_scale.scaled(int(words[0]) / 1000.0) if words else s.args.timeout
     deadline = time.monotonic() + timeout
     # Said in the transcript, so that a test knows when to tell the client
     # to go.
@@ -510,7 +512,7 @@ def verb_player_changes(s, words):
 def verb_expect_closed_unread(s, words):
     """Waits up to MS for the client to end the connection, reading nothing
     of what it sent (a server that stopped reading)."""
-    timeout = int(words[0]) / 1000.0 if words else s.args.timeout
+    timeout = time_scale.scaled(int(words[0]) / 1000.0) if words else s.args.timeout
     s.log(event="awaiting-close")
     # The client ends the link with a reset while its own sends still wait;
     # a reset whose sequence number is not the one this full receive window
@@ -841,6 +843,9 @@ def arg_parser():
                    help="play mode: seconds a scripted seat (and --auto-person) takes per move (default: 1 to 2 at random)")
     p.add_argument("--turn-seconds", type=int, default=15,
                    help="play mode: the person's turn clock; when a discard turn runs out the seat goes into trust")
+    p.add_argument("--untimed-person", action="store_true",
+                   help="play mode, for screen tests: the person's clocks show and run out on the screen, but the "
+                        "server waits for the person's move however long it takes (no trust, no lapsed claim)")
     p.add_argument("--continue-seconds", type=float, default=5.0,
                    help="play mode: how long the deal waits for the client's continue")
     p.add_argument("--next-hand-seconds", type=float, default=10.0,
@@ -900,6 +905,9 @@ def main(argv=None):
         p.error("--match-hands must be 1 or more")
     if args.drop_link < 0:
         p.error("--drop-link must be 0 or more")
+    # Waits for the client end hangs only: a slow run stretches them.
+    args.timeout = time_scale.scaled(args.timeout)
+    args.accept_timeout = time_scale.scaled(args.accept_timeout)
     if args.selftest:
         return selftest()
     try:

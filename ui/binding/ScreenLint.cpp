@@ -16,6 +16,7 @@
 #include "ui/controls/uiCrop.h"
 #include "ui/controls/uiListView.h"
 #include "ui/controls/uiScrollBar.h"
+#include "ui/controls/uiTip.h"
 
 namespace {
 
@@ -60,13 +61,24 @@ Rect Extent(const GUI* gui, const Rect& clip) {
   return extent;
 }
 
+// A tooltip, shown while the mouse rests on the control its layout record
+// names (its Ref): it lies in front of what it crosses for that moment.
+bool IsTip(const GUI* gui) { return dynamic_cast<const uiTip*>(gui) != nullptr; }
+
+// Drawn in front of the siblings it crosses by design: Over="1", or a tip.
+bool Over(const GUI* gui) {
+  const CfgGui* record = RecordOf(gui);
+  return IsTip(gui) || (record != nullptr && record->Attributes()->Over != 0);
+}
+
 // Laid over the table by design and seen there for a while: an on-top
 // control with an image of its own (a panel, a speech bubble, a seal). A
 // box the player can drag (DragDrop="1": a dialog that asks something) is
-// moved off what it covers by the player.
+// moved off what it covers by the player; a tip shows only while the mouse
+// rests on what it names.
 bool Covers(const GUI* gui) {
   const CfgGui* record = RecordOf(gui);
-  return record != nullptr && record->Attributes()->Over != 0 && *record->GetRes() &&
+  return !IsTip(gui) && record != nullptr && record->Attributes()->Over != 0 && *record->GetRes() &&
          record->Attributes()->DragDrop == 0;
 }
 
@@ -107,10 +119,10 @@ class Lint {
     if (!gui->IsVisible()) return;
     if (const CfgGui* record = RecordOf(gui)) {
       Check(gui, *record, clip);
-      if (Kept(gui) || Covers(gui)) {
-        const Rect extent = IntersectRect(Extent(gui, clip), window_);
-        if (!extent.IsEmpty()) (Kept(gui) ? kept_ : covers_).push_back({gui, extent});
-      }
+      const Rect extent = IntersectRect(Extent(gui, clip), window_);
+      if ((Kept(gui) || Covers(gui)) && !extent.IsEmpty()) (Kept(gui) ? kept_ : covers_).push_back({gui, extent});
+      if (IsTip(gui) && !extent.IsEmpty()) tips_.push_back({gui, extent});
+      if (!extent.IsEmpty()) shown_.push_back({gui, extent});
     }
     const Rect inner = ClipBelow(gui, clip);
     CheckSiblings(gui, inner);
@@ -135,6 +147,19 @@ class Lint {
         if (Hides(cover.gui) && Holds(cover.extent, kept.extent)) continue;
         result.faults.push_back("cover " + NameOf(cover.gui) + " " + NameOf(kept.gui) + " " +
                                 Text(IntersectRect(cover.extent, kept.extent)));
+      }
+    }
+  }
+
+  // A tip shows the text of the control the mouse rests on: it must leave
+  // that control in sight.
+  void CheckTips() {
+    for (const Placed& tip : tips_) {
+      const std::string& ref = RecordOf(tip.gui)->Ref();
+      for (const Placed& shown : shown_) {
+        if (ref.empty() || NameOf(shown.gui) != ref || !RectsOverlap(tip.extent, shown.extent)) continue;
+        result.faults.push_back("cover " + NameOf(tip.gui) + " " + ref + " " +
+                                Text(IntersectRect(tip.extent, shown.extent)));
       }
     }
   }
@@ -242,8 +267,8 @@ class Lint {
       for (size_t j = i + 1; j < shown.size(); ++j) {
         const Rect& a = extents[i];
         const Rect& b = extents[j];
-        const bool overA = RecordOf(shown[i])->Attributes()->Over != 0;
-        const bool overB = RecordOf(shown[j])->Attributes()->Over != 0;
+        const bool overA = Over(shown[i]);
+        const bool overB = Over(shown[j]);
         const std::string pair = NameOf(shown[i]) + " " + NameOf(shown[j]) + " " + Text(IntersectRect(a, b));
         if (Covers(shown[i]) && Covers(shown[j]) && RectsOverlap(a, b)) {
           result.faults.push_back("overlap " + pair);
@@ -288,7 +313,7 @@ class Lint {
 
   const GUI* root_;
   Rect window_;
-  std::vector<Placed> kept_, covers_;
+  std::vector<Placed> kept_, covers_, tips_, shown_;
   std::vector<Rect> laid_;
 };
 
@@ -299,6 +324,7 @@ ScreenLintResult LintScreen(GUI* root, int32_t width, int32_t height) {
   if (root != nullptr) {
     lint.Visit(root, kUnclipped);
     lint.CheckKept();
+    lint.CheckTips();
   }
   return lint.result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The screen lint: what a player sees of the layout-bound controls below a
-// root GUI in a window of a given size, checked for nine faults, one line
+// root GUI in a window of a given size, checked for ten faults, one line
 // each:
 //   "outside KEY l,t,r,b"       a visible control (with the pieces it makes
 //                               itself) reaches past the window or past the
@@ -13,8 +13,9 @@
 //   "clipped KEY l,t,r,b"       a crop above it leaves nothing of it to see;
 //   "overlap KEY KEY2 ..."      two visible sibling controls cross each
 //                               other, neither holding the other, and
-//                               neither says Over="1" in its layout (the
-//                               parts outside the window do not count);
+//                               neither says Over="1" in its layout nor is
+//                               a tip, drawn in front as such (the parts
+//                               outside the window do not count);
 //   "under KEY KEY2 ..."        an Over="1" control lies behind a sibling
 //                               it crosses (it would be covered);
 //   "cover KEY KEY2 l,t,r,b"    something laid over the table (an Over="1"
@@ -34,6 +35,10 @@
 //                               of a panel the program lays among the
 //                               layout's controls (a settlement), or an
 //                               "under" when drawn before that panel;
+//   "cover TIP KEY l,t,r,b"     a tip (shown while the mouse rests on the
+//                               control its record names) crosses that
+//                               control: it hides what the player points
+//                               at;
 //   "text KEY needs WxH in wxh" a visible text does not fit its control;
 //   "cut KEY TITLE ends at ..."  a list's column title runs past its column,
 //                               or past the rows' width where its column

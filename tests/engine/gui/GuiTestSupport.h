@@ -78,12 +78,12 @@ class WindowFixture : public ::testing::Test {
     platform::GetMessageQueue().Reset();
   }
   // Puts the cursor at a client point (outside the window when off it) and
-  // hands the shell the message for it.
+  // hands the shell the message for it at once, with no frame between them
+  // (a frame runs the inside test too): the message alone must tell the
+  // shell whether the mouse is in the window.
   void Mouse(uint32_t message, int32_t x, int32_t y, uintptr_t wparam = 0) {
     const bool inside = x >= 0 && y >= 0 && x < 200 && y < 150;
     platform::HeadlessSetCursor(100 + x, 50 + y, inside ? wnd_.GetHwnd() : nullptr);
-    // Frames run the inside test between messages; a move comes after one.
-    if (message == platform::WM_MOUSEMOVE) shell_->UpdateMouseInside();
     shell_->HandleMessage(message, wparam, platform::MakeMouseLparam(x, y));
   }
   void Click(int32_t x, int32_t y) {

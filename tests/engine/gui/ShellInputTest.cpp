@@ -98,6 +98,18 @@ class ShellInput : public WindowFixture {
   Probe* layer_ = nullptr;
 };
 
+// The mouse leaves the window and comes back onto the control it left, one
+// move each way and no frame between: the move back hovers the control
+// again (the window's first move after the mouse came in counts).
+TEST_F(ShellInput, AMoveBackIntoTheWindowHoversAtOnce) {
+  Mouse(WM_MOUSEMOVE, 20, 20);
+  EXPECT_EQ(a_, shell_->GetHovered());
+  Mouse(WM_MOUSEMOVE, 500, 20);
+  EXPECT_EQ(nullptr, shell_->GetHovered());
+  Mouse(WM_MOUSEMOVE, 20, 20);
+  EXPECT_EQ(a_, shell_->GetHovered());
+}
+
 TEST_F(ShellInput, ClickOutsidePopupBClosesItAndReachesTheTree) {
   layer_->SetShellRole(kRolePopupB);
   EXPECT_EQ(layer_, shell_->GetRole(kRoleActive));

@@ -39,6 +39,8 @@ TEST(AutomationRequest, ReadsEachVerbsParts)
     EXPECT_EQ("/tmp/x.png", r.file);
     ASSERT_TRUE(ParseRequest("close", &r, &why));
     EXPECT_EQ(Verb::kClose, r.verb);
+    ASSERT_TRUE(ParseRequest("away", &r, &why));
+    EXPECT_EQ(Verb::kAway, r.verb);
     ASSERT_TRUE(ParseRequest("type  你好 a<b>\r", &r, &why));
     EXPECT_EQ(Verb::kType, r.verb);
     EXPECT_EQ(" 你好 a<b>", r.text);
@@ -82,6 +84,7 @@ TEST(AutomationRequest, RefusesWithTheChannelsReason)
         {"shot picture.bmp", "expected shot FILE.png"},
         {"shot a.png b.png", "expected shot FILE.png"},
         {"close now", "expected close alone"},
+        {"away KW_X", "expected away alone"},
         {"type", "unknown request type"},
         {"type ", "expected type TEXT of 1 to 512 bytes"},
         {"type " + std::string(512, 'x'), ""},

@@ -8,10 +8,10 @@
 #include <sys/socket.h>
 
 #include "framework/protocol/RoomRecords.h"
-#include "platform/Clock.h"
 #include "platform/SharedServices.h"
 #include "tests/framework/protocol/ProtocolTestSupport.h"
 #include "tests/framework/protocol/TableServerProcess.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -59,8 +59,8 @@ protected:
             return -1;
         EXPECT_EQ(client->CreateLink(), 1);
         client->Connect(server.Port(), "127.0.0.1");
-        const double deadline = platform::MonotonicSeconds() + 30;
-        while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline)
+        const testing_support::Deadline deadline(60);
+        while (server.Poll() < 0 && !deadline.Passed())
             Pump(10);
         // Whatever the server did last (a close) still reaches the client.
         for (int i = 0; i < 20; ++i)
@@ -230,8 +230,8 @@ TEST_F(LoopbackTest, TheServersLaunchBlockLeadsTheClientIn)
     LaunchClient launched(block);
     launched.CreateLink();
     launched.Connect(port, host.c_str());
-    const double deadline = platform::MonotonicSeconds() + 30;
-    while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline) {
+    const testing_support::Deadline deadline(60);
+    while (server.Poll() < 0 && !deadline.Passed()) {
         launched.WaitForInbound(10);
         launched.DispatchQueued();
         launched.SendHeartbeat();

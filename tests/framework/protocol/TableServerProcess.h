@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "tests/support/TimeScale.h"
 
 namespace protocol_test {
 
@@ -54,7 +55,7 @@ public:
         std::string line;
         // A generous deadline: on a busy machine the interpreter alone can
         // take many seconds to start.
-        while (ReadLine(line, 60000)) {
+        while (ReadLine(line, static_cast<int>(testing_support::Scaled(300) * 1000))) {
             if (line.rfind("LISTENING ", 0) == 0) {
                 port_ = std::atoi(line.substr(line.rfind(' ') + 1).c_str());
                 break;
@@ -88,7 +89,8 @@ public:
         return status_;
     }
 
-    // The exit status once the server has ended within the time, else -1.
+    // The exit status once the server has ended within the seconds (as
+    // given: a Deadline's Left(), or testing_support::Scaled(N)), else -1.
     // A test reads the transcript after this: the server writes what the
     // client sent last (a leave, the close) only once it has read it, which
     // may be after the client itself has ended.

@@ -19,11 +19,12 @@ namespace program_run {
 inline std::string Program() { return std::string(std::getenv("VM_DATA_DIR")) + "/vellmora"; }
 
 // Runs the program with the extra environment; answers its exit status (a
-// program still running after five minutes is stopped).
+// program still running after five minutes, stretched by the run's time
+// scale, is stopped).
 inline int RunProgram(const std::vector<std::string>& env, const std::vector<std::string>& args)
 {
     testing_support::ChildProgram program(env, args);
-    return program.Wait(300);
+    return program.Wait(testing_support::Scaled(300));
 }
 
 // Runs the program against a scenario of the table server until the server

@@ -53,7 +53,7 @@ TEST(DrawnGameRun, TheEndPanelShowsTheDrawnGameAndTheDealer)
                                          {e2e_test::ProgramPath(), "DRAWN"});
     // The dump lists the panel's texts once countdown 18 has shown it; the
     // dealer is seat 1, "player1" at the table server.
-    const testing_support::Deadline deadline(120);
+    const testing_support::Deadline deadline(300);
     e2e_test::AutomationClient channel;
     ASSERT_TRUE(channel.Connect(socket, deadline.Left()));
     std::vector<std::string> texts;

@@ -43,7 +43,10 @@ class WavFileAudioDevice final : public AudioDevice {
     WriteHeader();
     if (wallClock_) {
       stop_ = false;
-      clock_ = std::thread([this] { RunClock(); });
+      // The recording's first frame is the file's first moment: a clock
+      // thread slow to start (a busy machine) finds silence to write first.
+      const auto origin = std::chrono::steady_clock::now();
+      clock_ = std::thread([this, origin] { RunClock(origin); });
     }
     return true;
   }
@@ -84,8 +87,7 @@ class WavFileAudioDevice final : public AudioDevice {
   // too late (a busy machine) finds the file behind the clock: that stretch
   // is silence, as a sound card that runs dry plays, and what plays goes on
   // after it. Paused, the time passes in silence.
-  void RunClock() {
-    const auto origin = std::chrono::steady_clock::now();
+  void RunClock(std::chrono::steady_clock::time_point origin) {
     const uint64_t ahead = static_cast<uint64_t>(rate_) * kLatencyMillis / 1000;
     uint64_t written = 0;
     std::unique_lock<std::mutex> guard(clockLock_);

@@ -5,11 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Clock.h"
 #include "platform/TextCodec.h"
 #include "platform/Threads.h"
 #include "tests/framework/protocol/TableServerProcess.h"
 #include "tests/framework/room/props/MatchSupport.h"
+#include "tests/support/Deadline.h"
 
 namespace props_test {
 namespace {
@@ -38,8 +38,8 @@ TEST_F(PropsMatchLoopback, ScenarioTranscriptAndList)
     AttachList();
     framework->recordCommands = true;
 
-    const double deadline = platform::MonotonicSeconds() + 30;
-    while (server.Poll() < 0 && platform::MonotonicSeconds() < deadline) {
+    const testing_support::Deadline deadline(60);
+    while (server.Poll() < 0 && !deadline.Passed()) {
         host.RunFrame();
         platform::SleepMs(5);
     }

@@ -192,9 +192,8 @@ TEST(AudioLibrarySdl, DummyDriverPlaysASoundToItsEnd) {
   VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
   VmAudioHandle ch = lib.GetChannel(sample, 0);
   ASSERT_EQ(lib.Play(ch, 1), 1);
-  for (int i = 0; i < 400 && lib.IsActive(ch) == kVmAudioPlaying; ++i) {
-    ::usleep(5000);
-  }
+  // Its thread runs in real time: a busy machine may be slow to give it a turn.
+  testing_support::Deadline(30).Until([&] { return lib.IsActive(ch) != kVmAudioPlaying; });
   EXPECT_EQ(lib.IsActive(ch), kVmAudioStopped);
   EXPECT_EQ(lib.Free(), 1);
   platform::FreeLibrary(lib.handle);
