@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace vmaudio {
 namespace {
 
@@ -28,7 +30,9 @@ void Put32(uint8_t* p, uint32_t v) {
 // program). Stepped, frames are written only when the device is advanced,
 // so a test in virtual time knows exactly what played. The header is kept
 // up to date as frames are written: the file is a whole WAV at every
-// moment, even when the program never closes it.
+// moment, even when the program never closes it. A pipe or a device (no
+// going back to the header) gets one WAV stream: the header once, saying
+// the longest a WAV can hold, then the frames until it is closed.
 class WavFileAudioDevice final : public AudioDevice {
  public:
   WavFileAudioDevice(std::string path, bool wallClock) : path_(std::move(path)), wallClock_(wallClock) {}
@@ -37,6 +41,9 @@ class WavFileAudioDevice final : public AudioDevice {
   bool Open(uint32_t rate, RenderFunction render) override {
     file_ = std::fopen(path_.c_str(), "wb");
     if (!file_) return false;
+    struct stat info {};
+    seekable_ = ::fstat(fileno(file_), &info) == 0 && S_ISREG(info.st_mode);
+    headerWritten_ = false;
     rate_ = rate;
     render_ = std::move(render);
     dataBytes_ = 0;
@@ -122,8 +129,11 @@ class WavFileAudioDevice final : public AudioDevice {
   }
 
   void WriteHeader() {
+    if (!seekable_ && headerWritten_) return;
+    headerWritten_ = true;
+    const uint32_t dataBytes = seekable_ ? dataBytes_ : kMaxDataBytes;
     uint8_t h[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0};
-    Put32(h + 4, 36 + dataBytes_);
+    Put32(h + 4, 36 + dataBytes);
     Put16(h + 20, 1);         // integer PCM
     Put16(h + 22, 2);         // stereo
     Put32(h + 24, rate_);
@@ -131,10 +141,10 @@ class WavFileAudioDevice final : public AudioDevice {
     Put16(h + 32, 4);
     Put16(h + 34, 16);
     h[36] = 'd'; h[37] = 'a'; h[38] = 't'; h[39] = 'a';
-    Put32(h + 40, dataBytes_);
-    std::fseek(file_, 0, SEEK_SET);
+    Put32(h + 40, dataBytes);
+    if (seekable_) std::fseek(file_, 0, SEEK_SET);
     std::fwrite(h, 1, sizeof h, file_);
-    std::fseek(file_, 0, SEEK_END);
+    if (seekable_) std::fseek(file_, 0, SEEK_END);
   }
 
   std::string path_;
@@ -142,6 +152,8 @@ class WavFileAudioDevice final : public AudioDevice {
   std::FILE* file_ = nullptr;
   uint32_t rate_ = 44100;
   uint32_t dataBytes_ = 0;
+  bool seekable_ = true;
+  bool headerWritten_ = false;
   std::atomic<bool> running_{true};
   RenderFunction render_;
   std::thread clock_;

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/AudioLibrary.h"
 #include "platform/DynamicLibrary.h"
 #include "tests/support/Deadline.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WavBuilder.h"
 
 namespace {
@@ -174,6 +180,78 @@ TEST(AudioLibraryWallClock, RecordsAsTimePassesWithoutAdvancing) {
   // Far less than the ten seconds the advance asked for.
   EXPECT_LT(rec.Frames(), 441000u);
   std::filesystem::remove(path);
+  platform::FreeLibrary(lib.handle);
+}
+
+// A pipe the WAV-file device writes into, read at the test's pace: the
+// reader opens it first (so the device's open does not wait), and reads
+// only once told to, until the device closes it.
+class PipeReader {
+ public:
+  explicit PipeReader(const std::string& path) {
+    if (::mkfifo(path.c_str(), 0600) == 0) fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  }
+  ~PipeReader() {
+    if (reader_.joinable()) reader_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Ready() const { return fd_ >= 0; }
+  void StartReading() {
+    reader_ = std::thread([this] {
+      ::fcntl(fd_, F_SETFL, 0);  // blocking: a read waits for the writer, and ends when it closes
+      uint8_t block[65536];
+      ssize_t n;
+      while ((n = ::read(fd_, block, sizeof block)) > 0) bytes_.insert(bytes_.end(), block, block + n);
+    });
+  }
+  // What came through, once the writer has closed the pipe.
+  std::vector<uint8_t> Finish() {
+    if (reader_.joinable()) reader_.join();
+    return bytes_;
+  }
+
+ private:
+  int fd_ = -1;
+  std::thread reader_;
+  std::vector<uint8_t> bytes_;
+};
+
+uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
+  uint32_t v;
+  std::memcpy(&v, &b[at], 4);
+  return v;
+}
+
+// A pipe cannot be gone back over to keep a header up to date: it gets
+// one WAV stream, the header once (saying the longest a WAV can hold),
+// then every frame in order.
+TEST(AudioLibraryPipe, StepsIntoAPipeAsOneWavStream) {
+  Library lib;
+  ASSERT_NE(lib.handle, nullptr);
+  testing_support::TempDir dir;
+  PipeReader pipe(dir / "out.wav");
+  ASSERT_TRUE(pipe.Ready());
+  ::setenv("VM_AUDIO_DEVICE", ("wavstep:" + dir / "out.wav").c_str(), 1);
+  ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
+  ::unsetenv("VM_AUDIO_DEVICE");
+  pipe.StartReading();
+  auto wav = testwav::Constant16(1, 44100, 2205, 1000);  // 50 ms
+  VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
+  ASSERT_EQ(lib.Play(lib.GetChannel(sample, 0), 1), 1);
+  lib.Update(100);
+  EXPECT_EQ(lib.Free(), 1);
+  const std::vector<uint8_t> bytes = pipe.Finish();
+  ASSERT_GE(bytes.size(), 44u);
+  EXPECT_EQ(std::memcmp(bytes.data(), "RIFF", 4), 0);
+  EXPECT_EQ(std::memcmp(bytes.data() + 36, "data", 4), 0);
+  EXPECT_EQ(Get32(bytes, 4), 0xFFFFFFFFu);
+  EXPECT_EQ(Get32(bytes, 40), 0xFFFFFFFFu - 36);
+  ASSERT_EQ(bytes.size(), 44u + 4410 * 4) << "the header once, then 0.1 s of frames";
+  testwav::Recording rec;
+  rec.samples.resize(4410 * 2);
+  std::memcpy(rec.samples.data(), bytes.data() + 44, 4410 * 4);
+  EXPECT_EQ(rec.SoundingFrames(), 2205u);
+  EXPECT_EQ(rec.Peak(), 1000);
   platform::FreeLibrary(lib.handle);
 }
 
