@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -196,6 +197,13 @@ class PipeReader {
     if (fd_ >= 0) ::close(fd_);
   }
   bool Ready() const { return fd_ >= 0; }
+  // The pipe's room, made as small as the system allows: a writer that
+  // goes on while nobody reads soon has to wait.
+  int Shrink() { return ::fcntl(fd_, F_SETPIPE_SZ, 1); }
+  size_t Held() const {
+    int n = 0;
+    return ::ioctl(fd_, FIONREAD, &n) == 0 ? static_cast<size_t>(n) : 0;
+  }
   void StartReading() {
     reader_ = std::thread([this] {
       ::fcntl(fd_, F_SETFL, 0);  // blocking: a read waits for the writer, and ends when it closes
@@ -252,6 +260,54 @@ TEST(AudioLibraryPipe, StepsIntoAPipeAsOneWavStream) {
   std::memcpy(rec.samples.data(), bytes.data() + 44, 4410 * 4);
   EXPECT_EQ(rec.SoundingFrames(), 2205u);
   EXPECT_EQ(rec.Peak(), 1000);
+  platform::FreeLibrary(lib.handle);
+}
+
+// A file whose writes are held up (a disk busy with other work; here a
+// pipe nobody reads for a while) holds back neither the mix nor the
+// recording: a sound played meanwhile plays out, and lands in the file at
+// the moment it was played, as a listener heard it; nothing is lost.
+TEST(AudioLibraryPipe, AHeldUpFileDoesNotDelayTheRecording) {
+  Library lib;
+  ASSERT_NE(lib.handle, nullptr);
+  testing_support::TempDir dir;
+  PipeReader pipe(dir / "live.wav");
+  ASSERT_TRUE(pipe.Ready());
+  ASSERT_GT(pipe.Shrink(), 0);
+  ::setenv("VM_AUDIO_DEVICE", ("wav:" + dir / "live.wav").c_str(), 1);
+  const double opening = platform::MonotonicSeconds();
+  ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
+  const double opened = platform::MonotonicSeconds();
+  ::unsetenv("VM_AUDIO_DEVICE");
+  // 0.2 s of sound: far more than the pipe holds.
+  auto wav = testwav::Constant16(1, 44100, 8820, 1000);
+  VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
+  VmAudioHandle ch = lib.GetChannel(sample, 0);
+  // The recording has begun; from here the pipe soon holds all it can.
+  ASSERT_TRUE(testing_support::Deadline(30).Until([&] { return pipe.Held() > 0; }));
+  const double playing = platform::MonotonicSeconds();
+  ASSERT_EQ(lib.Play(ch, 1), 1);
+  const double played = platform::MonotonicSeconds();
+  EXPECT_TRUE(testing_support::Deadline(20).Until([&] { return lib.IsActive(ch) != kVmAudioPlaying; }))
+      << "the sound did not play on while the file's writes were held up";
+  pipe.StartReading();
+  EXPECT_EQ(lib.Free(), 1);
+  const std::vector<uint8_t> bytes = pipe.Finish();
+  ASSERT_GE(bytes.size(), 44u);
+  testwav::Recording rec;
+  rec.samples.resize((bytes.size() - 44) / 2);
+  std::memcpy(rec.samples.data(), bytes.data() + 44, rec.samples.size() * 2);
+  size_t first = 0;
+  while (first < rec.Frames() && rec.samples[first * 2] == 0) ++first;
+  ASSERT_LT(first, rec.Frames()) << "the sound is not in the recording";
+  // The mix starts a sound no earlier than it was played, and a round or
+  // two of the clock later at most (however long a busy machine delays one).
+  const double at = static_cast<double>(first) / 44100;
+  EXPECT_GE(at, playing - opened - 0.001);
+  EXPECT_LT(at, played - opening + testing_support::Scaled(2))
+      << "the sound was played " << playing - opened << " s into the recording and starts at " << at << " s";
+  EXPECT_EQ(rec.SoundingFrames(), 8820u);
+  EXPECT_GT(rec.Frames(), first + 8820);
   platform::FreeLibrary(lib.handle);
 }
 
