@@ -2,6 +2,7 @@
 // taken by name, sound measured through the WAV-file device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -245,7 +246,7 @@ TEST(AudioLibraryPipe, StepsIntoAPipeAsOneWavStream) {
   pipe.StartReading();
   auto wav = testwav::Constant16(1, 44100, 2205, 1000);  // 50 ms
   VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
-  ASSERT_EQ(lib.Play(lib.GetChannel(sample, 0), 1), 1);
+  EXPECT_EQ(lib.Play(lib.GetChannel(sample, 0), 1), 1);
   lib.Update(100);
   EXPECT_EQ(lib.Free(), 1);
   const std::vector<uint8_t> bytes = pipe.Finish();
@@ -273,23 +274,26 @@ TEST(AudioLibraryPipe, AHeldUpFileDoesNotDelayTheRecording) {
   testing_support::TempDir dir;
   PipeReader pipe(dir / "live.wav");
   ASSERT_TRUE(pipe.Ready());
-  ASSERT_GT(pipe.Shrink(), 0);
+  const int room = pipe.Shrink();
+  ASSERT_GT(room, 0);
   ::setenv("VM_AUDIO_DEVICE", ("wav:" + dir / "live.wav").c_str(), 1);
   const double opening = platform::MonotonicSeconds();
   ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
   const double opened = platform::MonotonicSeconds();
   ::unsetenv("VM_AUDIO_DEVICE");
-  // 0.2 s of sound: far more than the pipe holds.
-  auto wav = testwav::Constant16(1, 44100, 8820, 1000);
+  // A sound of at least 0.2 s, four times what the pipe holds (a page,
+  // 4 KB): its writes are held up long before the sound has played out.
+  // (Until the pipe is read, every step reaches Free: a device left open
+  // would write into a closed pipe.)
+  const uint32_t frames = std::max<uint32_t>(8820, static_cast<uint32_t>(room));
+  auto wav = testwav::Constant16(1, 44100, frames, 1000);
   VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
   VmAudioHandle ch = lib.GetChannel(sample, 0);
-  // The recording has begun; from here the pipe soon holds all it can.
-  ASSERT_TRUE(testing_support::Deadline(30).Until([&] { return pipe.Held() > 0; }));
   const double playing = platform::MonotonicSeconds();
-  ASSERT_EQ(lib.Play(ch, 1), 1);
+  EXPECT_EQ(lib.Play(ch, 1), 1);
   const double played = platform::MonotonicSeconds();
   EXPECT_TRUE(testing_support::Deadline(20).Until([&] { return lib.IsActive(ch) != kVmAudioPlaying; }))
-      << "the sound did not play on while the file's writes were held up";
+      << "the sound did not play on while the file's writes were held up (" << pipe.Held() << " bytes in the pipe)";
   pipe.StartReading();
   EXPECT_EQ(lib.Free(), 1);
   const std::vector<uint8_t> bytes = pipe.Finish();
@@ -300,14 +304,15 @@ TEST(AudioLibraryPipe, AHeldUpFileDoesNotDelayTheRecording) {
   size_t first = 0;
   while (first < rec.Frames() && rec.samples[first * 2] == 0) ++first;
   ASSERT_LT(first, rec.Frames()) << "the sound is not in the recording";
-  // The mix starts a sound no earlier than it was played, and a round or
-  // two of the clock later at most (however long a busy machine delays one).
+  // The mix starts a sound no earlier than it was played, and a round of
+  // the clock later (40 ms) on a quiet machine; the bound allows a busy
+  // machine's late round, not the seconds a held-up file would add.
   const double at = static_cast<double>(first) / 44100;
   EXPECT_GE(at, playing - opened - 0.001);
   EXPECT_LT(at, played - opening + testing_support::Scaled(2))
       << "the sound was played " << playing - opened << " s into the recording and starts at " << at << " s";
-  EXPECT_EQ(rec.SoundingFrames(), 8820u);
-  EXPECT_GT(rec.Frames(), first + 8820);
+  EXPECT_EQ(rec.SoundingFrames(), frames);
+  EXPECT_GT(rec.Frames(), first + frames);
   platform::FreeLibrary(lib.handle);
 }
 
