@@ -2,13 +2,21 @@
 // taken by name, sound measured through the WAV-file device.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/AudioLibrary.h"
 #include "platform/DynamicLibrary.h"
 #include "tests/support/Deadline.h"
+#include "tests/support/TempDir.h"
 #include "tests/support/WavBuilder.h"
 
 namespace {
@@ -174,6 +182,137 @@ TEST(AudioLibraryWallClock, RecordsAsTimePassesWithoutAdvancing) {
   // Far less than the ten seconds the advance asked for.
   EXPECT_LT(rec.Frames(), 441000u);
   std::filesystem::remove(path);
+  platform::FreeLibrary(lib.handle);
+}
+
+// A pipe the WAV-file device writes into, read at the test's pace: the
+// reader opens it first (so the device's open does not wait), and reads
+// only once told to, until the device closes it.
+class PipeReader {
+ public:
+  explicit PipeReader(const std::string& path) {
+    if (::mkfifo(path.c_str(), 0600) == 0) fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  }
+  ~PipeReader() {
+    if (reader_.joinable()) reader_.join();
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool Ready() const { return fd_ >= 0; }
+  // The pipe's room, made as small as the system allows: a writer that
+  // goes on while nobody reads soon has to wait.
+  int Shrink() { return ::fcntl(fd_, F_SETPIPE_SZ, 1); }
+  size_t Held() const {
+    int n = 0;
+    return ::ioctl(fd_, FIONREAD, &n) == 0 ? static_cast<size_t>(n) : 0;
+  }
+  void StartReading() {
+    reader_ = std::thread([this] {
+      ::fcntl(fd_, F_SETFL, 0);  // blocking: a read waits for the writer, and ends when it closes
+      uint8_t block[65536];
+      ssize_t n;
+      while ((n = ::read(fd_, block, sizeof block)) > 0) bytes_.insert(bytes_.end(), block, block + n);
+    });
+  }
+  // What came through, once the writer has closed the pipe.
+  std::vector<uint8_t> Finish() {
+    if (reader_.joinable()) reader_.join();
+    return bytes_;
+  }
+
+ private:
+  int fd_ = -1;
+  std::thread reader_;
+  std::vector<uint8_t> bytes_;
+};
+
+uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
+  uint32_t v;
+  std::memcpy(&v, &b[at], 4);
+  return v;
+}
+
+// A pipe cannot be gone back over to keep a header up to date: it gets
+// one WAV stream, the header once (saying the longest a WAV can hold),
+// then every frame in order.
+TEST(AudioLibraryPipe, StepsIntoAPipeAsOneWavStream) {
+  Library lib;
+  ASSERT_NE(lib.handle, nullptr);
+  testing_support::TempDir dir;
+  PipeReader pipe(dir / "out.wav");
+  ASSERT_TRUE(pipe.Ready());
+  ::setenv("VM_AUDIO_DEVICE", ("wavstep:" + dir / "out.wav").c_str(), 1);
+  ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
+  ::unsetenv("VM_AUDIO_DEVICE");
+  pipe.StartReading();
+  auto wav = testwav::Constant16(1, 44100, 2205, 1000);  // 50 ms
+  VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
+  EXPECT_EQ(lib.Play(lib.GetChannel(sample, 0), 1), 1);
+  lib.Update(100);
+  EXPECT_EQ(lib.Free(), 1);
+  const std::vector<uint8_t> bytes = pipe.Finish();
+  ASSERT_GE(bytes.size(), 44u);
+  EXPECT_EQ(std::memcmp(bytes.data(), "RIFF", 4), 0);
+  EXPECT_EQ(std::memcmp(bytes.data() + 36, "data", 4), 0);
+  EXPECT_EQ(Get32(bytes, 4), 0xFFFFFFFFu);
+  EXPECT_EQ(Get32(bytes, 40), 0xFFFFFFFFu - 36);
+  ASSERT_EQ(bytes.size(), 44u + 4410 * 4) << "the header once, then 0.1 s of frames";
+  testwav::Recording rec;
+  rec.samples.resize(4410 * 2);
+  std::memcpy(rec.samples.data(), bytes.data() + 44, 4410 * 4);
+  EXPECT_EQ(rec.SoundingFrames(), 2205u);
+  EXPECT_EQ(rec.Peak(), 1000);
+  platform::FreeLibrary(lib.handle);
+}
+
+// A file whose writes are held up (a disk busy with other work; here a
+// pipe nobody reads for a while) holds back neither the mix nor the
+// recording: a sound played meanwhile plays out, and lands in the file at
+// the moment it was played, as a listener heard it; nothing is lost.
+TEST(AudioLibraryPipe, AHeldUpFileDoesNotDelayTheRecording) {
+  Library lib;
+  ASSERT_NE(lib.handle, nullptr);
+  testing_support::TempDir dir;
+  PipeReader pipe(dir / "live.wav");
+  ASSERT_TRUE(pipe.Ready());
+  const int room = pipe.Shrink();
+  ASSERT_GT(room, 0);
+  ::setenv("VM_AUDIO_DEVICE", ("wav:" + dir / "live.wav").c_str(), 1);
+  const double opening = platform::MonotonicSeconds();
+  ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
+  const double opened = platform::MonotonicSeconds();
+  ::unsetenv("VM_AUDIO_DEVICE");
+  // A sound of at least 0.2 s, four times what the pipe holds (a page,
+  // 4 KB): its writes are held up long before the sound has played out.
+  // (Until the pipe is read, every step reaches Free: a device left open
+  // would write into a closed pipe.)
+  const uint32_t frames = std::max<uint32_t>(8820, static_cast<uint32_t>(room));
+  auto wav = testwav::Constant16(1, 44100, frames, 1000);
+  VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
+  VmAudioHandle ch = lib.GetChannel(sample, 0);
+  const double playing = platform::MonotonicSeconds();
+  EXPECT_EQ(lib.Play(ch, 1), 1);
+  const double played = platform::MonotonicSeconds();
+  EXPECT_TRUE(testing_support::Deadline(20).Until([&] { return lib.IsActive(ch) != kVmAudioPlaying; }))
+      << "the sound did not play on while the file's writes were held up (" << pipe.Held() << " bytes in the pipe)";
+  pipe.StartReading();
+  EXPECT_EQ(lib.Free(), 1);
+  const std::vector<uint8_t> bytes = pipe.Finish();
+  ASSERT_GE(bytes.size(), 44u);
+  testwav::Recording rec;
+  rec.samples.resize((bytes.size() - 44) / 2);
+  std::memcpy(rec.samples.data(), bytes.data() + 44, rec.samples.size() * 2);
+  size_t first = 0;
+  while (first < rec.Frames() && rec.samples[first * 2] == 0) ++first;
+  ASSERT_LT(first, rec.Frames()) << "the sound is not in the recording";
+  // The mix starts a sound no earlier than it was played, and a round of
+  // the clock later (40 ms) on a quiet machine; the bound allows a busy
+  // machine's late round, not the seconds a held-up file would add.
+  const double at = static_cast<double>(first) / 44100;
+  EXPECT_GE(at, playing - opened - 0.001);
+  EXPECT_LT(at, played - opening + testing_support::Scaled(2))
+      << "the sound was played " << playing - opened << " s into the recording and starts at " << at << " s";
+  EXPECT_EQ(rec.SoundingFrames(), frames);
+  EXPECT_GT(rec.Frames(), first + frames);
   platform::FreeLibrary(lib.handle);
 }
 
