@@ -17,6 +17,7 @@
 #include "framework/browser/EngineWebView.h"
 #include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/framework/browser/WebProcessFault.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttp.h"
 
 namespace {
@@ -284,6 +285,7 @@ TEST_F(EngineHistoryTest, APageWhoseProcessEndedComesBackAndAPostedAnswerFromIts
   auto otherLoadsLast = [&] { return other->Navigate(otherPage.c_str()) == 1 && Pump([&] { return !Loading(other); }); };
   for (const Row& r : kRows) {
     SCOPED_TRACE(r.name);
+    testing_support::LogCapture log;
     ASSERT_TRUE(Fresh());
     for (const auto& [act, path] : r.steps) {
       sink.ClearEvents();
@@ -299,7 +301,7 @@ TEST_F(EngineHistoryTest, APageWhoseProcessEndedComesBackAndAPostedAnswerFromIts
     sink.ClearEvents();
     size_t seen = server.Received().size();
     webkit_web_view_terminate_web_process(ends.Web());
-    ASSERT_EQ(1, ends.Count());
+    ASSERT_EQ(1, ends.Count()) << "the view had no web process to end; the log:\n" << log.Text();
     EXPECT_FALSE(Loading(other)) << "the view taken for the cause came back";
     EXPECT_TRUE(Loaded(shown)) << "the page did not come back; shown instead: " << view->GetLocationUrl();
     EXPECT_EQ(r.asked, AskedSince(seen));
