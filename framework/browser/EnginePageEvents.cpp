@@ -224,6 +224,7 @@ void EnginePageView::OnLoadChanged(int event) {
       }
       unshown_.clear();
       shown_ = uri ? uri : "";
+      shownPosted_ = postedPage_;  // set here only when the load committing is the answer's own (FillPosted)
       location_ = ToGbk(uri);
       WebEngine::Get().NoteLoaded(WebRole::kPage);
       if (sink_) sink_->NavigateComplete(this, location_.c_str());

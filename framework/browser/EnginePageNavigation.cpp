@@ -297,6 +297,7 @@ void EnginePageView::GoHistory(int step) {
 void EnginePageView::Reload(bool pastCaches) {
   if (postedPage_) {
     const Posted page = postedPage_;
+    reloadedByItself_ = false;  // asked for
     StartPost(page->url, page->body, page->headers, 0, true);
     return;
   }

@@ -9,6 +9,8 @@
 // blank page is no page of the sink's: it hears of the answer's load alone,
 // and before it of the view's own back or forward to the entry, at the
 // answer's address (of a step the page's script takes there, nothing).
+// After its web process ended, a page that showed an answer comes back the
+// same way: its entry is loaded again and filled from the kept copy.
 #include <wpe/webkit.h>
 
 #include <algorithm>
@@ -44,10 +46,27 @@ void EnginePageView::ShowPosted(const Posted& page, bool refresh) {
 }
 
 void EnginePageView::FillPosted(const Posted& page) {
+  // The answer ends the navigation that loaded its blank page, no new one:
+  // a page that came back by itself after its process ended stays so.
+  const bool byItself = reloadedByItself_;
   ExpectOwn(page->url);
+  reloadedByItself_ = byItself;
   postedPage_ = page;
   webkit_web_view_load_bytes(web_, page->answer.get(), page->mimeType.c_str(),
                              page->charset.empty() ? nullptr : page->charset.c_str(), page->url.c_str());
+}
+
+void EnginePageView::ShowPostedAgain(const Posted& page) {
+  // Its entry is loaded again and filled, as a step of the history to it
+  // is, though no step the sink hears of.
+  for (const auto& entry : postedEntries_)
+    if (entry.second == page) {
+      ExpectOwn(webkit_back_forward_list_item_get_uri(entry.first));
+      filling_ = Filling{page};
+      webkit_web_view_go_to_back_forward_list_item(web_, entry.first);
+      return;
+    }
+  ShowPosted(page, false);  // the history holds its entry no more: a new one
 }
 
 EnginePageView::Posted EnginePageView::PostedAt(WebKitBackForwardListItem* item) const {

@@ -304,6 +304,7 @@ void EnginePageView::ComeBack(int reason) {
   redraw_ = true;
   std::string again = std::move(unshown_);
   unshown_.clear();
+  const bool pending = !again.empty();  // a page asked for did not show yet
   if (!WebEngine::Get().Running()) return;
   bool byItself = true;
   if (WebEngine::Get().EndedUnloaded(WebRole::kPage)) {
@@ -321,6 +322,13 @@ void EnginePageView::ComeBack(int reason) {
     again = shown_;
   }
   if (again.empty() || again == kBlankPage) return;
+  if (!pending && shownPosted_) {
+    // The page shown was a post's answer: a load of its address would ask
+    // the server for a page it never gave there.
+    ShowPostedAgain(shownPosted_);
+    reloadedByItself_ = byItself;
+    return;
+  }
   ExpectOwn(again);
   reloadedByItself_ = byItself;
   webkit_web_view_load_uri(web_, again.c_str());

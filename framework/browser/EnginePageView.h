@@ -30,7 +30,8 @@
 // only once the page's first pixels have come. So again after its web
 // process ended: the views that shared the process load their last address
 // again, once, except the one taken for the cause of the end, which waits
-// for its next navigation (WebEngine::NavigatedLast).
+// for its next navigation (WebEngine::NavigatedLast); a post's answer comes
+// back from the copy its entry keeps, and nothing is sent again.
 //
 // A page view shows http, https and about pages and the data set's own
 // files; any other address is refused with a log line.
@@ -158,6 +159,9 @@ class EnginePageView : public WebView {
   void ShowPosted(const Posted& page, bool refresh);
   // The page shows the entry's answer.
   void FillPosted(const Posted& page);
+  // After the web process ended: the answer the page showed comes back in
+  // its entry, from its kept copy (nothing is sent again).
+  void ShowPostedAgain(const Posted& page);
   // The posted answer the history's item stands for (null: none).
   Posted PostedAt(WebKitBackForwardListItem* item) const;
   // The document at uri began: true when it is the blank page under a
@@ -230,4 +234,5 @@ class EnginePageView : public WebView {
   std::string leftForApp_;  // ... when that load gave way to an "app:" page
   std::string unshown_;  // the page last asked for, until its document begins
   std::string shown_;    // the address of the page's document
+  Posted shownPosted_;   // ... when that document is a post's answer, the post
 };

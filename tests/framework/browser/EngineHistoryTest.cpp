@@ -3,7 +3,9 @@
 // is an entry of it like any page (shown again from the answer kept with
 // it: a step through the history posts nothing), a refresh of the answer
 // posts again in its place, and the history commands' state the sink is
-// told follows it: back is command 2, forward command 1.
+// told follows it: back is command 2, forward command 1. A posted answer
+// whose web process ended comes back from the answer kept with it, asking
+// the server for nothing, and the history goes on as before.
 #include <gtest/gtest.h>
 #include <wpe/webkit.h>
 
@@ -14,6 +16,8 @@
 #include "framework/browser/EnginePageView.h"
 #include "framework/browser/EngineWebView.h"
 #include "tests/framework/browser/EngineTestSupport.h"
+#include "tests/framework/browser/WebProcessFault.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttp.h"
 
 namespace {
@@ -31,6 +35,8 @@ struct HistorySink : WebViewSink {
   void NavigateError(WebView*, const char* url, const char*, int32_t, bool*) override {
     errors.push_back(url ? url : "(null)");
   }
+  void DownloadBegin(WebView*) override { ++begins; }
+  void DownloadComplete(WebView*) override { ++ends; }
   void CommandStateChange(WebView*, int32_t command, bool enabled) override {
     if (command == kCommandBack) back = enabled;
     if (command == kCommandForward) forward = enabled;
@@ -40,8 +46,10 @@ struct HistorySink : WebViewSink {
     before.clear();
     complete.clear();
     errors.clear();
+    begins = ends = 0;
   }
   std::vector<std::string> before, complete, errors;
+  int begins = 0, ends = 0;  // DownloadBegin, DownloadComplete
   bool back = false, forward = false;
 };
 
@@ -74,6 +82,7 @@ class EngineHistoryTest : public engine_test::PageViewSuite {
   }
   void TearDown() override {
     if (view) view->Destroy();
+    if (other) other->Destroy();
   }
 
   // A new view, its history holding /start alone.
@@ -117,12 +126,27 @@ class EngineHistoryTest : public engine_test::PageViewSuite {
     }
     return 0;
   }
+  // The engine counts a load as under way from the moment it is asked for.
+  static bool Loading(WebView* v) {
+    void* web = nullptr;
+    if (v->GetBrowser(&web) != 1) return false;
+    const bool loading = webkit_web_view_is_loading(WEBKIT_WEB_VIEW(web));
+    g_object_unref(web);
+    return loading;
+  }
   std::string Title() {
     void* web = nullptr;
     if (view->GetBrowser(&web) != 1) return {};
     const std::string title = engine_test::Evaluate(WEBKIT_WEB_VIEW(web), "document.title");
     g_object_unref(web);
     return title;
+  }
+  // "METHOD /path" of each request since the server's request number `seen`.
+  std::vector<std::string> AskedSince(size_t seen) const {
+    std::vector<std::string> asked;
+    const auto received = server.Received();
+    for (size_t i = seen; i < received.size(); ++i) asked.push_back(received[i].method + " " + received[i].path);
+    return asked;
   }
   // The paths posted to since the server's request number `seen`.
   std::vector<std::string> PostedSince(size_t seen) const {
@@ -135,8 +159,10 @@ class EngineHistoryTest : public engine_test::PageViewSuite {
 
   testing_support::LoopbackHttp server;
   WebHostWindow host;
+  WebHostWindow otherHost;
   HistorySink sink;
   EnginePageView* view = nullptr;
+  EnginePageView* other = nullptr;  // a second view on the same web process
 };
 
 TEST_F(EngineHistoryTest, BackAndForwardWalkPagesAndPostedAnswersAlike) {
@@ -226,6 +252,94 @@ TEST_F(EngineHistoryTest, BackAndForwardWalkPagesAndPostedAnswersAlike) {
   EXPECT_EQ(1, view->GoForward());
   EXPECT_EQ(std::vector<std::string>{}, sink.before);
   EXPECT_EQ("form", Title());
+}
+
+// The web process of a view ends while it shows a page; another view, which
+// began loading last, is taken for the cause of the end and waits. The view
+// comes back by itself as with any page - the sink hears the same of it, and
+// no BeforeNavigate2 - but a posted answer from the answer kept with its
+// entry: neither the post nor a plain request of its address goes out again
+// (the server never answered that address with this page). At the next end,
+// which the view is not taken for, it does not come back by itself again;
+// back and forward go on from there, the answer shown from its kept copy.
+TEST_F(EngineHistoryTest, APageWhoseProcessEndedComesBackAndAPostedAnswerFromItsKeptCopy) {
+  struct Row {
+    const char* name;
+    std::vector<std::pair<enum Act, const char*>> steps;  // from /start to the page shown
+    std::vector<std::string> asked;  // of the server as the page comes back
+    // Back and forward are walked after (a page's come-back is a new load of
+    // its address, which the engine's history takes for a new entry).
+    bool walked;
+  } const kRows[] = {
+      {"a page", {{Act::kLoad, "/a"}}, {"GET /a"}, false},
+      {"a post's answer", {{Act::kPost, "/form"}}, {}, true},
+      {"an answer shown again by forward", {{Act::kPost, "/form"}, {Act::kBack, "/start"}, {Act::kForward, "/form"}},
+       {}, true},
+      {"a refreshed answer", {{Act::kPost, "/form"}, {Act::kRefresh, "/form"}}, {}, true},
+  };
+  otherHost.rect = MakeRect(0, 120, 200, 120);
+  other = NewPageView(&otherHost, nullptr);
+  ASSERT_NE(nullptr, other);
+  // The other view loads a page, to its end: it began loading last.
+  const std::string otherPage = server.Url("/b");
+  auto otherLoadsLast = [&] { return other->Navigate(otherPage.c_str()) == 1 && Pump([&] { return !Loading(other); }); };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    testing_support::LogCapture log;
+    ASSERT_TRUE(Fresh());
+    for (const auto& [act, path] : r.steps) {
+      sink.ClearEvents();
+      ASSERT_EQ(1, Act(Step{act, path, {}, false, false}));
+      ASSERT_TRUE(Loaded(server.Url(path)));
+    }
+    ASSERT_TRUE(Pump([&] { return !Loading(view); }));
+    ASSERT_TRUE(otherLoadsLast());
+    const std::string shown = server.Url(r.steps.back().second);
+    const std::string title = shown.substr(shown.rfind('/') + 1);
+
+    engine_test::EndsOf ends(view);
+    sink.ClearEvents();
+    size_t seen = server.Received().size();
+    webkit_web_view_terminate_web_process(ends.Web());
+    ASSERT_EQ(1, ends.Count()) << "the view had no web process to end; the log:\n" << log.Text();
+    EXPECT_FALSE(Loading(other)) << "the view taken for the cause came back";
+    EXPECT_TRUE(Loaded(shown)) << "the page did not come back; shown instead: " << view->GetLocationUrl();
+    EXPECT_EQ(r.asked, AskedSince(seen));
+    EXPECT_STREQ(shown.c_str(), view->GetLocationUrl());
+    EXPECT_EQ(title, Title());
+    EXPECT_EQ(std::vector<std::string>{}, sink.before);
+    EXPECT_EQ(std::vector<std::string>{}, sink.errors);
+    EXPECT_EQ((std::vector<std::string>{shown, shown}), sink.complete);
+    EXPECT_EQ(1, sink.begins);
+    EXPECT_EQ(1, sink.ends);
+    EXPECT_TRUE(sink.back);
+    EXPECT_FALSE(sink.forward);
+
+    // Came back once by itself: not again.
+    ASSERT_TRUE(Pump([&] { return !Loading(view); }));
+    ASSERT_TRUE(otherLoadsLast());
+    webkit_web_view_terminate_web_process(ends.Web());
+    ASSERT_EQ(2, ends.Count());
+    EXPECT_FALSE(Loading(view)) << "the view came back by itself twice";
+    if (!r.walked) continue;
+
+    seen = server.Received().size();
+    sink.ClearEvents();
+    ASSERT_EQ(1, view->GoBack());
+    EXPECT_TRUE(Loaded(server.Url("/start"))) << "back showed instead: " << view->GetLocationUrl();
+    EXPECT_EQ("start", Title());
+    EXPECT_EQ((std::vector<std::string>{server.Url("/start")}), sink.before);
+    EXPECT_FALSE(sink.back);
+    EXPECT_TRUE(sink.forward);
+    sink.ClearEvents();
+    ASSERT_EQ(1, view->GoForward());
+    EXPECT_TRUE(Loaded(shown)) << "forward showed instead: " << view->GetLocationUrl();
+    EXPECT_EQ(title, Title());
+    EXPECT_EQ(std::vector<std::string>{shown}, sink.before);
+    EXPECT_TRUE(sink.back);
+    EXPECT_FALSE(sink.forward);
+    EXPECT_EQ(std::vector<std::string>{"GET /start"}, AskedSince(seen));
+  }
 }
 
 }  // namespace
