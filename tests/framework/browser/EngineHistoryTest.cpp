@@ -261,21 +261,19 @@ TEST_F(EngineHistoryTest, BackAndForwardWalkPagesAndPostedAnswersAlike) {
 // entry: neither the post nor a plain request of its address goes out again
 // (the server never answered that address with this page). At the next end,
 // which the view is not taken for, it does not come back by itself again;
-// back and forward go on from there, the answer shown from its kept copy.
+// back and forward go on from there, the page in its own entry (no second
+// entry of it), the answer shown from its kept copy.
 TEST_F(EngineHistoryTest, APageWhoseProcessEndedComesBackAndAPostedAnswerFromItsKeptCopy) {
   struct Row {
     const char* name;
     std::vector<std::pair<enum Act, const char*>> steps;  // from /start to the page shown
     std::vector<std::string> asked;  // of the server as the page comes back
-    // Back and forward are walked after (a page's come-back is a new load of
-    // its address, which the engine's history takes for a new entry).
-    bool walked;
   } const kRows[] = {
-      {"a page", {{Act::kLoad, "/a"}}, {"GET /a"}, false},
-      {"a post's answer", {{Act::kPost, "/form"}}, {}, true},
+      {"a page", {{Act::kLoad, "/a"}}, {"GET /a"}},
+      {"a post's answer", {{Act::kPost, "/form"}}, {}},
       {"an answer shown again by forward", {{Act::kPost, "/form"}, {Act::kBack, "/start"}, {Act::kForward, "/form"}},
-       {}, true},
-      {"a refreshed answer", {{Act::kPost, "/form"}, {Act::kRefresh, "/form"}}, {}, true},
+       {}},
+      {"a refreshed answer", {{Act::kPost, "/form"}, {Act::kRefresh, "/form"}}, {}},
   };
   otherHost.rect = MakeRect(0, 120, 200, 120);
   other = NewPageView(&otherHost, nullptr);
@@ -321,7 +319,6 @@ TEST_F(EngineHistoryTest, APageWhoseProcessEndedComesBackAndAPostedAnswerFromIts
     webkit_web_view_terminate_web_process(ends.Web());
     ASSERT_EQ(2, ends.Count());
     EXPECT_FALSE(Loading(view)) << "the view came back by itself twice";
-    if (!r.walked) continue;
 
     seen = server.Received().size();
     sink.ClearEvents();
@@ -338,7 +335,10 @@ TEST_F(EngineHistoryTest, APageWhoseProcessEndedComesBackAndAPostedAnswerFromIts
     EXPECT_EQ(std::vector<std::string>{shown}, sink.before);
     EXPECT_TRUE(sink.back);
     EXPECT_FALSE(sink.forward);
-    EXPECT_EQ(std::vector<std::string>{"GET /start"}, AskedSince(seen));
+    // A plain page is asked for again; an answer comes from its kept copy.
+    std::vector<std::string> walk = {"GET /start"};
+    if (!r.asked.empty()) walk.push_back(r.asked.front());
+    EXPECT_EQ(walk, AskedSince(seen));
   }
 }
 
