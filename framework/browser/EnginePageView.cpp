@@ -331,6 +331,15 @@ void EnginePageView::ComeBack(int reason) {
   }
   ExpectOwn(again);
   reloadedByItself_ = byItself;
+  WebKitBackForwardListItem* current =
+      webkit_back_forward_list_get_current_item(webkit_web_view_get_back_forward_list(web_));
+  if (!pending && current && again == webkit_back_forward_list_item_get_uri(current)) {
+    // The page shown is its history entry's: that entry is loaded again. A
+    // load of its address would make a second entry, as the new process
+    // shows no page the address could be the same as.
+    webkit_web_view_reload(web_);
+    return;
+  }
   webkit_web_view_load_uri(web_, again.c_str());
 }
 
