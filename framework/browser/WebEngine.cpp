@@ -103,6 +103,7 @@ bool WebEngine::StartEngine() {
   if (!pages_ || !chat_) return why_ = "no web context", false;
   RegisterAppScheme(pages_);
   watch_ = std::make_unique<EngineWatch>();
+  if (watchTimes_) watch_->SetTimes(watchTimes_->probeMs, watchTimes_->graceMs, watchTimes_->startGraceMs);
   platform::EnableMainContext();
   // No web process outlives the program, not even a stopped one.
   std::atexit(EndEngineProcesses);
@@ -179,6 +180,7 @@ bool WebEngine::NavigatedLast(WebKitWebView* view) const {
 }
 
 void WebEngine::SetWatchTimes(uint32_t probeMs, uint32_t graceMs, uint32_t startGraceMs) {
+  watchTimes_ = WatchTimes{probeMs, graceMs, startGraceMs};
   if (watch_) watch_->SetTimes(probeMs, graceMs, startGraceMs);
 }
 

@@ -17,6 +17,7 @@
 // processes fail to start a few times in a row, which it says once.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,8 @@ class WebEngine {
   void NoteNavigation(WebKitWebView* view);
   bool NavigatedLast(WebKitWebView* view) const;
 
-  // The watch's times (EngineWatch.h); tests shorten them.
+  // The watch's times (EngineWatch.h), also for the watch of an engine not
+  // started yet; tests change them.
   void SetWatchTimes(uint32_t probeMs, uint32_t graceMs, uint32_t startGraceMs);
   // The watch: it lives as long as the engine, stopped once it gave up.
   EngineWatch* Watch() { return watch_.get(); }
@@ -147,6 +149,10 @@ class WebEngine {
   RoleState& Role(WebRole role) { return roles_[Index(role)]; }
   std::vector<View> views_;
   std::unique_ptr<EngineWatch> watch_;
+  struct WatchTimes {
+    uint32_t probeMs, graceMs, startGraceMs;
+  };
+  std::optional<WatchTimes> watchTimes_;  // set before the watch was made
   std::string filterFolder_;
   WebKitUserContentFilter* filter_ = nullptr;
 };

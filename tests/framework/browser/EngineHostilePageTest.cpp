@@ -81,7 +81,7 @@ TEST(EngineHostilePageTest, AStoppedChatIsEndedAndWrittenAnewFromItsLines) {
 
   kill(started[0], SIGSTOP);
   ChatLine(chat, "after the stop");
-  EXPECT_TRUE(Pump([&] { return log.Has("the web process of the chat stopped answering; it is ended"); }, 60))
+  EXPECT_TRUE(Pump([&] { return log.Has("the web process of the chat stopped answering; it is ended"); }))
       << "the stopped chat was never ended";
   EXPECT_TRUE(Pump([&] { return chat->Page()->Drawn(); })) << "the chat's page was not written anew";
   void* browser = nullptr;
@@ -112,7 +112,7 @@ TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood)
   ASSERT_EQ(1, page->Navigate(server.Url("/after").c_str()));  // asked of the looping process
   // Line after line, each drawn, until the looping process is ended.
   int lines = 0;
-  const testing_support::Deadline deadline(60);
+  engine_test::WaitDeadline deadline;
   while (!log.Has(kEnded) && !deadline.Passed()) {
     const uint64_t frames = chat->Page()->FrameCount();
     chat->WriteHtml("<BR>");
@@ -133,8 +133,8 @@ class HungPageTest : public testing_support::ControlFixture {
   // Frames run until the condition holds; after each, the first page's area
   // must hold no white.
   template <typename Condition>
-  bool Frames(Condition condition, double seconds = 30) {
-    const testing_support::Deadline deadline(seconds);
+  bool Frames(Condition condition) {
+    engine_test::WaitDeadline deadline;
     for (;;) {
       host.RunFrame();
       whiteSeen = std::max(whiteSeen, NearIn(host, kFirst, 0xFFFFFF));
@@ -273,13 +273,15 @@ TEST(EngineHostilePageTest, NoWebProcessOutlivesTheProgramStoppedOrNot) {
   testing_support::ChildProgram child(
       {std::string(kStoppedList) + "=" + list},
       {self, std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()});
-  ASSERT_EQ(0, child.Wait(120)) << "the program did not end well";
+  ASSERT_TRUE(engine_test::Bounded([&](double seconds) { return child.Wait(seconds) >= 0; }, 2 * engine_test::kWaitSeconds))
+      << "the program did not end";
+  ASSERT_EQ(0, child.Wait(0)) << "the program did not end well";
   std::vector<pid_t> processes;
   std::ifstream in(list);
   for (pid_t pid = 0; in >> pid;) processes.push_back(pid);
   ASSERT_GE(processes.size(), 3u) << "the program did not list its web processes and network process";
   const auto anyLives = [&] { return std::any_of(processes.begin(), processes.end(), EngineProcessLives); };
-  const testing_support::Deadline deadline(20);
+  engine_test::WaitDeadline deadline;
   while (anyLives() && !deadline.Passed()) usleep(20000);
   for (const pid_t pid : processes) {
     EXPECT_FALSE(EngineProcessLives(pid)) << "process " << pid << " outlived the program";

@@ -60,11 +60,8 @@ class EngineProcessEndTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->Destroy();
-    RestoreWatchTimes();
+    engine_test::CalmWatch();
     fault->Set("");
-  }
-  static void RestoreWatchTimes() {
-    WebEngine::Get().SetWatchTimes(EngineWatch::kProbeMs, EngineWatch::kGraceMs, EngineWatch::kStartGraceMs);
   }
   // The page shows its text in a frame newer than the given one.
   bool Shows(EnginePageView* page, uint64_t after) {
@@ -221,7 +218,9 @@ TEST_F(EngineProcessEndTest, PagesComeBackOnceByThemselvesUntilAskedForAPageAgai
 
 // A new web process the engine finds silent has not loaded anything yet: on
 // a busy machine it may only be slow to start. The watch gives it time (past
-// the grace of a process that has loaded) and its page shows.
+// the grace of a process that has loaded, none here) and its page shows
+// (while it starts, the watch is calm again: how long the start takes is the
+// machine's doing).
 TEST_F(EngineProcessEndTest, AWebProcessSlowToStartIsGivenTime) {
   testing_support::LogCapture log;
   WebHostWindow host;
@@ -240,7 +239,7 @@ TEST_F(EngineProcessEndTest, AWebProcessSlowToStartIsGivenTime) {
   WebEngine::Get().Watch()->EndSilent();
   EXPECT_EQ(0, ends.Count()) << "a web process silent as it started was ended at once";
   // It starts after all.
-  RestoreWatchTimes();
+  engine_test::CalmWatch();
   kill(stopped[0], SIGCONT);
   EXPECT_TRUE(Shows(page, 0)) << "the page of the slow process never showed";
   EXPECT_EQ(0, ends.Count());
