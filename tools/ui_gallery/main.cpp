@@ -7,7 +7,7 @@
 //
 // --frames runs N frames of 33 ms (default 1) before the picture is taken,
 // then pages the web engine draws (the chat's) get real time to be drawn
-// (at most two minutes, stretched by the tests' time scale when one is set:
+// (at most five minutes, stretched by the tests' time scale when one is set:
 // the engine's processes may be slow to start on a busy machine);
 // --dump writes one line per control (SceneDump.h). The data set is read
 // from $VM_DATA_DIR, else from the program's folder.
@@ -36,9 +36,9 @@ namespace {
 
 // How long a picture waits at most for the web engine to draw the scene's
 // pages (the first page also starts the engine's web process): a second or
-// two on a quiet machine, tens of seconds on one whose processors other
+// two on a quiet machine, up to a minute on one whose processors other
 // programs keep busy. The wait ends as soon as the pages are drawn.
-constexpr double kWebPageSeconds = 120;
+constexpr double kWebPageSeconds = 300;
 
 int Usage() {
   std::fputs("usage: ui_gallery --scene NAME --out FILE.png [--frames N] [--dump FILE]\n"

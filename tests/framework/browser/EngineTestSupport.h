@@ -39,8 +39,8 @@ namespace engine_test {
 
 // The bound of a wait, on a quiet machine (the run's time scale stretches
 // it): a new web process started and a page drawn take a second there, and
-// well past twenty on a machine whose processors other programs keep busy.
-constexpr double kWaitSeconds = 120;
+// took up to a minute with two cores that other programs kept busy.
+constexpr double kWaitSeconds = 300;
 // Once a wait has run out the run has failed: every later wait of the
 // program is held to this, so that a product that never does what the
 // tests wait for fails the whole program in minutes, not in hours.
