@@ -103,6 +103,7 @@ bool WebEngine::StartEngine() {
   if (!pages_ || !chat_) return why_ = "no web context", false;
   RegisterAppScheme(pages_);
   watch_ = std::make_unique<EngineWatch>();
+  if (watchTimes_) watch_->SetTimes(watchTimes_->probeMs, watchTimes_->graceMs, watchTimes_->startGraceMs);
   platform::EnableMainContext();
   // No web process outlives the program, not even a stopped one, whether
   // the program exits or a signal ends it.
@@ -127,10 +128,18 @@ WebKitWebView* WebEngine::RelatedView(WebRole role) const {
 void WebEngine::AddView(WebKitWebView* view, WebRole role) {
   if (!view) return;
   views_.push_back({view, role, 0});
+  // The first and the last handlers of the view's reports of an end (the
+  // view's own handlers are connected after this).
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnReportBegins), nullptr);
+  g_signal_connect_after(view, "web-process-terminated", G_CALLBACK(OnReportOver), nullptr);
   if (watch_) watch_->Add(view, role);
 }
 
 void WebEngine::RemoveView(WebKitWebView* view) {
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(OnReportBegins), nullptr);
+  g_signal_handlers_disconnect_by_func(view, reinterpret_cast<gpointer>(OnReportOver), nullptr);
+  // A view that goes in the middle of its report ends it.
+  if (std::erase(reporting_, view)) EndReportsWhenOver();
   const auto it = std::find_if(views_.begin(), views_.end(), [view](const View& v) { return v.view == view; });
   if (it != views_.end()) {
     const WebRole role = it->role;
@@ -172,12 +181,35 @@ bool WebEngine::NavigatedLast(WebKitWebView* view) const {
 }
 
 void WebEngine::SetWatchTimes(uint32_t probeMs, uint32_t graceMs, uint32_t startGraceMs) {
+  watchTimes_ = WatchTimes{probeMs, graceMs, startGraceMs};
   if (watch_) watch_->SetTimes(probeMs, graceMs, startGraceMs);
+}
+
+void WebEngine::OnReportBegins(WebKitWebView* view, int, void*) { Get().reporting_.push_back(view); }
+
+void WebEngine::OnReportOver(WebKitWebView* view, int, void*) {
+  WebEngine& engine = Get();
+  const auto it = std::find(engine.reporting_.begin(), engine.reporting_.end(), view);
+  if (it != engine.reporting_.end()) engine.reporting_.erase(it);
+  engine.EndReportsWhenOver();
+}
+
+// The engine reports one process's end to its views from one call, so the
+// reports are over at the first turn of the main context outside them. A
+// turn served from inside a report (a handler that waits) is no such turn.
+void WebEngine::EndReportsWhenOver() {
+  const bool ended = std::any_of(std::begin(roles_), std::end(roles_), [](const RoleState& r) { return r.endReported; });
+  if (!ended || !reporting_.empty() || endTurnSource_) return;
+  // Served before anything else of the main context.
+  endTurnSource_ = g_idle_add_full(G_PRIORITY_HIGH, OnEndReportsDone, nullptr, nullptr);
 }
 
 int WebEngine::OnEndReportsDone(void*) {
   WebEngine& engine = Get();
   engine.endTurnSource_ = 0;
+  // Served from inside a report: the next report is still the same end (the
+  // last report over arms the turn again).
+  if (!engine.reporting_.empty()) return G_SOURCE_REMOVE;
   for (RoleState& r : engine.roles_) r.endReported = false;
   return G_SOURCE_REMOVE;
 }
@@ -187,8 +219,7 @@ void WebEngine::NoteWebProcessEnded(WebRole role, const char* reason) {
   RoleState& r = Role(role);
   if (r.endReported) return;  // another view of the same process
   r.endReported = true;
-  // The turn ends before anything else of the main context is served.
-  if (!endTurnSource_) endTurnSource_ = g_idle_add_full(G_PRIORITY_HIGH, OnEndReportsDone, nullptr, nullptr);
+  EndReportsWhenOver();  // at once when this is no view's report (nothing else reports it)
   const bool failedStart = !r.loaded;
   r.loaded = false;
   r.endedUnloaded = failedStart;

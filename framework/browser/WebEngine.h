@@ -17,6 +17,7 @@
 // processes fail to start a few times in a row, which it says once.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,14 @@ class WebEngine {
   WebKitUserContentFilter* ChatFilter(const std::string& emotionFolder);
 
   // A view's web process ended ("crashed", "over its memory limit", "ended
-  // by us"): logged once until a page loads again. Each view of the process
-  // reports the end, all in the same turn of the main context: the first
-  // report of a role in a turn is the process's end, the others are the
-  // same end. A process that ended before it loaded anything counts as a
-  // failed start. May give up, from inside any of the engine's callbacks:
-  // nothing the caller is using goes with it.
+  // by us"): logged once until a page loads again. The engine reports the
+  // end to each view of the process, one view after another in one call:
+  // the first report of a role is the process's end, and every report until
+  // the main context next turns outside a report is the same end - however
+  // much of the main context a report's handlers serve meanwhile (a sink
+  // that waits on its view). A process that ended before it loaded anything
+  // counts as a failed start. May give up, from inside any of the engine's
+  // callbacks: nothing the caller is using goes with it.
   void NoteWebProcessEnded(WebRole role, const char* reason);
   // A view's page began to load in its web process.
   void NoteLoaded(WebRole role);
@@ -86,7 +89,8 @@ class WebEngine {
   void NoteNavigation(WebKitWebView* view);
   bool NavigatedLast(WebKitWebView* view) const;
 
-  // The watch's times (EngineWatch.h); tests shorten them.
+  // The watch's times (EngineWatch.h), also for the watch of an engine not
+  // started yet; tests change them.
   void SetWatchTimes(uint32_t probeMs, uint32_t graceMs, uint32_t startGraceMs);
   // The watch: it lives as long as the engine, stopped once it gave up.
   EngineWatch* Watch() { return watch_.get(); }
@@ -109,8 +113,13 @@ class WebEngine {
   ~WebEngine();
   bool StartEngine();
   void GiveUp();
-  // Ends the turn in which the reports of a process's end came (an idle
-  // callback of the main context).
+  // A view's report of an end begins and is over (its first and last
+  // handlers): reports are under way until every one begun is over.
+  static void OnReportBegins(WebKitWebView* view, int reason, void* data);
+  static void OnReportOver(WebKitWebView* view, int reason, void* data);
+  // Once no report is under way: the turn of the main context that ends
+  // the reports of a process's end (armed as the last report is over).
+  void EndReportsWhenOver();
   static int OnEndReportsDone(void* data);
   static uint64_t NowMs();
   static void Wait(uint32_t timeoutMs);
@@ -122,11 +131,12 @@ class WebEngine {
   int failedStarts_ = 0;
   struct RoleState {
     bool loaded = false;       // its web process loaded a page since the last end
-    bool endReported = false;  // an end was reported in this turn
+    bool endReported = false;  // an end was reported, its reports not yet over
     bool endedUnloaded = false;  // the last end came before the process loaded anything
   };
   RoleState roles_[2];
   unsigned endTurnSource_ = 0;
+  std::vector<WebKitWebView*> reporting_;  // views whose report of an end is under way
   uint64_t navigations_ = 0;
   WebKitWebContext* pages_ = nullptr;
   WebKitWebContext* chat_ = nullptr;
@@ -139,6 +149,10 @@ class WebEngine {
   RoleState& Role(WebRole role) { return roles_[Index(role)]; }
   std::vector<View> views_;
   std::unique_ptr<EngineWatch> watch_;
+  struct WatchTimes {
+    uint32_t probeMs, graceMs, startGraceMs;
+  };
+  std::optional<WatchTimes> watchTimes_;  // set before the watch was made
   std::string filterFolder_;
   WebKitUserContentFilter* filter_ = nullptr;
 };

@@ -6,7 +6,9 @@
 //   ui_gallery --scene NAME --live [--text FILE]
 //
 // --frames runs N frames of 33 ms (default 1) before the picture is taken,
-// then pages the web engine draws (the chat's) get real time to be drawn;
+// then pages the web engine draws (the chat's) get real time to be drawn
+// (at most five minutes, stretched by the tests' time scale when one is set:
+// the engine's processes may be slow to start on a busy machine);
 // --dump writes one line per control (SceneDump.h). The data set is read
 // from $VM_DATA_DIR, else from the program's folder.
 //
@@ -24,6 +26,7 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/TimeScale.h"
 #include "tools/ui_gallery/GalleryScenes.h"
 #include "tools/ui_gallery/SceneDump.h"
 #include "tools/ui_gallery/SceneHost.h"
@@ -31,9 +34,11 @@
 
 namespace {
 
-// How long a picture waits for the web engine to draw the scene's pages (the
-// first page also starts the engine's web process).
-constexpr double kWebPageSeconds = 20;
+// How long a picture waits at most for the web engine to draw the scene's
+// pages (the first page also starts the engine's web process): a second or
+// two on a quiet machine, up to a minute on one whose processors other
+// programs keep busy. The wait ends as soon as the pages are drawn.
+constexpr double kWebPageSeconds = 300;
 
 int Usage() {
   std::fputs("usage: ui_gallery --scene NAME --out FILE.png [--frames N] [--dump FILE]\n"
@@ -152,9 +157,10 @@ int main(int argc, char** argv) {
   }
   host.Render();
   host.RunFrames(static_cast<int>(frames));
-  if (!host.SettleWebPages(kWebPageSeconds))
+  const double settleSeconds = testing_support::Scaled(kWebPageSeconds);
+  if (!host.SettleWebPages(settleSeconds))
     std::fprintf(stderr, "ui_gallery: the web engine was still drawing after %g s; the picture is as it was then\n",
-                 kWebPageSeconds);
+                 settleSeconds);
   if (!host.SavePng(out)) {
     std::fprintf(stderr, "ui_gallery: can't save %s\n", out.c_str());
     return 1;

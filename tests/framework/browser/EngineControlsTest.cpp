@@ -19,7 +19,6 @@
 #include "platform/MainContextPump.h"
 #include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/support/ControlFixture.h"
-#include "tests/support/Deadline.h"
 #include "tests/support/LoopbackHttp.h"
 #include "tools/ui_gallery/ChatScene.h"
 #include "tools/ui_gallery/GalleryScenes.h"
@@ -31,12 +30,15 @@ namespace {
 
 class EngineControlsTest : public testing_support::ControlFixture {
  protected:
-  EngineControlsTest() : ControlFixture(480, 220) { WebEngineHost::UseLinkedEngine(&EngineEntry()); }
+  EngineControlsTest() : ControlFixture(480, 220) {
+    WebEngineHost::UseLinkedEngine(&EngineEntry());
+    engine_test::CalmWatch();
+  }
 
   // Frames run until the condition holds, the engine served in between.
   template <typename Condition>
   bool Frames(Condition condition) {
-    const testing_support::Deadline deadline(20);
+    engine_test::WaitDeadline deadline;
     for (;;) {
       host.RunFrame();
       if (condition()) return true;
@@ -136,12 +138,14 @@ TEST_F(EngineControlsTest, TheControlsPictureStaysUntilThePageHasDrawn) {
 // Without the wait the picture showed the control's dark ground alone.
 TEST(EngineChatScene, ThePictureWaitsForTheEngineToDrawTheLines) {
   WebEngineHost::UseLinkedEngine(&EngineEntry());
+  engine_test::CalmWatch();
   SceneHost host;
   ASSERT_TRUE(host.Open(360, 240)) << host.Error();
   ASSERT_TRUE(BuildChatScene(host));
   host.RunFrames(1);
   ASSERT_TRUE(WebEngineHost::Get().Running()) << "the engine did not start";
-  ASSERT_TRUE(host.SettleWebPages(20)) << "the engine never settled";
+  ASSERT_TRUE(engine_test::Bounded([&](double seconds) { return host.SettleWebPages(seconds); }))
+      << "the engine never settled";
   const Rect view = MakeRect(kChatRect.left + 4, kChatRect.top + 4, kChatRect.Width() - 8, kChatRect.Height() - 8);
   const Rect band = MakeRect(view.left, view.bottom - 24, view.Width(), 24);
   EXPECT_GT(engine_test::NearIn(host, band, kChatLastColour), 20) << "the last line is not in the picture";

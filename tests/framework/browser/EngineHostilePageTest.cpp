@@ -83,7 +83,7 @@ TEST(EngineHostilePageTest, AStoppedChatIsEndedAndWrittenAnewFromItsLines) {
 
   kill(started[0], SIGSTOP);
   ChatLine(chat, "after the stop");
-  EXPECT_TRUE(Pump([&] { return log.Has("the web process of the chat stopped answering; it is ended"); }, 60))
+  EXPECT_TRUE(Pump([&] { return log.Has("the web process of the chat stopped answering; it is ended"); }))
       << "the stopped chat was never ended";
   EXPECT_TRUE(Pump([&] { return chat->Page()->Drawn(); })) << "the chat's page was not written anew";
   void* browser = nullptr;
@@ -114,7 +114,7 @@ TEST(EngineHostilePageTest, ALoopingPageSilencesNeitherTheChatNorItsViewForGood)
   ASSERT_EQ(1, page->Navigate(server.Url("/after").c_str()));  // asked of the looping process
   // Line after line, each drawn, until the looping process is ended.
   int lines = 0;
-  const testing_support::Deadline deadline(60);
+  engine_test::WaitDeadline deadline;
   while (!log.Has(kEnded) && !deadline.Passed()) {
     const uint64_t frames = chat->Page()->FrameCount();
     chat->WriteHtml("<BR>");
@@ -135,8 +135,8 @@ class HungPageTest : public testing_support::ControlFixture {
   // Frames run until the condition holds; after each, the first page's area
   // must hold no white.
   template <typename Condition>
-  bool Frames(Condition condition, double seconds = 30) {
-    const testing_support::Deadline deadline(seconds);
+  bool Frames(Condition condition) {
+    engine_test::WaitDeadline deadline;
     for (;;) {
       host.RunFrame();
       whiteSeen = std::max(whiteSeen, NearIn(host, kFirst, 0xFFFFFF));
@@ -343,13 +343,19 @@ TEST(EngineHostilePageTest, NoWebProcessOutlivesTheProgramStoppedOrNot) {
     if (row.ownHandler) env.push_back(std::string(kOwnHandler) + "=1");
     testing_support::ChildProgram child(
         env, {self, std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name()});
-    EXPECT_EQ(row.status, child.Wait(testing_support::Scaled(120))) << "the program did not end as it should";
+    // The program waits for the engine as this one does: it is given two waits.
+    int status = -1;
+    ASSERT_TRUE(engine_test::Bounded([&](double seconds) { return (status = child.Wait(seconds)) >= 0; },
+                                     2 * engine_test::kWaitSeconds))
+        << "the program did not end";
+    EXPECT_EQ(row.status, status) << "the program did not end as it should";
     std::vector<pid_t> processes;
     std::ifstream in(list);
     for (pid_t pid = 0; in >> pid;) processes.push_back(pid);
     EXPECT_GE(processes.size(), 3u) << "the program did not list its web processes and network process";
     const auto anyLives = [&] { return std::any_of(processes.begin(), processes.end(), EngineProcessLives); };
-    testing_support::Deadline(20).Until([&] { return !anyLives(); });
+    engine_test::WaitDeadline deadline;
+    while (anyLives() && !deadline.Passed()) usleep(20000);
     for (const pid_t pid : processes) {
       EXPECT_FALSE(EngineProcessLives(pid)) << "process " << pid << " outlived the program";
       if (EngineProcessLives(pid)) kill(pid, SIGKILL);

@@ -1,7 +1,8 @@
 // Web processes that end, counted (a process of its own: the engine gives up
 // here at last). Each process's end counts once, however many views it had:
 // the chat's and the pages' processes, two views on each, ending once
-// together and once one after the other leave the engine running. The page
+// together and once one after the other leave the engine running, and so do
+// failed starts whose two views' reports come in separate turns. The page
 // views that shared an ended process come back once by themselves, and
 // again only once asked for a page since. A web process only slow to start
 // is given the time; a page whose process crashed as it started is asked
@@ -59,11 +60,8 @@ class EngineProcessEndTest : public ::testing::Test {
   }
   void TearDown() override {
     for (auto it = made.rbegin(); it != made.rend(); ++it) (*it)->Destroy();
-    RestoreWatchTimes();
+    engine_test::CalmWatch();
     fault->Set("");
-  }
-  static void RestoreWatchTimes() {
-    WebEngine::Get().SetWatchTimes(EngineWatch::kProbeMs, EngineWatch::kGraceMs, EngineWatch::kStartGraceMs);
   }
   // The page shows its text in a frame newer than the given one.
   bool Shows(EnginePageView* page, uint64_t after) {
@@ -93,6 +91,45 @@ class EngineProcessEndTest : public ::testing::Test {
 };
 
 engine_test::WebProcessFault* EngineProcessEndTest::fault = nullptr;
+
+// Serves the main context from inside the first of two views' reports of
+// an end, until a turn of it has passed, so that the other view's report
+// comes in a later turn. Its handlers run after the engine's own.
+class ServedBetweenReports {
+ public:
+  ServedBetweenReports(WebKitWebView* first, WebKitWebView* second) : views_{first, second} {
+    for (WebKitWebView* view : views_) g_signal_connect(view, "web-process-terminated", G_CALLBACK(OnEnd), this);
+  }
+  ~ServedBetweenReports() {
+    for (WebKitWebView* view : views_) g_signal_handlers_disconnect_by_data(view, this);
+  }
+  ServedBetweenReports(const ServedBetweenReports&) = delete;
+  ServedBetweenReports& operator=(const ServedBetweenReports&) = delete;
+
+  void Reset() { reports_ = 0, turned_ = separated_ = false; }
+  // The second report came after a turn had passed since the first.
+  bool Separated() const { return separated_; }
+
+ private:
+  static void OnEnd(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+    auto* self = static_cast<ServedBetweenReports*>(data);
+    if (++self->reports_ == 2) {
+      self->separated_ = self->turned_;
+      return;
+    }
+    // A turn of its own, as urgent as any: once it has run, so has every
+    // source that was ready with it.
+    g_idle_add_full(G_PRIORITY_HIGH, +[](gpointer turned) {
+      *static_cast<bool*>(turned) = true;
+      return G_SOURCE_REMOVE;
+    }, &self->turned_, nullptr);
+    for (int i = 0; i < 100 && !self->turned_; ++i) g_main_context_iteration(nullptr, FALSE);
+  }
+
+  WebKitWebView* views_[2];
+  int reports_ = 0;
+  bool turned_ = false, separated_ = false;
+};
 
 TEST_F(EngineProcessEndTest, EachProcessEndCountsOnceHoweverManyViewsItHad) {
   WebHostWindow hosts[4];
@@ -186,7 +223,9 @@ TEST_F(EngineProcessEndTest, PagesComeBackOnceByThemselvesUntilAskedForAPageAgai
 
 // A new web process the engine finds silent has not loaded anything yet: on
 // a busy machine it may only be slow to start. The watch gives it time (past
-// the grace of a process that has loaded) and its page shows.
+// the grace of a process that has loaded, none here) and its page shows
+// (while it starts, the watch is calm again: how long the start takes is the
+// machine's doing).
 TEST_F(EngineProcessEndTest, AWebProcessSlowToStartIsGivenTime) {
   testing_support::LogCapture log;
   WebHostWindow host;
@@ -205,7 +244,7 @@ TEST_F(EngineProcessEndTest, AWebProcessSlowToStartIsGivenTime) {
   WebEngine::Get().Watch()->EndSilent();
   EXPECT_EQ(0, ends.Count()) << "a web process silent as it started was ended at once";
   // It starts after all.
-  RestoreWatchTimes();
+  engine_test::CalmWatch();
   kill(stopped[0], SIGCONT);
   EXPECT_TRUE(Shows(page, 0)) << "the page of the slow process never showed";
   EXPECT_EQ(0, ends.Count());
@@ -239,6 +278,43 @@ TEST_F(EngineProcessEndTest, APageWhoseProcessCrashedAsItStartedIsAskedForAgain)
   webkit_web_view_terminate_web_process(ends.Web());
   EXPECT_TRUE(Loading(page)) << "the page asked for before the crash did not come back";
   EXPECT_FALSE(Loading(other));
+}
+
+// The engine reports the end of a process to each of its views from one
+// call; what a report's handlers do may serve the main context meanwhile (a
+// sink that waits on its view, say). Here the test serves it at each end's
+// first report, so the other view's report comes a turn later: the end still
+// counts once.
+TEST_F(EngineProcessEndTest, AProcessEndCountsOnceWhateverTurnsItsViewsReportItIn) {
+  WebHostWindow hosts[2];
+  hosts[0].rect = MakeRect(0, 0, 200, 100);
+  hosts[1].rect = MakeRect(0, 100, 200, 100);
+  EnginePageView* a = Make<EnginePageView>(kWebViewPage, &hosts[0]);
+  EnginePageView* b = Make<EnginePageView>(kWebViewPage, &hosts[1]);  // shares a's process
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(1, a->Navigate(server.Url("/a").c_str()));
+  ASSERT_TRUE(Shows(a, 0));  // a load: no failed start counts from before
+  EndsOf aEnds(a), bEnds(b);
+  ServedBetweenReports between(aEnds.Web(), bEnds.Web());
+
+  // The process that loaded ends: no failed start. Each new one fails as it
+  // starts, with both views on it: two failed starts leave the engine running.
+  fault->Set("exit");
+  webkit_web_view_terminate_web_process(aEnds.Web());
+  ASSERT_EQ(1, bEnds.Count());
+  ASSERT_TRUE(between.Separated()) << "the test did not put a turn between the two reports";
+  for (int start = 1; start <= 2; ++start) {
+    between.Reset();
+    ASSERT_EQ(1, a->Navigate("about:blank"));
+    ASSERT_EQ(1, b->Navigate("about:blank"));
+    ASSERT_TRUE(Pump([&] { return aEnds.Count() == 1 + start && bEnds.Count() == 1 + start; }))
+        << "failed start " << start << " was not reported to both its views: " << aEnds.Count() << " and "
+        << bEnds.Count() << " ends";
+    ASSERT_TRUE(between.Separated()) << "the test did not put a turn between the two reports";
+    ASSERT_TRUE(WebEngine::Get().Running())
+        << "an end and " << start << " failed start(s), each reported by two views in separate turns, made the "
+        << "engine give up";
+  }
 }
 
 TEST_F(EngineProcessEndTest, FailedStartsInARowGiveUpOnceAndALoadStartsTheCountAgain) {

@@ -19,7 +19,6 @@
 #include "platform/Clock.h"
 #include "platform/MainContextPump.h"
 #include "tests/framework/browser/EngineTestSupport.h"
-#include "tests/support/Deadline.h"
 
 namespace engine_surface_test {
 
@@ -67,7 +66,7 @@ TEST_F(EngineSurfaceTest, AnAnimationIsDrawnOnceAProgramFrameAtMost) {
   const uint64_t first = surface.FrameCount();
   uint64_t programFrames = 0;
   double next = platform::MonotonicSeconds();
-  const testing_support::Deadline deadline(engine_test::kWaitSeconds);
+  engine_test::WaitDeadline deadline;
   while (surface.FrameCount() < first + 12 && !deadline.Passed()) {
     const double now = platform::MonotonicSeconds();
     if (now >= next) {

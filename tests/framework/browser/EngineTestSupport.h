@@ -4,11 +4,19 @@
 // the UI thread), the pixels of a view's last frame or of the window, a
 // script of ours run in a web view with its answer, clicks, and the
 // loopback server's requests.
+//
+// The engine runs in processes of its own, in real time, and a machine that
+// other work shares slows it many times over: a wait here ends as soon as
+// what it waits for holds, and its bound only ends a run that hangs. So the
+// bound is far past what a loaded machine needs, and nothing here leans on
+// the product's own times either (the watch's grace for a silent process,
+// a script's answer within a second).
 #include <gtest/gtest.h>
 #include <wpe/webkit.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -18,7 +26,9 @@
 #include "engine/graphics/GraphicsApi.h"
 #include "framework/browser/EnginePageView.h"
 #include "framework/browser/EngineProcesses.h"
+#include "framework/browser/EngineWatch.h"
 #include "framework/browser/RichTextView.h"
+#include "framework/browser/WebEngine.h"
 #include "framework/browser/WebEngineHost.h"
 #include "platform/MainContextPump.h"
 #include "tests/support/Deadline.h"
@@ -27,15 +37,82 @@
 
 namespace engine_test {
 
-constexpr double kWaitSeconds = 20;  // generous: the first page starts a web process
+// The bound of a wait, on a quiet machine (the run's time scale stretches
+// it): a new web process started and a page drawn take a second there, and
+// took up to a minute with two cores that other programs kept busy.
+constexpr double kWaitSeconds = 300;
+// Once a wait has run out the run has failed: every later wait of the
+// program is held to this, so that a product that never does what the
+// tests wait for fails the whole program in minutes, not in hours.
+constexpr double kWaitAfterRunOutSeconds = 5;
+
+inline bool& WaitRanOut() {
+  static bool ranOut = false;
+  return ranOut;
+}
+
+// The deadline of one wait: seconds on a quiet machine, held short once a
+// wait of the program ran out.
+class WaitDeadline {
+ public:
+  explicit WaitDeadline(double seconds = kWaitSeconds)
+      : shortened_(WaitRanOut() && seconds > kWaitAfterRunOutSeconds),
+        seconds_(testing_support::Scaled(shortened_ ? kWaitAfterRunOutSeconds : seconds)),
+        deadline_(shortened_ ? kWaitAfterRunOutSeconds : seconds) {}
+
+  double Left() const { return deadline_.Left(); }
+  // True once the deadline passed: the wait ran out, which is said once.
+  bool Passed() {
+    if (!deadline_.Passed()) return false;
+    RanOut();
+    return true;
+  }
+  // A wait bounded by Left() that ran out.
+  void RanOut() {
+    if (said_) return;
+    said_ = true;
+    WaitRanOut() = true;
+    if (shortened_)
+      std::fprintf(stderr, "engine test: a wait ran out after %.0f s (held short: an earlier wait ran out)\n", seconds_);
+    else
+      std::fprintf(stderr, "engine test: a wait ran out after %.0f s; later waits are held to %.0f s\n", seconds_,
+                   testing_support::Scaled(kWaitAfterRunOutSeconds));
+  }
+
+ private:
+  bool shortened_;
+  double seconds_;
+  testing_support::Deadline deadline_;
+  bool said_ = false;
+};
+
+// A wait of the code under test that takes its bound in seconds: given the
+// bound of a wait here, and counted as one that ran out when it fails.
+template <typename Wait>
+bool Bounded(Wait wait, double seconds = kWaitSeconds) {
+  WaitDeadline deadline(seconds);
+  if (wait(deadline.Left())) return true;
+  deadline.RanOut();
+  return false;
+}
+
+// The watch's times for the tests that are not about it: a web process that
+// a busy machine keeps from answering for a while is not ended as silent
+// (the product gives a process that loaded three seconds). Kept for an
+// engine not started yet; the watch's own tests set theirs.
+inline void CalmWatch() {
+  const auto ms = static_cast<uint32_t>(testing_support::Scaled(600) * 1000);
+  WebEngine::Get().SetWatchTimes(EngineWatch::kProbeMs, ms, ms);
+}
 
 // The data set, the graphics and the engine, linked into the test program
-// (the views then reach it as the program reaches its module). True when
-// the engine runs.
+// (the views then reach it as the program reaches its module), its watch
+// calm. True when the engine runs.
 inline bool StartEngine() {
   if (const char* data = std::getenv("VM_DATA_DIR")) SetBaseDir(data);
   StartGraphics();
   WebEngineHost::UseLinkedEngine(&EngineEntry());
+  CalmWatch();
   return WebEngineHost::Get().Start();
 }
 
@@ -77,7 +154,7 @@ class PageViewSuite : public ::testing::Test {
 // the engine keeps its own pace.
 template <typename Condition>
 bool Pump(Condition condition, double seconds = kWaitSeconds, bool frames = true) {
-  const testing_support::Deadline deadline(seconds);
+  WaitDeadline deadline(seconds);
   while (!condition()) {
     if (deadline.Passed()) return false;
     platform::WaitMainContext(frames ? 10 : 1);

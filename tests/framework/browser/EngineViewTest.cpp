@@ -35,7 +35,6 @@
 #include "tests/framework/browser/BrowserFlagCases.h"
 #include "tests/framework/browser/EngineTestSupport.h"
 #include "tests/support/AppMessages.h"
-#include "tests/support/Deadline.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttp.h"
 #include "ui/controls/DataNames.h"
@@ -149,10 +148,13 @@ TEST_F(EngineViewTest, CreateOnceBlankPagesAndTheirText) {
     return !f.pixels.empty() && f.Dark() == 0;
   })) << "the empty page kept the text";
 
-  // Text written into the page, then its scroll size.
+  // Text written into the page, then its scroll size, once the page shows
+  // (the view waits a second for the page and its answer, which a busy
+  // machine may take longer to give: it is asked again).
   EXPECT_EQ(1, view->ResetBlank("<div style='height:900px;width:10px'>tall</div>"));
+  ASSERT_TRUE(Pump([&] { return Grab(view->Surface().Texture()).Dark() > 10; })) << "the tall page never showed";
   int32_t w = 0, h = 0;
-  ASSERT_EQ(1, view->GetScrollSize(&w, &h));
+  ASSERT_TRUE(Pump([&] { return view->GetScrollSize(&w, &h) == 1; })) << "the page never answered its scroll size";
   EXPECT_GE(h, 900);
   EXPECT_EQ(1, view->WriteHtml("<p>more</p>"));
   EXPECT_EQ(0, view->WriteHtml(""));
@@ -303,7 +305,7 @@ TEST_F(EngineViewTest, CallsFromAnotherThreadRunOnTheViewsThreadUntilDetach) {
   // A call waiting in the queue when the view is detached.
   int waiting = -1;
   std::thread early([&] { waiting = view->Navigate(server.Url("/queued").c_str()); });
-  const testing_support::Deadline deadline(engine_test::kWaitSeconds);
+  engine_test::WaitDeadline deadline;
   while (ui_thread_calls::Queued() == 0 && !deadline.Passed()) std::this_thread::yield();
   ASSERT_EQ(1u, ui_thread_calls::Queued());
   ASSERT_EQ(1, view->Detach());

@@ -5,8 +5,10 @@
 // once, and the first report is the third failed start: the engine gives
 // up while the watch is still going through the views it found silent. The
 // watch outlives that turn, stopped (the sanitizer build would also see any
-// use of it after it was freed), the process is ended once, and the give-up
-// is said once.
+// use of it after it was freed), the stopped process is ended once, and the
+// give-up is said once. (The watch's times are short here: on a busy machine
+// it may end one of the first two processes before it fails by itself,
+// another route to the same failed start.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +61,7 @@ TEST(EngineWatchGiveUpTest, AGiveUpFromInsideTheWatchLeavesTheWatchWhole) {
     ASSERT_TRUE(Pump([&] { return firstEnds.Count() == start; })) << "failed start " << start << " was not reported";
   }
   ASSERT_TRUE(WebEngine::Get().Running()) << "two failed starts made the engine give up";
+  log.Clear();
 
   // The third process stops as it starts; the second view joins it.
   fault.Set("stop");
@@ -67,7 +70,7 @@ TEST(EngineWatchGiveUpTest, AGiveUpFromInsideTheWatchLeavesTheWatchWhole) {
   ASSERT_NE(nullptr, second);
   EndsOf secondEnds(second);
   ASSERT_EQ(1, second->Navigate("about:blank"));
-  EXPECT_TRUE(Pump([] { return !WebEngine::Get().Running(); }, 30)) << "the silent process was never ended";
+  EXPECT_TRUE(Pump([] { return !WebEngine::Get().Running(); })) << "the silent process was never ended";
   // The watch outlived the give-up in its own turn, stopped and empty.
   const EngineWatch* watch = WebEngine::Get().Watch();
   ASSERT_NE(nullptr, watch) << "the watch went with the give-up";
@@ -76,7 +79,8 @@ TEST(EngineWatchGiveUpTest, AGiveUpFromInsideTheWatchLeavesTheWatchWhole) {
   EXPECT_EQ(3, firstEnds.Count());
   EXPECT_EQ(1, secondEnds.Count());
   const std::string text = log.Text();
-  EXPECT_EQ(1u, Occurrences(text, "the web process of a page stopped answering; it is ended")) << text;
+  EXPECT_EQ(1u, Occurrences(text, "the web process of a page stopped answering; it is ended"))
+      << "the stopped process was not ended once:\n" << text;
   EXPECT_EQ(1u, Occurrences(text, "ended 3 times in a row before it loaded anything")) << text;
   second->Destroy();
   first->Destroy();

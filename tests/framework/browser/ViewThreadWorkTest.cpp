@@ -22,14 +22,17 @@ TEST(ViewThreadWorkTest, ACallItsCallerGaveUpOnNeverRuns) {
   auto life = std::make_shared<ViewLife>(std::this_thread::get_id());
   auto ran = std::make_shared<std::atomic<int>>(0);
 
-  // Waited for: it runs when this thread, the view's, serves its calls.
+  // Waited for: it runs when this thread, the view's, serves its calls (its
+  // caller waits as long as this thread may take on a busy machine).
+  constexpr double kWaitSeconds = 120;
   std::atomic<bool> answered{false};
   bool answer = false;
   std::thread waiting([&] {
-    answer = ui_thread_calls::Run(life, [ran] { *ran += 1; });
+    const auto waitMs = static_cast<uint32_t>(testing_support::Scaled(kWaitSeconds) * 1000);
+    answer = ui_thread_calls::Run(life, [ran] { *ran += 1; }, waitMs);
     answered = true;
   });
-  const testing_support::Deadline deadline(10);
+  const testing_support::Deadline deadline(kWaitSeconds);
   while (!answered && !deadline.Passed()) ui_thread_calls::Drain();
   waiting.join();
   EXPECT_TRUE(answer);
