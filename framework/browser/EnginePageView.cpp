@@ -336,8 +336,9 @@ void EnginePageView::ComeBack(int reason) {
   if (!pending && current && again == webkit_back_forward_list_item_get_uri(current)) {
     // The page shown is its history entry's: that entry is loaded again. A
     // load of its address would make a second entry, as the new process
-    // shows no page the address could be the same as.
-    webkit_web_view_reload(web_);
+    // shows no page the address could be the same as. (Not the engine's
+    // reload: a process that fails as it starts for one is never reported.)
+    webkit_web_view_go_to_back_forward_list_item(web_, current);
     return;
   }
   webkit_web_view_load_uri(web_, again.c_str());
