@@ -132,7 +132,7 @@ const char* EngineChat::PageHtml() {
         "::-webkit-scrollbar{display:none}"
         "i{display:inline-block;width:20px;height:20px;vertical-align:middle;background-size:20px 20px}";
     for (int n = 0; n <= 99; ++n) {
-      char rule[48];
+      char rule[64];  // room for any int, so the compiler sees no cut
       std::snprintf(rule, sizeof rule, ".e%02d{background-image:url(%02d.gif)}", n, n);
       html += rule;
     }
