@@ -42,6 +42,15 @@ struct Library {
   VmAudioChannelSetFlagsFn SetFlags = Get<VmAudioChannelSetFlagsFn>("VmAudio_ChannelSetFlags");
   VmAudioChannelPlayFn Play = Get<VmAudioChannelPlayFn>("VmAudio_ChannelPlay");
   VmAudioChannelIsActiveFn IsActive = Get<VmAudioChannelIsActiveFn>("VmAudio_ChannelIsActive");
+
+  // Opens the default device as the given one ("wav:PATH", "sdl", ...),
+  // which the library takes from the environment as it opens.
+  int InitOn(const std::string& device) {
+    ::setenv("VM_AUDIO_DEVICE", device.c_str(), 1);
+    const int opened = Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr);
+    ::unsetenv("VM_AUDIO_DEVICE");
+    return opened;
+  }
 };
 
 class AudioLibraryTest : public ::testing::Test {
@@ -162,9 +171,7 @@ TEST(AudioLibraryWallClock, RecordsAsTimePassesWithoutAdvancing) {
   ASSERT_NE(lib.handle, nullptr);
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("vmaudio_live_" + std::to_string(::getpid()) + ".wav")).string();
-  ::setenv("VM_AUDIO_DEVICE", ("wav:" + path).c_str(), 1);
-  ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
-  ::unsetenv("VM_AUDIO_DEVICE");
+  ASSERT_EQ(lib.InitOn("wav:" + path), 1);
   auto wav = testwav::Constant16(1, 44100, 2205, 1000);  // 50 ms
   VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
   VmAudioHandle ch = lib.GetChannel(sample, 0);
@@ -240,9 +247,7 @@ TEST(AudioLibraryPipe, StepsIntoAPipeAsOneWavStream) {
   testing_support::TempDir dir;
   PipeReader pipe(dir / "out.wav");
   ASSERT_TRUE(pipe.Ready());
-  ::setenv("VM_AUDIO_DEVICE", ("wavstep:" + dir / "out.wav").c_str(), 1);
-  ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
-  ::unsetenv("VM_AUDIO_DEVICE");
+  ASSERT_EQ(lib.InitOn("wavstep:" + dir / "out.wav"), 1);
   pipe.StartReading();
   auto wav = testwav::Constant16(1, 44100, 2205, 1000);  // 50 ms
   VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
@@ -276,11 +281,9 @@ TEST(AudioLibraryPipe, AHeldUpFileDoesNotDelayTheRecording) {
   ASSERT_TRUE(pipe.Ready());
   const int room = pipe.Shrink();
   ASSERT_GT(room, 0);
-  ::setenv("VM_AUDIO_DEVICE", ("wav:" + dir / "live.wav").c_str(), 1);
   const double opening = platform::MonotonicSeconds();
-  ASSERT_EQ(lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr), 1);
+  ASSERT_EQ(lib.InitOn("wav:" + dir / "live.wav"), 1);
   const double opened = platform::MonotonicSeconds();
-  ::unsetenv("VM_AUDIO_DEVICE");
   // A sound of at least 0.2 s, four times what the pipe holds (a page,
   // 4 KB): its writes are held up long before the sound has played out.
   // (Until the pipe is read, every step reaches Free: a device left open
@@ -322,9 +325,7 @@ TEST(AudioLibrarySdl, DummyDriverPlaysASoundToItsEnd) {
   Library lib;
   ASSERT_NE(lib.handle, nullptr);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ::setenv("VM_AUDIO_DEVICE", "sdl", 1);
-  const int opened = lib.Init(kVmAudioDefaultDevice, 44100, 0, nullptr, nullptr);
-  ::unsetenv("VM_AUDIO_DEVICE");
+  const int opened = lib.InitOn("sdl");
   ::unsetenv("SDL_AUDIODRIVER");
   if (!opened) GTEST_SKIP() << "SDL has no dummy audio driver here";
   auto wav = testwav::Constant16(1, 44100, 2205, 1000);  // 50 ms
