@@ -216,6 +216,12 @@ int GameAreaGui::OnCountdown(uint32_t id, uint32_t secondsLeft)
     if (id == kEndCountdown && secondsLeft == 0 && endPanel_ != nullptr && settlementPending_) {
         settlementPending_ = false;
         endPanel_->Show(1);
+        // The hand's claim animations are over once its settlement shows: a
+        // machine too busy to have played one out would show it half under
+        // the panel.
+        for (GUI* animation : animations_)
+            if (animation != nullptr)
+                animation->Show(0);
         const uint8_t kind = endPanel_->Result().kind;
         // A seal whose seat went with the table (the players changed seats
         // meanwhile) is not put back.

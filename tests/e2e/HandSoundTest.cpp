@@ -3,9 +3,11 @@
 // wav:FILE), the person's seat played on its screen through the automation
 // channel. After every discard and every claim the server sent, the
 // recording holds a voice: a stretch whose loudness (RMS) stays above a
-// floor, starting after the message went and before a generous delay.
+// floor, starting after the message went and before the next one went (or
+// a generous delay).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iomanip>
@@ -123,15 +125,22 @@ TEST(HandSound, EachDiscardAndClaimIsHeardInTheRecording)
         timeline << ' ' << v.start << '-' << v.end;
     SCOPED_TRACE(timeline.str());
 
-    // Each move its own voice, in order.
+    // Each move its own voice, in order. A busy machine may show and sound a
+    // move late, but the server sends the next move only once the screen
+    // shows this one and the pace has passed: a voice that starts before
+    // the next move went is this move's, however late.
     size_t next = 0;
-    for (const auto& move : moves) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+        const auto& move = moves[i];
         const double at = move.at - origin;
+        double latest = at + testing_support::Scaled(kLate);
+        if (i + 1 < moves.size())
+            latest = std::max(latest, moves[i + 1].at - origin);
         while (next < voices.size() && voices[next].start < at - kEarly)
             ++next;
         ASSERT_LT(next, voices.size()) << "no voice after " << move.message << " at " << at << " s";
-        EXPECT_LT(voices[next].start, at + testing_support::Scaled(kLate)) << "no voice after " << move.message << " at " << at
-                                                  << " s; the next starts at " << voices[next].start << " s";
+        EXPECT_LT(voices[next].start, latest) << "no voice after " << move.message << " at " << at
+                                              << " s; the next starts at " << voices[next].start << " s";
         ++next;
     }
 }

@@ -846,8 +846,12 @@ def arg_parser():
     p.add_argument("--untimed-person", action="store_true",
                    help="play mode, for screen tests: the person's clocks show and run out on the screen, but the "
                         "server waits for the person's move however long it takes (no trust, no lapsed claim)")
-    p.add_argument("--continue-seconds", type=float, default=5.0,
-                   help="play mode: how long the deal waits for the client's continue")
+    # The client says by itself that it is done, once its dice or deal has
+    # played: the wait ends there, and a busy machine may take long (five
+    # seconds were run past with two cores shared by two test runs).
+    p.add_argument("--continue-seconds", type=float, default=None,
+                   help="play mode: how long the deal waits for the client's continue (default: 60, stretched "
+                        "by the tests' time scale)")
     p.add_argument("--next-hand-seconds", type=float, default=10.0,
                    help="play mode: the longest pause after a hand's end panel without a start request")
     p.add_argument("--automation", metavar="PATH",
@@ -906,6 +910,8 @@ def main(argv=None):
     if args.drop_link < 0:
         p.error("--drop-link must be 0 or more")
     # Waits for the client end hangs only: a slow run stretches them.
+    if args.continue_seconds is None:
+        args.continue_seconds = time_scale.scaled(60.0)
     args.timeout = time_scale.scaled(args.timeout)
     args.accept_timeout = time_scale.scaled(args.accept_timeout)
     if args.selftest:

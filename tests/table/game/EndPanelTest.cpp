@@ -144,12 +144,17 @@ TEST_F(EndPanelTest, RoundResultComposesTheSettlementAndTheChatLines)
     EXPECT_EQ(chat, host.chat);
     EXPECT_EQ((std::pair<uint32_t, uint32_t>{18, 1}), host.countdowns.front());
 
-    // Countdown 18 shows the panel (and the win tag for a win) at 0 only.
+    // Countdown 18 shows the panel (and the win tag for a win) at 0 only;
+    // a win animation a busy machine still plays goes with it.
+    ASSERT_NE(nullptr, host.Control("ANITYPE_MJJ"));
+    host.Control("ANITYPE_MJJ")->Show(1);
     area->OnCountdown(18u, 1u);
     EXPECT_FALSE(area->GetEndPanel()->IsVisible());
+    EXPECT_TRUE(Shown("ANITYPE_MJJ"));
     area->OnCountdown(18u, 0u);
     EXPECT_TRUE(area->GetEndPanel()->IsVisible());
     EXPECT_TRUE(Shown("TAGTYPE_MJJ"));
+    EXPECT_FALSE(Shown("ANITYPE_MJJ")) << "the win animation lies under the settlement";
 
     // Kind 0: the runner's text and line; kind 4 writes no chat lines.
     host.chat.clear();
