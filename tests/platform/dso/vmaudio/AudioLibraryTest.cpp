@@ -238,16 +238,24 @@ uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
   return v;
 }
 
+// The library, and a pipe in a folder of its own that its device writes.
+class AudioLibraryPipe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(lib.handle, nullptr);
+    ASSERT_TRUE(pipe.Ready());
+  }
+  Library lib;
+  testing_support::TempDir dir;
+  std::string path = dir / "out.wav";
+  PipeReader pipe{path};
+};
+
 // A pipe cannot be gone back over to keep a header up to date: it gets
 // one WAV stream, the header once (saying the longest a WAV can hold),
 // then every frame in order.
-TEST(AudioLibraryPipe, StepsIntoAPipeAsOneWavStream) {
-  Library lib;
-  ASSERT_NE(lib.handle, nullptr);
-  testing_support::TempDir dir;
-  PipeReader pipe(dir / "out.wav");
-  ASSERT_TRUE(pipe.Ready());
-  ASSERT_EQ(lib.InitOn("wavstep:" + dir / "out.wav"), 1);
+TEST_F(AudioLibraryPipe, StepsIntoAPipeAsOneWavStream) {
+  ASSERT_EQ(lib.InitOn("wavstep:" + path), 1);
   pipe.StartReading();
   auto wav = testwav::Constant16(1, 44100, 2205, 1000);  // 50 ms
   VmAudioHandle sample = lib.SampleLoad(1, wav.data(), 0, static_cast<uint32_t>(wav.size()), 1, 0);
@@ -273,16 +281,11 @@ TEST(AudioLibraryPipe, StepsIntoAPipeAsOneWavStream) {
 // pipe nobody reads for a while) holds back neither the mix nor the
 // recording: a sound played meanwhile plays out, and lands in the file at
 // the moment it was played, as a listener heard it; nothing is lost.
-TEST(AudioLibraryPipe, AHeldUpFileDoesNotDelayTheRecording) {
-  Library lib;
-  ASSERT_NE(lib.handle, nullptr);
-  testing_support::TempDir dir;
-  PipeReader pipe(dir / "live.wav");
-  ASSERT_TRUE(pipe.Ready());
+TEST_F(AudioLibraryPipe, AHeldUpFileDoesNotDelayTheRecording) {
   const int room = pipe.Shrink();
   ASSERT_GT(room, 0);
   const double opening = platform::MonotonicSeconds();
-  ASSERT_EQ(lib.InitOn("wav:" + dir / "live.wav"), 1);
+  ASSERT_EQ(lib.InitOn("wav:" + path), 1);
   const double opened = platform::MonotonicSeconds();
   // A sound of at least 0.2 s, four times what the pipe holds (a page,
   // 4 KB): its writes are held up long before the sound has played out.
